@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toplevel.h"
+
+#include "playground.h"
+#include "speechplayer.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMessageBox>
+#include <QScreen>
+
+TopLevel::TopLevel()
+{
+    QString gameboardFile;
+    QString languageFile;
+
+    setWindowTitle(QStringLiteral("Blip Buddy"));
+    m_playGround = new PlayGround(this);
+    m_playGround->setObjectName(QStringLiteral("playGround"));
+    m_speechPlayer = new SpeechPlayer(this);
+    setCentralWidget(m_playGround);
+
+    m_gameboardGroup = new QActionGroup(this);
+    m_gameboardGroup->setExclusive(true);
+    m_languageGroup = new QActionGroup(this);
+    m_languageGroup->setExclusive(true);
+
+    setupActions();
+    m_playGround->registerGameboards();
+    m_speechPlayer->registerLanguages();
+    readSettings(gameboardFile, languageFile);
+    selectGameboard(gameboardFile);
+    selectLanguage(languageFile);
+
+    const QRect available = screen()->availableGeometry();
+    resize(qRound(available.width() / 2.0), qRound(available.height() / 2.0));
+    activateWindow();
+    raise();
+}
+
+TopLevel::~TopLevel()
+{
+    delete m_speechPlayer;
+}
+
+void TopLevel::playSound(const QString &soundName)
+{
+    m_speechPlayer->play(soundName);
+}
+
+void TopLevel::toggleFullScreen()
+{
+    if (m_fullScreenAction->isChecked())
+        showFullScreen();
+    else
+        showNormal();
+}
+
+void TopLevel::aboutApplication()
+{
+    QMessageBox::about(this, QStringLiteral("Blip Buddy"),
+                       tr("Blip Buddy is a game for young children: pick up pictures and decorate a "
+                          "gameboard with them, and hear each one named.<br>"
+                          "It is free software, licensed under the GNU General Public License, "
+                          "version 3 or later (GPL-3.0-or-later).<br>"
+                          "Icons from the Adwaita icon theme by the GNOME Project (recoloured), "
+                          "CC BY-SA 3.0 or LGPL-3; pictures from Twemoji by Twitter, Inc and other "
+                          "contributors, CC-BY 4.0; voices made with eSpeak NG.<br>"
+                          "1.0.2"));
+}

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toplevel.h"
+
+#include "playground.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+
+void TopLevel::filePicture()
+{
+    const QString path
+        = QFileDialog::getSaveFileName(this, QStringLiteral("Blip Buddy"), QString(), QStringLiteral("PNG Images (*.png)"));
+    if (path.isEmpty())
+        return;
+    // Written through a save file, so a failed export leaves an earlier picture untouched.
+    bool saved = false;
+    if (!m_playGround->currentGameboard().isEmpty()) {
+        QSaveFile file(path);
+        saved = file.open(QIODevice::WriteOnly) && m_playGround->getPicture().save(&file, "PNG") && file.commit();
+    }
+    if (!saved)
+        QMessageBox::warning(this, QStringLiteral("Blip Buddy"), tr("Could not save file."), QMessageBox::Ok);
+}
+
+void TopLevel::filePrint()
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    auto dialog = new QPrintDialog(&printer, this);
+    QAction *gameboard = m_gameboardActions.value(m_playGround->currentGameboard());
+    dialog->setWindowTitle(tr("Print %1").arg(gameboard ? gameboard->iconText() : QString()));
+    const int answer = dialog->exec();
+    delete dialog;
+    if (answer != QDialog::Accepted)
+        return;
+    m_playGround->repaint();
+    if (m_playGround->printPicture(&printer))
+        QMessageBox::information(this, QStringLiteral("Blip Buddy"), tr("Picture successfully printed."),
+                                 QMessageBox::Ok);
+    else
+        QMessageBox::warning(this, QStringLiteral("Blip Buddy"), tr("Could not print picture."), QMessageBox::Ok);
+}

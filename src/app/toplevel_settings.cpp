@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toplevel.h"
+
+#include "playground.h"
+#include "speechplayer.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMessageBox>
+#include <QSettings>
+
+namespace {
+
+const QString defaultGameboard = QStringLiteral("default_theme.theme");
+
+} // namespace
+
+void TopLevel::readSettings(QString &gameboardFile, QString &languageFile)
+{
+    QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
+    const bool soundOn = settings.value(QStringLiteral("Sound"), QStringLiteral("on")).toString() == QLatin1String("on");
+    gameboardFile = settings.value(QStringLiteral("Gameboard"), defaultGameboard).toString();
+    languageFile = settings.value(QStringLiteral("Language"), QString()).toString();
+    // An empty name would match the empty current gameboard and load nothing.
+    if (gameboardFile.isEmpty())
+        gameboardFile = defaultGameboard;
+    if (!soundOn || languageFile.isEmpty()) {
+        m_noSoundAction->setChecked(true);
+        writeSettings();
+        languageFile = QString();
+    }
+}
+
+void TopLevel::writeSettings()
+{
+    QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
+    settings.setValue(QStringLiteral("Sound"), m_noSoundAction->isChecked() ? QStringLiteral("off") : QStringLiteral("on"));
+    settings.setValue(QStringLiteral("Gameboard"), m_playGround->currentGameboard());
+    settings.setValue(QStringLiteral("Language"), m_speechPlayer->currentLanguage());
+}
+
+void TopLevel::selectGameboard(const QString &fileName)
+{
+    if (fileName == m_playGround->currentGameboard())
+        return;
+    QAction *action = m_gameboardActions.value(fileName);
+    if (action && m_playGround->loadGameboard(fileName)) {
+        action->setChecked(true);
+        writeSettings();
+        return;
+    }
+    if (fileName == defaultGameboard) {
+        QMessageBox::warning(this, QStringLiteral("Blip Buddy"), tr("Error while loading the playground."),
+                             QMessageBox::Ok, QMessageBox::NoButton);
+        recheckShownGameboard();
+        return;
+    }
+    selectGameboard(defaultGameboard);
+    recheckShownGameboard();
+}
+
+// After a failed choice the menu must name the gameboard that is on screen, or none.
+void TopLevel::recheckShownGameboard()
+{
+    QAction *shown = m_gameboardActions.value(m_playGround->currentGameboard());
+    if (shown)
+        shown->setChecked(true);
+    else if (QAction *checked = m_gameboardGroup->checkedAction())
+        checked->setChecked(false);
+}
+
+void TopLevel::selectLanguage(const QString &fileName)
+{
+    if (fileName == m_speechPlayer->currentLanguage()) {
+        // Choosing the loaded language again after "No Sound" switches sound back on.
+        QAction *action = m_languageActions.value(fileName);
+        if (action && action->isChecked() && !m_noSoundAction->isChecked())
+            writeSettings();
+        return;
+    }
+    QAction *action = m_languageActions.value(fileName);
+    if (action && m_speechPlayer->loadLanguage(fileName)) {
+        action->setChecked(true);
+        writeSettings();
+        return;
+    }
+    QMessageBox::warning(this, QStringLiteral("Blip Buddy"), tr("Error while loading the sound file."),
+                         QMessageBox::Ok, QMessageBox::NoButton);
+    m_noSoundAction->setChecked(true);
+    writeSettings();
+}
+
+void TopLevel::soundOff()
+{
+    m_noSoundAction->setChecked(true);
+    writeSettings();
+}
+
+void TopLevel::changeGameboard()
+{
+    auto action = qobject_cast<QAction *>(sender());
+    if (action && action->isChecked())
+        selectGameboard(action->data().toString());
+}
+
+void TopLevel::changeLanguage()
+{
+    // An entry that loses its check needs nothing: its language either is the current one or
+    // has just failed, and must not be tried (and reported) a second time.
+    auto action = qobject_cast<QAction *>(sender());
+    if (action && action->isChecked())
+        selectLanguage(action->data().toString());
+}

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "playground.h"
+
+#include "todraw.h"
+#include "toplevel.h"
+
+#include <QAction>
+#include <QGraphicsScene>
+#include <QUndoStack>
+
+PlayGround::PlayGround(TopLevel *parent)
+    : QGraphicsView(parent)
+    , m_topLevel(parent)
+{
+    setFrameStyle(QFrame::NoFrame);
+    setOptimizationFlag(QGraphicsView::DontSavePainterState, true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+PlayGround::~PlayGround()
+{
+    // A held item belongs to nobody else; the stacks delete the items their commands hold,
+    // then the scenes delete the items still on them.
+    delete m_pickedItem;
+    qDeleteAll(m_undoStacks);
+    m_undoStacks.clear();
+    setScene(nullptr);
+    qDeleteAll(m_scenes);
+    m_scenes.clear();
+}
+
+QString PlayGround::currentGameboard() const
+{
+    return m_gameboardFile;
+}
+
+QRectF PlayGround::backgroundRect() const
+{
+    return m_renderer.boundsOnElement(QStringLiteral("background"));
+}
+
+void PlayGround::fitGameboardInView()
+{
+    const QSize size = m_renderer.defaultSize();
+    fitInView(QRectF(0, 0, size.width(), size.height()), Qt::KeepAspectRatio);
+}
+
+void PlayGround::resizeEvent(QResizeEvent *)
+{
+    fitGameboardInView();
+}
+
+void PlayGround::connectUndoAction(QAction *action)
+{
+    connect(action, &QAction::triggered, &m_undoGroup, &QUndoGroup::undo);
+    connect(&m_undoGroup, &QUndoGroup::canUndoChanged, action, &QAction::setEnabled);
+}
+
+void PlayGround::connectRedoAction(QAction *action)
+{
+    connect(action, &QAction::triggered, &m_undoGroup, &QUndoGroup::redo);
+    connect(&m_undoGroup, &QUndoGroup::canRedoChanged, action, &QAction::setEnabled);
+}

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "playground.h"
+
+#include "datafiles.h"
+#include "todraw.h"
+#include "toplevel.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QGraphicsSvgItem>
+#include <QUndoStack>
+
+namespace {
+
+// The drawing must be a file inside the pics folder: a theme may use sub-folders, but it
+// must not reach out of the folder or name a directory.
+bool readDrawing(const QString &drawingFile, QByteArray &data)
+{
+    const QFileInfo info(DataFiles::picsFolder() + drawingFile);
+    const QString pics = QFileInfo(DataFiles::picsFolder()).canonicalFilePath() + QLatin1Char('/');
+    if (!info.isFile() || !info.canonicalFilePath().startsWith(pics))
+        return false;
+    QFile file(info.filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    data = file.readAll();
+    return file.error() == QFile::NoError;
+}
+
+} // namespace
+
+void PlayGround::registerGameboards()
+{
+    const auto entries = DataFiles::scanCatalogue(DataFiles::picsFolder(), QStringLiteral("*.theme"));
+    for (const DataFiles::CatalogueEntry &entry : entries)
+        m_topLevel->registerGameboard(entry.displayName, entry.fileName);
+}
+
+bool PlayGround::loadGameboard(const QString &themeFile)
+{
+    QDomDocument document;
+    if (!DataFiles::readXml(DataFiles::picsFolder() + themeFile, document))
+        return false;
+    const QDomElement root = document.documentElement();
+
+    QColor color;
+    color.setNamedColor(root.attribute(QStringLiteral("bgcolor"), QStringLiteral("#fff")));
+    if (!color.isValid())
+        color = Qt::white;
+
+    // Everything that can fail is checked before the shared renderer is touched: the board
+    // on screen is drawn through it, so a failed load must leave it alone.
+    const QDomNodeList objects = root.elementsByTagName(QStringLiteral("object"));
+    if (objects.isEmpty())
+        return false;
+    QByteArray drawing;
+    if (!readDrawing(root.attribute(QStringLiteral("gameboard")), drawing))
+        return false;
+    {
+        QSvgRenderer probe;
+        if (!probe.load(drawing))
+            return false;
+    }
+
+    cancelPickUp();
+    m_renderer.load(drawing);
+    m_objectSounds.clear();
+
+    m_scene = m_scenes.value(themeFile);
+    if (!m_scene) {
+        m_scene = new QGraphicsScene;
+        m_scenes.insert(themeFile, m_scene);
+        auto background = new QGraphicsSvgItem;
+        background->setPos(0, 0);
+        background->setSharedRenderer(&m_renderer);
+        background->setZValue(0);
+        m_scene->addItem(background);
+    }
+
+    for (int i = 0; i < objects.count(); ++i) {
+        const QDomElement object = objects.at(i).toElement();
+        const QString id = object.attribute(QStringLiteral("name"));
+        if (!m_renderer.elementExists(id)) {
+            qDebug().noquote() << id << "does not exist. Check" << themeFile;
+            continue;
+        }
+        m_objectSounds.insert(id, object.attribute(QStringLiteral("sound")));
+        m_objectScales.insert(id, object.attribute(QStringLiteral("scale"), QStringLiteral("1")).toDouble());
+    }
+
+    setBackgroundBrush(QBrush(color, Qt::SolidPattern));
+    m_gameboardFile = themeFile;
+    setScene(m_scene);
+    fitGameboardInView();
+
+    m_undoStack = m_undoStacks.value(m_gameboardFile);
+    if (!m_undoStack) {
+        m_undoStack = new QUndoStack;
+        m_undoStacks.insert(m_gameboardFile, m_undoStack);
+        m_undoGroup.addStack(m_undoStack);
+    }
+    m_undoGroup.setActiveStack(m_undoStack);
+    return true;
+}

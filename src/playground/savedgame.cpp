@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "playground.h"
+
+#include "actionadd.h"
+#include "todraw.h"
+#include "toplevel.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QSaveFile>
+#include <QUndoStack>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString headerV2 = QStringLiteral("StickafaceSaveGameV2");
+const QString headerV3 = QStringLiteral("StickafaceSaveGameV3");
+const QString headerV4 = QStringLiteral("StickafaceSaveGameV4");
+
+} // namespace
+
+bool PlayGround::saveBoard(const QString &path)
+{
+    if (!m_scene)
+        return false;
+    // A save file replaces the old file only once everything is written.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream stream(&file);
+    stream.setVersion(QDataStream::Qt_4_5);
+    stream << QString::fromLatin1("StickafaceSaveGameV4");
+    stream << QFileInfo(m_gameboardFile).fileName();
+    const QList<QGraphicsItem *> items = m_scene->items();
+    for (QGraphicsItem *item : items) {
+        if (item->type() == ToDraw::Type)
+            static_cast<ToDraw *>(item)->writeRecord(stream);
+    }
+    return stream.status() == QDataStream::Ok && file.error() == QFile::NoError && file.commit();
+}
+
+LoadResult PlayGround::loadBoard(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return LoadFailed;
+    QDataStream stream(&file);
+    stream.setVersion(QDataStream::Qt_4_5);
+    QString header;
+    stream >> header;
+
+    bool convertPixels = false;
+    if (header == headerV2 || header == headerV3) {
+        // The old versions were written in text mode: carriage returns are not part of the data.
+        convertPixels = header == headerV2;
+        file.close();
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return LoadFailed;
+        stream.setDevice(&file);
+        stream.setVersion(QDataStream::Qt_4_5);
+        stream.resetStatus();
+        stream >> header;
+    } else if (header != headerV4) {
+        return LoadOldVersion;
+    }
+
+    if (stream.atEnd())
+        return LoadFailed;
+    QString gameboard;
+    stream >> gameboard;
+    if (stream.status() != QDataStream::Ok)
+        return LoadFailed;
+
+    // The whole file is read and checked before the board is touched, so a damaged file
+    // leaves the board as it was.
+    std::vector<std::unique_ptr<ToDraw>> items;
+    while (!stream.atEnd()) {
+        auto item = std::make_unique<ToDraw>();
+        item->readRecord(stream);
+        if (stream.status() != QDataStream::Ok)
+            return LoadFailed;
+        items.push_back(std::move(item));
+    }
+    if (file.error() != QFile::NoError)
+        return LoadFailed;
+
+    m_topLevel->selectGameboard(gameboard);
+    if (!m_scene)
+        return LoadFailed;
+    clearBoard();
+
+    const QSize drawingSize = m_renderer.defaultSize();
+    const double fx = double(drawingSize.width()) / width();
+    const double fy = double(drawingSize.height()) / height();
+    for (auto &item : items) {
+        item->setSharedRenderer(&m_renderer);
+        const double scale = m_objectScales.value(item->elementId());
+        item->setTransform(QTransform::fromScale(scale, scale), true);
+        if (convertPixels)
+            item->setPos(QPointF(item->pos().x() * fx, item->pos().y() * fy));
+        m_undoStack->push(new ActionAdd(item.release(), m_scene));
+    }
+    return LoadOk;
+}
+
+void PlayGround::clearBoard()
+{
+    if (!m_scene)
+        return;
+    const QList<QGraphicsItem *> items = m_scene->items();
+    for (QGraphicsItem *item : items) {
+        if (item->type() == ToDraw::Type)
+            delete item;
+    }
+    m_undoStack->clear();
+}

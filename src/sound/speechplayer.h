@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QStringList>
+
+class QMediaPlayer;
+class TopLevel;
+
+// Speaks the names of the pictures in the chosen language.
+class SpeechPlayer
+{
+public:
+    explicit SpeechPlayer(TopLevel *parent);
+    ~SpeechPlayer();
+
+    SpeechPlayer(const SpeechPlayer &) = delete;
+    SpeechPlayer &operator=(const SpeechPlayer &) = delete;
+
+    void play(const QString &soundName);
+    bool loadLanguage(const QString &fileName);
+    QString currentLanguage() const;
+    void registerLanguages();
+
+    QMediaPlayer *mediaObject() const { return m_mediaObject; }
+
+private:
+    QString m_languageFile;
+    int m_soundCount = 0;
+    QStringList m_soundNames;
+    QStringList m_soundFiles;
+    TopLevel *m_topLevel = nullptr;
+    QMediaPlayer *m_mediaObject = nullptr; // owned by the main window's object tree
+};
