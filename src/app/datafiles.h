@@ -16,7 +16,8 @@ QString iconsFolder(); // application directory + "/icons/"
 // Reads and parses a whole XML file; false when it cannot be opened or is not well-formed.
 bool readXml(const QString &path, QDomDocument &document);
 
-struct CatalogueEntry {
+struct CatalogueEntry
+{
     QString fileName; // bare file name, as listed
     QString displayName; // the root element's "name" attribute
 };

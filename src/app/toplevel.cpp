@@ -58,13 +58,14 @@ void TopLevel::toggleFullScreen()
 
 void TopLevel::aboutApplication()
 {
-    QMessageBox::about(this, QStringLiteral("Blip Buddy"),
-                       tr("Blip Buddy is a game for young children: pick up pictures and decorate a "
-                          "gameboard with them, and hear each one named.<br>"
-                          "It is free software, licensed under the GNU General Public License, "
-                          "version 3 or later (GPL-3.0-or-later).<br>"
-                          "Icons from the Adwaita icon theme by the GNOME Project (recoloured), "
-                          "CC BY-SA 3.0 or LGPL-3; pictures from Twemoji by Twitter, Inc and other "
-                          "contributors, CC-BY 4.0; voices made with eSpeak NG.<br>"
-                          "1.0.2"));
+    QMessageBox::about(
+        this, QStringLiteral("Blip Buddy"),
+        tr("Blip Buddy is a game for young children: pick up pictures and decorate a "
+           "gameboard with them, and hear each one named.<br>"
+           "It is free software, licensed under the GNU General Public License, "
+           "version 3 or later (GPL-3.0-or-later).<br>"
+           "Icons from the Adwaita icon theme by the GNOME Project (recoloured), "
+           "CC BY-SA 3.0 or LGPL-3; pictures from Twemoji by Twitter, Inc and other "
+           "contributors, CC-BY 4.0; voices made with eSpeak NG.<br>"
+           "1.0.2"));
 }

@@ -18,7 +18,8 @@ QIcon loadIcon(const QString &baseName)
 {
     QIcon icon;
     for (const char *size : { "32", "24", "16" })
-        icon.addFile(DataFiles::iconsFolder() + baseName + QLatin1Char('-') + QLatin1String(size) + QLatin1String(".png"));
+        icon.addFile(DataFiles::iconsFolder() + baseName + QLatin1Char('-') + QLatin1String(size)
+                     + QLatin1String(".png"));
     return icon;
 }
 
@@ -84,7 +85,8 @@ void TopLevel::setupActions()
     toolBar->addAction(undoAction);
     toolBar->addAction(redoAction);
     toolBar->addSeparator();
-    m_fullScreenAction = toolBar->addAction(fullScreenIcon, tr("Show Full Screen"), this, &TopLevel::toggleFullScreen);
+    m_fullScreenAction = toolBar->addAction(fullScreenIcon, tr("Show Full Screen"), this,
+                                            &TopLevel::toggleFullScreen);
     m_fullScreenAction->setCheckable(true);
 
     toolBar->installEventFilter(new IgnoreContextMenuEventFilter(this));

@@ -19,7 +19,8 @@ void TopLevel::fileNew()
 
 void TopLevel::fileOpen()
 {
-    openBoardFile(QFileDialog::getOpenFileName(this, QStringLiteral("Blip Buddy"), QString(), savedGameFilter));
+    openBoardFile(QFileDialog::getOpenFileName(this, QStringLiteral("Blip Buddy"), QString(),
+                                               savedGameFilter));
 }
 
 void TopLevel::openBoardFile(const QString &path)
@@ -28,14 +29,15 @@ void TopLevel::openBoardFile(const QString &path)
         return;
     switch (m_playGround->loadBoard(path)) {
     case LoadOldVersion:
-        QMessageBox::warning(this, QStringLiteral("Blip Buddy"),
-                             tr("The saved file is from an old version of Stickaface and unfortunately "
-                                "cannot be opened with this version."),
-                             QMessageBox::Ok, QMessageBox::NoButton);
+        QMessageBox::warning(
+            this, QStringLiteral("Blip Buddy"),
+            tr("The saved file is from an old version of Stickaface and unfortunately "
+               "cannot be opened with this version."),
+            QMessageBox::Ok, QMessageBox::NoButton);
         break;
     case LoadFailed:
-        QMessageBox::warning(this, QStringLiteral("Blip Buddy"), tr("Could not load file."), QMessageBox::Ok,
-                             QMessageBox::NoButton);
+        QMessageBox::warning(this, QStringLiteral("Blip Buddy"), tr("Could not load file."),
+                             QMessageBox::Ok, QMessageBox::NoButton);
         break;
     case LoadOk:
         break;
@@ -44,10 +46,11 @@ void TopLevel::openBoardFile(const QString &path)
 
 void TopLevel::fileSave()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Blip Buddy"), QString(), savedGameFilter);
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Blip Buddy"), QString(),
+                                                      savedGameFilter);
     if (path.isEmpty())
         return;
     if (!m_playGround->saveBoard(path))
-        QMessageBox::warning(this, QStringLiteral("Blip Buddy"), tr("Could not save file."), QMessageBox::Ok,
-                             QMessageBox::NoButton);
+        QMessageBox::warning(this, QStringLiteral("Blip Buddy"), tr("Could not save file."),
+                             QMessageBox::Ok, QMessageBox::NoButton);
 }

@@ -13,18 +13,20 @@
 
 void TopLevel::filePicture()
 {
-    const QString path
-        = QFileDialog::getSaveFileName(this, QStringLiteral("Blip Buddy"), QString(), QStringLiteral("PNG Images (*.png)"));
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Blip Buddy"), QString(),
+                                                      QStringLiteral("PNG Images (*.png)"));
     if (path.isEmpty())
         return;
     // Written through a save file, so a failed export leaves an earlier picture untouched.
     bool saved = false;
     if (!m_playGround->currentGameboard().isEmpty()) {
         QSaveFile file(path);
-        saved = file.open(QIODevice::WriteOnly) && m_playGround->getPicture().save(&file, "PNG") && file.commit();
+        saved = file.open(QIODevice::WriteOnly) && m_playGround->getPicture().save(&file, "PNG")
+            && file.commit();
     }
     if (!saved)
-        QMessageBox::warning(this, QStringLiteral("Blip Buddy"), tr("Could not save file."), QMessageBox::Ok);
+        QMessageBox::warning(this, QStringLiteral("Blip Buddy"), tr("Could not save file."),
+                             QMessageBox::Ok);
 }
 
 void TopLevel::filePrint()
@@ -39,8 +41,9 @@ void TopLevel::filePrint()
         return;
     m_playGround->repaint();
     if (m_playGround->printPicture(&printer))
-        QMessageBox::information(this, QStringLiteral("Blip Buddy"), tr("Picture successfully printed."),
-                                 QMessageBox::Ok);
+        QMessageBox::information(this, QStringLiteral("Blip Buddy"),
+                                 tr("Picture successfully printed."), QMessageBox::Ok);
     else
-        QMessageBox::warning(this, QStringLiteral("Blip Buddy"), tr("Could not print picture."), QMessageBox::Ok);
+        QMessageBox::warning(this, QStringLiteral("Blip Buddy"), tr("Could not print picture."),
+                             QMessageBox::Ok);
 }

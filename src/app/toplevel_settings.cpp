@@ -18,7 +18,8 @@ const QString defaultGameboard = QStringLiteral("default_theme.theme");
 void TopLevel::readSettings(QString &gameboardFile, QString &languageFile)
 {
     QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
-    const bool soundOn = settings.value(QStringLiteral("Sound"), QStringLiteral("on")).toString() == QLatin1String("on");
+    const bool soundOn = settings.value(QStringLiteral("Sound"), QStringLiteral("on")).toString()
+        == QLatin1String("on");
     gameboardFile = settings.value(QStringLiteral("Gameboard"), defaultGameboard).toString();
     languageFile = settings.value(QStringLiteral("Language"), QString()).toString();
     // An empty name would match the empty current gameboard and load nothing.
@@ -34,7 +35,8 @@ void TopLevel::readSettings(QString &gameboardFile, QString &languageFile)
 void TopLevel::writeSettings()
 {
     QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
-    settings.setValue(QStringLiteral("Sound"), m_noSoundAction->isChecked() ? QStringLiteral("off") : QStringLiteral("on"));
+    settings.setValue(QStringLiteral("Sound"),
+                      m_noSoundAction->isChecked() ? QStringLiteral("off") : QStringLiteral("on"));
     settings.setValue(QStringLiteral("Gameboard"), m_playGround->currentGameboard());
     settings.setValue(QStringLiteral("Language"), m_speechPlayer->currentLanguage());
 }
@@ -50,8 +52,9 @@ void TopLevel::selectGameboard(const QString &fileName)
         return;
     }
     if (fileName == defaultGameboard) {
-        QMessageBox::warning(this, QStringLiteral("Blip Buddy"), tr("Error while loading the playground."),
-                             QMessageBox::Ok, QMessageBox::NoButton);
+        QMessageBox::warning(this, QStringLiteral("Blip Buddy"),
+                             tr("Error while loading the playground."), QMessageBox::Ok,
+                             QMessageBox::NoButton);
         recheckShownGameboard();
         return;
     }
@@ -84,8 +87,9 @@ void TopLevel::selectLanguage(const QString &fileName)
         writeSettings();
         return;
     }
-    QMessageBox::warning(this, QStringLiteral("Blip Buddy"), tr("Error while loading the sound file."),
-                         QMessageBox::Ok, QMessageBox::NoButton);
+    QMessageBox::warning(this, QStringLiteral("Blip Buddy"),
+                         tr("Error while loading the sound file."), QMessageBox::Ok,
+                         QMessageBox::NoButton);
     m_noSoundAction->setChecked(true);
     writeSettings();
 }

@@ -8,8 +8,7 @@
 ActionAdd::ActionAdd(ToDraw *item, QGraphicsScene *scene)
     : m_item(item)
     , m_scene(scene)
-{
-}
+{ }
 
 ActionAdd::~ActionAdd()
 {

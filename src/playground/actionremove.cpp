@@ -8,8 +8,7 @@
 ActionRemove::ActionRemove(ToDraw *item, QGraphicsScene *scene)
     : m_item(item)
     , m_scene(scene)
-{
-}
+{ }
 
 ActionRemove::~ActionRemove()
 {

@@ -76,4 +76,5 @@ private:
 };
 
 // Draws one element of the drawing stretched over a new, transparent pixmap.
-QPixmap renderElementPixmap(const QString &elementId, int width, int height, QSvgRenderer &renderer);
+QPixmap renderElementPixmap(const QString &elementId, int width, int height,
+                            QSvgRenderer &renderer);

@@ -65,8 +65,10 @@ void PlayGround::pickUp(const QPoint &viewPos)
     }
     m_pickedItem = static_cast<ToDraw *>(hit);
     const QRect viewRect
-        = mapFromScene(m_pickedItem->transform().mapRect(m_pickedItem->unclippedRect())).boundingRect();
-    setCursor(QCursor(renderElementPixmap(m_pickedItem->elementId(), viewRect.width(), viewRect.height(), m_renderer),
+        = mapFromScene(m_pickedItem->transform().mapRect(m_pickedItem->unclippedRect()))
+              .boundingRect();
+    setCursor(QCursor(renderElementPixmap(m_pickedItem->elementId(), viewRect.width(),
+                                          viewRect.height(), m_renderer),
                       -1, -1));
     m_scene->removeItem(m_pickedItem);
     m_topLevel->playSound(m_objectSounds.value(m_pickedItem->elementId()));

@@ -35,7 +35,8 @@ bool readDrawing(const QString &drawingFile, QByteArray &data)
 
 void PlayGround::registerGameboards()
 {
-    const auto entries = DataFiles::scanCatalogue(DataFiles::picsFolder(), QStringLiteral("*.theme"));
+    const auto entries
+        = DataFiles::scanCatalogue(DataFiles::picsFolder(), QStringLiteral("*.theme"));
     for (const DataFiles::CatalogueEntry &entry : entries)
         m_topLevel->registerGameboard(entry.displayName, entry.fileName);
 }
@@ -89,7 +90,8 @@ bool PlayGround::loadGameboard(const QString &themeFile)
             continue;
         }
         m_objectSounds.insert(id, object.attribute(QStringLiteral("sound")));
-        m_objectScales.insert(id, object.attribute(QStringLiteral("scale"), QStringLiteral("1")).toDouble());
+        m_objectScales.insert(
+            id, object.attribute(QStringLiteral("scale"), QStringLiteral("1")).toDouble());
     }
 
     setBackgroundBrush(QBrush(color, Qt::SolidPattern));

@@ -22,7 +22,8 @@ QRectF ToDraw::unclippedRect() const
 
 QRectF ToDraw::clippedRectAt(const QPointF &pos) const
 {
-    const QRectF background = renderer()->boundsOnElement(QStringLiteral("background")).translated(-pos);
+    const QRectF background
+        = renderer()->boundsOnElement(QStringLiteral("background")).translated(-pos);
     const QTransform inverse = transform().inverted();
     return unclippedRect() & inverse.map(QPolygonF(background)).boundingRect();
 }
@@ -44,7 +45,8 @@ bool ToDraw::contains(const QPointF &point) const
     if (!QGraphicsItem::contains(point))
         return false;
     const QRectF scaled = transform().mapRect(unclippedRect());
-    const QImage image = renderElementImage(qRound(scaled.width()), qRound(scaled.height()), elementId(), renderer());
+    const QImage image = renderElementImage(qRound(scaled.width()), qRound(scaled.height()),
+                                            elementId(), renderer());
     const QPoint pixel = transform().map(point).toPoint();
     return image.valid(pixel) && (image.pixel(pixel) & 0xff000000) != 0;
 }
@@ -72,7 +74,9 @@ QImage renderElementImage(int width, int height, const QString &elementId, QSvgR
     if (image.isNull())
         return image;
     QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform, false);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                               | QPainter::SmoothPixmapTransform,
+                           false);
     renderer->render(&painter, elementId, QRectF());
     painter.end();
     return image;

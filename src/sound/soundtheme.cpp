@@ -10,7 +10,8 @@ bool SpeechPlayer::loadLanguage(const QString &fileName)
     QDomDocument document;
     if (!DataFiles::readXml(DataFiles::soundsFolder() + fileName, document))
         return false;
-    const QDomNodeList sounds = document.documentElement().elementsByTagName(QStringLiteral("sound"));
+    const QDomNodeList sounds
+        = document.documentElement().elementsByTagName(QStringLiteral("sound"));
     m_soundCount = sounds.count();
     if (m_soundCount < 1)
         return false;

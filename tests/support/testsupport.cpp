@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "testsupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace TestSupport {
+
+void isolateSettings()
+{
+    static QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    clearSettings();
+}
+
+void clearSettings()
+{
+    QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
+    settings.clear();
+    settings.sync();
+}
+
+QString picsFolder()
+{
+    return QCoreApplication::applicationDirPath() + QLatin1String("/pics/");
+}
+
+QString soundsFolder()
+{
+    return QCoreApplication::applicationDirPath() + QLatin1String("/sounds/");
+}
+
+QString iconsFolder()
+{
+    return QCoreApplication::applicationDirPath() + QLatin1String("/icons/");
+}
+
+void resetDataFolders()
+{
+    for (const QString &folder : { picsFolder(), soundsFolder(), iconsFolder() }) {
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+    }
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write fixture %s", qPrintable(path));
+    file.write(content);
+}
+
+QByteArray fixtureDrawing()
+{
+    return QByteArrayLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300" viewBox="0 0 400 300">
+  <rect id="background" x="20" y="20" width="240" height="200" fill="#ffffcc"/>
+  <rect id="red" x="280" y="20" width="40" height="40" fill="#ff0000"/>
+  <path id="ring" fill="#00aa00" fill-rule="evenodd"
+        d="M 280 100 A 20 20 0 1 0 320 100 A 20 20 0 1 0 280 100 Z M 290 100 A 10 10 0 1 0 310 100 A 10 10 0 1 0 290 100 Z"/>
+  <rect id="blue" x="340" y="20" width="40" height="40" fill="#0000ff"/>
+  <rect id="wide" x="280" y="140" width="80" height="20" fill="#ff00ff"/>
+</svg>
+)");
+}
+
+void writeFixtureGameboard(const QString &themeFile, const QString &displayName,
+                           const QString &bgcolor, const QString &drawingFile)
+{
+    writeFile(picsFolder() + drawingFile, fixtureDrawing());
+    const QString theme = QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
+<gameboard name="%1" gameboard="%2" bgcolor="%3">
+  <object name="red" sound="Red" scale="1"/>
+  <object name="ring" sound="Ring" scale="2"/>
+  <object name="blue" sound="Blue" scale="0.5"/>
+  <object name="wide" sound="Wide" scale="1"/>
+</gameboard>
+)")
+                              .arg(displayName.toHtmlEscaped(), drawingFile, bgcolor);
+    writeFile(picsFolder() + themeFile, theme.toUtf8());
+}
+
+ModalCatcher::ModalCatcher()
+{
+    m_timer = startTimer(5);
+}
+
+ModalCatcher::~ModalCatcher()
+{
+    killTimer(m_timer);
+}
+
+QStringList ModalCatcher::texts() const
+{
+    QStringList result;
+    for (const Message &message : messages)
+        result.append(message.text);
+    return result;
+}
+
+void ModalCatcher::timerEvent(QTimerEvent *)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible())
+        return;
+    if (auto box = qobject_cast<QMessageBox *>(modal)) {
+        messages.append({ box->windowTitle(), box->text(), int(box->icon()) });
+        QAbstractButton *button = box->button(QMessageBox::Ok);
+        if (!button)
+            button = box->button(QMessageBox::Yes);
+        if (button)
+            button->click();
+        else
+            box->done(0);
+        return;
+    }
+    if (dialogHandler)
+        dialogHandler(modal);
+}
+
+} // namespace TestSupport

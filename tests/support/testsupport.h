@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace TestSupport {
+
+// Points the settings store at a fresh temporary folder for this test run.
+void isolateSettings();
+// Empties the settings store.
+void clearSettings();
+
+// The folders beside the test executable that the program reads its data from.
+QString picsFolder();
+QString soundsFolder();
+QString iconsFolder();
+// Removes and recreates pics/, sounds/ and icons/ beside the test executable.
+void resetDataFolders();
+void writeFile(const QString &path, const QByteArray &content);
+
+// A small gameboard drawing of 400 x 300 units. The background area is (20, 20, 240, 200).
+// Palette elements (none of them overlaps the area):
+//   "red"   square (280, 20, 40, 40), fully opaque
+//   "ring"  (280, 80, 40, 40): a ring of outer radius 20, inner 10; transparent centre and corners
+//   "blue"  square (340, 20, 40, 40), fully opaque
+//   "wide"  rectangle (280, 140, 80, 20), fully opaque
+QByteArray fixtureDrawing();
+// Writes pics/<themeFile> naming <drawingFile> (also written, with fixtureDrawing()) and the
+// objects red (scale 1, sound "Red"), ring (scale 2, sound "Ring"), blue (scale 0.5, sound
+// "Blue") and wide (scale 1, sound "Wide").
+void writeFixtureGameboard(const QString &themeFile, const QString &displayName,
+                           const QString &bgcolor = QStringLiteral("#336699"),
+                           const QString &drawingFile = QStringLiteral("fixture.svg"));
+
+// Records every modal message box that opens while it lives and closes it with its accept
+// button (OK, or Yes for a question). Other modal dialogs go to the handler, if one is set,
+// which must close them.
+class ModalCatcher : public QObject
+{
+public:
+    struct Message {
+        QString title;
+        QString text;
+        int icon;
+    };
+
+    ModalCatcher();
+    ~ModalCatcher() override;
+
+    QList<Message> messages;
+    std::function<void(QWidget *)> dialogHandler;
+
+    QStringList texts() const;
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    int m_timer = 0;
+};
+
+} // namespace TestSupport
