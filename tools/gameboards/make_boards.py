@@ -46,8 +46,23 @@ def pts(*xy):
 # Twemoji
 # --------------------------------------------------------------------------
 
+# Twemoji shapes left out: the blue square behind the shooting star (child 0
+# of 1f320.svg), so that the star and its tail stand alone on the board.
+DROP_CHILDREN = {"1f320": (0,)}
+
+# Twemoji colours changed: the alien monster's dark purple is almost
+# invisible on the night sky, so it is drawn in a bright green.
+RECOLOUR = {"1f47e": {"#553986": "#7cc254"}}
+
+
 def emoji_markup(twemoji_dir, code):
-    """Return the inner markup (children of <svg>) of a Twemoji file."""
+    """Return the inner markup (children of <svg>) of a Twemoji file.
+
+    Children listed in DROP_CHILDREN are left out, colours listed in
+    RECOLOUR are changed; everything else is copied unchanged.
+    """
+    drop = DROP_CHILDREN.get(code, ())
+    colours = RECOLOUR.get(code, {})
     path = os.path.join(twemoji_dir, code + ".svg")
     if not os.path.exists(path) and code.endswith("-fe0f"):
         path = os.path.join(twemoji_dir, code[:-5] + ".svg")
@@ -57,8 +72,14 @@ def emoji_markup(twemoji_dir, code):
     if vb != "0 0 36 36":
         raise SystemExit("%s: unexpected viewBox %r" % (path, vb))
     out = []
-    for child in root:
+    for i, child in enumerate(root):
+        if i in drop:
+            continue
         strip_ns(child)
+        for el in child.iter():
+            fill = (el.get("fill") or "").lower()
+            if fill in colours:
+                el.set("fill", colours[fill])
         out.append(ET.tostring(child, encoding="unicode",
                                short_empty_elements=True))
     return "".join(out)
@@ -100,8 +121,8 @@ def palette_svg(twemoji_dir, objects, style):
     k = size / 36.0
     deco = []
     # panel behind the tiles
-    py0 = top - 8
-    py1 = top + rows * ch + 8
+    py0 = BY - 8
+    py1 = BB + 8
     deco.append('<rect x="%s" y="%s" width="%s" height="%s" rx="22" '
                 'fill="%s"/>' % (f(PANEL_X0 - 8), f(py0),
                                  f(PANEL_X1 - PANEL_X0 + 16), f(py1 - py0),
@@ -164,13 +185,16 @@ def linear(gid, stops, x1=0, y1=0, x2=0, y2=1):
             '</linearGradient>' % (gid, f(x1), f(y1), f(x2), f(y2), s))
 
 
-def radial(gid, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None):
+def radial(gid, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None,
+           user_space=False):
     s = "".join('<stop offset="%s" stop-color="%s"%s/>'
                 % (f(o), c, (' stop-opacity="%s"' % f(a)) if a < 1 else "")
                 for (o, c, a) in [(st + (1,))[:3] for st in stops])
     foc = ""
     if fx is not None:
         foc = ' fx="%s" fy="%s"' % (f(fx), f(fy))
+    if user_space:
+        foc += ' gradientUnits="userSpaceOnUse"'
     return ('<radialGradient id="%s" cx="%s" cy="%s" r="%s"%s>%s'
             '</radialGradient>' % (gid, f(cx), f(cy), f(r), foc, s))
 
@@ -210,6 +234,57 @@ def flower(x, y, r, petal, centre):
     out.append('<circle cx="%s" cy="%s" r="%s" fill="%s"/>'
                % (f(x), f(y), f(r * 0.62), centre))
     return "".join(out)
+
+
+def clip_polygon(points, x0=BX, y0=BY, x1=BR, y1=BB):
+    """Clip a polygon to a rectangle (Sutherland-Hodgman), so that scene
+    shapes stay inside the background area (Qt has no clipPath)."""
+    def clip(poly, inside, cut):
+        out = []
+        for i in range(len(poly)):
+            a, b = poly[i - 1], poly[i]
+            if inside(b):
+                if not inside(a):
+                    out.append(cut(a, b))
+                out.append(b)
+            elif inside(a):
+                out.append(cut(a, b))
+        return out
+
+    def at_x(x):
+        return lambda a, b: (x, a[1] + (b[1] - a[1]) * (x - a[0]) /
+                             (b[0] - a[0]))
+
+    def at_y(y):
+        return lambda a, b: (a[0] + (b[0] - a[0]) * (y - a[1]) /
+                             (b[1] - a[1]), y)
+
+    poly = list(points)
+    for inside, cut in ((lambda q: q[0] >= x0, at_x(x0)),
+                        (lambda q: q[0] <= x1, at_x(x1)),
+                        (lambda q: q[1] >= y0, at_y(y0)),
+                        (lambda q: q[1] <= y1, at_y(y1))):
+        if poly:
+            poly = clip(poly, inside, cut)
+    return poly
+
+
+def polygon_d(points):
+    return "".join(("M" if i == 0 else "L") + pts(*q)
+                   for i, q in enumerate(points)) + "Z"
+
+
+def blade_path(x, y, h, w, sway, waves=2.0, phase=0.0, steps=16):
+    """A seaweed blade: wavy, broad at the foot, pointed at the top."""
+    left, right = [], []
+    for i in range(steps + 1):
+        t = i / float(steps)
+        cx = x + sway * math.sin(2 * math.pi * waves * t + phase) * t
+        cy = y - h * t
+        half = w * 0.5 * (1 - t) ** 0.8
+        left.append((cx - half, cy))
+        right.append((cx + half, cy))
+    return polygon_d(left + right[::-1])
 
 
 def star_path(cx, cy, r_out, r_in, n=4, rot=0.0):
@@ -311,8 +386,8 @@ def ocean_scene():
     rnd = random.Random(5)
     defs = [
         linear("oSky", [(0, "#b9ecfb"), (1, "#e6f9ff")]),
-        linear("oWater", [(0, "#4cc3e6"), (0.45, "#1f8fcf"),
-                          (1, "#0f5d9e")]),
+        linear("oWater", [(0, "#4cc3e6"), (0.45, "#2394d2"),
+                          (1, "#176db0")]),
         linear("oRay", [(0, "#ffffff", 0.35), (1, "#ffffff", 0)]),
         linear("oSand", [(0, "#f6e1a6"), (1, "#e1bd72")]),
         linear("oSand2", [(0, "#eed08a"), (1, "#d6ac5c")]),
@@ -331,26 +406,22 @@ def ocean_scene():
     rays = [(170, 70, -140, 210), (430, 60, -60, 180), (690, 80, 30, 230),
             (940, 60, 110, 190), (1150, 50, 170, 160)]
     for (x, w, dx, wb) in rays:
-        s.append('<path fill="url(#oRay)" d="M%s L%s L%s L%s Z"/>' % (
-            pts(x, surface + 8), pts(x + w, surface + 8),
-            pts(x + w + dx + wb / 2.0, 830), pts(x + dx - wb / 2.0, 830)))
+        s.append('<path fill="url(#oRay)" d="%s"/>' % polygon_d(clip_polygon(
+            [(x, surface + 8), (x + w, surface + 8),
+             (x + w + dx + wb / 2.0, 830), (x + dx - wb / 2.0, 830)])))
     # far sea floor silhouette
     s.append('<path fill="#1d6fa8" fill-opacity="0.55" d="%s"/>'
              % smooth_hill_path([(BX, 790), (260, 750), (520, 800),
                                  (800, 760), (1060, 805), (BR, 770)]))
     # seaweed
-    weeds = [(70, 900, 210, "#2f9c5a"), (105, 905, 150, "#49b46b"),
-             (1180, 905, 230, "#2f9c5a"), (1210, 900, 160, "#49b46b"),
-             (330, 900, 120, "#3aa765"), (985, 905, 135, "#3aa765")]
-    for (x, y, h, c) in weeds:
-        d = "M" + pts(x, y)
-        n = 5
-        for i in range(1, n + 1):
-            yy = y - h * i / float(n)
-            xx = x + (14 if i % 2 else -14)
-            d += "Q" + pts(xx, yy + h / (2.0 * n), x, yy)
-        s.append('<path d="%s" fill="none" stroke="%s" stroke-width="11" '
-                 'stroke-linecap="round"/>' % (d, c))
+    for (x, h, w, sway, c, ph) in [
+            (48, 250, 26, 22, "#2e8f55", 0.0), (88, 180, 22, 18, "#43a867", 1.3),
+            (122, 120, 18, 14, "#5cbf7a", 2.1), (300, 130, 20, 14, "#3b9c60", 0.7),
+            (335, 90, 16, 12, "#5cbf7a", 2.6), (960, 110, 18, 13, "#3b9c60", 1.9),
+            (1150, 170, 22, 18, "#43a867", 0.4), (1188, 270, 28, 22, "#2e8f55", 2.2),
+            (1222, 140, 20, 14, "#5cbf7a", 1.1)]:
+        s.append('<path fill="%s" d="%s"/>' % (
+            c, blade_path(x, 900, h, w, sway, phase=ph)))
     # sand
     s.append('<path fill="url(#oSand2)" d="%s"/>' % smooth_hill_path(
         [(BX, 850), (300, 828), (640, 860), (960, 835), (BR, 855)]))
@@ -385,6 +456,9 @@ def space_scene():
         linear("sSky", [(0, "#070b2b"), (0.6, "#1c1752"), (1, "#3a2a7a")]),
         radial("sNeb1", [(0, "#b04fd8", 0.35), (1, "#b04fd8", 0)]),
         radial("sNeb2", [(0, "#3f8fe0", 0.3), (1, "#3f8fe0", 0)]),
+        radial("sBand", [(0, "#e8e4ff", 0.16), (0.6, "#c9c0ff", 0.07),
+                         (1, "#c9c0ff", 0)], cx=0, cy=0, r=100,
+               user_space=True),
         linear("sGround", [(0, "#c9c3d8"), (1, "#8a84a3")]),
         linear("sGround2", [(0, "#a9a3bf"), (1, "#77718f")]),
         radial("sCrater", [(0, "#6f6988"), (0.75, "#8b85a4"),
@@ -397,6 +471,23 @@ def space_scene():
              'fill="url(#sNeb1)"/>')
     s.append('<ellipse cx="960" cy="460" rx="290" ry="190" '
              'fill="url(#sNeb2)"/>')
+    # a faint milky way band with many small stars in it
+    # (a circle squashed by its transform: Qt and librsvg agree on that,
+    # not on a gradient in a rotated ellipse)
+    s.append('<circle r="100" fill="url(#sBand)" '
+             'transform="translate(640 380) rotate(-20) scale(5.6 0.9)"/>')
+    band = []
+    ang = math.radians(-20)
+    for i in range(110):
+        u = rnd.uniform(-520, 520)
+        v = rnd.gauss(0, 28)
+        x = 640 + u * math.cos(ang) - v * math.sin(ang)
+        y = 380 + u * math.sin(ang) + v * math.cos(ang)
+        r = rnd.choice([0.7, 0.9, 1.1])
+        band.append('M%sa%s %s 0 1 0 %s 0a%s %s 0 1 0 %s 0z' % (
+            pts(x - r, y), f(r), f(r), f(2 * r), f(r), f(r), f(-2 * r)))
+    s.append('<path fill="#f4f0ff" fill-opacity="0.6" d="%s"/>'
+             % "".join(band))
     # stars
     dots = {0.95: [], 0.7: [], 0.45: []}
     for i in range(150):
@@ -442,7 +533,7 @@ def winter_scene():
         linear("wHill", [(0, "#eef6fc"), (1, "#d5e7f4")]),
         linear("wField", [(0, "#ffffff"), (1, "#dcebf7")]),
         radial("wBall", [(0, "#ffffff"), (0.55, "#f7fbff"),
-                         (0.85, "#dceaf6"), (1, "#bcd4ea")],
+                         (0.84, "#d7e7f5"), (1, "#aac6e3")],
                cx=0.42, cy=0.38, r=0.62, fx=0.36, fy=0.3),
         radial("wShadow", [(0, "#7fa6cc", 0.45), (1, "#7fa6cc", 0)]),
     ]
@@ -549,8 +640,8 @@ BOARDS = [
     {
         "theme": "space.theme", "svg": "space.svg",
         "name": "&Outer Space", "scene": space_scene,
-        "style": {"frame": "#150f3a", "edge": "#0b0826", "panel": "#241b5c",
-                  "tile": "#382c80", "tile_edge": "#5a4bb0"},
+        "style": {"frame": "#150f3a", "edge": "#0b0826", "panel": "#2a2066",
+                  "tile": "#e9e5fa", "tile_edge": "#b3a8e6"},
         "objects": [
             ("rocket", "1f680", 2.8), ("flying_saucer", "1f6f8", 2.5),
             ("astronaut", "1f9d1-200d-1f680", 2.4),
@@ -580,8 +671,8 @@ BOARDS = [
             ("umbrella", "2602", 3.0), ("snowflake", "2744", 1.4),
             ("christmas_tree", "1f384", 3.5), ("present", "1f381", 1.8),
             ("sled", "1f6f7", 2.8), ("skate", "26f8", 1.8),
-            ("penguin", "1f427", 2.2), ("deer", "1f98c", 3.2),
-            ("polar_bear", "1f43b-200d-2744-fe0f", 3.0),
+            ("penguin", "1f427", 2.2), ("deer", "1f98c", 2.7),
+            ("polar_bear", "1f43b-200d-2744-fe0f", 2.7),
             ("fox", "1f98a", 2.4), ("cookie", "1f36a", 1.3),
             ("hot_chocolate", "2615", 1.5), ("bell", "1f514", 1.4),
             ("star", "2b50", 1.4), ("candle", "1f56f", 1.6),

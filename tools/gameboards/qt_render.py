@@ -175,6 +175,21 @@ def check_theme(path, outdir, chk):
     r.render(p)
     p.end()
     img.save(base + "_qt.png")
+    # the frame just around the background shows only bgcolor: the scene
+    # stays inside the background area and bgcolor matches the frame
+    want = QColor(bgcolor or "#ffffff").rgb()
+    bl, bt = int(bg.left()), int(bg.top())
+    br, bb = int(bg.right()), int(bg.bottom())
+    strips = [(0, 0, bl, img.height()), (0, 0, br + 5, bt),
+              (0, bb, br + 5, img.height()), (br, 0, br + 5, img.height())]
+    stray = 0
+    for (x0, y0, x1, y1) in strips:
+        for y in range(y0, y1):
+            for x in range(x0, x1):
+                if img.pixel(x, y) != want:
+                    stray += 1
+    chk.check(stray == 0, "frame around the background is plain bgcolor "
+              "(%d stray pixels)" % stray)
     # every palette element alone, by id
     cell = 110
     cols = 8
