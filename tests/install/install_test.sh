@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# usage: install_test.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build_dir=$1
+source_dir=$2
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "SKIP: installing a package needs root"
+    exit 77
+fi
+if dpkg-query -W -f='${Status}' blipbuddy 2>/dev/null | grep -q 'install ok installed'; then
+    echo "SKIP: a blipbuddy package is already installed; not touching it"
+    exit 77
+fi
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    if dpkg-query -W -f='${Status}' blipbuddy 2>/dev/null | grep -q 'install ok installed'; then
+        DEBIAN_FRONTEND=noninteractive apt-get remove -y -q blipbuddy >/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+echo "== building the package"
+(cd "$work" && cpack -G DEB --config "$build_dir/CPackConfig.cmake" >cpack.log) || { cat "$work/cpack.log"; exit 1; }
+deb=$(ls "$work"/blipbuddy_*.deb)
+
+echo "== checking the desktop entry and metainfo"
+desktop-file-validate "$source_dir/data/desktop/net.zemvolt.BlipBuddy.desktop"
+appstreamcli validate --no-net --pedantic "$source_dir/data/desktop/net.zemvolt.BlipBuddy.metainfo.xml"
+
+echo "== installing $(basename "$deb") with apt"
+DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >"$work/apt.log" || { cat "$work/apt.log"; exit 1; }
+desktop=/usr/share/applications/net.zemvolt.BlipBuddy.desktop
+test -f "$desktop"
+test -f /usr/share/icons/hicolor/48x48/apps/net.zemvolt.BlipBuddy.png
+test -f /usr/share/metainfo/net.zemvolt.BlipBuddy.metainfo.xml
+exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+echo "menu command: $exec_line -> $(command -v "${exec_line%% *}")"
+
+echo "== starting the installed game under Xvfb"
+exec 3<> <(:)
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+read -r -t 10 display <&3
+export DISPLAY=":$display"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+(cd / && QT_QPA_PLATFORM=xcb exec $exec_line) >"$work/app.log" 2>&1 &
+app_pid=$!
+
+window=
+for _ in $(seq 100); do
+    window=$(xdotool search --name '^Blip Buddy$' 2>/dev/null | head -1) && [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || { echo "FAIL: no window"; cat "$work/app.log"; exit 1; }
+
+# The default board shows its own colour in the margins beside the drawing, and the sky of
+# the drawing above its meadow.
+expected=$(grep -o 'bgcolor="#[0-9a-fA-F]*"' /usr/lib/blipbuddy/pics/default_theme.theme | cut -d'"' -f2 | tr a-f A-F)
+for _ in $(seq 50); do
+    import -window "$window" "$work/shot.png"
+    geometry=$(identify -format '%w %h' "$work/shot.png")
+    read -r width height <<<"$geometry"
+    margin=$(convert "$work/shot.png" -format "%[hex:p{3,$((height - 10))}]" info: | cut -c1-6)
+    [ "#$margin" = "$expected" ] && break
+    sleep 0.1
+done
+echo "window ${width}x${height}, margin colour #$margin, expected $expected"
+[ "#$margin" = "$expected" ] || { echo "FAIL: the default gameboard is not shown"; exit 1; }
+kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=
+
+echo "== removing the package"
+DEBIAN_FRONTEND=noninteractive apt-get remove -y -q blipbuddy >"$work/apt.log"
+for path in /usr/bin/blipbuddy /usr/lib/blipbuddy "$desktop"; do
+    [ ! -e "$path" ] || { echo "FAIL: $path left behind"; exit 1; }
+done
+echo "PASS: package built, installed, started from its desktop entry and removed"
