@@ -1,0 +1,122 @@
+#!/bin/bash
+# Generates the spoken picture names of Blip Buddy with eSpeak NG.
+#
+#   tools/voices/make_voices.sh [LANG...]      LANG: en de fr es it (default: all)
+#
+# Reads tools/voices/words.tsv (sound name + one word per language) and
+# tools/voices/pronounce.tsv (phoneme fixes), and writes for each language
+#   data/sounds/<lang>.soundtheme      the sound theme the program reads
+#   data/sounds/<Folder>/<sound>.ogg   one Ogg Vorbis file per picture
+# A language's folder is replaced as a whole, so re-running gives exactly the
+# same set of files (byte for byte: fixed Ogg serial numbers, repeatable sox).
+#
+# Needs (Debian): espeak-ng sox libsox-fmt-all vorbis-tools
+# The outputs are committed; building the program does not need this script.
+set -euo pipefail
+export LC_ALL=C.UTF-8
+
+HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+ROOT="$(cd "$HERE/../.." && pwd)"
+OUT="$ROOT/data/sounds"
+WORDS="$HERE/words.tsv"
+FIXES="$HERE/pronounce.tsv"
+
+SPEED=140            # words per minute (eSpeak default is 175)
+VARIANT=f5           # eSpeak NG female variant; chosen for clarity
+
+# code | column in words.tsv | theme file | display name = folder | eSpeak voice
+LANGS=(
+  "en|2|english.soundtheme|English|en-us"
+  "de|3|deutsch.soundtheme|Deutsch|de"
+  "fr|4|francais.soundtheme|Français|fr-fr"
+  "es|5|espanol.soundtheme|Español|es"
+  "it|6|italiano.soundtheme|Italiano|it"
+)
+
+for tool in espeak-ng sox oggenc; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (apt-get install espeak-ng sox libsox-fmt-all vorbis-tools)" >&2; exit 1; }
+done
+
+xml_escape() {
+  local s="$1"
+  s="${s//&/&amp;}"; s="${s//</&lt;}"; s="${s//>/&gt;}"; s="${s//\"/&quot;}"
+  printf '%s' "$s"
+}
+
+# Text eSpeak is given for one word: the phoneme fix if there is one.
+speech_text() {   # code sound word
+  local fix
+  fix="$(awk -F'\t' -v l="$1" -v s="$2" '!/^#/ && $1==l && $2==s {print $3; exit}' "$FIXES")"
+  if [[ -n "$fix" ]]; then printf '[[%s]]' "$fix"; else printf '%s' "$3"; fi
+}
+
+# dB to add so that the decoded peak becomes -1 dBFS; "0" if within 0.25 dB
+decoded_peak_correction() {
+  sox "$1" -n stat 2>&1 | awk '
+    /^Maximum amplitude/ {a = $3} /^Minimum amplitude/ {b = -$3}
+    END { m = (a > b ? a : b); d = -1 - 20 * log(m) / log(10);
+          if (d > 0.25 || d < -0.25) printf "%.2f\n", d; else print "0" }'
+}
+
+make_language() {   # "code|col|file|folder|voice"
+  local code col file folder voice
+  IFS='|' read -r code col file folder voice <<<"$1"
+  local tmp; tmp="$(mktemp -d)"
+  trap 'rm -rf "$tmp"' RETURN
+  mkdir -p "$tmp/$folder"
+  local theme="$tmp/theme.xml"
+  {
+    echo '<?xml version="1.0" encoding="UTF-8"?>'
+    echo "<soundtheme name=\"$(xml_escape "$folder")\">"
+  } >"$theme"
+
+  local n=0 sound word text serial corr gain
+  while IFS=$'\t' read -r -a cols; do
+    [[ ${#cols[@]} -eq 0 || ${cols[0]} == \#* ]] && continue
+    sound="${cols[0]}"; word="${cols[$((col - 1))]:-}"
+    [[ -n "$word" ]] || { echo "$code: no word for $sound" >&2; exit 1; }
+    [[ "$sound" =~ ^[a-z0-9_]+$ ]] || { echo "bad sound name '$sound'" >&2; exit 1; }
+    text="$(speech_text "$code" "$sound" "$word")"
+
+    espeak-ng -v "$voice+$VARIANT" -s "$SPEED" -w "$tmp/raw.wav" "$text"
+    # trim silence at both ends (own pass: fade needs the trimmed length),
+    # then 22050 Hz mono 16 bit, 20 ms fades, peak normalised to -1 dBFS
+    sox -R -V1 "$tmp/raw.wav" "$tmp/trim.wav" \
+      silence 1 0.02 0.5% reverse silence 1 0.02 0.5% reverse
+    sox -R -V1 "$tmp/trim.wav" -b 16 -c 1 "$tmp/word.wav" \
+      gain -3 rate -v 22050 fade t 0.02 -0 0.02 gain -n -1
+    # fixed serial number per file, so the output does not change between runs
+    serial=$(( $(printf '%s/%s' "$code" "$sound" | cksum | cut -d' ' -f1) % 2147483647 ))
+    oggenc -Q -q 3 -s "$serial" -o "$tmp/$folder/$sound.ogg" "$tmp/word.wav"
+    # Vorbis moves the peak by up to about a dB (and may clip): measure the
+    # decoded peak and, if it is off, encode once more with the gain corrected
+    gain=0
+    for _ in 1 2 3 4 5 6 7 8; do
+      corr="$(decoded_peak_correction "$tmp/$folder/$sound.ogg")"
+      [[ "$corr" == "0" ]] && break
+      gain="$(awk -v g="$gain" -v c="$corr" 'BEGIN {printf "%.2f", g + c}')"
+      sox -R -V1 "$tmp/word.wav" "$tmp/word2.wav" gain "$gain"
+      oggenc -Q -q 3 -s "$serial" -o "$tmp/$folder/$sound.ogg" "$tmp/word2.wav"
+    done
+
+    echo "  <sound name=\"$sound\" file=\"$(xml_escape "$folder")/$sound.ogg\"/>" >>"$theme"
+    n=$((n + 1))
+  done <"$WORDS"
+  echo '</soundtheme>' >>"$theme"
+
+  rm -rf "${OUT:?}/$folder"
+  mkdir -p "$OUT"
+  mv "$tmp/$folder" "$OUT/$folder"
+  mv "$theme" "$OUT/$file"
+  echo "$folder: $n sounds ($voice+$VARIANT, $SPEED wpm) -> data/sounds/$file"
+}
+
+wanted=("$@")
+[[ ${#wanted[@]} -gt 0 ]] || wanted=(en de fr es it)
+for w in "${wanted[@]}"; do
+  found=0
+  for l in "${LANGS[@]}"; do
+    if [[ "${l%%|*}" == "$w" ]]; then make_language "$l"; found=1; fi
+  done
+  [[ $found -eq 1 ]] || { echo "unknown language '$w' (en de fr es it)" >&2; exit 1; }
+done
