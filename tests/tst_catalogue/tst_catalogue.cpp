@@ -1,0 +1,603 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Game Board and Speech menus built from the files found in the pics and sounds folders.
+#include "playground.h"
+#include "testsupport.h"
+#include "toplevel.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDir>
+#include <QFile>
+#include <QMediaPlayer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTest>
+#include <QUrl>
+
+#include <unistd.h>
+
+using namespace TestSupport;
+
+namespace {
+
+// A root element with the given display name; a null name leaves the attribute out.
+QByteArray xmlFile(const char *tag, const QString &name, const QByteArray &body = {})
+{
+    QByteArray xml = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<") + tag;
+    if (!name.isNull())
+        xml += " name=\"" + name.toHtmlEscaped().toUtf8() + '"';
+    xml += '>' + body + "</" + tag + ">\n";
+    return xml;
+}
+
+// Enough for the menu: the scan reads the display name only.
+void writeThemeName(const QString &fileName, const QString &name)
+{
+    writeFile(picsFolder() + fileName, xmlFile("gameboard", name));
+}
+
+// A loadable sound theme whose sound "Red" plays <file>; makeFolder creates the sub-folder
+// that enables its entry.
+void writeSoundTheme(const QString &fileName, const QString &name, const QString &file,
+                     bool makeFolder = true)
+{
+    const QByteArray body = "<sound name=\"Red\" file=\"" + file.toHtmlEscaped().toUtf8() + "\"/>";
+    writeFile(soundsFolder() + fileName, xmlFile("soundtheme", name, body));
+    writeFile(soundsFolder() + file, "RIFF");
+    if (makeFolder)
+        QDir().mkpath(soundsFolder() + name);
+}
+
+QMenu *menuTitled(TopLevel &window, const QString &title)
+{
+    const QList<QAction *> actions = window.menuBar()->actions();
+    for (QAction *action : actions) {
+        if (action->menu() && action->text() == title)
+            return action->menu();
+    }
+    return nullptr;
+}
+
+QMenu *gameboardMenu(TopLevel &window)
+{
+    return menuTitled(window, QStringLiteral("&Game Board"));
+}
+
+QMenu *speechMenu(TopLevel &window)
+{
+    return menuTitled(window, QStringLiteral("&Speech"));
+}
+
+QStringList dataOf(const QList<QAction *> &actions)
+{
+    QStringList result;
+    for (QAction *action : actions)
+        result.append(action->data().toString());
+    return result;
+}
+
+QStringList textsOf(const QList<QAction *> &actions)
+{
+    QStringList result;
+    for (QAction *action : actions)
+        result.append(action->text());
+    return result;
+}
+
+QStringList checkedDataOf(const QList<QAction *> &actions)
+{
+    QStringList result;
+    for (QAction *action : actions) {
+        if (action->isChecked())
+            result.append(action->data().toString());
+    }
+    return result;
+}
+
+// The language entries: the Speech menu without its first entry, "&No Sound".
+QList<QAction *> languageEntries(TopLevel &window)
+{
+    return speechMenu(window)->actions().mid(1);
+}
+
+QAction *entryFor(QMenu *menu, const QString &fileName)
+{
+    const QList<QAction *> actions = menu->actions();
+    for (QAction *action : actions) {
+        if (action->data().toString() == fileName)
+            return action;
+    }
+    return nullptr;
+}
+
+// The sound file that speaking "Red" hands to the media player, relative to the sounds folder.
+QString spokenRed(TopLevel &window)
+{
+    auto player = window.findChild<QMediaPlayer *>();
+    player->stop();
+    player->setSource(QUrl());
+    window.playSound(QStringLiteral("Red"));
+    return player->source().toLocalFile().mid(soundsFolder().size());
+}
+
+QString storedLanguage()
+{
+    return QSettings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"))
+        .value(QStringLiteral("Language"))
+        .toString();
+}
+
+enum class BadEntry {
+    Malformed,
+    EmptyFile,
+    DeclarationOnly,
+    TwoRoots,
+    Folder,
+    DanglingLink,
+    Hidden,
+    Unreadable,
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(BadEntry)
+
+class TestCatalogue : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { isolateSettings(); }
+    void init()
+    {
+        clearSettings();
+        resetDataFolders();
+    }
+
+    void gameboardMenuSortedByText_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("names"); // a null name: no "name" attribute
+        QTest::addColumn<QStringList>("expected"); // file names in menu order
+
+        QTest::newRow("listing order reversed") << QStringList { "a.theme", "b.theme", "c.theme" }
+                                                << QStringList { "Zebra", "Moon", "Apple" }
+                                                << QStringList { "c.theme", "b.theme", "a.theme" };
+        QTest::newRow("listing order kept") << QStringList { "a.theme", "b.theme", "c.theme" }
+                                            << QStringList { "Apple", "Moon", "Zebra" }
+                                            << QStringList { "a.theme", "b.theme", "c.theme" };
+        QTest::newRow("shuffled") << QStringList { "a.theme", "b.theme", "c.theme", "d.theme",
+                                                   "e.theme", "f.theme", "g.theme" }
+                                  << QStringList { "Kiwi",   "Apple",  "Zebra", "Mango",
+                                                   "Banana", "Cherry", "Lime" }
+                                  << QStringList { "b.theme", "e.theme", "f.theme", "a.theme",
+                                                   "g.theme", "d.theme", "c.theme" };
+        QTest::newRow("upper case before lower case")
+            << QStringList { "a.theme", "b.theme" } << QStringList { "apple", "Banana" }
+            << QStringList { "b.theme", "a.theme" };
+        QTest::newRow("ampersand before letters")
+            << QStringList { "a.theme", "b.theme" } << QStringList { "Apple", "&Zoo" }
+            << QStringList { "b.theme", "a.theme" };
+        QTest::newRow("ampersand before digits")
+            << QStringList { "a.theme", "b.theme" } << QStringList { "1 Board", "&Zoo" }
+            << QStringList { "b.theme", "a.theme" };
+        QTest::newRow("digits by code unit")
+            << QStringList { "a.theme", "b.theme" } << QStringList { "9 Lives", "10 Lives" }
+            << QStringList { "b.theme", "a.theme" };
+        QTest::newRow("prefix first")
+            << QStringList { "a.theme", "b.theme" } << QStringList { "Appleton", "Apple" }
+            << QStringList { "b.theme", "a.theme" };
+        QTest::newRow("not locale order")
+            << QStringList { "a.theme", "b.theme" } << QStringList { "Äpfel", "Zebra" }
+            << QStringList { "b.theme", "a.theme" };
+        QTest::newRow("equal names, later listed first")
+            << QStringList { "a.theme", "b.theme" } << QStringList { "Same", "Same" }
+            << QStringList { "b.theme", "a.theme" };
+        QTest::newRow("equal names among others")
+            << QStringList { "a.theme", "b.theme", "c.theme", "d.theme", "e.theme" }
+            << QStringList { "Same", "Alpha", "Same", "Zulu", "Same" }
+            << QStringList { "b.theme", "e.theme", "c.theme", "a.theme", "d.theme" };
+        // The folder is listed ignoring case (a before B), so B.theme counts as the later one.
+        QTest::newRow("equal names, listing ignores case")
+            << QStringList { "a.theme", "B.theme" } << QStringList { "Same", "Same" }
+            << QStringList { "B.theme", "a.theme" };
+        QTest::newRow("no name attribute listed last")
+            << QStringList { "a.theme", "b.theme" } << QStringList { "Apple", QString() }
+            << QStringList { "b.theme", "a.theme" };
+        QTest::newRow("no name attribute listed first")
+            << QStringList { "a.theme", "b.theme" } << QStringList { QString(), "Apple" }
+            << QStringList { "a.theme", "b.theme" };
+        QTest::newRow("empty name attribute")
+            << QStringList { "a.theme", "b.theme" } << QStringList { "&Zoo", "" }
+            << QStringList { "b.theme", "a.theme" };
+        QTest::newRow("extension in any case")
+            << QStringList { "ZOO.THEME", "barn.Theme", "cave.theme" }
+            << QStringList { "Zoo", "Barn", "Cave" }
+            << QStringList { "barn.Theme", "cave.theme", "ZOO.THEME" };
+    }
+
+    void gameboardMenuSortedByText()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, expected);
+        for (int i = 0; i < files.size(); ++i)
+            writeThemeName(files.at(i), names.at(i));
+
+        ModalCatcher catcher; // no default gameboard here: its message is closed
+        TopLevel window;
+        QMenu *menu = gameboardMenu(window);
+        QVERIFY(menu);
+        const QList<QAction *> actions = menu->actions();
+        QCOMPARE(dataOf(actions), expected);
+        QStringList expectedTexts;
+        for (const QString &file : expected)
+            expectedTexts.append(names.at(files.indexOf(file)));
+        QCOMPARE(textsOf(actions), expectedTexts);
+        for (QAction *action : actions) {
+            QVERIFY(!action->isSeparator());
+            QVERIFY(action->isEnabled());
+        }
+    }
+
+    // Entries that cannot be opened or parsed are left out of both menus, without a message.
+    void unusableEntriesLeftOut_data()
+    {
+        QTest::addColumn<BadEntry>("kind");
+        QTest::newRow("not well-formed") << BadEntry::Malformed;
+        QTest::newRow("empty file") << BadEntry::EmptyFile;
+        QTest::newRow("declaration only") << BadEntry::DeclarationOnly;
+        QTest::newRow("two root elements") << BadEntry::TwoRoots;
+        QTest::newRow("folder named like a file") << BadEntry::Folder;
+        QTest::newRow("dangling link") << BadEntry::DanglingLink;
+        QTest::newRow("hidden file") << BadEntry::Hidden;
+        QTest::newRow("unreadable file") << BadEntry::Unreadable;
+    }
+
+    void unusableEntriesLeftOut()
+    {
+        QFETCH(BadEntry, kind);
+        writeFixtureGameboard(QStringLiteral("default_theme.theme"), QStringLiteral("&Garden"));
+        writeSoundTheme(QStringLiteral("english.soundtheme"), QStringLiteral("English"),
+                        QStringLiteral("English/red.wav"));
+
+        const QString theme = picsFolder() + QStringLiteral("bad.theme");
+        const QString sound = soundsFolder() + QStringLiteral("bad.soundtheme");
+        for (const QString &path : { theme, sound }) {
+            switch (kind) {
+            case BadEntry::Malformed:
+                writeFile(path, "<gameboard name=\"Bad\"><object name=\"red\"></gameboard>");
+                break;
+            case BadEntry::EmptyFile:
+                writeFile(path, QByteArray());
+                break;
+            case BadEntry::DeclarationOnly:
+                writeFile(path, "<?xml version=\"1.0\"?>\n");
+                break;
+            case BadEntry::TwoRoots:
+                writeFile(path, "<gameboard name=\"Bad\"/><gameboard name=\"Bad\"/>");
+                break;
+            case BadEntry::Folder:
+                // A folder that even holds a well-formed file of the same name.
+                writeFile(path + QStringLiteral("/bad.theme"), xmlFile("gameboard", "Bad"));
+                break;
+            case BadEntry::DanglingLink:
+                QVERIFY(QFile::link(path + QStringLiteral(".missing"), path));
+                break;
+            case BadEntry::Hidden: {
+                const QString hidden
+                    = QFileInfo(path).path() + QStringLiteral("/.") + QFileInfo(path).fileName();
+                writeFile(hidden, xmlFile("gameboard", "Bad"));
+                break;
+            }
+            case BadEntry::Unreadable:
+                if (geteuid() == 0)
+                    QSKIP("root reads every file");
+                writeFile(path, xmlFile("gameboard", "Bad"));
+                QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+                break;
+            }
+        }
+        QDir().mkpath(soundsFolder() + QStringLiteral("Bad"));
+
+        ModalCatcher catcher;
+        TopLevel window;
+        QCOMPARE(dataOf(gameboardMenu(window)->actions()),
+                 QStringList { QStringLiteral("default_theme.theme") });
+        QCOMPARE(dataOf(languageEntries(window)),
+                 QStringList { QStringLiteral("english.soundtheme") });
+        QCOMPARE(catcher.texts(), QStringList());
+    }
+
+    void noUsableFolders_data()
+    {
+        QTest::addColumn<bool>("removeFolders");
+        QTest::newRow("no pics or sounds folder") << true;
+        QTest::newRow("folders without matching files") << false;
+    }
+
+    void noUsableFolders()
+    {
+        QFETCH(bool, removeFolders);
+        if (removeFolders) {
+            QVERIFY(QDir(picsFolder()).removeRecursively());
+            QVERIFY(QDir(soundsFolder()).removeRecursively());
+        } else {
+            // Loadable files whose names only resemble the patterns.
+            writeFixtureGameboard(QStringLiteral("default_theme.theme.bak"),
+                                  QStringLiteral("Backup"));
+            writeFixtureGameboard(QStringLiteral("default_theme.themes"), QStringLiteral("S"));
+            writeFixtureGameboard(QStringLiteral("theme"), QStringLiteral("Bare"));
+            writeSoundTheme(QStringLiteral("english.soundtheme~"), QStringLiteral("English"),
+                            QStringLiteral("English/red.wav"));
+            writeSoundTheme(QStringLiteral("english.theme"), QStringLiteral("English"),
+                            QStringLiteral("English/red.wav"));
+        }
+
+        ModalCatcher catcher;
+        TopLevel window;
+        QVERIFY(gameboardMenu(window)->actions().isEmpty());
+        const QList<QAction *> speech = speechMenu(window)->actions();
+        QCOMPARE(textsOf(speech), QStringList { QStringLiteral("&No Sound") });
+        QCOMPARE(catcher.texts(),
+                 QStringList { QStringLiteral("Error while loading the playground.") });
+
+        // Without an entry nothing is loaded, even a file the play area could load.
+        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        catcher.messages.clear();
+        window.selectGameboard(QStringLiteral("default_theme.theme.bak"));
+        QCOMPARE(playGround->currentGameboard(), QString());
+        QCOMPARE(catcher.texts(),
+                 QStringList { QStringLiteral("Error while loading the playground.") });
+    }
+
+    void languagesInListingOrder_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("expected"); // file names in menu order
+
+        QTest::newRow("by file name, not display name")
+            << QStringList { "a.soundtheme", "b.soundtheme", "c.soundtheme" }
+            << QStringList { "Zulu", "alpha", "&Mid" }
+            << QStringList { "a.soundtheme", "b.soundtheme", "c.soundtheme" };
+        QTest::newRow("file names ignoring case")
+            << QStringList { "c.soundtheme", "B.soundtheme", "a.soundtheme" }
+            << QStringList { "Alpha", "Beta", "Gamma" }
+            << QStringList { "a.soundtheme", "B.soundtheme", "c.soundtheme" };
+        QTest::newRow("extension in any case")
+            << QStringList { "X.SOUNDTHEME", "a.SoundTheme" } << QStringList { "Xhosa", "Amharic" }
+            << QStringList { "a.SoundTheme", "X.SOUNDTHEME" };
+        QTest::newRow("equal display names")
+            << QStringList { "one.soundtheme", "two.soundtheme" } << QStringList { "Same", "Same" }
+            << QStringList { "one.soundtheme", "two.soundtheme" };
+    }
+
+    void languagesInListingOrder()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, expected);
+        writeFixtureGameboard(QStringLiteral("default_theme.theme"), QStringLiteral("&Garden"));
+        for (int i = 0; i < files.size(); ++i)
+            writeSoundTheme(files.at(i), names.at(i), names.at(i) + QStringLiteral("/red.wav"));
+
+        ModalCatcher catcher;
+        TopLevel window;
+        const QList<QAction *> speech = speechMenu(window)->actions();
+        QVERIFY(!speech.isEmpty());
+        QCOMPARE(speech.first()->text(), QStringLiteral("&No Sound"));
+        const QList<QAction *> languages = speech.mid(1);
+        QCOMPARE(dataOf(languages), expected);
+        QStringList expectedTexts;
+        for (const QString &file : expected)
+            expectedTexts.append(names.at(files.indexOf(file)));
+        QCOMPARE(textsOf(languages), expectedTexts);
+        for (QAction *action : speech)
+            QVERIFY(!action->isSeparator());
+        QCOMPARE(catcher.texts(), QStringList());
+    }
+
+    // An entry is enabled exactly when the sounds folder holds a sub-folder named like it.
+    void languageEnabledByFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("folder"); // null: none
+        QTest::addColumn<bool>("asFile"); // create a plain file instead of the folder
+        QTest::addColumn<bool>("enabled");
+
+        QTest::newRow("folder present") << "English"
+                                        << "English" << false << true;
+        QTest::newRow("no folder") << "English" << QString() << false << false;
+        QTest::newRow("folder differs in case") << "English"
+                                                << "english" << false << false;
+        QTest::newRow("ampersand kept") << "&English"
+                                        << "&English" << false << true;
+        QTest::newRow("ampersand not dropped") << "&English"
+                                               << "English" << false << false;
+        QTest::newRow("spaces kept") << "Old English"
+                                     << "Old English" << false << true;
+        QTest::newRow("a file, not a folder") << "English"
+                                              << "English" << true << false;
+    }
+
+    void languageEnabledByFolder()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, folder);
+        QFETCH(bool, asFile);
+        QFETCH(bool, enabled);
+        writeFixtureGameboard(QStringLiteral("default_theme.theme"), QStringLiteral("&Garden"));
+        // The audio file lives outside any folder named like the language.
+        writeSoundTheme(QStringLiteral("lang.soundtheme"), name, QStringLiteral("audio/red.wav"),
+                        false);
+        if (!folder.isNull()) {
+            if (asFile)
+                writeFile(soundsFolder() + folder, "not a folder");
+            else
+                QVERIFY(QDir().mkpath(soundsFolder() + folder));
+        }
+
+        ModalCatcher catcher;
+        TopLevel window;
+        const QList<QAction *> languages = languageEntries(window);
+        QCOMPARE(languages.size(), 1);
+        QCOMPARE(languages.first()->text(), name);
+        QCOMPARE(languages.first()->isEnabled(), enabled);
+        QVERIFY(speechMenu(window)->actions().first()->isEnabled()); // "&No Sound"
+    }
+
+    void disabledLanguageCannotBeChosen()
+    {
+        writeFixtureGameboard(QStringLiteral("default_theme.theme"), QStringLiteral("&Garden"));
+        writeSoundTheme(QStringLiteral("english.soundtheme"), QStringLiteral("English"),
+                        QStringLiteral("audio/red.wav"), false);
+        {
+            ModalCatcher catcher;
+            TopLevel window;
+            QAction *english = languageEntries(window).first();
+            QVERIFY(!english->isEnabled());
+            english->trigger();
+            QVERIFY(!english->isChecked());
+            QVERIFY(speechMenu(window)->actions().first()->isChecked());
+            QCOMPARE(spokenRed(window), QString());
+            QCOMPARE(storedLanguage(), QString());
+            QCOMPARE(catcher.texts(), QStringList());
+        }
+
+        // Creating the folder enables the entry at the next start.
+        QVERIFY(QDir().mkpath(soundsFolder() + QStringLiteral("English")));
+        ModalCatcher catcher;
+        TopLevel window;
+        QAction *english = languageEntries(window).first();
+        QVERIFY(english->isEnabled());
+        english->trigger();
+        QVERIFY(english->isChecked());
+        QCOMPARE(spokenRed(window), QStringLiteral("audio/red.wav"));
+        QCOMPARE(storedLanguage(), QStringLiteral("english.soundtheme"));
+    }
+
+    void entriesCheckableInExclusiveGroups()
+    {
+        writeFixtureGameboard(QStringLiteral("default_theme.theme"), QStringLiteral("&Garden"));
+        writeFixtureGameboard(QStringLiteral("other.theme"), QStringLiteral("Other"));
+        writeFixtureGameboard(QStringLiteral("sub.theme"), QStringLiteral("Sub"),
+                              QStringLiteral("#fff"), QStringLiteral("boards/sub.svg"));
+        writeSoundTheme(QStringLiteral("english.soundtheme"), QStringLiteral("English"),
+                        QStringLiteral("English/red.wav"));
+        writeSoundTheme(QStringLiteral("german.soundtheme"), QStringLiteral("Deutsch"),
+                        QStringLiteral("Deutsch/rot.wav"), false);
+
+        ModalCatcher catcher;
+        TopLevel window;
+        QMenu *boards = gameboardMenu(window);
+        QMenu *speech = speechMenu(window);
+        const QList<QAction *> boardEntries = boards->actions();
+        const QList<QAction *> speechEntries = speech->actions();
+        QCOMPARE(boardEntries.size(), 3);
+        QCOMPARE(speechEntries.size(), 3);
+
+        QActionGroup *boardGroup = boardEntries.first()->actionGroup();
+        QActionGroup *languageGroup = speechEntries.first()->actionGroup(); // "&No Sound"'s
+        QVERIFY(boardGroup);
+        QVERIFY(languageGroup);
+        QVERIFY(boardGroup != languageGroup);
+        QVERIFY(boardGroup->isExclusive());
+        QVERIFY(languageGroup->isExclusive());
+        QCOMPARE(boardGroup->actions().size(), boardEntries.size());
+        QCOMPARE(languageGroup->actions().size(), speechEntries.size());
+
+        for (QAction *action : boardEntries) {
+            QVERIFY(action->isCheckable());
+            QCOMPARE(action->actionGroup(), boardGroup);
+            QCOMPARE(action->parent(), boards);
+            QCOMPARE(action->data().typeId(), QMetaType::QString);
+            QVERIFY(!action->data().toString().contains(QLatin1Char('/')));
+            QVERIFY(QFile::exists(picsFolder() + action->data().toString()));
+        }
+        for (QAction *action : speechEntries.mid(1)) {
+            QVERIFY(action->isCheckable());
+            QCOMPARE(action->actionGroup(), languageGroup);
+            QCOMPARE(action->parent(), speech);
+            QCOMPARE(action->data().typeId(), QMetaType::QString);
+            QVERIFY(!action->data().toString().contains(QLatin1Char('/')));
+            QVERIFY(QFile::exists(soundsFolder() + action->data().toString()));
+        }
+
+        // Only the selections of the start-up check anything.
+        QCOMPARE(checkedDataOf(boardEntries),
+                 QStringList { QStringLiteral("default_theme.theme") });
+        QCOMPARE(checkedDataOf(speechEntries.mid(1)), QStringList());
+        QVERIFY(speechEntries.first()->isChecked());
+
+        // Checking an entry unchecks the others of its group only.
+        entryFor(boards, QStringLiteral("other.theme"))->trigger();
+        QCOMPARE(checkedDataOf(boardEntries), QStringList { QStringLiteral("other.theme") });
+        entryFor(speech, QStringLiteral("english.soundtheme"))->trigger();
+        QCOMPARE(checkedDataOf(speechEntries),
+                 QStringList { QStringLiteral("english.soundtheme") });
+        QCOMPARE(checkedDataOf(boardEntries), QStringList { QStringLiteral("other.theme") });
+        entryFor(boards, QStringLiteral("sub.theme"))->trigger();
+        QCOMPARE(checkedDataOf(boardEntries), QStringList { QStringLiteral("sub.theme") });
+        QCOMPARE(checkedDataOf(speechEntries),
+                 QStringList { QStringLiteral("english.soundtheme") });
+        QCOMPARE(catcher.texts(), QStringList());
+    }
+
+    // The entries are found again by file name, also when display names are equal.
+    void entriesFoundByFileName()
+    {
+        writeFixtureGameboard(QStringLiteral("default_theme.theme"), QStringLiteral("&Garden"));
+        writeFixtureGameboard(QStringLiteral("a.theme"), QStringLiteral("Same"),
+                              QStringLiteral("#ff0000"));
+        writeFixtureGameboard(QStringLiteral("b.theme"), QStringLiteral("Same"),
+                              QStringLiteral("#00ff00"));
+        writeFixtureGameboard(QStringLiteral(".hidden.theme"), QStringLiteral("Hidden"));
+        writeSoundTheme(QStringLiteral("a.soundtheme"), QStringLiteral("Same"),
+                        QStringLiteral("Same/a.wav"));
+        writeSoundTheme(QStringLiteral("b.soundtheme"), QStringLiteral("Same"),
+                        QStringLiteral("Same/b.wav"));
+        writeSoundTheme(QStringLiteral(".hidden.soundtheme"), QStringLiteral("Hidden"),
+                        QStringLiteral("Hidden/h.wav"));
+
+        ModalCatcher catcher;
+        TopLevel window;
+        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        QMenu *boards = gameboardMenu(window);
+        QMenu *speech = speechMenu(window);
+
+        const QList<std::pair<QString, QColor>> gameboards {
+            { QStringLiteral("a.theme"), QColor(Qt::red) },
+            { QStringLiteral("b.theme"), QColor(Qt::green) },
+            { QStringLiteral("a.theme"), QColor(Qt::red) },
+        };
+        for (const auto &[file, colour] : gameboards) {
+            window.selectGameboard(file);
+            QCOMPARE(playGround->currentGameboard(), file);
+            QCOMPARE(playGround->backgroundBrush().color(), colour);
+            QCOMPARE(checkedDataOf(boards->actions()), QStringList { file });
+        }
+        for (const QString &file : { QStringLiteral("a.soundtheme"), QStringLiteral("b.soundtheme"),
+                                     QStringLiteral("a.soundtheme") }) {
+            window.selectLanguage(file);
+            QCOMPARE(checkedDataOf(speech->actions()), QStringList { file });
+            QCOMPARE(spokenRed(window), QStringLiteral("Same/") + file.at(0) + ".wav");
+        }
+        QCOMPARE(catcher.texts(), QStringList());
+
+        // A loadable file without an entry is never loaded.
+        window.selectGameboard(QStringLiteral(".hidden.theme"));
+        QCOMPARE(playGround->currentGameboard(), QStringLiteral("default_theme.theme"));
+        QCOMPARE(checkedDataOf(boards->actions()),
+                 QStringList { QStringLiteral("default_theme.theme") });
+        window.selectLanguage(QStringLiteral(".hidden.soundtheme"));
+        QCOMPARE(catcher.texts(),
+                 QStringList { QStringLiteral("Error while loading the sound file.") });
+        QCOMPARE(storedLanguage(), QStringLiteral("a.soundtheme"));
+        QVERIFY(speech->actions().first()->isChecked());
+    }
+};
+
+QTEST_MAIN(TestCatalogue)
+#include "tst_catalogue.moc"
