@@ -40,6 +40,16 @@ QVariant ToDraw::itemChange(GraphicsItemChange change, const QVariant &value)
     return QGraphicsSvgItem::itemChange(change, value);
 }
 
+// The item cache's pixmap is aligned outwards to whole pixels, so the cut at the edge of the
+// background area must be made here, or a strip of the picture shows outside it.
+void ToDraw::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    painter->save();
+    painter->setClipRect(boundingRect(), Qt::IntersectClip);
+    QGraphicsSvgItem::paint(painter, option, widget);
+    painter->restore();
+}
+
 bool ToDraw::contains(const QPointF &point) const
 {
     if (!QGraphicsItem::contains(point))

@@ -18,6 +18,8 @@ public:
     QRectF boundingRect() const override;
     bool contains(const QPointF &point) const override;
     int type() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+               QWidget *widget = nullptr) override;
 
     QRectF unclippedRect() const;
     QRectF clippedRectAt(const QPointF &pos) const;
