@@ -23,6 +23,8 @@ FIXES="$HERE/pronounce.tsv"
 
 SPEED=140            # words per minute (eSpeak default is 175)
 VARIANT=f5           # eSpeak NG female variant; chosen for clarity
+MIN_LENGTH=0.35      # seconds; shorter words are spoken again more slowly:
+SLOWER=(125 110 95 80)
 
 # code | column in words.tsv | theme file | display name = folder | eSpeak voice
 LANGS=(
@@ -70,7 +72,7 @@ make_language() {   # "code|col|file|folder|voice"
     echo "<soundtheme name=\"$(xml_escape "$folder")\">"
   } >"$theme"
 
-  local n=0 sound word text serial corr gain
+  local n=0 sound word text serial corr gain speed
   while IFS=$'\t' read -r -a cols; do
     [[ ${#cols[@]} -eq 0 || ${cols[0]} == \#* ]] && continue
     sound="${cols[0]}"; word="${cols[$((col - 1))]:-}"
@@ -78,11 +80,16 @@ make_language() {   # "code|col|file|folder|voice"
     [[ "$sound" =~ ^[a-z0-9_]+$ ]] || { echo "bad sound name '$sound'" >&2; exit 1; }
     text="$(speech_text "$code" "$sound" "$word")"
 
-    espeak-ng -v "$voice+$VARIANT" -s "$SPEED" -w "$tmp/raw.wav" "$text"
-    # trim silence at both ends (own pass: fade needs the trimmed length),
-    # then 22050 Hz mono 16 bit, 20 ms fades, peak normalised to -1 dBFS
-    sox -R -V1 "$tmp/raw.wav" "$tmp/trim.wav" \
-      silence 1 0.02 0.5% reverse silence 1 0.02 0.5% reverse
+    # speak, and trim silence at both ends (own pass: fade needs the trimmed
+    # length); a very short word (some French monosyllables) is spoken
+    # again, slower, until it lasts at least MIN_LENGTH
+    for speed in "$SPEED" "${SLOWER[@]}"; do
+      espeak-ng -v "$voice+$VARIANT" -s "$speed" -w "$tmp/raw.wav" "$text"
+      sox -R -V1 "$tmp/raw.wav" "$tmp/trim.wav" \
+        silence 1 0.02 0.5% reverse silence 1 0.02 0.5% reverse
+      awk -v d="$(soxi -D "$tmp/trim.wav")" -v m="$MIN_LENGTH" 'BEGIN {exit !(d >= m)}' && break
+    done
+    # 22050 Hz mono 16 bit, 20 ms fades, peak normalised to -1 dBFS
     sox -R -V1 "$tmp/trim.wav" -b 16 -c 1 "$tmp/word.wav" \
       gain -3 rate -v 22050 fade t 0.02 -0 0.02 gain -n -1
     # fixed serial number per file, so the output does not change between runs
@@ -100,6 +107,7 @@ make_language() {   # "code|col|file|folder|voice"
     done
 
     echo "  <sound name=\"$sound\" file=\"$(xml_escape "$folder")/$sound.ogg\"/>" >>"$theme"
+    [[ "$speed" == "$SPEED" ]] || echo "  $folder/$sound: spoken at $speed wpm (short word)"
     n=$((n + 1))
   done <"$WORDS"
   echo '</soundtheme>' >>"$theme"
