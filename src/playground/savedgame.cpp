@@ -21,6 +21,9 @@ const QString headerV2 = QStringLiteral("StickafaceSaveGameV2");
 const QString headerV3 = QStringLiteral("StickafaceSaveGameV3");
 const QString headerV4 = QStringLiteral("StickafaceSaveGameV4");
 
+// Far more than any child places; a file claiming more is refused instead of filling memory.
+const std::size_t maximumItems = 100000;
+
 } // namespace
 
 bool PlayGround::saveBoard(const QString &path)
@@ -81,7 +84,7 @@ LoadResult PlayGround::loadBoard(const QString &path)
     while (!stream.atEnd()) {
         auto item = std::make_unique<ToDraw>();
         item->readRecord(stream);
-        if (stream.status() != QDataStream::Ok)
+        if (stream.status() != QDataStream::Ok || items.size() == maximumItems)
             return LoadFailed;
         items.push_back(std::move(item));
     }

@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Writes the seed corpora of the fuzz targets (committed; run again after changing it)."""
+import pathlib
+import struct
+
+here = pathlib.Path(__file__).resolve().parent
+
+
+def qstring(text):
+    data = text.encode("utf-16-be")
+    return struct.pack(">I", len(data)) + data
+
+
+def record(x, y, element, z):
+    return struct.pack(">dd", x, y) + qstring(element) + struct.pack(">d", z)
+
+
+def savedgame(version, board, records):
+    return qstring("StickafaceSaveGameV%d" % version) + qstring(board) + b"".join(records)
+
+
+def write(folder, name, data):
+    path = here / "corpus" / folder / name
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_bytes(data if isinstance(data, bytes) else data.encode())
+
+
+items = [record(30.5, 40.25, "red", 3), record(100, 60, "ring", 2), record(200, 150, "wide", 1)]
+write("savedgame", "v4-three-items", savedgame(4, "default_theme.theme", items))
+write("savedgame", "v4-other-board", savedgame(4, "other.theme", items[:1]))
+write("savedgame", "v4-empty-board", savedgame(4, "default_theme.theme", []))
+write("savedgame", "v3-items", savedgame(3, "default_theme.theme", items))
+write("savedgame", "v2-pixels", savedgame(2, "default_theme.theme", [record(13.0, 10.0, "blue", 4)]))
+write("savedgame", "v4-truncated", savedgame(4, "default_theme.theme", items)[:-5])
+write("savedgame", "v4-unknown-board", savedgame(4, "nowhere.theme", items))
+
+theme = """<?xml version="1.0" encoding="UTF-8"?>
+<gameboard name="&amp;Fuzz" gameboard="fuzz.svg" bgcolor="#123456">
+  <object name="red" sound="Red" scale="1.5"/>
+  <group><object name="ring" sound="Ring" scale="2"/></group>
+  <object name="missing" sound="Missing"/>
+</gameboard>
+==SVG==
+<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300" viewBox="0 0 400 300">
+  <rect id="background" x="20" y="20" width="240" height="200" fill="#ffffcc"/>
+  <rect id="red" x="280" y="20" width="40" height="40" fill="#ff0000"/>
+  <g id="ring" transform="translate(280 80) scale(2)">
+    <circle cx="10" cy="10" r="10" fill="none" stroke="#00aa00" stroke-width="4"/>
+  </g>
+  <linearGradient id="g"><stop offset="0" stop-color="red"/><stop offset="1" stop-color="blue"/></linearGradient>
+  <path d="M 0 0 L 400 300" stroke="url(#g)"/>
+</svg>
+"""
+write("theme", "board-with-drawing", theme)
+write("theme", "no-objects", '<gameboard name="x" gameboard="fuzz.svg"/>\n==SVG==\n<svg width="10" height="10"/>')
+write("theme", "other-drawing", '<t name="y" gameboard="fixture.svg" bgcolor="red"><object name="red" scale="x"/></t>')
+
+write("soundtheme", "three-sounds", """<?xml version="1.0" encoding="UTF-8"?>
+<soundtheme name="English">
+  <sound name="Red" file="English/red.ogg"/>
+  <group><sound name="Ring" file="English/ring.ogg"/></group>
+  <sound file="English/nameless.ogg"/>
+  <sound name="Red" file="English/second.ogg"/>
+</soundtheme>
+""")
+write("soundtheme", "no-sounds", '<soundtheme name="Empty"><other/></soundtheme>')
+write("soundtheme", "entities", '<!DOCTYPE s [<!ENTITY a "aaaa"><!ENTITY b "&a;&a;&a;">]><s name="&b;"><sound name="&b;" file="x"/></s>')
