@@ -74,13 +74,8 @@ void TopLevel::recheckShownGameboard()
 
 void TopLevel::selectLanguage(const QString &fileName)
 {
-    if (fileName == m_speechPlayer->currentLanguage()) {
-        // Choosing the loaded language again after "No Sound" switches sound back on.
-        QAction *action = m_languageActions.value(fileName);
-        if (action && action->isChecked() && !m_noSoundAction->isChecked())
-            writeSettings();
+    if (fileName == m_speechPlayer->currentLanguage())
         return;
-    }
     QAction *action = m_languageActions.value(fileName);
     if (action && m_speechPlayer->loadLanguage(fileName)) {
         action->setChecked(true);
@@ -112,6 +107,13 @@ void TopLevel::changeLanguage()
     // An entry that loses its check needs nothing: its language either is the current one or
     // has just failed, and must not be tried (and reported) a second time.
     auto action = qobject_cast<QAction *>(sender());
-    if (action && action->isChecked())
-        selectLanguage(action->data().toString());
+    if (!action || !action->isChecked())
+        return;
+    // The loaded language chosen again after "No Sound": its check has switched sound on, which
+    // must be stored. Only a menu choice does that; a call with the current language does nothing.
+    const QString fileName = action->data().toString();
+    if (fileName == m_speechPlayer->currentLanguage())
+        writeSettings();
+    else
+        selectLanguage(fileName);
 }
