@@ -1,0 +1,712 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The remembered gameboard, language and sound switch, and choosing them from the menus.
+#include "playground.h"
+#include "testsupport.h"
+#include "toplevel.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDir>
+#include <QFile>
+#include <QMediaPlayer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTest>
+#include <QUrl>
+
+using namespace TestSupport;
+
+namespace {
+
+const QString defaultBoard = QStringLiteral("default_theme.theme");
+const QString otherBoard = QStringLiteral("other.theme");
+const QString thirdBoard = QStringLiteral("third.theme");
+const QString brokenBoard = QStringLiteral("broken.theme"); // listed, but fails to load
+const QString english = QStringLiteral("english.soundtheme");
+const QString german = QStringLiteral("german.soundtheme");
+const QString silent = QStringLiteral("silent.soundtheme"); // listed, but fails to load
+const QString playgroundError = QStringLiteral("Error while loading the playground.");
+const QString soundError = QStringLiteral("Error while loading the sound file.");
+
+// The background colours that tell the fixture gameboards apart.
+const QColor defaultColour(0x33, 0x66, 0x99);
+const QColor otherColour(Qt::red);
+const QColor thirdColour(Qt::green);
+
+bool storeHolds(const QString &key)
+{
+    return QSettings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy")).contains(key);
+}
+
+QString stored(const QString &key)
+{
+    return QSettings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy")).value(key).toString();
+}
+
+// Writes a value as the program would find it at the next read.
+void putStored(const QString &key, const QString &value)
+{
+    QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
+    settings.setValue(key, value);
+}
+
+void prepareStore(const QString &sound, const QString &gameboard, const QString &language)
+{
+    putStored(QStringLiteral("Sound"), sound);
+    putStored(QStringLiteral("Gameboard"), gameboard);
+    putStored(QStringLiteral("Language"), language);
+}
+
+// Fills the store with values that no write of the program produces, to see whether it writes.
+void tamperStore()
+{
+    prepareStore(QStringLiteral("tampered"), QStringLiteral("tampered.theme"),
+                 QStringLiteral("tampered.soundtheme"));
+}
+
+bool storeTampered()
+{
+    return stored(QStringLiteral("Sound")) == QLatin1String("tampered")
+        && stored(QStringLiteral("Gameboard")) == QLatin1String("tampered.theme")
+        && stored(QStringLiteral("Language")) == QLatin1String("tampered.soundtheme");
+}
+
+QByteArray tinyWav()
+{
+    QByteArray wav;
+    auto put32 = [&wav](quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            wav.append(char((value >> (8 * i)) & 0xff));
+    };
+    auto put16 = [&wav](quint16 value) {
+        wav.append(char(value & 0xff));
+        wav.append(char(value >> 8));
+    };
+    const QByteArray samples(800, char(0x80));
+    wav.append("RIFF");
+    put32(36 + samples.size());
+    wav.append("WAVEfmt ");
+    put32(16);
+    put16(1); // PCM
+    put16(1); // mono
+    put32(8000);
+    put32(8000);
+    put16(1);
+    put16(8);
+    wav.append("data");
+    put32(samples.size());
+    wav.append(samples);
+    return wav;
+}
+
+// A sound theme whose sound "Red" plays <file>, with the folder that enables its entry.
+void writeSoundTheme(const QString &fileName, const QString &name, const QString &file)
+{
+    writeFile(
+        soundsFolder() + fileName,
+        QStringLiteral("<soundtheme name=\"%1\"><sound name=\"Red\" file=\"%2\"/></soundtheme>")
+            .arg(name, file)
+            .toUtf8());
+    writeFile(soundsFolder() + file, tinyWav());
+    QDir().mkpath(soundsFolder() + name);
+}
+
+// Parses, has an entry, but has no object: loading it fails.
+void writeBrokenTheme(const QString &fileName, const QString &name)
+{
+    writeFile(
+        picsFolder() + fileName,
+        QStringLiteral("<gameboard name=\"%1\" gameboard=\"fixture.svg\"/>").arg(name).toUtf8());
+}
+
+QMenu *menuTitled(TopLevel &window, const QString &title)
+{
+    const QList<QAction *> actions = window.menuBar()->actions();
+    for (QAction *action : actions) {
+        if (action->menu() && action->text() == title)
+            return action->menu();
+    }
+    return nullptr;
+}
+
+QAction *entryFor(QMenu *menu, const QString &fileName)
+{
+    const QList<QAction *> actions = menu->actions();
+    for (QAction *action : actions) {
+        if (action->data().toString() == fileName)
+            return action;
+    }
+    qFatal("no menu entry for %s", qPrintable(fileName));
+}
+
+QStringList checkedData(QMenu *menu)
+{
+    QStringList result;
+    const QList<QAction *> actions = menu->actions();
+    for (QAction *action : actions) {
+        if (action->isChecked())
+            result.append(action->data().toString());
+    }
+    return result;
+}
+
+// Looks at one window through its menus and play area the way a user would.
+struct Ui
+{
+    explicit Ui(TopLevel &window)
+        : window(window)
+        , playGround(window.findChild<PlayGround *>(QStringLiteral("playGround")))
+        , boards(menuTitled(window, QStringLiteral("&Game Board")))
+        , speech(menuTitled(window, QStringLiteral("&Speech")))
+        , noSound(speech->actions().first())
+    { }
+
+    QAction *board(const QString &file) const { return entryFor(boards, file); }
+    QAction *language(const QString &file) const { return entryFor(speech, file); }
+    QString shown() const { return playGround->currentGameboard(); }
+    QColor colour() const { return playGround->backgroundBrush().color(); }
+    QStringList checkedBoards() const { return checkedData(boards); }
+    // The checked entries of the Speech menu; "&No Sound" has no data and counts as "".
+    QStringList checkedLanguages() const { return checkedData(speech); }
+
+    // The sound file that speaking "Red" hands to the media player, relative to the sounds
+    // folder; empty when nothing is played.
+    QString spokenRed() const
+    {
+        auto player = window.findChild<QMediaPlayer *>();
+        player->stop();
+        player->setSource(QUrl());
+        window.playSound(QStringLiteral("Red"));
+        return player->source().toLocalFile().mid(soundsFolder().size());
+    }
+
+    TopLevel &window;
+    PlayGround *playGround;
+    QMenu *boards;
+    QMenu *speech;
+    QAction *noSound;
+};
+
+} // namespace
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { isolateSettings(); }
+    void init()
+    {
+        clearSettings();
+        resetDataFolders();
+        writeFixtureGameboard(defaultBoard, QStringLiteral("&Garden"), QStringLiteral("#336699"));
+        writeFixtureGameboard(otherBoard, QStringLiteral("Other"), QStringLiteral("#ff0000"));
+        writeFixtureGameboard(thirdBoard, QStringLiteral("Third"), QStringLiteral("#00ff00"));
+        writeBrokenTheme(brokenBoard, QStringLiteral("Broken"));
+        writeSoundTheme(english, QStringLiteral("English"), QStringLiteral("English/red.wav"));
+        writeSoundTheme(german, QStringLiteral("Deutsch"), QStringLiteral("Deutsch/rot.wav"));
+        writeFile(soundsFolder() + silent, "<soundtheme name=\"Silent\"/>");
+        QDir().mkpath(soundsFolder() + QStringLiteral("Silent"));
+    }
+
+    void firstRunWithEmptyStore()
+    {
+        ModalCatcher catcher;
+        TopLevel window;
+        Ui ui(window);
+        QCOMPARE(catcher.texts(), QStringList());
+        QVERIFY(ui.noSound->isChecked());
+        QVERIFY(!window.soundEnabled());
+        QCOMPARE(ui.checkedLanguages(), QStringList { QString() });
+        QCOMPARE(ui.shown(), defaultBoard);
+        QCOMPARE(ui.colour(), defaultColour);
+        QCOMPARE(ui.checkedBoards(), QStringList { defaultBoard });
+
+        QCOMPARE(stored(QStringLiteral("Sound")), QStringLiteral("off"));
+        QCOMPARE(stored(QStringLiteral("Gameboard")), defaultBoard);
+        QVERIFY(storeHolds(QStringLiteral("Language")));
+        QCOMPARE(stored(QStringLiteral("Language")), QString());
+    }
+
+    // Sound is on only for exactly "on", or when the key is absent.
+    void storedSoundValue_data()
+    {
+        QTest::addColumn<QVariant>("sound"); // invalid: key absent
+        QTest::addColumn<bool>("on");
+        QTest::newRow("on") << QVariant(QStringLiteral("on")) << true;
+        QTest::newRow("absent") << QVariant() << true;
+        QTest::newRow("off") << QVariant(QStringLiteral("off")) << false;
+        QTest::newRow("ON") << QVariant(QStringLiteral("ON")) << false;
+        QTest::newRow("On") << QVariant(QStringLiteral("On")) << false;
+        QTest::newRow("yes") << QVariant(QStringLiteral("yes")) << false;
+        QTest::newRow("true") << QVariant(QStringLiteral("true")) << false;
+        QTest::newRow("1") << QVariant(QStringLiteral("1")) << false;
+        QTest::newRow("leading space") << QVariant(QStringLiteral(" on")) << false;
+        QTest::newRow("trailing space") << QVariant(QStringLiteral("on ")) << false;
+        QTest::newRow("empty") << QVariant(QString()) << false;
+    }
+
+    void storedSoundValue()
+    {
+        QFETCH(QVariant, sound);
+        QFETCH(bool, on);
+        if (sound.isValid())
+            putStored(QStringLiteral("Sound"), sound.toString());
+        putStored(QStringLiteral("Gameboard"), otherBoard);
+        putStored(QStringLiteral("Language"), english);
+
+        ModalCatcher catcher;
+        TopLevel window;
+        Ui ui(window);
+        QCOMPARE(catcher.texts(), QStringList());
+        QCOMPARE(ui.shown(), otherBoard);
+        QCOMPARE(ui.checkedBoards(), QStringList { otherBoard });
+        QCOMPARE(window.soundEnabled(), on);
+        QCOMPARE(ui.noSound->isChecked(), !on);
+        QCOMPARE(stored(QStringLiteral("Gameboard")), otherBoard);
+        if (on) {
+            QCOMPARE(ui.checkedLanguages(), QStringList { english });
+            QCOMPARE(ui.spokenRed(), QStringLiteral("English/red.wav"));
+            QCOMPARE(stored(QStringLiteral("Sound")), QStringLiteral("on"));
+            QCOMPARE(stored(QStringLiteral("Language")), english);
+        } else {
+            // The remembered language is not loaded: choosing sound back on needs a language.
+            QCOMPARE(ui.checkedLanguages(), QStringList { QString() });
+            QCOMPARE(stored(QStringLiteral("Sound")), QStringLiteral("off"));
+            QCOMPARE(stored(QStringLiteral("Language")), QString());
+        }
+    }
+
+    // A remembered gameboard that cannot be shown gives way to the default, silently.
+    void rememberedGameboardUnavailable_data()
+    {
+        QTest::addColumn<QString>("remembered");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("still there") << otherBoard << otherBoard;
+        QTest::newRow("file gone") << QStringLiteral("gone.theme") << defaultBoard;
+        QTest::newRow("not well-formed") << QStringLiteral("bad.theme") << defaultBoard;
+        QTest::newRow("fails to load") << brokenBoard << defaultBoard;
+        QTest::newRow("empty name") << QString() << defaultBoard;
+        QTest::newRow("other letter case") << QStringLiteral("Other.theme") << defaultBoard;
+        QTest::newRow("with a path") << QStringLiteral("../pics/other.theme") << defaultBoard;
+    }
+
+    void rememberedGameboardUnavailable()
+    {
+        QFETCH(QString, remembered);
+        QFETCH(QString, expected);
+        writeFile(picsFolder() + QStringLiteral("bad.theme"), "<gameboard name=\"Bad\">");
+        // With sound off the language writes nothing: what the store holds comes from the
+        // gameboard's selection.
+        prepareStore(QStringLiteral("off"), remembered, QString());
+
+        ModalCatcher catcher;
+        TopLevel window;
+        Ui ui(window);
+        QCOMPARE(catcher.texts(), QStringList());
+        QCOMPARE(ui.shown(), expected);
+        QCOMPARE(ui.checkedBoards(), QStringList { expected });
+        QCOMPARE(stored(QStringLiteral("Gameboard")), expected);
+        QCOMPARE(stored(QStringLiteral("Sound")), QStringLiteral("off"));
+    }
+
+    void rememberedLanguageUnavailable_data()
+    {
+        QTest::addColumn<QString>("remembered");
+        QTest::newRow("file gone") << QStringLiteral("gone.soundtheme");
+        QTest::newRow("not well-formed") << QStringLiteral("bad.soundtheme");
+        QTest::newRow("no sounds") << silent;
+        QTest::newRow("other letter case") << QStringLiteral("English.soundtheme");
+    }
+
+    void rememberedLanguageUnavailable()
+    {
+        QFETCH(QString, remembered);
+        writeFile(soundsFolder() + QStringLiteral("bad.soundtheme"), "<soundtheme name=\"Bad\">");
+        prepareStore(QStringLiteral("on"), otherBoard, remembered);
+
+        ModalCatcher catcher;
+        TopLevel window;
+        Ui ui(window);
+        QCOMPARE(catcher.texts(), QStringList { soundError });
+        QCOMPARE(catcher.messages.first().title, QStringLiteral("Blip Buddy"));
+        QCOMPARE(catcher.messages.first().icon, int(QMessageBox::Warning));
+        QVERIFY(ui.noSound->isChecked());
+        QCOMPARE(ui.checkedLanguages(), QStringList { QString() });
+        QCOMPARE(ui.spokenRed(), QString());
+        QCOMPARE(stored(QStringLiteral("Sound")), QStringLiteral("off"));
+        QCOMPARE(stored(QStringLiteral("Language")), QString());
+        QCOMPARE(stored(QStringLiteral("Gameboard")), otherBoard);
+        QCOMPARE(ui.shown(), otherBoard);
+    }
+
+    // Choosing what is already current neither loads nor writes anything.
+    void choosingCurrentDoesNothing_data()
+    {
+        QTest::addColumn<bool>("gameboard");
+        QTest::addColumn<bool>("fromMenu"); // else through the public call, as a saved game does
+        QTest::newRow("gameboard from the menu") << true << true;
+        QTest::newRow("gameboard by call") << true << false;
+        QTest::newRow("language from the menu") << false << true;
+        QTest::newRow("language by call") << false << false;
+    }
+
+    void choosingCurrentDoesNothing()
+    {
+        QFETCH(bool, gameboard);
+        QFETCH(bool, fromMenu);
+        prepareStore(QStringLiteral("on"), otherBoard, english);
+        ModalCatcher catcher;
+        TopLevel window;
+        Ui ui(window);
+        QCOMPARE(ui.shown(), otherBoard);
+        QCOMPARE(ui.spokenRed(), QStringLiteral("English/red.wav"));
+
+        // A load would pick up these changed files; a write would replace the tampered store.
+        writeFixtureGameboard(otherBoard, QStringLiteral("Other"), QStringLiteral("#000000"));
+        writeSoundTheme(english, QStringLiteral("English"), QStringLiteral("English/new.wav"));
+        tamperStore();
+
+        if (gameboard) {
+            if (fromMenu)
+                ui.board(otherBoard)->trigger();
+            else
+                window.selectGameboard(otherBoard);
+        } else {
+            if (fromMenu)
+                ui.language(english)->trigger();
+            else
+                window.selectLanguage(english);
+        }
+
+        QCOMPARE(ui.colour(), otherColour);
+        QCOMPARE(ui.spokenRed(), QStringLiteral("English/red.wav"));
+        QCOMPARE(ui.checkedBoards(), QStringList { otherBoard });
+        QCOMPARE(ui.checkedLanguages(), QStringList { english });
+        QVERIFY(storeTampered());
+        QCOMPARE(catcher.texts(), QStringList());
+    }
+
+    void chooseNoSoundKeepsLanguage()
+    {
+        prepareStore(QStringLiteral("on"), otherBoard, english);
+        ModalCatcher catcher;
+        TopLevel window;
+        Ui ui(window);
+        QVERIFY(window.soundEnabled());
+
+        ui.noSound->trigger();
+        QVERIFY(ui.noSound->isChecked());
+        QVERIFY(!window.soundEnabled());
+        QCOMPARE(ui.checkedLanguages(), QStringList { QString() });
+        QCOMPARE(ui.spokenRed(), QString());
+        QCOMPARE(stored(QStringLiteral("Sound")), QStringLiteral("off"));
+        QCOMPARE(stored(QStringLiteral("Language")), english);
+        QCOMPARE(stored(QStringLiteral("Gameboard")), otherBoard);
+        QCOMPARE(ui.shown(), otherBoard);
+        QCOMPARE(catcher.texts(), QStringList());
+    }
+
+    // The loaded language, chosen again after sound went off, switches sound on and is stored,
+    // without loading it again.
+    void rechooseLoadedLanguage_data()
+    {
+        QTest::addColumn<bool>("afterFailure"); // sound went off through a failed language
+        QTest::newRow("after No Sound") << false;
+        QTest::newRow("after a failed language") << true;
+    }
+
+    void rechooseLoadedLanguage()
+    {
+        QFETCH(bool, afterFailure);
+        prepareStore(QStringLiteral("on"), otherBoard, english);
+        {
+            ModalCatcher catcher;
+            TopLevel window;
+            Ui ui(window);
+            // A file that fails without touching the sound table, so English still speaks.
+            writeFile(soundsFolder() + german, "<soundtheme");
+            if (afterFailure)
+                ui.language(german)->trigger();
+            else
+                ui.noSound->trigger();
+            QVERIFY(ui.noSound->isChecked());
+            QCOMPARE(stored(QStringLiteral("Sound")), QStringLiteral("off"));
+            QCOMPARE(stored(QStringLiteral("Language")), english);
+
+            writeSoundTheme(english, QStringLiteral("English"), QStringLiteral("English/new.wav"));
+            ui.language(english)->trigger();
+            QVERIFY(window.soundEnabled());
+            QVERIFY(!ui.noSound->isChecked());
+            QCOMPARE(ui.checkedLanguages(), QStringList { english });
+            QCOMPARE(ui.spokenRed(), QStringLiteral("English/red.wav"));
+            QCOMPARE(stored(QStringLiteral("Sound")), QStringLiteral("on"));
+            QCOMPARE(stored(QStringLiteral("Language")), english);
+            QCOMPARE(stored(QStringLiteral("Gameboard")), otherBoard);
+            QCOMPARE(catcher.texts(), afterFailure ? QStringList { soundError } : QStringList());
+        }
+
+        // So the next start speaks again.
+        ModalCatcher catcher;
+        TopLevel window;
+        Ui ui(window);
+        QVERIFY(window.soundEnabled());
+        QCOMPARE(ui.checkedLanguages(), QStringList { english });
+        QCOMPARE(ui.spokenRed(), QStringLiteral("English/new.wav"));
+        QCOMPARE(catcher.texts(), QStringList());
+    }
+
+    void chooseAnotherGameboard()
+    {
+        prepareStore(QStringLiteral("on"), defaultBoard, english);
+        ModalCatcher catcher;
+        TopLevel window;
+        Ui ui(window);
+
+        const QList<std::pair<QString, QColor>> steps {
+            { otherBoard, otherColour },
+            { thirdBoard, thirdColour },
+            { defaultBoard, defaultColour },
+            { otherBoard, otherColour },
+        };
+        for (const auto &[file, colour] : steps) {
+            ui.board(file)->trigger();
+            QCOMPARE(ui.shown(), file);
+            QCOMPARE(ui.colour(), colour);
+            QCOMPARE(ui.checkedBoards(), QStringList { file });
+            QCOMPARE(stored(QStringLiteral("Gameboard")), file);
+            QCOMPARE(stored(QStringLiteral("Sound")), QStringLiteral("on"));
+            QCOMPARE(stored(QStringLiteral("Language")), english);
+        }
+        QCOMPARE(ui.checkedLanguages(), QStringList { english });
+        QCOMPARE(catcher.texts(), QStringList());
+    }
+
+    void chooseAnotherLanguage_data()
+    {
+        QTest::addColumn<QString>("start"); // empty: first run, "&No Sound"
+        QTest::newRow("from a language") << english;
+        QTest::newRow("from No Sound") << QString();
+    }
+
+    void chooseAnotherLanguage()
+    {
+        QFETCH(QString, start);
+        if (!start.isEmpty())
+            prepareStore(QStringLiteral("on"), defaultBoard, start);
+        ModalCatcher catcher;
+        TopLevel window;
+        Ui ui(window);
+        QCOMPARE(window.soundEnabled(), !start.isEmpty());
+
+        ui.language(german)->trigger();
+        QVERIFY(window.soundEnabled());
+        QCOMPARE(ui.checkedLanguages(), QStringList { german });
+        QCOMPARE(ui.spokenRed(), QStringLiteral("Deutsch/rot.wav"));
+        QCOMPARE(stored(QStringLiteral("Sound")), QStringLiteral("on"));
+        QCOMPARE(stored(QStringLiteral("Language")), german);
+        QCOMPARE(stored(QStringLiteral("Gameboard")), defaultBoard);
+
+        ui.language(english)->trigger();
+        QCOMPARE(ui.checkedLanguages(), QStringList { english });
+        QCOMPARE(ui.spokenRed(), QStringLiteral("English/red.wav"));
+        QCOMPARE(stored(QStringLiteral("Language")), english);
+        QCOMPARE(catcher.texts(), QStringList());
+    }
+
+    void choicesSurviveRestart_data()
+    {
+        QTest::addColumn<bool>("soundOff");
+        QTest::newRow("sound on") << false;
+        QTest::newRow("sound off") << true;
+    }
+
+    void choicesSurviveRestart()
+    {
+        QFETCH(bool, soundOff);
+        {
+            ModalCatcher catcher;
+            TopLevel window;
+            Ui ui(window);
+            ui.board(thirdBoard)->trigger();
+            ui.language(german)->trigger();
+            if (soundOff)
+                ui.noSound->trigger();
+        }
+        ModalCatcher catcher;
+        TopLevel window;
+        Ui ui(window);
+        QCOMPARE(catcher.texts(), QStringList());
+        QCOMPARE(ui.shown(), thirdBoard);
+        QCOMPARE(ui.checkedBoards(), QStringList { thirdBoard });
+        QCOMPARE(window.soundEnabled(), !soundOff);
+        if (soundOff) {
+            QCOMPARE(ui.checkedLanguages(), QStringList { QString() });
+            QCOMPARE(stored(QStringLiteral("Language")), QString());
+        } else {
+            QCOMPARE(ui.checkedLanguages(), QStringList { german });
+            QCOMPARE(ui.spokenRed(), QStringLiteral("Deutsch/rot.wav"));
+        }
+    }
+
+    // Without a usable default gameboard: one message, nothing claimed, the window still opens.
+    void defaultGameboardUnavailable_data()
+    {
+        QTest::addColumn<QByteArray>("defaultTheme"); // empty: no file
+        QTest::addColumn<QString>("remembered"); // null: empty store
+        QTest::newRow("missing, empty store") << QByteArray() << QString();
+        QTest::newRow("missing, remembered gone") << QByteArray() << QStringLiteral("gone.theme");
+        QTest::newRow("missing, remembered fails") << QByteArray() << brokenBoard;
+        QTest::newRow("not well-formed") << QByteArray("<gameboard name=\"D\">") << QString();
+        QTest::newRow("fails to load")
+            << QByteArray("<gameboard name=\"D\" gameboard=\"fixture.svg\"/>") << QString();
+        QTest::newRow("fails to load, remembered fails")
+            << QByteArray("<gameboard name=\"D\" gameboard=\"fixture.svg\"/>") << brokenBoard;
+    }
+
+    void defaultGameboardUnavailable()
+    {
+        QFETCH(QByteArray, defaultTheme);
+        QFETCH(QString, remembered);
+        QFile::remove(picsFolder() + defaultBoard);
+        if (!defaultTheme.isEmpty())
+            writeFile(picsFolder() + defaultBoard, defaultTheme);
+        if (!remembered.isNull())
+            prepareStore(QStringLiteral("on"), remembered, english);
+
+        ModalCatcher catcher;
+        TopLevel window;
+        Ui ui(window);
+        QCOMPARE(catcher.texts(), QStringList { playgroundError });
+        QCOMPARE(catcher.messages.first().title, QStringLiteral("Blip Buddy"));
+        QCOMPARE(catcher.messages.first().icon, int(QMessageBox::Warning));
+        QCOMPARE(ui.shown(), QString());
+        QCOMPARE(ui.checkedBoards(), QStringList());
+        // The store never names a gameboard that is not shown.
+        QCOMPARE(stored(QStringLiteral("Gameboard")), QString());
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(catcher.texts(), QStringList { playgroundError });
+    }
+
+    // After a start at which no gameboard could be shown, the store holds an empty "Gameboard";
+    // once the default is back, the next start shows it.
+    void emptyStoredGameboardFallsBack()
+    {
+        QVERIFY(QFile::remove(picsFolder() + defaultBoard));
+        {
+            ModalCatcher catcher;
+            TopLevel window;
+            QCOMPARE(catcher.texts(), QStringList { playgroundError });
+        }
+        QVERIFY(storeHolds(QStringLiteral("Gameboard")));
+        QCOMPARE(stored(QStringLiteral("Gameboard")), QString());
+
+        writeFixtureGameboard(defaultBoard, QStringLiteral("&Garden"), QStringLiteral("#336699"));
+        ModalCatcher catcher;
+        TopLevel window;
+        Ui ui(window);
+        QCOMPARE(catcher.texts(), QStringList());
+        QCOMPARE(ui.shown(), defaultBoard);
+        QCOMPARE(ui.checkedBoards(), QStringList { defaultBoard });
+        QCOMPARE(stored(QStringLiteral("Gameboard")), defaultBoard);
+    }
+
+    // A language entry that fails reports once per choice and leaves "&No Sound" checked.
+    void failingLanguageReportsOnce_data()
+    {
+        QTest::addColumn<QString>("start"); // empty: first run, "&No Sound"
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("removeChosen"); // its file disappears after the start
+        QTest::newRow("no sounds, from a language") << english << silent << false;
+        QTest::newRow("no sounds, from No Sound") << QString() << silent << false;
+        QTest::newRow("file removed, from a language") << english << german << true;
+        QTest::newRow("file removed, from No Sound") << QString() << german << true;
+    }
+
+    void failingLanguageReportsOnce()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, chosen);
+        QFETCH(bool, removeChosen);
+        if (!start.isEmpty())
+            prepareStore(QStringLiteral("on"), defaultBoard, start);
+        ModalCatcher catcher;
+        TopLevel window;
+        Ui ui(window);
+        if (removeChosen)
+            QVERIFY(QFile::remove(soundsFolder() + chosen));
+
+        for (int choice = 1; choice <= 2; ++choice) {
+            ui.language(chosen)->trigger();
+            QStringList expected;
+            for (int i = 0; i < choice; ++i)
+                expected.append(soundError);
+            QCOMPARE(catcher.texts(), expected);
+            QVERIFY(ui.noSound->isChecked());
+            QVERIFY(!window.soundEnabled());
+            QCOMPARE(ui.checkedLanguages(), QStringList { QString() });
+            QCOMPARE(stored(QStringLiteral("Sound")), QStringLiteral("off"));
+            QCOMPARE(stored(QStringLiteral("Language")), start);
+        }
+    }
+
+    // After a failed gameboard choice the menu checks the gameboard on screen.
+    void failedGameboardChoice_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<bool>("breakDefault"); // the default turns unloadable after the start
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("removeChosen"); // its file disappears after the start
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QStringList>("messages");
+
+        QTest::newRow("other fails, default shown")
+            << defaultBoard << false << brokenBoard << false << defaultBoard << QStringList();
+        QTest::newRow("other removed, default shown")
+            << defaultBoard << false << otherBoard << true << defaultBoard << QStringList();
+        QTest::newRow("other fails, falls back to default")
+            << otherBoard << false << brokenBoard << false << defaultBoard << QStringList();
+        QTest::newRow("default fails, other shown")
+            << otherBoard << true << defaultBoard << false << otherBoard
+            << QStringList { playgroundError };
+        QTest::newRow("other and default fail, other shown")
+            << otherBoard << true << brokenBoard << false << otherBoard
+            << QStringList { playgroundError };
+        QTest::newRow("third removed, default fails, other shown")
+            << otherBoard << true << thirdBoard << true << otherBoard
+            << QStringList { playgroundError };
+    }
+
+    void failedGameboardChoice()
+    {
+        QFETCH(QString, start);
+        QFETCH(bool, breakDefault);
+        QFETCH(QString, chosen);
+        QFETCH(bool, removeChosen);
+        QFETCH(QString, expected);
+        QFETCH(QStringList, messages);
+        prepareStore(QStringLiteral("on"), start, english);
+        ModalCatcher catcher;
+        TopLevel window;
+        Ui ui(window);
+        QCOMPARE(ui.shown(), start);
+        if (breakDefault)
+            writeBrokenTheme(defaultBoard, QStringLiteral("&Garden"));
+        if (removeChosen)
+            QVERIFY(QFile::remove(picsFolder() + chosen));
+
+        ui.board(chosen)->trigger();
+        QCOMPARE(catcher.texts(), messages);
+        QCOMPARE(ui.shown(), expected);
+        QCOMPARE(ui.checkedBoards(), QStringList { expected });
+        QCOMPARE(stored(QStringLiteral("Gameboard")), expected);
+        QCOMPARE(ui.checkedLanguages(), QStringList { english });
+    }
+};
+
+QTEST_MAIN(TestSettings)
+#include "tst_settings.moc"
