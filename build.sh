@@ -42,6 +42,7 @@ test)
     tools/check-format.sh
     configure_and_build
     ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --timeout 600
+    tools/run-hardening.sh
     ;;
 *)
     echo "usage: $0 play|test" >&2
