@@ -43,7 +43,10 @@ bool PlayGround::saveBoard(const QString &path)
         if (item->type() == ToDraw::Type)
             static_cast<ToDraw *>(item)->writeRecord(stream);
     }
-    return stream.status() == QDataStream::Ok && file.error() == QFile::NoError && file.commit();
+    // commit() does not notice a failed flush of the write buffer (a full disk) and would
+    // replace the old file with a short one, so the buffer is flushed and checked first.
+    return stream.status() == QDataStream::Ok && file.flush() && file.error() == QFile::NoError
+        && file.commit();
 }
 
 LoadResult PlayGround::loadBoard(const QString &path)
