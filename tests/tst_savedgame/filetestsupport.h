@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Helpers shared by the saved-game, file-command, picture and print tests: saved game bytes
+// built by hand, items placed as the play area places them, and targets that refuse writing.
+#pragma once
+
+#include "actionadd.h"
+#include "playground.h"
+#include "todraw.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QList>
+#include <QUndoStack>
+#include <QtEndian>
+
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace FileTestSupport {
+
+inline const QString headerV2 = QStringLiteral("StickafaceSaveGameV2");
+inline const QString headerV3 = QStringLiteral("StickafaceSaveGameV3");
+inline const QString headerV4 = QStringLiteral("StickafaceSaveGameV4");
+
+inline QByteArray be32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+inline QByteArray beDouble(double value)
+{
+    quint64 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    QByteArray bytes(8, '\0');
+    qToBigEndian(bits, bytes.data());
+    return bytes;
+}
+
+// A string as the format stores it: byte length, then UTF-16 code units, big-endian.
+inline QByteArray utf16String(const QString &text)
+{
+    QByteArray bytes = be32(quint32(text.size()) * 2);
+    for (const QChar c : text) {
+        bytes.append(char(c.unicode() >> 8));
+        bytes.append(char(c.unicode() & 0xff));
+    }
+    return bytes;
+}
+
+inline QByteArray record(double x, double y, const QString &id, double z)
+{
+    return beDouble(x) + beDouble(y) + utf16String(id) + beDouble(z);
+}
+
+inline QByteArray savedGame(const QString &header, const QString &gameboard,
+                            const QByteArray &records = QByteArray())
+{
+    return utf16String(header) + utf16String(gameboard) + records;
+}
+
+// What a writer in text mode on Windows made of the data: a carriage return before each
+// line feed byte.
+inline QByteArray withCarriageReturns(const QByteArray &data)
+{
+    QByteArray result;
+    for (const char c : data) {
+        if (c == '\n')
+            result.append('\r');
+        result.append(c);
+    }
+    return result;
+}
+
+inline QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+// Puts an item on the current board the way a click in the background area does: the
+// element's scale from the theme, shared renderer, one ActionAdd.
+inline ToDraw *placeItem(PlayGround *playGround, const QString &id, const QPointF &pos, double z)
+{
+    auto item = new ToDraw;
+    item->setElementId(id);
+    item->setPos(pos);
+    item->setSharedRenderer(playGround->renderer());
+    item->setZValue(z);
+    const double scale = playGround->objectScales().value(id);
+    item->setTransform(QTransform::fromScale(scale, scale), true);
+    playGround->undoStack()->push(new ActionAdd(item, playGround->scene()));
+    return item;
+}
+
+// The placed items of a scene in its stacking order, topmost first.
+inline QList<ToDraw *> placedItems(QGraphicsScene *scene)
+{
+    QList<ToDraw *> result;
+    if (!scene)
+        return result;
+    const QList<QGraphicsItem *> items = scene->items();
+    for (QGraphicsItem *item : items) {
+        if (item->type() == ToDraw::Type)
+            result.append(static_cast<ToDraw *>(item));
+    }
+    return result;
+}
+
+struct ItemState
+{
+    QPointF pos;
+    QString id;
+    double z;
+    bool operator==(const ItemState &other) const
+    {
+        return pos == other.pos && id == other.id && z == other.z;
+    }
+};
+
+inline QList<ItemState> itemStates(QGraphicsScene *scene)
+{
+    QList<ItemState> result;
+    for (ToDraw *item : placedItems(scene))
+        result.append({ item->pos(), item->elementId(), item->zValue() });
+    return result;
+}
+
+inline char *toString(const ItemState &state)
+{
+    return qstrdup(QStringLiteral("(%1, %2) %3 z=%4")
+                       .arg(state.pos.x())
+                       .arg(state.pos.y())
+                       .arg(state.id)
+                       .arg(state.z)
+                       .toUtf8()
+                       .constData());
+}
+
+// The Game Board entry of a theme file: checkable, carrying the bare file name as data.
+inline QAction *gameboardAction(QObject *window, const QString &themeFile)
+{
+    const QList<QAction *> actions = window->findChildren<QAction *>();
+    for (QAction *action : actions) {
+        if (action->isCheckable() && action->data().toString() == themeFile)
+            return action;
+    }
+    return nullptr;
+}
+
+// A folder that refuses new entries and renames. Permission bits do not stop root, so as
+// root the folder gets the immutable attribute (needs CAP_LINUX_IMMUTABLE and a file system
+// that has it); otherwise mode 0555 does. isLocked() says whether the folder really refuses
+// a new file.
+class LockedFolder
+{
+public:
+    explicit LockedFolder(const QString &path)
+        : m_path(path)
+    {
+        if (geteuid() == 0) {
+            m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
+            int flags = 0;
+            if (m_fd >= 0 && ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
+                m_oldFlags = flags;
+                flags |= FS_IMMUTABLE_FL;
+                m_immutable = ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0;
+            }
+            how = QStringLiteral("immutable attribute");
+        } else {
+            m_chmod = ::chmod(QFile::encodeName(path).constData(), 0555) == 0;
+            how = QStringLiteral("mode 0555");
+        }
+    }
+    ~LockedFolder()
+    {
+        if (m_immutable)
+            ioctl(m_fd, FS_IOC_SETFLAGS, &m_oldFlags);
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (m_chmod)
+            ::chmod(QFile::encodeName(m_path).constData(), 0755);
+    }
+    bool isLocked() const
+    {
+        QFile probe(m_path + QStringLiteral("/probe"));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.close();
+            probe.remove();
+            return false;
+        }
+        return true;
+    }
+    QString how;
+
+private:
+    QString m_path;
+    int m_fd = -1;
+    int m_oldFlags = 0;
+    bool m_immutable = false;
+    bool m_chmod = false;
+};
+
+// Lets no file of this process grow beyond a few bytes, as a full disk would: writes fail
+// with EFBIG for root too. The signal that the limit raises is ignored while it lasts.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        m_active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    bool isActive() const { return m_active; }
+
+private:
+    rlimit m_old {};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_active = false;
+};
+
+inline QStringList folderListing(const QString &path)
+{
+    return QDir(path).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace FileTestSupport
+
+Q_DECLARE_METATYPE(FileTestSupport::ItemState)

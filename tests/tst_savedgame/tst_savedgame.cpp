@@ -1,0 +1,648 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "filetestsupport.h"
+#include "testsupport.h"
+#include "toplevel.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+using namespace TestSupport;
+using namespace FileTestSupport;
+
+namespace {
+
+struct Record
+{
+    double x;
+    double y;
+    QString id;
+    double z;
+};
+
+// A drawing twice the size of the fixture drawing, for the pixel conversion of version 2.
+const QByteArray bigDrawing = QByteArray(
+    "<?xml version='1.0' encoding='UTF-8'?>\n"
+    "<svg xmlns='http://www.w3.org/2000/svg' width='800' height='600' viewBox='0 0 800 600'>\n"
+    "  <rect id='background' x='40' y='40' width='480' height='400' fill='#ffffcc'/>\n"
+    "  <rect id='red' x='560' y='40' width='80' height='80' fill='#ff0000'/>\n"
+    "  <rect id='ring' x='560' y='160' width='80' height='80' fill='#00aa00'/>\n"
+    "</svg>\n");
+
+const QByteArray bigTheme
+    = QByteArray("<?xml version='1.0' encoding='UTF-8'?>\n"
+                 "<gameboard name='&amp;Big' gameboard='big.svg' bgcolor='#000000'>\n"
+                 "  <object name='red' sound='Red' scale='1'/>\n"
+                 "  <object name='ring' sound='Ring' scale='3'/>\n"
+                 "</gameboard>\n");
+
+const QString defaultTheme = QStringLiteral("default_theme.theme");
+const QString otherTheme = QStringLiteral("other.theme");
+
+QByteArray pngBytes()
+{
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Record>)
+
+class TestSavedGame : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    static PlayGround *playGroundOf(TopLevel &window)
+    {
+        return window.findChild<PlayGround *>(QStringLiteral("playGround"));
+    }
+    // A board worth keeping: two items and a history of three steps, one of them undone.
+    static void decorate(PlayGround *playGround)
+    {
+        placeItem(playGround, QStringLiteral("red"), QPointF(30, 30), 101);
+        placeItem(playGround, QStringLiteral("blue"), QPointF(60, 90), 102);
+        placeItem(playGround, QStringLiteral("wide"), QPointF(90, 120), 103);
+        playGround->undoStack()->undo();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        isolateSettings();
+        QVERIFY(m_dir.isValid());
+    }
+
+    void init()
+    {
+        clearSettings();
+        resetDataFolders();
+        writeFixtureGameboard(defaultTheme, QStringLiteral("&Default"));
+        writeFixtureGameboard(otherTheme, QStringLiteral("&Other"), QStringLiteral("red"));
+        writeFile(picsFolder() + QStringLiteral("big.svg"), bigDrawing);
+        writeFile(picsFolder() + QStringLiteral("big.theme"), bigTheme);
+    }
+
+    // Files of each version written byte by byte as the old program wrote them. The binary
+    // version 4 must keep carriage-return bytes; versions 2 and 3 were written in text mode
+    // and every carriage return is dropped; version 2 stores play-area pixels.
+    void readsEachVersion_data()
+    {
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("gameboard");
+        QTest::addColumn<QList<Record>>("records");
+        QTest::addColumn<bool>("textMode");
+        QTest::addColumn<double>("fx");
+        QTest::addColumn<double>("fy");
+
+        // 3.625 is 0x400D000000000000 and 3.25 is 0x400A000000000000: a carriage return and
+        // a line feed byte inside the data.
+        const QList<Record> binary { { 3.625, 3.25, QStringLiteral("red"), 13.0 },
+                                     { 40.5, -7.125, QStringLiteral("ring"), 3.625 } };
+        const QList<Record> text { { 3.25, 50.5, QStringLiteral("red"), 10.0 },
+                                   { 40.5, 3.25, QStringLiteral("ring"), 2.5 },
+                                   { 100.0, 60.0, QStringLiteral("blue"), 3.25 } };
+        // The play area is 400 x 200 pixels in every row.
+        QTest::newRow("version 4, binary")
+            << headerV4 << otherTheme << binary << false << 1.0 << 1.0;
+        QTest::newRow("version 3, text mode")
+            << headerV3 << otherTheme << text << true << 1.0 << 1.0;
+        QTest::newRow("version 2, text mode, drawing 400 x 300")
+            << headerV2 << otherTheme << text << true << 1.0 << 1.5;
+        QTest::newRow("version 2, text mode, drawing 800 x 600")
+            << headerV2 << QStringLiteral("big.theme") << text << true << 2.0 << 3.0;
+        QTest::newRow("version 3 of the big drawing is not converted")
+            << headerV3 << QStringLiteral("big.theme") << text << true << 1.0 << 1.0;
+    }
+
+    void readsEachVersion()
+    {
+        QFETCH(QString, header);
+        QFETCH(QString, gameboard);
+        QFETCH(QList<Record>, records);
+        QFETCH(bool, textMode);
+        QFETCH(double, fx);
+        QFETCH(double, fy);
+
+        QByteArray data;
+        for (const Record &r : records)
+            data += record(r.x, r.y, r.id, r.z);
+        QByteArray bytes = savedGame(header, gameboard, data);
+        if (textMode) {
+            bytes = withCarriageReturns(bytes);
+            // A lone carriage return between the name and the records goes too.
+            bytes.insert(utf16String(header).size() + utf16String(gameboard).size(), '\r');
+            QVERIFY(bytes.contains("\r\n"));
+        } else {
+            QVERIFY(bytes.contains('\r'));
+            QVERIFY(bytes.contains('\n'));
+        }
+        writeFile(path(QStringLiteral("version.stickface")), bytes);
+
+        TopLevel window;
+        PlayGround *playGround = playGroundOf(window);
+        playGround->resize(400, 200);
+        QCOMPARE(playGround->size(), QSize(400, 200));
+        const int nextZ = playGround->nextZValue();
+
+        QCOMPARE(playGround->loadBoard(path(QStringLiteral("version.stickface"))), LoadOk);
+        QCOMPARE(playGround->size(), QSize(400, 200));
+        QCOMPARE(playGround->currentGameboard(), gameboard);
+        QVERIFY(gameboardAction(&window, gameboard)->isChecked());
+
+        const QList<ToDraw *> items = placedItems(playGround->scene());
+        QCOMPARE(items.size(), records.size());
+        for (const Record &r : records) {
+            ToDraw *found = nullptr;
+            for (ToDraw *item : items) {
+                if (item->elementId() == r.id)
+                    found = item;
+            }
+            QVERIFY2(found, qPrintable(r.id));
+            QCOMPARE(found->pos(), QPointF(r.x * fx, r.y * fy));
+            QCOMPARE(found->zValue(), r.z);
+            const double scale = playGround->objectScales().value(r.id);
+            QCOMPARE(found->transform(), QTransform::fromScale(scale, scale));
+            QCOMPARE(found->renderer(), playGround->renderer());
+        }
+
+        // One ActionAdd per record, in file order; Undo takes the last one read first.
+        QUndoStack *stack = playGround->undoStack();
+        QCOMPARE(stack->count(), records.size());
+        for (int i = 0; i < stack->count(); ++i)
+            QVERIFY(dynamic_cast<const ActionAdd *>(stack->command(i)));
+        stack->undo();
+        QStringList left;
+        for (ToDraw *item : placedItems(playGround->scene()))
+            left.append(item->elementId());
+        QVERIFY(!left.contains(records.last().id));
+        QCOMPARE(left.size(), records.size() - 1);
+        QCOMPARE(playGround->nextZValue(), nextZ);
+    }
+
+    // The writer's output compared with the documented layout, byte for byte, for a known
+    // board: records topmost first; nothing of another gameboard.
+    void savedFileHasDocumentedLayout()
+    {
+        TopLevel window;
+        PlayGround *playGround = playGroundOf(window);
+        QVERIFY(playGround->loadGameboard(otherTheme));
+        placeItem(playGround, QStringLiteral("wide"), QPointF(50, 50), 7);
+        QVERIFY(playGround->loadGameboard(defaultTheme));
+        placeItem(playGround, QStringLiteral("red"), QPointF(30.5, 40.25), 1);
+        placeItem(playGround, QStringLiteral("ring"), QPointF(100, 120), 3);
+        placeItem(playGround, QStringLiteral("blue"), QPointF(-10, 200.125), 2);
+
+        const QString file = path(QStringLiteral("layout.stickface"));
+        QVERIFY(playGround->saveBoard(file));
+
+        QByteArray expected;
+        expected += QByteArray::fromHex("00000028");
+        for (const char c : QByteArray("StickafaceSaveGameV4"))
+            expected += QByteArray(1, '\0') + c;
+        expected += QByteArray::fromHex("00000026");
+        for (const char c : QByteArray("default_theme.theme"))
+            expected += QByteArray(1, '\0') + c;
+        // ring (z 3), blue (z 2), red (z 1)
+        expected += QByteArray::fromHex("4059000000000000"
+                                        "405e000000000000"
+                                        "00000008"
+                                        "00720069006e0067"
+                                        "4008000000000000");
+        expected += QByteArray::fromHex("c024000000000000"
+                                        "4069040000000000"
+                                        "00000008"
+                                        "0062006c00750065"
+                                        "4000000000000000");
+        expected += QByteArray::fromHex("403e800000000000"
+                                        "4044200000000000"
+                                        "00000006"
+                                        "007200650064"
+                                        "3ff0000000000000");
+        QCOMPARE(readAll(file).toHex(), expected.toHex());
+    }
+
+    // A held item is not on the board and is not saved. Loading a file of another gameboard
+    // lets go of it: it goes back unchanged to its own board, with no new step.
+    void heldItemIsNotSaved()
+    {
+        TopLevel window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PlayGround *playGround = playGroundOf(window);
+        placeItem(playGround, QStringLiteral("blue"), QPointF(200, 150), 2);
+        ToDraw *held = placeItem(playGround, QStringLiteral("red"), QPointF(100, 100), 1);
+        QTest::mouseClick(playGround->viewport(), Qt::LeftButton, {},
+                          playGround->mapFromScene(QPointF(120, 120)));
+        QCOMPARE(playGround->pickedItem(), held);
+
+        const QString file = path(QStringLiteral("held.stickface"));
+        QVERIFY(playGround->saveBoard(file));
+        QCOMPARE(readAll(file),
+                 savedGame(headerV4, defaultTheme, record(200, 150, QStringLiteral("blue"), 2)));
+
+        writeFile(path(QStringLiteral("other.stickface")),
+                  savedGame(headerV4, otherTheme, record(60, 60, QStringLiteral("ring"), 4)));
+        QUndoStack *defaultStack = playGround->undoStack();
+        QGraphicsScene *defaultScene = playGround->scene();
+        QCOMPARE(playGround->loadBoard(path(QStringLiteral("other.stickface"))), LoadOk);
+        QCOMPARE(playGround->pickedItem(), nullptr);
+        QCOMPARE(held->scene(), defaultScene);
+        QCOMPARE(held->pos(), QPointF(100, 100));
+        QCOMPARE(defaultStack->count(), 2);
+        QCOMPARE(itemStates(playGround->scene()),
+                 (QList<ItemState> { { QPointF(60, 60), QStringLiteral("ring"), 4 } }));
+    }
+
+    // Several items survive a save and a load: positions, ids, z-values, scale and stacking,
+    // with one undo step per item.
+    void roundTrip()
+    {
+        TopLevel window;
+        PlayGround *playGround = playGroundOf(window);
+        placeItem(playGround, QStringLiteral("red"), QPointF(25.125, 30), 4);
+        placeItem(playGround, QStringLiteral("ring"), QPointF(40, 41.75), 9);
+        placeItem(playGround, QStringLiteral("blue"), QPointF(240.5, 210), 1);
+        placeItem(playGround, QStringLiteral("wide"), QPointF(0, 15), 6);
+        placeItem(playGround, QStringLiteral("red"), QPointF(1e-3, 199.99), 12);
+        const QList<ItemState> before = itemStates(playGround->scene());
+        QCOMPARE(before.size(), 5);
+
+        const QString file = path(QStringLiteral("round.stickface"));
+        QVERIFY(playGround->saveBoard(file));
+        playGround->clearBoard();
+        QVERIFY(placedItems(playGround->scene()).isEmpty());
+
+        QCOMPARE(playGround->loadBoard(file), LoadOk);
+        QCOMPARE(itemStates(playGround->scene()), before);
+        for (ToDraw *item : placedItems(playGround->scene())) {
+            const double scale = playGround->objectScales().value(item->elementId());
+            QCOMPARE(item->transform(), QTransform::fromScale(scale, scale));
+        }
+        // Saved again, the file is the same.
+        QVERIFY(playGround->saveBoard(path(QStringLiteral("again.stickface"))));
+        QCOMPARE(readAll(path(QStringLiteral("again.stickface"))), readAll(file));
+
+        // Undo takes away the bottom-most item first: it was written, and read, last.
+        QUndoStack *stack = playGround->undoStack();
+        QCOMPARE(stack->count(), 5);
+        for (int i = before.size() - 1; i >= 0; --i) {
+            QVERIFY(dynamic_cast<const ActionAdd *>(stack->command(i)));
+            stack->undo();
+            QCOMPARE(itemStates(playGround->scene()), before.mid(0, i));
+        }
+        while (stack->canRedo())
+            stack->redo();
+        QCOMPARE(itemStates(playGround->scene()), before);
+    }
+
+    // An element id that the drawing lacks still becomes an item and is written again.
+    void unknownElementIdIsKept()
+    {
+        const QByteArray bytes = savedGame(headerV4, defaultTheme,
+                                           record(50, 60, QStringLiteral("nosuch"), 5)
+                                               + record(70, 80, QStringLiteral("red"), 4));
+        writeFile(path(QStringLiteral("unknown.stickface")), bytes);
+        TopLevel window;
+        PlayGround *playGround = playGroundOf(window);
+        QCOMPARE(playGround->loadBoard(path(QStringLiteral("unknown.stickface"))), LoadOk);
+        QCOMPARE(playGround->undoStack()->count(), 2);
+        QCOMPARE(placedItems(playGround->scene()).first()->elementId(), QStringLiteral("nosuch"));
+        QVERIFY(playGround->saveBoard(path(QStringLiteral("unknown2.stickface"))));
+        QCOMPARE(readAll(path(QStringLiteral("unknown2.stickface"))), bytes);
+    }
+
+    // A file of another gameboard makes that one current, with its menu entry checked and
+    // the setting written; the board shown before keeps its items and history.
+    void fileOfAnotherGameboardSwitches()
+    {
+        writeFile(path(QStringLiteral("other.stickface")),
+                  savedGame(headerV4, otherTheme,
+                            record(33, 44, QStringLiteral("ring"), 8)
+                                + record(55, 66, QStringLiteral("red"), 2)));
+        TopLevel window;
+        PlayGround *playGround = playGroundOf(window);
+        decorate(playGround);
+        QGraphicsScene *defaultScene = playGround->scene();
+        QUndoStack *defaultStack = playGround->undoStack();
+        const QList<ItemState> defaultItems = itemStates(defaultScene);
+
+        QCOMPARE(playGround->loadBoard(path(QStringLiteral("other.stickface"))), LoadOk);
+        QCOMPARE(playGround->currentGameboard(), otherTheme);
+        QVERIFY(gameboardAction(&window, otherTheme)->isChecked());
+        QVERIFY(!gameboardAction(&window, defaultTheme)->isChecked());
+        QCOMPARE(QSettings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"))
+                     .value(QStringLiteral("Gameboard"))
+                     .toString(),
+                 otherTheme);
+        QVERIFY(playGround->scene() != defaultScene);
+        QCOMPARE(playGround->undoGroup()->activeStack(), playGround->undoStack());
+        QCOMPARE(itemStates(playGround->scene()),
+                 (QList<ItemState> { { QPointF(33, 44), QStringLiteral("ring"), 8 },
+                                     { QPointF(55, 66), QStringLiteral("red"), 2 } }));
+        QCOMPARE(playGround->undoStack()->count(), 2);
+
+        QCOMPARE(itemStates(defaultScene), defaultItems);
+        QCOMPARE(defaultStack->count(), 3);
+        QCOMPARE(defaultStack->index(), 2);
+        gameboardAction(&window, defaultTheme)->trigger();
+        QCOMPARE(playGround->scene(), defaultScene);
+        QCOMPARE(itemStates(playGround->scene()), defaultItems);
+    }
+
+    // A file of the gameboard on screen replaces its board and history, redo steps too.
+    void fileOfCurrentGameboardClearsFirst()
+    {
+        writeFile(path(QStringLiteral("same.stickface")),
+                  savedGame(headerV4, defaultTheme, record(70, 80, QStringLiteral("ring"), 5)));
+        TopLevel window;
+        PlayGround *playGround = playGroundOf(window);
+        decorate(playGround);
+        QVERIFY(playGround->undoStack()->canRedo());
+        QCOMPARE(playGround->loadBoard(path(QStringLiteral("same.stickface"))), LoadOk);
+        QCOMPARE(itemStates(playGround->scene()),
+                 (QList<ItemState> { { QPointF(70, 80), QStringLiteral("ring"), 5 } }));
+        QCOMPARE(playGround->undoStack()->count(), 1);
+        QVERIFY(!playGround->undoStack()->canRedo());
+        QCOMPARE(playGround->scene()->items().size(), 2); // background and the loaded item
+    }
+
+    // Anything that is not a saved game of the three versions is an old version; nothing
+    // changes.
+    void notASavedGame_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray rest = utf16String(otherTheme) + record(1, 2, QStringLiteral("red"), 3);
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("PNG picture") << pngBytes();
+        QTest::newRow("version 5") << utf16String(QStringLiteral("StickafaceSaveGameV5")) + rest;
+        QTest::newRow("version 1") << utf16String(QStringLiteral("StickafaceSaveGameV1")) + rest;
+        QTest::newRow("lower case") << utf16String(QStringLiteral("stickafacesavegamev4")) + rest;
+        QTest::newRow("trailing space")
+            << utf16String(QStringLiteral("StickafaceSaveGameV4 ")) + rest;
+        QTest::newRow("8-bit header text") << QByteArray("StickafaceSaveGameV4") + rest;
+        QTest::newRow("null header") << be32(0xffffffff) + rest;
+        QTest::newRow("header cut off") << utf16String(headerV4).left(30);
+        QTest::newRow("text file") << QByteArray("hello\nworld\n");
+    }
+
+    void notASavedGame()
+    {
+        QFETCH(QByteArray, bytes);
+        writeFile(path(QStringLiteral("notsaved.stickface")), bytes);
+        TopLevel window;
+        PlayGround *playGround = playGroundOf(window);
+        decorate(playGround);
+        const QList<ItemState> items = itemStates(playGround->scene());
+        QCOMPARE(playGround->loadBoard(path(QStringLiteral("notsaved.stickface"))), LoadOldVersion);
+        QCOMPARE(playGround->currentGameboard(), defaultTheme);
+        QCOMPARE(itemStates(playGround->scene()), items);
+        QCOMPARE(playGround->undoStack()->count(), 3);
+        QCOMPARE(playGround->undoStack()->index(), 2);
+    }
+
+    // A damaged file is refused, quickly, before anything changes: gameboard, board and
+    // history stay as they were.
+    void damagedFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("kind");
+        const QByteArray head = utf16String(headerV4);
+        const QByteArray name = utf16String(otherTheme);
+        const QByteArray rec = record(40, 50, QStringLiteral("ring"), 6);
+        const QByteArray rec2 = record(60, 70, QStringLiteral("red"), 7);
+        const QString file = QStringLiteral("file");
+        QTest::newRow("header only") << head << file;
+        QTest::newRow("header only, version 3") << utf16String(headerV3) << file;
+        QTest::newRow("header only, version 2") << utf16String(headerV2) << file;
+        QTest::newRow("name length cut off") << head + name.left(2) << file;
+        QTest::newRow("name cut off") << head + name.left(14) << file;
+        QTest::newRow("name of odd length") << head + be32(7) + QByteArray(7, 'a') + rec << file;
+        QTest::newRow("name of huge length") << head + be32(0xfffffff0) + name + rec << file;
+        QTest::newRow("record cut in x") << head + name + rec.left(5) << file;
+        QTest::newRow("record cut in y") << head + name + rec.left(12) << file;
+        QTest::newRow("record cut in id length") << head + name + rec.left(18) << file;
+        QTest::newRow("record cut in id") << head + name + rec.left(23) << file;
+        QTest::newRow("record cut in z") << head + name + rec.left(rec.size() - 1) << file;
+        QTest::newRow("second record cut") << head + name + rec + rec2.left(30) << file;
+        QTest::newRow("id of odd length")
+            << head + name + beDouble(1) + beDouble(2) + be32(5) + "abcde" + beDouble(3) << file;
+        QTest::newRow("id of huge length")
+            << head + name + beDouble(1) + beDouble(2) + be32(0x7ffffffe) + rec << file;
+        QTest::newRow("id of length 0xfffffffe")
+            << head + name + beDouble(1) + beDouble(2) + be32(0xfffffffe) + rec << file;
+        QTest::newRow("version 2 record cut")
+            << withCarriageReturns(utf16String(headerV2) + name + rec.left(20)) << file;
+        QTest::newRow("version 3 name cut")
+            << utf16String(headerV3) + name.left(name.size() - 1) << file;
+        QTest::newRow("no such file") << QByteArray() << QStringLiteral("missing");
+        QTest::newRow("a folder") << QByteArray() << QStringLiteral("folder");
+    }
+
+    void damagedFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, kind);
+        QString file = path(QStringLiteral("damaged.stickface"));
+        QFile::remove(file);
+        if (kind == QLatin1String("file"))
+            writeFile(file, bytes);
+        else if (kind == QLatin1String("folder"))
+            file = m_dir.path();
+
+        TopLevel window;
+        PlayGround *playGround = playGroundOf(window);
+        decorate(playGround);
+        QGraphicsScene *scene = playGround->scene();
+        const QList<ItemState> items = itemStates(scene);
+
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(playGround->loadBoard(file), LoadFailed);
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(playGround->currentGameboard(), defaultTheme);
+        QVERIFY(gameboardAction(&window, defaultTheme)->isChecked());
+        QCOMPARE(playGround->scene(), scene);
+        QCOMPARE(itemStates(scene), items);
+        QCOMPARE(playGround->undoStack()->count(), 3);
+        QCOMPARE(playGround->undoStack()->index(), 2);
+    }
+
+    // The writer's file of an empty board is the header and the name; it loads, switches to
+    // its gameboard and leaves that board and its history empty.
+    void emptyBoardLoads()
+    {
+        TopLevel window;
+        PlayGround *playGround = playGroundOf(window);
+        QVERIFY(playGround->loadGameboard(otherTheme));
+        placeItem(playGround, QStringLiteral("red"), QPointF(30, 30), 1);
+        playGround->undoStack()->undo();
+        const QString file = path(QStringLiteral("empty.stickface"));
+        QVERIFY(playGround->saveBoard(file));
+        QCOMPARE(readAll(file), savedGame(headerV4, otherTheme));
+        playGround->undoStack()->redo();
+
+        window.selectGameboard(defaultTheme);
+        decorate(playGround);
+        const QList<ItemState> defaultItems = itemStates(playGround->scene());
+        QGraphicsScene *defaultScene = playGround->scene();
+
+        QCOMPARE(playGround->loadBoard(file), LoadOk);
+        QCOMPARE(playGround->currentGameboard(), otherTheme);
+        QVERIFY(gameboardAction(&window, otherTheme)->isChecked());
+        QVERIFY(placedItems(playGround->scene()).isEmpty());
+        QCOMPARE(playGround->undoStack()->count(), 0);
+        QVERIFY(!playGround->undoGroup()->canUndo());
+        QCOMPARE(itemStates(defaultScene), defaultItems);
+
+        // Also for the old versions.
+        writeFile(path(QStringLiteral("empty3.stickface")), savedGame(headerV3, defaultTheme));
+        QCOMPARE(playGround->loadBoard(path(QStringLiteral("empty3.stickface"))), LoadOk);
+        QCOMPARE(playGround->currentGameboard(), defaultTheme);
+        QVERIFY(placedItems(playGround->scene()).isEmpty());
+        QCOMPARE(playGround->undoStack()->count(), 0);
+    }
+
+    // A save that cannot be completed returns false and leaves whatever was at the path,
+    // and nothing else, in the folder. Root ignores permission bits, so the read-only folder
+    // gets the immutable attribute when run as root; the file size limit stands for a full
+    // disk.
+    void failedSaveKeepsEarlierFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("itemCount");
+        QTest::newRow("parent is a regular file") << QStringLiteral("parent-file") << 50;
+        QTest::newRow("folder does not exist") << QStringLiteral("no-folder") << 50;
+        QTest::newRow("path is a folder") << QStringLiteral("is-folder") << 50;
+        QTest::newRow("read-only folder") << QStringLiteral("locked") << 50;
+        // Small enough to stay in the write buffer until the end, and larger than it.
+        QTest::newRow("disk full, small board") << QStringLiteral("full") << 50;
+        QTest::newRow("disk full, large board") << QStringLiteral("full") << 2000;
+    }
+
+    void failedSaveKeepsEarlierFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, itemCount);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("saves"));
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray earlier
+            = savedGame(headerV4, otherTheme, record(1, 2, QStringLiteral("red"), 3));
+        QString file = folder + QStringLiteral("/game.stickface");
+        writeFile(file, earlier);
+        writeFile(folder + QStringLiteral("/plain"), "plain");
+        if (kind == QLatin1String("parent-file"))
+            file = folder + QStringLiteral("/plain/game.stickface");
+        else if (kind == QLatin1String("no-folder"))
+            file = folder + QStringLiteral("/missing/game.stickface");
+        else if (kind == QLatin1String("is-folder"))
+            QVERIFY(QDir().mkpath(file = folder + QStringLiteral("/sub")));
+        const QStringList listing = folderListing(folder);
+
+        TopLevel window;
+        PlayGround *playGround = playGroundOf(window);
+        for (int i = 0; i < itemCount; ++i)
+            placeItem(playGround, QStringLiteral("red"), QPointF(i, i), i + 1);
+
+        bool saved = true;
+        if (kind == QLatin1String("locked")) {
+            LockedFolder locked(folder);
+            if (!locked.isLocked())
+                QSKIP(qPrintable(
+                    QStringLiteral("cannot make a read-only folder here (%1)").arg(locked.how)));
+            saved = playGround->saveBoard(file);
+        } else if (kind == QLatin1String("full")) {
+            FileSizeLimit limit(64);
+            QVERIFY(limit.isActive());
+            saved = playGround->saveBoard(file);
+        } else {
+            saved = playGround->saveBoard(file);
+        }
+        QVERIFY(!saved);
+        QCOMPARE(readAll(folder + QStringLiteral("/game.stickface")), earlier);
+        QCOMPARE(folderListing(folder), listing);
+        QVERIFY(folderListing(folder + QStringLiteral("/sub")).isEmpty());
+    }
+
+    // With no gameboard loaded at all, Save fails, New does nothing, and Load can still make
+    // a gameboard current.
+    void noGameboardLoaded_data()
+    {
+        QTest::addColumn<QString>("gameboard");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QStringList>("messages");
+        const QString error = QStringLiteral("Error while loading the playground.");
+        QTest::newRow("names a gameboard that loads") << otherTheme << int(LoadOk) << QStringList();
+        QTest::newRow("names the broken default")
+            << defaultTheme << int(LoadFailed) << QStringList { error };
+        QTest::newRow("names an unknown gameboard")
+            << QStringLiteral("unknown.theme") << int(LoadFailed) << QStringList { error };
+    }
+
+    void noGameboardLoaded()
+    {
+        QFETCH(QString, gameboard);
+        QFETCH(int, result);
+        QFETCH(QStringList, messages);
+        writeFile(
+            picsFolder() + defaultTheme,
+            R"(<gameboard name="Broken" gameboard="missing.svg"><object name="red"/></gameboard>)");
+        const QString file = path(QStringLiteral("load.stickface"));
+        writeFile(file,
+                  savedGame(headerV4, gameboard,
+                            record(30, 40, QStringLiteral("ring"), 2)
+                                + record(50, 60, QStringLiteral("blue"), 1)));
+
+        ModalCatcher catcher;
+        TopLevel window;
+        PlayGround *playGround = playGroundOf(window);
+        QCOMPARE(catcher.texts(),
+                 QStringList { QStringLiteral("Error while loading the playground.") });
+        catcher.messages.clear();
+        QCOMPARE(playGround->currentGameboard(), QString());
+        QCOMPARE(playGround->scene(), nullptr);
+        QCOMPARE(playGround->undoStack(), nullptr);
+
+        const QString saveTo = path(QStringLiteral("none.stickface"));
+        QFile::remove(saveTo);
+        QVERIFY(!playGround->saveBoard(saveTo));
+        QVERIFY(!QFile::exists(saveTo));
+        playGround->clearBoard();
+        QVERIFY(QMetaObject::invokeMethod(&window, "fileNew"));
+        QCOMPARE(playGround->currentGameboard(), QString());
+
+        QCOMPARE(int(playGround->loadBoard(file)), result);
+        QCOMPARE(catcher.texts(), messages);
+        if (result == LoadOk) {
+            QCOMPARE(playGround->currentGameboard(), gameboard);
+            QVERIFY(gameboardAction(&window, gameboard)->isChecked());
+            QCOMPARE(itemStates(playGround->scene()),
+                     (QList<ItemState> { { QPointF(30, 40), QStringLiteral("ring"), 2 },
+                                         { QPointF(50, 60), QStringLiteral("blue"), 1 } }));
+            QCOMPARE(playGround->undoStack()->count(), 2);
+        } else {
+            QCOMPARE(playGround->currentGameboard(), QString());
+            QCOMPARE(playGround->scene(), nullptr);
+            for (const QString &theme : { defaultTheme, otherTheme })
+                QVERIFY(!gameboardAction(&window, theme)->isChecked());
+        }
+    }
+};
+
+QTEST_MAIN(TestSavedGame)
+#include "tst_savedgame.moc"
