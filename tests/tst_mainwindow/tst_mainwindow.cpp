@@ -1,0 +1,652 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ignorecontextmenueventfilter.h"
+#include "playground.h"
+#include "testsupport.h"
+#include "toplevel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QUndoStack>
+
+using namespace TestSupport;
+
+namespace {
+
+// An odd available size, so that halving it must round (801 / 2 = 400.5, 571 / 2 = 285.5).
+const int screenWidth = 801;
+const int screenHeight = 571;
+
+const QStringList iconNames
+    = { "document-new",     "document-save", "document-open", "document-print",
+        "application-exit", "edit-undo",     "edit-redo",     "view-fullscreen" };
+const int iconSizes[] = { 16, 24, 32 };
+
+// Every fixture icon file has a colour of its own, so a test can tell which file an icon shows.
+QColor iconColour(const QString &baseName, int size)
+{
+    return QColor(20 + 25 * int(iconNames.indexOf(baseName)), size * 4, 99);
+}
+
+void writeFixtureIcons()
+{
+    for (const QString &name : iconNames) {
+        for (int size : iconSizes) {
+            QImage image(size, size, QImage::Format_ARGB32);
+            image.fill(iconColour(name, size));
+            const QString path = iconsFolder() + name + QLatin1Char('-') + QString::number(size)
+                + QLatin1String(".png");
+            if (!image.save(path))
+                qFatal("cannot write %s", qPrintable(path));
+        }
+    }
+}
+
+void writeFixtureLanguage()
+{
+    writeFile(
+        soundsFolder() + QStringLiteral("fixture.soundtheme"),
+        R"(<soundtheme name="Fixture"><sound name="Red" file="Fixture/red.wav"/></soundtheme>)");
+    writeFile(soundsFolder() + QStringLiteral("Fixture/red.wav"), "RIFF");
+}
+
+QMenu *menuNamed(TopLevel &window, const QString &title)
+{
+    const auto actions = window.menuBar()->actions();
+    for (QAction *action : actions) {
+        if (action->menu() && action->text() == title)
+            return action->menu();
+    }
+    return nullptr;
+}
+
+QAction *entry(TopLevel &window, const QString &menu, const QString &text)
+{
+    QMenu *m = menuNamed(window, menu);
+    if (!m)
+        return nullptr;
+    const auto actions = m->actions();
+    for (QAction *action : actions) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+QToolBar *toolBar(TopLevel &window)
+{
+    const auto bars = window.findChildren<QToolBar *>();
+    return bars.size() == 1 ? bars.first() : nullptr;
+}
+
+PlayGround *playGround(TopLevel &window)
+{
+    return window.findChild<PlayGround *>(QStringLiteral("playGround"));
+}
+
+// A left click at a point of the drawing, through the play area's viewport.
+void clickScene(PlayGround *view, const QPointF &scenePoint)
+{
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(scenePoint));
+}
+
+// Picks up the red palette square and puts it down in the background area.
+void placeRed(PlayGround *view)
+{
+    clickScene(view, QPointF(300, 40));
+    clickScene(view, QPointF(100, 100));
+}
+
+QString storedSound()
+{
+    return QSettings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"))
+        .value(QStringLiteral("Sound"))
+        .toString();
+}
+
+void storeSound(const QString &value)
+{
+    QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
+    settings.setValue(QStringLiteral("Sound"), value);
+}
+
+// Counts the context-menu events that reach the object it watches.
+class ContextMenuSpy : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ContextMenu)
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        isolateSettings();
+        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(),
+                 QSize(screenWidth, screenHeight));
+    }
+
+    void init()
+    {
+        clearSettings();
+        resetDataFolders();
+        writeFixtureIcons();
+        writeFixtureGameboard(QStringLiteral("default_theme.theme"), QStringLiteral("&Default"));
+        writeFixtureGameboard(QStringLiteral("other.theme"), QStringLiteral("Other"),
+                              QStringLiteral("red"));
+        writeFixtureLanguage();
+    }
+
+    void menuBarOrder()
+    {
+        TopLevel window;
+        QStringList titles;
+        const auto actions = window.menuBar()->actions();
+        for (QAction *action : actions) {
+            QVERIFY(action->menu());
+            titles.append(action->text());
+        }
+        QCOMPARE(titles, QStringList({ "&Game", "&Edit", "&Game Board", "&Speech", "&Help" }));
+
+        // Nothing beyond the table below; the catalogue fills Game Board and follows No Sound.
+        QCOMPARE(menuNamed(window, "&Game")->actions().size(), 9);
+        QCOMPARE(menuNamed(window, "&Edit")->actions().size(), 2);
+        QCOMPARE(menuNamed(window, "&Game Board")->actions().size(), 2);
+        const auto speech = menuNamed(window, "&Speech")->actions();
+        QCOMPARE(speech.size(), 2);
+        QCOMPARE(speech.at(1)->text(), QStringLiteral("Fixture")); // no separator between
+        QCOMPARE(menuNamed(window, "&Help")->actions().size(), 1);
+    }
+
+    void menuEntries_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("text"); // empty for a separator
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<bool>("checkable");
+
+        QTest::newRow("New") << "&Game" << 0 << "&New"
+                             << "Ctrl+N"
+                             << "document-new" << false;
+        QTest::newRow("Load") << "&Game" << 1 << "&Load..."
+                              << "Ctrl+O"
+                              << "document-open" << false;
+        QTest::newRow("separator 1") << "&Game" << 2 << ""
+                                     << ""
+                                     << "" << false;
+        QTest::newRow("Save") << "&Game" << 3 << "&Save..."
+                              << "Ctrl+S"
+                              << "document-save" << false;
+        QTest::newRow("Picture") << "&Game" << 4 << "Save &as Picture..."
+                                 << ""
+                                 << "" << false;
+        QTest::newRow("separator 2") << "&Game" << 5 << ""
+                                     << ""
+                                     << "" << false;
+        QTest::newRow("Print") << "&Game" << 6 << "&Print..."
+                               << "Ctrl+P"
+                               << "document-print" << false;
+        QTest::newRow("separator 3") << "&Game" << 7 << ""
+                                     << ""
+                                     << "" << false;
+        QTest::newRow("Quit") << "&Game" << 8 << "&Quit"
+                              << ""
+                              << "application-exit" << false;
+        QTest::newRow("Undo") << "&Edit" << 0 << "&Undo"
+                              << "Ctrl+Z"
+                              << "edit-undo" << false;
+        QTest::newRow("Redo") << "&Edit" << 1 << "&Redo"
+                              << "Ctrl+Shift+Z"
+                              << "edit-redo" << false;
+        QTest::newRow("No Sound") << "&Speech" << 0 << "&No Sound"
+                                  << ""
+                                  << "" << true;
+        QTest::newRow("About") << "&Help" << 0 << "&About"
+                               << ""
+                               << "" << false;
+    }
+
+    void menuEntries()
+    {
+        QFETCH(QString, menu);
+        QFETCH(int, position);
+        QFETCH(QString, text);
+        QFETCH(QString, shortcut);
+        QFETCH(QString, icon);
+        QFETCH(bool, checkable);
+
+        TopLevel window;
+        QMenu *m = menuNamed(window, menu);
+        QVERIFY(m);
+        QVERIFY(position < m->actions().size());
+        QAction *action = m->actions().at(position);
+        if (text.isEmpty()) {
+            QVERIFY(action->isSeparator());
+            return;
+        }
+        QVERIFY(!action->isSeparator());
+        QCOMPARE(action->text(), text);
+        QCOMPARE(action->shortcut(), QKeySequence(shortcut, QKeySequence::PortableText));
+        QCOMPARE(action->shortcuts().size(), shortcut.isEmpty() ? 0 : 1);
+        QCOMPARE(action->isCheckable(), checkable);
+        QVERIFY(action->isEnabled() || text == "&Undo" || text == "&Redo");
+        if (icon.isEmpty()) {
+            QVERIFY(action->icon().isNull());
+            return;
+        }
+        // All three files, added largest first, each shown at its own size.
+        QCOMPARE(action->icon().availableSizes(),
+                 QList<QSize>({ QSize(32, 32), QSize(24, 24), QSize(16, 16) }));
+        for (int size : iconSizes) {
+            const QImage image = action->icon().pixmap(QSize(size, size)).toImage();
+            QCOMPARE(image.size(), QSize(size, size));
+            QCOMPARE(image.pixelColor(size / 2, size / 2), iconColour(icon, size));
+        }
+    }
+
+    void missingIconFilesAreNotReported()
+    {
+        for (int size : iconSizes)
+            QFile::remove(iconsFolder() + QStringLiteral("edit-undo-%1.png").arg(size));
+        QFile::remove(iconsFolder() + QStringLiteral("document-new-24.png"));
+        ModalCatcher catcher;
+        TopLevel window;
+        QCOMPARE(catcher.messages.size(), 0);
+        // All three gone: no picture at all.
+        QIcon undo = entry(window, "&Edit", "&Undo")->icon();
+        QVERIFY(undo.availableSizes().isEmpty());
+        QVERIFY(undo.pixmap(QSize(16, 16)).isNull());
+        QVERIFY(undo.pixmap(QSize(32, 32)).isNull());
+        // One gone: the icon lacks only that size.
+        QCOMPARE(entry(window, "&Game", "&New")->icon().availableSizes(),
+                 QList<QSize>({ QSize(32, 32), QSize(16, 16) }));
+    }
+
+    void toolBarContents()
+    {
+        TopLevel window;
+        QToolBar *bar = toolBar(window);
+        QVERIFY(bar);
+        QVERIFY(!bar->isMovable());
+        QVERIFY(bar->windowTitle().isEmpty());
+
+        const auto actions = bar->actions();
+        QCOMPARE(actions.size(), 7);
+        QCOMPARE(actions.at(0), entry(window, "&Game", "&New"));
+        QCOMPARE(actions.at(1), entry(window, "&Game", "&Print..."));
+        QVERIFY(actions.at(2)->isSeparator());
+        QCOMPARE(actions.at(3), entry(window, "&Edit", "&Undo"));
+        QCOMPARE(actions.at(4), entry(window, "&Edit", "&Redo"));
+        QVERIFY(actions.at(5)->isSeparator());
+        QVERIFY(actions.at(0) && actions.at(1) && actions.at(3) && actions.at(4));
+
+        QAction *fullScreen = actions.at(6);
+        QCOMPARE(fullScreen->text(), QStringLiteral("Show Full Screen"));
+        QVERIFY(fullScreen->isCheckable());
+        QVERIFY(!fullScreen->isChecked());
+        QVERIFY(fullScreen->shortcut().isEmpty());
+        QCOMPARE(fullScreen->icon().pixmap(QSize(24, 24)).toImage().pixelColor(12, 12),
+                 iconColour("view-fullscreen", 24));
+        // In no menu.
+        const auto menus = window.findChildren<QMenu *>();
+        for (QMenu *menu : menus)
+            QVERIFY(!menu->actions().contains(fullScreen));
+    }
+
+    void undoRedoBeforeAnyGameboard()
+    {
+        // A parseable default theme whose drawing is missing: no gameboard loads at start.
+        writeFile(
+            picsFolder() + QStringLiteral("default_theme.theme"),
+            R"(<gameboard name="&amp;Default" gameboard="late.svg"><object name="red" sound="Red" scale="1"/></gameboard>)");
+        ModalCatcher catcher;
+        TopLevel window;
+        QCOMPARE(catcher.texts(), QStringList({ "Error while loading the playground." }));
+        PlayGround *view = playGround(window);
+        QVERIFY(view->currentGameboard().isEmpty());
+        QAction *undo = entry(window, "&Edit", "&Undo");
+        QAction *redo = entry(window, "&Edit", "&Redo");
+        QVERIFY(undo->isEnabled());
+        QVERIFY(redo->isEnabled());
+        undo->trigger(); // nothing to undo: no active stack
+        redo->trigger();
+        QVERIFY(undo->isEnabled());
+        QVERIFY(redo->isEnabled());
+
+        // The first gameboard, with an empty history, disables both.
+        writeFile(picsFolder() + QStringLiteral("late.svg"), fixtureDrawing());
+        window.selectGameboard(QStringLiteral("default_theme.theme"));
+        QCOMPARE(view->currentGameboard(), QStringLiteral("default_theme.theme"));
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
+        QToolBar *bar = toolBar(window);
+        QVERIFY(!bar->widgetForAction(undo)->isEnabled());
+        QVERIFY(!bar->widgetForAction(redo)->isEnabled());
+    }
+
+    void undoRedoFollowTheHistory()
+    {
+        TopLevel window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PlayGround *view = playGround(window);
+        QAction *undo = entry(window, "&Edit", "&Undo");
+        QAction *redo = entry(window, "&Edit", "&Redo");
+        QToolBar *bar = toolBar(window);
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
+
+        placeRed(view);
+        QCOMPARE(view->undoStack()->count(), 1);
+        QVERIFY(undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
+        QVERIFY(bar->widgetForAction(undo)->isEnabled());
+
+        undo->trigger();
+        QCOMPARE(view->undoStack()->index(), 0);
+        QCOMPARE(view->scene()->items().size(), 1); // only the drawing
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(redo->isEnabled());
+        QVERIFY(bar->widgetForAction(redo)->isEnabled());
+
+        redo->trigger();
+        QCOMPARE(view->undoStack()->index(), 1);
+        QCOMPARE(view->scene()->items().size(), 2);
+        QVERIFY(undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
+
+        // Each gameboard has a history of its own.
+        window.selectGameboard(QStringLiteral("other.theme"));
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
+        window.selectGameboard(QStringLiteral("default_theme.theme"));
+        QVERIFY(undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
+    }
+
+    void undoRedoShortcuts()
+    {
+        TopLevel window;
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        PlayGround *view = playGround(window);
+        placeRed(view);
+        placeRed(view);
+        QCOMPARE(view->undoStack()->index(), 2);
+
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(view->undoStack()->index(), 1);
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(view->undoStack()->index(), 0);
+        QCOMPARE(view->scene()->items().size(), 1);
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(view->undoStack()->index(), 1);
+        QCOMPARE(view->scene()->items().size(), 2);
+        // Shift alone is not Redo's key, nor does plain Z do anything.
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ShiftModifier);
+        QTest::keyClick(&window, Qt::Key_Z);
+        QCOMPARE(view->undoStack()->index(), 1);
+    }
+
+    void contextMenuFilter_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("consumed");
+        QTest::newRow("toolbar") << "toolbar" << true;
+        QTest::newRow("play area") << "play area" << false;
+        QTest::newRow("menu bar") << "menu bar" << false;
+    }
+
+    void contextMenuFilter()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, consumed);
+
+        TopLevel window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget *widget = target == "toolbar" ? static_cast<QWidget *>(toolBar(window))
+            : target == "play area"           ? static_cast<QWidget *>(playGround(window))
+                                              : static_cast<QWidget *>(window.menuBar());
+        QVERIFY(widget);
+        // An event that the filter lets through goes on up to the window, which would open
+        // its toolbar menu for the toolbar or the menu bar.
+        ContextMenuSpy windowSpy;
+        window.installEventFilter(&windowSpy);
+
+        const QPoint pos = widget->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, widget->mapToGlobal(pos));
+        QApplication::sendEvent(widget, &event);
+        QCOMPARE(windowSpy.count, consumed ? 0 : 1);
+        if (consumed)
+            QVERIFY(!QApplication::activePopupWidget());
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    }
+
+    void ignoreContextMenuEventFilter_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("filtered");
+        QTest::newRow("context menu") << int(QEvent::ContextMenu) << true;
+        QTest::newRow("mouse press") << int(QEvent::MouseButtonPress) << false;
+        QTest::newRow("mouse release") << int(QEvent::MouseButtonRelease) << false;
+        QTest::newRow("key press") << int(QEvent::KeyPress) << false;
+        QTest::newRow("paint") << int(QEvent::Paint) << false;
+        QTest::newRow("show") << int(QEvent::Show) << false;
+        QTest::newRow("action added") << int(QEvent::ActionAdded) << false;
+    }
+
+    void ignoreContextMenuEventFilter()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, filtered);
+        QObject watched;
+        IgnoreContextMenuEventFilter filter;
+        QEvent event { QEvent::Type(type) };
+        QCOMPARE(filter.eventFilter(&watched, &event), filtered);
+    }
+
+    void noSoundWhileChecked_data()
+    {
+        QTest::addColumn<bool>("languageLoaded");
+        QTest::newRow("no language (first run)") << false;
+        QTest::newRow("language loaded") << true;
+    }
+
+    void noSoundWhileChecked()
+    {
+        QFETCH(bool, languageLoaded);
+        if (languageLoaded) {
+            QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
+            settings.setValue(QStringLiteral("Sound"), QStringLiteral("on"));
+            settings.setValue(QStringLiteral("Language"), QStringLiteral("fixture.soundtheme"));
+        }
+        TopLevel window;
+        QAction *noSound = entry(window, "&Speech", "&No Sound");
+        QAction *language = entry(window, "&Speech", "Fixture");
+        QVERIFY(noSound && language);
+        QCOMPARE(noSound->isChecked(), !languageLoaded);
+        QCOMPARE(window.soundEnabled(), languageLoaded);
+        if (languageLoaded) {
+            QVERIFY(language->isChecked());
+            noSound->trigger();
+            QVERIFY(noSound->isChecked());
+            QVERIFY(!language->isChecked());
+            QCOMPARE(storedSound(), QStringLiteral("off"));
+        }
+
+        // Triggered again while checked: stays checked and the slot still writes.
+        storeSound(QStringLiteral("marker"));
+        noSound->trigger();
+        QVERIFY(noSound->isChecked());
+        QVERIFY(!window.soundEnabled());
+        QCOMPARE(storedSound(), QStringLiteral("off"));
+        QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
+        QCOMPARE(settings.value(QStringLiteral("Language")).toString(),
+                 languageLoaded ? QStringLiteral("fixture.soundtheme") : QString());
+    }
+
+    void windowSize()
+    {
+        TopLevel window;
+        const QRect available = window.screen()->availableGeometry();
+        const QSize expected(qRound(available.width() / 2.0), qRound(available.height() / 2.0));
+        QCOMPARE(expected, QSize(401, 286)); // halves round up
+        QCOMPARE(window.size(), expected);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.size(), expected);
+    }
+
+    void fullScreenToggle_data()
+    {
+        QTest::addColumn<bool>("maximisedBefore");
+        QTest::newRow("from normal") << false;
+        QTest::newRow("from maximised") << true;
+    }
+
+    void fullScreenToggle()
+    {
+        QFETCH(bool, maximisedBefore);
+        TopLevel window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (maximisedBefore) {
+            window.showMaximized();
+            QVERIFY(window.isMaximized());
+        }
+        QAction *fullScreen = toolBar(window)->actions().value(6);
+        QVERIFY(fullScreen);
+
+        fullScreen->trigger();
+        QVERIFY(fullScreen->isChecked());
+        QVERIFY(window.isFullScreen());
+        QTRY_COMPARE(window.size(), window.screen()->geometry().size());
+
+        fullScreen->trigger();
+        QVERIFY(!fullScreen->isChecked());
+        QVERIFY(!window.isFullScreen());
+        QVERIFY(!window.isMaximized());
+        QCOMPARE(window.windowState(), Qt::WindowNoState);
+        QVERIFY(window.isVisible());
+    }
+
+    void aboutBox()
+    {
+        TopLevel window;
+        ModalCatcher catcher;
+        QAction *about = entry(window, "&Help", "&About");
+        QVERIFY(about);
+        about->trigger();
+        QCOMPARE(catcher.messages.size(), 1);
+        QCOMPARE(catcher.messages.at(0).title, QStringLiteral("Blip Buddy"));
+        const QStringList lines = catcher.messages.at(0).text.split(QStringLiteral("<br>"));
+        QCOMPARE(lines.size(), 4);
+        QVERIFY(lines.at(0).contains(QStringLiteral("Blip Buddy")));
+        QVERIFY(lines.at(2).contains(QStringLiteral("icon"), Qt::CaseInsensitive));
+        QCOMPARE(lines.at(3), QStringLiteral("1.0.2"));
+    }
+
+    void opensWithoutAnyGameboard()
+    {
+        QFile::remove(picsFolder() + QStringLiteral("default_theme.theme"));
+        QFile::remove(picsFolder() + QStringLiteral("other.theme"));
+        ModalCatcher catcher;
+        TopLevel window;
+        // The message came while the window was being built, before it was shown.
+        QCOMPARE(catcher.messages.size(), 1);
+        QCOMPARE(catcher.messages.at(0).title, QStringLiteral("Blip Buddy"));
+        QCOMPARE(catcher.messages.at(0).text,
+                 QStringLiteral("Error while loading the playground."));
+        QVERIFY(!window.isVisible());
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PlayGround *view = playGround(window);
+        QVERIFY(view->currentGameboard().isEmpty());
+        QCOMPARE(window.size(), QSize(401, 286));
+        clickScene(view, QPointF(300, 40)); // nothing to pick up, nothing happens
+        QVERIFY(view->pickedObject().isNull());
+        QCOMPARE(catcher.messages.size(), 1);
+    }
+
+    void quitEndsTheEventLoop()
+    {
+        TopLevel window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Closing windows must not be what ends the loop: Quit asks the application itself.
+        QApplication::setQuitOnLastWindowClosed(false);
+        auto restore = qScopeGuard([] { QApplication::setQuitOnLastWindowClosed(true); });
+        QWidget other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        storeSound(QStringLiteral("marker"));
+        ModalCatcher catcher;
+        QAction *quit = entry(window, "&Game", "&Quit");
+        QVERIFY(quit);
+
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+        guard.start(5000);
+        QTimer::singleShot(0, quit, &QAction::trigger);
+        const int result = QCoreApplication::exec();
+        guard.stop();
+        QCOMPARE(result, 0);
+        QCOMPARE(catcher.messages.size(), 0); // no question
+        QCOMPARE(storedSound(), QStringLiteral("marker")); // nothing written
+    }
+};
+
+// The offscreen platform gets a screen with an odd available size before the application
+// object exists.
+int main(int argc, char **argv)
+{
+    QTemporaryDir configDir;
+    const QString config = configDir.filePath(QStringLiteral("screens.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(QStringLiteral(R"({"screens": [{"name": "odd", "x": 0, "y": 0, "width": %1,
+        "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                   .arg(screenWidth)
+                   .arg(screenHeight)
+                   .toUtf8());
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+
+    QApplication application(argc, argv);
+    TestMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwindow.moc"
