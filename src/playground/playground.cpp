@@ -51,14 +51,18 @@ void PlayGround::resizeEvent(QResizeEvent *)
     fitGameboardInView();
 }
 
+// Undo and Redo first let go of what is held: a held item could otherwise be taken off the
+// board by a command as well, and be deleted by it while the play area still holds it.
 void PlayGround::connectUndoAction(QAction *action)
 {
+    connect(action, &QAction::triggered, this, &PlayGround::cancelPickUp);
     connect(action, &QAction::triggered, &m_undoGroup, &QUndoGroup::undo);
     connect(&m_undoGroup, &QUndoGroup::canUndoChanged, action, &QAction::setEnabled);
 }
 
 void PlayGround::connectRedoAction(QAction *action)
 {
+    connect(action, &QAction::triggered, this, &PlayGround::cancelPickUp);
     connect(action, &QAction::triggered, &m_undoGroup, &QUndoGroup::redo);
     connect(&m_undoGroup, &QUndoGroup::canRedoChanged, action, &QAction::setEnabled);
 }
