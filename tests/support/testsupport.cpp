@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testsupport.h"
 
+#include "datafiles.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
@@ -30,17 +32,17 @@ void clearSettings()
 
 QString picsFolder()
 {
-    return QCoreApplication::applicationDirPath() + QLatin1String("/pics/");
+    return DataFiles::picsFolder();
 }
 
 QString soundsFolder()
 {
-    return QCoreApplication::applicationDirPath() + QLatin1String("/sounds/");
+    return DataFiles::soundsFolder();
 }
 
 QString iconsFolder()
 {
-    return QCoreApplication::applicationDirPath() + QLatin1String("/icons/");
+    return DataFiles::iconsFolder();
 }
 
 void resetDataFolders()
