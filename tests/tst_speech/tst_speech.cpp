@@ -1,0 +1,460 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "playground.h"
+#include "speechplayer.h"
+#include "testsupport.h"
+#include "toplevel.h"
+
+#include <QAction>
+#include <QAudioOutput>
+#include <QDir>
+#include <QMediaPlayer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+#include <QtEndian>
+#include <cmath>
+
+using namespace TestSupport;
+
+namespace {
+
+// A short mono 16-bit WAV: 60 ms of a sine tone at 8 kHz.
+QByteArray makeWav(double frequency = 440)
+{
+    const int rate = 8000;
+    const int samples = rate * 60 / 1000;
+    QByteArray data;
+    for (int i = 0; i < samples; ++i) {
+        const auto value = qint16(12000 * std::sin(2 * M_PI * frequency * i / rate));
+        char bytes[2];
+        qToLittleEndian(value, bytes);
+        data.append(bytes, 2);
+    }
+    QByteArray wav;
+    auto put32 = [&wav](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        wav.append(b, 4);
+    };
+    auto put16 = [&wav](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        wav.append(b, 2);
+    };
+    wav.append("RIFF");
+    put32(36 + data.size());
+    wav.append("WAVEfmt ");
+    put32(16);
+    put16(1); // PCM
+    put16(1); // mono
+    put32(rate);
+    put32(rate * 2);
+    put16(2);
+    put16(16);
+    wav.append("data");
+    put32(data.size());
+    return wav + data;
+}
+
+QUrl soundUrl(const QString &relative)
+{
+    return QUrl::fromLocalFile(soundsFolder() + relative);
+}
+
+void writeSound(const QString &relative)
+{
+    writeFile(soundsFolder() + relative, makeWav());
+}
+
+void writeTheme(const QString &fileName, const QByteArray &content)
+{
+    writeFile(soundsFolder() + fileName, content);
+}
+
+QAction *speechEntry(TopLevel &window, const QString &text)
+{
+    const auto menus = window.menuBar()->actions();
+    for (QAction *menu : menus) {
+        if (menu->text() != QLatin1String("&Speech"))
+            continue;
+        const auto actions = menu->menu()->actions();
+        for (QAction *action : actions) {
+            if (action->text() == text)
+                return action;
+        }
+    }
+    return nullptr;
+}
+
+// Sound switched on without a language of the window's own, so that a separate player can be
+// driven directly.
+void switchSoundOn(TopLevel &window)
+{
+    speechEntry(window, QStringLiteral("&No Sound"))->setChecked(false);
+}
+
+// A source that no lookup of the tests gives, to see that a silent play leaves it alone.
+const QString sentinel = QStringLiteral("sentinel.wav");
+
+} // namespace
+
+class TestSpeech : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { isolateSettings(); }
+    void init()
+    {
+        clearSettings();
+        resetDataFolders();
+        writeFixtureGameboard(QStringLiteral("default_theme.theme"), QStringLiteral("Default"));
+        writeSound(sentinel);
+    }
+
+    void player()
+    {
+        TopLevel window;
+        QPointer<QMediaPlayer> media;
+        {
+            SpeechPlayer player(&window);
+            media = player.mediaObject();
+            QVERIFY(media);
+            QCOMPARE(media->parent(), &window);
+            QVERIFY(media->audioOutput());
+            QVERIFY(media->source().isEmpty());
+            QVERIFY(player.currentLanguage().isEmpty());
+        }
+        QVERIFY(media); // the window owns it, not the speech player
+    }
+
+    void lookup_data()
+    {
+        QTest::addColumn<QByteArray>("theme");
+        QTest::addColumn<QStringList>("audioFiles"); // written beside the theme
+        QTest::addColumn<QString>("soundName");
+        QTest::addColumn<QString>("expected"); // empty: nothing plays
+
+        const QByteArray twoEqual = R"(<soundtheme name="T">
+  <sound name="Red" file="T/first.wav"/>
+  <sound name="Red" file="T/second.wav"/>
+</soundtheme>)";
+        QTest::newRow("first of two equal names")
+            << twoEqual << QStringList { "T/first.wav", "T/second.wav" } << "Red"
+            << "T/first.wav";
+
+        const QByteArray cases = R"(<soundtheme name="T">
+  <sound name="red" file="T/lower.wav"/>
+  <sound name="Red" file="T/upper.wav"/>
+</soundtheme>)";
+        const QStringList caseFiles { "T/lower.wav", "T/upper.wav" };
+        QTest::newRow("case: Red") << cases << caseFiles << "Red"
+                                   << "T/upper.wav";
+        QTest::newRow("case: red") << cases << caseFiles << "red"
+                                   << "T/lower.wav";
+        QTest::newRow("case: RED") << cases << caseFiles << "RED"
+                                   << "";
+        QTest::newRow("unknown name") << cases << caseFiles << "Blue"
+                                      << "";
+        QTest::newRow("empty name, none nameless") << cases << caseFiles << ""
+                                                   << "";
+
+        const QByteArray nameless = R"(<soundtheme name="T">
+  <sound name="Red" file="T/red.wav"/>
+  <sound file="T/nameless.wav"/>
+</soundtheme>)";
+        const QStringList namelessFiles { "T/red.wav", "T/nameless.wav" };
+        QTest::newRow("file only: empty name") << nameless << namelessFiles << ""
+                                               << "T/nameless.wav";
+        QTest::newRow("file only: other entry") << nameless << namelessFiles << "Red"
+                                                << "T/red.wav";
+
+        // Pre-order: the nested element comes before the later sibling of its parent.
+        const QByteArray nested = R"(<soundtheme name="T">
+  <group><sound name="Red" file="T/nested.wav"/></group>
+  <sound name="Red" file="T/after.wav"/>
+  <a><b><c><sound name="Deep" file="T/deep.wav"/></c></b></a>
+</soundtheme>)";
+        const QStringList nestedFiles { "T/nested.wav", "T/after.wav", "T/deep.wav" };
+        QTest::newRow("nested, document order") << nested << nestedFiles << "Red"
+                                                << "T/nested.wav";
+        QTest::newRow("deeply nested last entry") << nested << nestedFiles << "Deep"
+                                                  << "T/deep.wav";
+
+        const QByteArray soundRoot = R"(<sound name="Root" file="T/root.wav">
+  <sound name="Red" file="T/red.wav"/>
+</sound>)";
+        const QStringList rootFiles { "T/root.wav", "T/red.wav" };
+        QTest::newRow("root named sound: root not counted") << soundRoot << rootFiles << "Root"
+                                                            << "";
+        QTest::newRow("root named sound: child counted") << soundRoot << rootFiles << "Red"
+                                                         << "T/red.wav";
+        QTest::newRow("any root tag")
+            << QByteArray(R"(<whatever><sound name="Red" file="T/red.wav"/></whatever>)")
+            << QStringList { "T/red.wav" } << "Red"
+            << "T/red.wav";
+        QTest::newRow("prefixed root tag") << QByteArray(
+            R"(<x:theme xmlns:x="urn:x"><sound name="Red" file="T/red.wav"/></x:theme>)")
+                                           << QStringList { "T/red.wav" } << "Red"
+                                           << "T/red.wav";
+        QTest::newRow("other elements and attributes ignored")
+            << QByteArray(R"(<soundtheme name="T" lang="en"><noise name="Red" file="T/noise.wav"/>
+  <sound name="Red" file="T/red.wav" volume="9"/></soundtheme>)")
+            << QStringList { "T/noise.wav", "T/red.wav" } << "Red"
+            << "T/red.wav";
+
+        const QByteArray missing = R"(<soundtheme name="T">
+  <sound name="Red" file="T/gone.wav"/>
+  <sound name="Red" file="T/red.wav"/>
+</soundtheme>)";
+        QTest::newRow("audio file missing") << missing << QStringList { "T/red.wav" } << "Red"
+                                            << "";
+
+        QTest::newRow("file in a sub-folder of the language")
+            << QByteArray(
+                   R"(<soundtheme name="T"><sound name="Red" file="T/a/b.wav"/></soundtheme>)")
+            << QStringList { "T/a/b.wav" } << "Red"
+            << "T/a/b.wav";
+
+        const QString latin
+            = QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
+                             "<soundtheme name=\"T\"><sound name=\"B\u00e4r\" file=\"T/baer.wav\"/>"
+                             "<sound name=\"Bar\" file=\"T/bar.wav\"/></soundtheme>");
+        QTest::newRow("declared Latin-1")
+            << latin.toLatin1() << QStringList { "T/baer.wav", "T/bar.wav" }
+            << QStringLiteral("B\u00e4r") << "T/baer.wav";
+        const QString utf16 = QStringLiteral(
+            "\ufeff<soundtheme name=\"T\"><sound name=\"\u718a\" file=\"T/bear.wav\"/>"
+            "</soundtheme>");
+        QTest::newRow("UTF-16 with byte-order mark")
+            << QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2)
+            << QStringList { "T/bear.wav" } << QStringLiteral("\u718a") << "T/bear.wav";
+    }
+
+    void lookup()
+    {
+        QFETCH(QByteArray, theme);
+        QFETCH(QStringList, audioFiles);
+        QFETCH(QString, soundName);
+        QFETCH(QString, expected);
+
+        writeTheme(QStringLiteral("t.soundtheme"), theme);
+        for (const QString &file : audioFiles)
+            writeSound(file);
+        TopLevel window;
+        switchSoundOn(window);
+        SpeechPlayer player(&window);
+        QVERIFY(player.loadLanguage(QStringLiteral("t.soundtheme")));
+        QCOMPARE(player.currentLanguage(), QStringLiteral("t.soundtheme"));
+
+        QMediaPlayer *media = player.mediaObject();
+        media->setSource(soundUrl(sentinel));
+        QSignalSpy sourceChanges(media, &QMediaPlayer::sourceChanged);
+        player.play(soundName);
+        if (expected.isEmpty()) {
+            QCOMPARE(media->source(), soundUrl(sentinel));
+            QCOMPARE(sourceChanges.count(), 0);
+        } else {
+            QCOMPARE(media->source(), soundUrl(expected));
+        }
+    }
+
+    void soundOff()
+    {
+        writeTheme(QStringLiteral("t.soundtheme"),
+                   R"(<soundtheme name="T"><sound name="Red" file="T/red.wav"/></soundtheme>)");
+        writeSound(QStringLiteral("T/red.wav"));
+        TopLevel window;
+        QVERIFY(!window.soundEnabled()); // first run: No Sound is checked
+        SpeechPlayer player(&window);
+        QVERIFY(player.loadLanguage(QStringLiteral("t.soundtheme")));
+        QMediaPlayer *media = player.mediaObject();
+        QSignalSpy sourceChanges(media, &QMediaPlayer::sourceChanged);
+        QSignalSpy stateChanges(media, &QMediaPlayer::playbackStateChanged);
+        player.play(QStringLiteral("Red"));
+        QVERIFY(media->source().isEmpty());
+        QCOMPARE(sourceChanges.count(), 0);
+        QCOMPARE(stateChanges.count(), 0);
+
+        // The same name plays once sound is on.
+        switchSoundOn(window);
+        player.play(QStringLiteral("Red"));
+        QCOMPARE(media->source(), soundUrl(QStringLiteral("T/red.wav")));
+    }
+
+    void nextPlayReplacesSource()
+    {
+        writeTheme(QStringLiteral("t.soundtheme"), R"(<soundtheme name="T">
+  <sound name="Red" file="T/red.wav"/><sound name="Blue" file="T/blue.wav"/></soundtheme>)");
+        writeSound(QStringLiteral("T/red.wav"));
+        writeSound(QStringLiteral("T/blue.wav"));
+        TopLevel window;
+        switchSoundOn(window);
+        SpeechPlayer player(&window);
+        QVERIFY(player.loadLanguage(QStringLiteral("t.soundtheme")));
+        player.play(QStringLiteral("Red"));
+        player.play(QStringLiteral("Blue"));
+        QCOMPARE(player.mediaObject()->source(), soundUrl(QStringLiteral("T/blue.wav")));
+        player.play(QStringLiteral("Red"));
+        player.play(QStringLiteral("Red"));
+        QCOMPARE(player.mediaObject()->source(), soundUrl(QStringLiteral("T/red.wav")));
+    }
+
+    void loadWithoutSoundsSilences_data()
+    {
+        QTest::addColumn<QByteArray>("theme");
+        QTest::newRow("root only") << QByteArray(R"(<soundtheme name="E"/>)");
+        QTest::newRow("other elements") << QByteArray(
+            R"(<soundtheme name="E"><sounds><Sound name="Red" file="T/red.wav"/></sounds></soundtheme>)");
+        QTest::newRow("root named sound") << QByteArray(R"(<sound name="Red" file="T/red.wav"/>)");
+    }
+
+    void loadWithoutSoundsSilences()
+    {
+        QFETCH(QByteArray, theme);
+        writeTheme(QStringLiteral("good.soundtheme"),
+                   R"(<soundtheme name="T"><sound name="Red" file="T/red.wav"/></soundtheme>)");
+        writeTheme(QStringLiteral("other.soundtheme"),
+                   R"(<soundtheme name="O"><sound name="Red" file="T/other.wav"/></soundtheme>)");
+        writeTheme(QStringLiteral("empty.soundtheme"), theme);
+        writeSound(QStringLiteral("T/red.wav"));
+        writeSound(QStringLiteral("T/other.wav"));
+        TopLevel window;
+        switchSoundOn(window);
+        SpeechPlayer player(&window);
+        QMediaPlayer *media = player.mediaObject();
+
+        QVERIFY(player.loadLanguage(QStringLiteral("good.soundtheme")));
+        QVERIFY(!player.loadLanguage(QStringLiteral("empty.soundtheme")));
+        QCOMPARE(player.currentLanguage(), QStringLiteral("good.soundtheme"));
+        media->setSource(soundUrl(sentinel));
+        player.play(QStringLiteral("Red"));
+        QCOMPARE(media->source(), soundUrl(sentinel));
+
+        // A later successful load speaks again.
+        QVERIFY(player.loadLanguage(QStringLiteral("other.soundtheme")));
+        player.play(QStringLiteral("Red"));
+        QCOMPARE(media->source(), soundUrl(QStringLiteral("T/other.wav")));
+    }
+
+    void failedLoadKeepsTable_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("missing file") << "missing.soundtheme";
+        QTest::newRow("malformed") << "malformed.soundtheme";
+        QTest::newRow("empty file") << "empty.soundtheme";
+        QTest::newRow("truncated") << "truncated.soundtheme";
+        QTest::newRow("a folder") << "folder.soundtheme";
+        QTest::newRow("empty name (the sounds folder)") << "";
+    }
+
+    void failedLoadKeepsTable()
+    {
+        QFETCH(QString, fileName);
+        const QByteArray good
+            = R"(<soundtheme name="T"><sound name="Red" file="T/red.wav"/></soundtheme>)";
+        writeTheme(QStringLiteral("good.soundtheme"), good);
+        writeTheme(QStringLiteral("malformed.soundtheme"),
+                   R"(<soundtheme name="T"><sound name="Blue" file="T/blue.wav"></soundtheme>)");
+        writeTheme(QStringLiteral("empty.soundtheme"), QByteArray());
+        writeTheme(QStringLiteral("truncated.soundtheme"),
+                   good.left(good.indexOf("/>")) + R"(/><sound name="Blue" file="T/blue.wav"/>)");
+        QDir().mkpath(soundsFolder() + QStringLiteral("folder.soundtheme"));
+        writeSound(QStringLiteral("T/red.wav"));
+        writeSound(QStringLiteral("T/blue.wav"));
+
+        TopLevel window;
+        switchSoundOn(window);
+        SpeechPlayer player(&window);
+        // Before any success the player stays without a language.
+        QVERIFY(!player.loadLanguage(fileName));
+        QVERIFY(player.currentLanguage().isEmpty());
+        player.play(QStringLiteral("Blue"));
+        QVERIFY(player.mediaObject()->source().isEmpty());
+
+        QVERIFY(player.loadLanguage(QStringLiteral("good.soundtheme")));
+        QVERIFY(!player.loadLanguage(fileName));
+        QCOMPARE(player.currentLanguage(), QStringLiteral("good.soundtheme"));
+        player.play(QStringLiteral("Blue"));
+        QVERIFY(player.mediaObject()->source().isEmpty());
+        player.play(QStringLiteral("Red"));
+        QCOMPARE(player.mediaObject()->source(), soundUrl(QStringLiteral("T/red.wav")));
+    }
+
+    void reloadReplacesTable()
+    {
+        writeTheme(QStringLiteral("a.soundtheme"), R"(<soundtheme name="A">
+  <sound name="Red" file="A/red.wav"/><sound name="Blue" file="A/blue.wav"/>
+  <sound name="Wide" file="A/wide.wav"/></soundtheme>)");
+        writeTheme(QStringLiteral("b.soundtheme"),
+                   R"(<soundtheme name="B"><sound name="Blue" file="B/blue.wav"/></soundtheme>)");
+        for (const char *file : { "A/red.wav", "A/blue.wav", "A/wide.wav", "B/blue.wav" })
+            writeSound(QLatin1String(file));
+        TopLevel window;
+        switchSoundOn(window);
+        SpeechPlayer player(&window);
+        QMediaPlayer *media = player.mediaObject();
+        QVERIFY(player.loadLanguage(QStringLiteral("a.soundtheme")));
+        player.play(QStringLiteral("Wide"));
+        QCOMPARE(media->source(), soundUrl(QStringLiteral("A/wide.wav")));
+
+        QVERIFY(player.loadLanguage(QStringLiteral("b.soundtheme")));
+        QCOMPARE(player.currentLanguage(), QStringLiteral("b.soundtheme"));
+        player.play(QStringLiteral("Blue"));
+        QCOMPARE(media->source(), soundUrl(QStringLiteral("B/blue.wav")));
+        for (const char *gone : { "Red", "Wide" }) {
+            player.play(QLatin1String(gone));
+            QCOMPARE(media->source(), soundUrl(QStringLiteral("B/blue.wav")));
+        }
+    }
+
+    // The whole path: a pick-up on the play area asks the window's own player.
+    void pickUpSpeaks()
+    {
+        writeTheme(QStringLiteral("fixture.soundtheme"), R"(<soundtheme name="Fixture">
+  <sound name="Red" file="Fixture/red.wav"/><sound name="Blue" file="Fixture/blue.wav"/>
+</soundtheme>)");
+        writeSound(QStringLiteral("Fixture/red.wav"));
+        writeSound(QStringLiteral("Fixture/blue.wav"));
+        {
+            QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
+            settings.setValue(QStringLiteral("Sound"), QStringLiteral("on"));
+            settings.setValue(QStringLiteral("Language"), QStringLiteral("fixture.soundtheme"));
+        }
+        TopLevel window;
+        QVERIFY(window.soundEnabled());
+        const auto players = window.findChildren<QMediaPlayer *>();
+        QCOMPARE(players.size(), 1);
+        QMediaPlayer *media = players.first();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto view = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        auto click = [view](QPointF scenePoint) {
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(scenePoint));
+        };
+
+        click(QPointF(360, 40)); // blue palette square
+        QCOMPARE(media->source(), soundUrl(QStringLiteral("Fixture/blue.wav")));
+        click(QPointF(100, 100)); // put it down: no sound
+        QCOMPARE(media->source(), soundUrl(QStringLiteral("Fixture/blue.wav")));
+        click(QPointF(300, 40)); // red palette square
+        QCOMPARE(media->source(), soundUrl(QStringLiteral("Fixture/red.wav")));
+        click(QPointF(200, 200));
+        click(QPointF(100, 100)); // the placed blue item
+        QCOMPARE(view->pickedItem() != nullptr, true);
+        QCOMPARE(media->source(), soundUrl(QStringLiteral("Fixture/blue.wav")));
+
+        // Ring has no entry in this language: the last sound is left alone.
+        click(QPointF(150, 150));
+        click(QPointF(300, 85));
+        QCOMPARE(view->pickedObject(), QStringLiteral("ring"));
+        QCOMPARE(media->source(), soundUrl(QStringLiteral("Fixture/blue.wav")));
+    }
+};
+
+QTEST_MAIN(TestSpeech)
+#include "tst_speech.moc"
