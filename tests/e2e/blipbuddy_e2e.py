@@ -1,0 +1,862 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""End-to-end tests of the real blipbuddy binary in a real X server.
+
+Each scenario starts its own Xvfb (a free display found with -displayfd), a private HOME and
+XDG_CONFIG_HOME (so the settings store is a prepared temporary one), PulseAudio with a null sink
+where sound is checked, and the program itself; it drives the window with xdotool and checks
+screenshots taken with ImageMagick's import. Everything it starts is stopped again, also on failure
+(each child also gets SIGTERM should this script die). Only the standard library is used.
+
+usage: blipbuddy_e2e.py --binary PATH [--artifacts DIR] SCENARIO
+       blipbuddy_e2e.py --binary PATH screenshots --out DIR
+"""
+
+import argparse
+import array
+import ctypes
+import os
+import re
+import select
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import zlib
+
+# An odd screen on purpose: half of it must round up, to 801 x 501.
+TEST_SCREEN = (1601, 1001)
+SHOT_SCREEN = (1600, 1000)
+
+
+class Failure(Exception):
+    pass
+
+
+def log(message):
+    print(f"[{time.monotonic() - START:7.2f}s] {message}", flush=True)
+
+
+START = time.monotonic()
+
+
+# ---------------------------------------------------------------------------------------------
+# Pictures: screenshots come as PPM from import; the program's PNG export is decoded here.
+
+
+class Image:
+    def __init__(self, width, height, rgb, alpha=None):
+        self.width, self.height, self.rgb, self.alpha = width, height, rgb, alpha
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.rgb[i:i + 3])
+
+    def crop(self, rect):
+        x, y, w, h = rect
+        rows = [self.rgb[((y + r) * self.width + x) * 3:((y + r) * self.width + x + w) * 3]
+                for r in range(h)]
+        return Image(w, h, b"".join(rows))
+
+    def save_png(self, path):
+        raw = bytearray()
+        stride = self.width * 3
+        for y in range(self.height):
+            raw.append(0)
+            raw += self.rgb[y * stride:(y + 1) * stride]
+
+        def chunk(kind, data):
+            return (struct.pack(">I", len(data)) + kind + data
+                    + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n")
+            f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)))
+            f.write(chunk(b"IDAT", zlib.compress(bytes(raw), 6)))
+            f.write(chunk(b"IEND", b""))
+
+
+def read_ppm(data):
+    m = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
+    if not m or m.group(3) != b"255":
+        raise Failure("import gave no 8-bit PPM")
+    w, h = int(m.group(1)), int(m.group(2))
+    return Image(w, h, data[m.end():m.end() + w * h * 3])
+
+
+def read_png(path):
+    """Decodes an 8-bit, non-interlaced RGB or RGBA PNG (what Qt writes for a pixmap)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise Failure(f"{path} is not a PNG file")
+    pos, idat, header = 8, [], None
+    while pos < len(data):
+        (length,) = struct.unpack(">I", data[pos:pos + 4])
+        kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat.append(body)
+        elif kind == b"IEND":
+            break
+    width, height, depth, colour, _, _, interlace = header
+    if depth != 8 or colour not in (2, 6) or interlace:
+        raise Failure(f"unexpected PNG layout {header}")
+    bpp = 3 if colour == 2 else 4
+    stride = width * bpp
+    raw = zlib.decompress(b"".join(idat))
+    out = bytearray(stride * height)
+    prev = bytearray(stride)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        if kind == 1:
+            for i in range(bpp, stride):
+                line[i] = (line[i] + line[i - bpp]) & 255
+        elif kind == 2:
+            line = bytearray((a + b) & 255 for a, b in zip(line, prev))
+        elif kind == 3:
+            for i in range(stride):
+                left = line[i - bpp] if i >= bpp else 0
+                line[i] = (line[i] + ((left + prev[i]) >> 1)) & 255
+        elif kind == 4:
+            for i in range(stride):
+                a = line[i - bpp] if i >= bpp else 0
+                b = prev[i]
+                c = prev[i - bpp] if i >= bpp else 0
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                pred = a if pa <= pb and pa <= pc else (b if pb <= pc else c)
+                line[i] = (line[i] + pred) & 255
+        out[y * stride:(y + 1) * stride] = line
+        prev = line
+    if bpp == 3:
+        return Image(width, height, bytes(out), bytes([255]) * (width * height))
+    rgb = bytearray(width * height * 3)
+    rgb[0::3], rgb[1::3], rgb[2::3] = out[0::4], out[1::4], out[2::4]
+    return Image(width, height, bytes(rgb), bytes(out[3::4]))
+
+
+def diff_box(a, b, region=None):
+    """Bounding box (x0, y0, x1, y1), inclusive, of the pixels that differ between two screenshots
+    of the same size, within region (x, y, w, h); or None."""
+    x, y, w, h = region or (0, 0, a.width, a.height)
+    box = None
+    for row in range(y, y + h):
+        start = (row * a.width + x) * 3
+        ra, rb = a.rgb[start:start + w * 3], b.rgb[start:start + w * 3]
+        if ra == rb:
+            continue
+        # The first and last differing bytes, from the XOR of the two rows as one big number.
+        bits = int.from_bytes(ra, "big") ^ int.from_bytes(rb, "big")
+        first = len(ra) - (bits.bit_length() + 7) // 8
+        last = len(ra) - 1 - ((bits & -bits).bit_length() - 1) // 8
+        x0, x1 = x + first // 3, x + last // 3
+        box = [x0, row, x1, row] if box is None else [min(box[0], x0), box[1], max(box[2], x1), row]
+    return tuple(box) if box else None
+
+
+def hex_colour(text):
+    text = text.lstrip("#")
+    return tuple(int(text[i:i + 2], 16) for i in (0, 2, 4))
+
+
+# ---------------------------------------------------------------------------------------------
+# The shipped gameboards, read from the data staged beside the binary.
+
+
+class Board:
+    def __init__(self, pics, theme_file):
+        with open(os.path.join(pics, theme_file), encoding="utf-8") as f:
+            theme = f.read()
+        root = re.search(r"<gameboard\b[^>]*>", theme).group(0)
+        self.theme_file = theme_file
+        self.name = re.search(r'\bname="([^"]*)"', root).group(1).replace("&amp;", "&")
+        self.mnemonic = self.name[self.name.index("&") + 1].lower()
+        self.bgcolor = hex_colour(re.search(r'\bbgcolor="([^"]*)"', root).group(1))
+        drawing = re.search(r'\bgameboard="([^"]*)"', root).group(1)
+        self.scales = {m.group(1): float(m.group(2)) for m in
+                       re.finditer(r'<object name="([^"]+)"[^>]*\bscale="([^"]+)"', theme)}
+        with open(os.path.join(pics, drawing), encoding="utf-8") as f:
+            svg = f.read()
+        head = re.search(r"<svg\b[^>]*>", svg).group(0)
+        self.size = (float(re.search(r'\bwidth="([\d.]+)"', head).group(1)),
+                     float(re.search(r'\bheight="([\d.]+)"', head).group(1)))
+        bg = re.search(r'<rect id="background"([^>]*)>', svg).group(1)
+        self.background = tuple(float(re.search(rf'\b{k}="([\d.]+)"', bg).group(1))
+                                for k in ("x", "y", "width", "height"))
+        # Palette pictures are 36-unit emoji placed with translate and scale.
+        self.palette = {}
+        for m in re.finditer(r'<g id="(\w+)" transform="translate\(([\d.]+) ([\d.]+)\) scale\(([\d.]+)\)">', svg):
+            tx, ty, s = float(m.group(2)), float(m.group(3)), float(m.group(4))
+            if m.group(1) in self.scales:
+                self.palette[m.group(1)] = (tx, ty, 36 * s, 36 * s)
+
+
+class Mapping:
+    """Drawing coordinates to screen coordinates: the whole drawing fitted into the play area with
+    its aspect ratio kept and centred. As QGraphicsView does it: fitInView keeps a margin of 2
+    pixels, and the centring indent is half the widget's whole-pixel size less half the drawing's,
+    cut to a whole pixel."""
+
+    def __init__(self, board, play_area):
+        self.area = play_area
+        px, py, pw, ph = play_area
+        dw, dh = board.size
+        self.scale = min((pw - 4) / dw, (ph - 4) / dh)
+        self.ox = px + int(pw // 2 - dw * self.scale / 2)
+        self.oy = py + int(ph // 2 - dh * self.scale / 2)
+
+    def point(self, x, y):
+        return (round(self.ox + x * self.scale), round(self.oy + y * self.scale))
+
+    def rect(self, r):
+        x, y, w, h = r
+        x0, y0 = self.point(x, y)
+        x1, y1 = self.point(x + w, y + h)
+        return (x0, y0, x1 - x0, y1 - y0)
+
+
+# ---------------------------------------------------------------------------------------------
+# The session: X server, optional sound server, the program, and the drivers.
+
+_libc = ctypes.CDLL(None, use_errno=True)
+
+
+def _die_with_parent():
+    _libc.prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG: no stray servers if this script is killed
+
+
+class Session:
+    def __init__(self, binary, scenario, artifacts, screen=TEST_SCREEN, sound=False, settings=None):
+        self.binary = os.path.abspath(binary)
+        self.scenario, self.artifacts, self.screen = scenario, artifacts, screen
+        self.procs = []
+        self.app = None
+        self.main = None
+        self.last_click = (None, 0.0)
+        # A short folder: its paths are typed into file dialogs.
+        self.dir = tempfile.mkdtemp(prefix="bbe2e-", dir="/tmp")
+        self.home = os.path.join(self.dir, "home")
+        self.config = os.path.join(self.home, ".config")
+        self.runtime = os.path.join(self.dir, "run")
+        os.makedirs(os.path.join(self.config, "zemvolt"))
+        os.makedirs(self.runtime, mode=0o700)
+        self.settings_path = os.path.join(self.config, "zemvolt", "qblipbuddy.conf")
+        if settings is not None:
+            self.write_settings(settings)
+        self.env = {k: v for k, v in os.environ.items()
+                    if not k.startswith(("QT_", "XDG_", "PULSE_", "DBUS_", "WAYLAND_", "GST_"))
+                    and k not in ("DISPLAY", "XAUTHORITY", "SESSION_MANAGER", "HOME")}
+        self.env.update(HOME=self.home, XDG_CONFIG_HOME=self.config, XDG_RUNTIME_DIR=self.runtime,
+                        XDG_CACHE_HOME=os.path.join(self.home, ".cache"), LANG="C.UTF-8",
+                        QT_QPA_PLATFORM="xcb",
+                        # no session bus: nothing may autolaunch one that outlives the test
+                        DBUS_SESSION_BUS_ADDRESS="unix:path=" + os.path.join(self.dir, "no-bus"))
+        pics = os.path.join(os.path.dirname(self.binary), "pics")
+        self.boards = {f: Board(pics, f) for f in sorted(os.listdir(pics)) if f.endswith(".theme")}
+        try:
+            self._start_x()
+            if sound:
+                self._start_pulse()
+        except BaseException:
+            self.close(failed=True)
+            raise
+
+    # -- processes
+
+    def _spawn(self, args, logname, **kw):
+        logf = open(os.path.join(self.dir, logname), "ab")
+        p = subprocess.Popen(args, env=self.env, stdout=logf, stderr=subprocess.STDOUT,
+                             stdin=subprocess.DEVNULL, preexec_fn=_die_with_parent, cwd=self.dir, **kw)
+        logf.close()
+        self.procs.append(p)
+        return p
+
+    def _start_x(self):
+        r, w = os.pipe()
+        self.xvfb = self._spawn(["Xvfb", "-displayfd", str(w), "-screen", "0",
+                                 f"{self.screen[0]}x{self.screen[1]}x24", "-nolisten", "tcp",
+                                 "-noreset"], "xvfb.log", pass_fds=(w,))
+        os.close(w)
+        text = b""
+        deadline = time.monotonic() + 20
+        while not text.endswith(b"\n"):
+            ready, _, _ = select.select([r], [], [], max(0.0, deadline - time.monotonic()))
+            chunk = os.read(r, 64) if ready else b""
+            if not chunk:
+                os.close(r)
+                raise Failure("Xvfb did not start:\n" + self.read_log("xvfb.log"))
+            text += chunk
+        os.close(r)
+        self.env["DISPLAY"] = ":" + text.decode().strip()
+        log(f"Xvfb on display {self.env['DISPLAY']}, screen {self.screen[0]}x{self.screen[1]}")
+
+    def _start_pulse(self):
+        self.pulse = self._spawn(["pulseaudio", "--daemonize=no", "-n", "--exit-idle-time=-1",
+                                  "--load=module-null-sink sink_name=e2e",
+                                  "--load=module-native-protocol-unix", "--log-target=stderr"],
+                                 "pulse.log")
+        self.env["PULSE_SERVER"] = "unix:" + os.path.join(self.runtime, "pulse", "native")
+        wait_for(lambda: self.run(["pactl", "info"], check=False).returncode == 0, 20,
+                 "PulseAudio to answer", lambda: self.read_log("pulse.log"))
+        log("PulseAudio with the null sink e2e is up")
+
+    def start_app(self):
+        self.app = self._spawn([self.binary], "app.log")
+        started = time.monotonic()
+        self.main = wait_for(lambda: (self.visible_windows("^Blip Buddy$") or [None])[0], 30,
+                             "the window titled Blip Buddy", lambda: self.read_log("app.log"))
+        log(f"window {self.main} mapped {time.monotonic() - started:.2f}s after start")
+        return self.main
+
+    def stop_app(self):
+        if self.app and self.app.poll() is None:
+            self.app.terminate()
+            try:
+                self.app.wait(10)
+            except subprocess.TimeoutExpired:
+                self.app.kill()
+                self.app.wait()
+
+    def close(self, failed):
+        if failed and self.artifacts:
+            dest = os.path.join(self.artifacts, self.scenario)
+            shutil.rmtree(dest, ignore_errors=True)
+            shutil.copytree(self.dir, dest, ignore=shutil.ignore_patterns("run", ".cache"),
+                            ignore_dangling_symlinks=True)
+            print(f"screenshots and logs kept in {dest}", flush=True)
+        for p in reversed(self.procs):
+            if p.poll() is None:
+                p.terminate()
+        for p in reversed(self.procs):
+            try:
+                p.wait(10)
+            except subprocess.TimeoutExpired:
+                p.kill()
+                p.wait()
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+    def write_settings(self, settings):
+        with open(self.settings_path, "w") as f:
+            f.write("[General]\n" + "".join(f"{k}={v}\n" for k, v in settings.items()))
+
+    def read_log(self, name):
+        try:
+            with open(os.path.join(self.dir, name), errors="replace") as f:
+                return f.read()[-4000:]
+        except OSError:
+            return ""
+
+    def run(self, args, check=True, **kw):
+        p = subprocess.run(args, env=self.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                           stdin=subprocess.DEVNULL, **kw)
+        if check and p.returncode != 0:
+            raise Failure(f"{' '.join(args)} failed: {p.stderr.decode(errors='replace')}")
+        return p
+
+    # -- windows, mouse and keys
+
+    def visible_windows(self, name_regex=None):
+        args = ["xdotool", "search", "--onlyvisible"]
+        args += ["--name", name_regex] if name_regex else ["--classname", "blipbuddy"]
+        p = self.run(args, check=False)
+        return [int(w) for w in p.stdout.split()]
+
+    def geometry(self, window):
+        out = self.run(["xwininfo", "-id", str(window)]).stdout.decode()
+        get = lambda key: int(re.search(rf"{key}:\s+(-?\d+)", out).group(1))
+        return (get("Absolute upper-left X"), get("Absolute upper-left Y"), get("Width"), get("Height"))
+
+    def focus_main(self):
+        self.run(["xdotool", "windowfocus", "--sync", str(self.main)])
+
+    def key(self, *keys):
+        self.focus_main()
+        self.run(["xdotool", "key", "--delay", "20", *keys])
+
+    def click(self, point):
+        # Two presses at one spot within the double-click time make a double click, which the
+        # play area does not take as a second press: wait that time out, and no longer.
+        (last, when) = self.last_click
+        if last and abs(last[0] - point[0]) + abs(last[1] - point[1]) < 12:
+            time.sleep(max(0.0, 0.6 - (time.monotonic() - when)))
+        self.run(["xdotool", "mousemove", str(point[0]), str(point[1]), "click", "1"])
+        self.last_click = (point, time.monotonic())
+
+    def menu(self, index, mnemonic):
+        """Opens the menu bar's menu at index with the keyboard (Alt, arrows) and picks the entry
+        with that mnemonic. ("&Game" and "&Game Board" share Alt+G, so the arrows are used.)"""
+        before = set(self.visible_windows())
+        self.key("alt", *(["Right"] * index), "Down")
+        popup = wait_for(lambda: (set(self.visible_windows()) - before or {None}).pop(), 10,
+                         f"menu {index} to open")
+        self.run(["xdotool", "key", mnemonic])
+        wait_for(lambda: popup not in self.visible_windows(), 10, "the menu to close")
+
+    def file_dialog(self, path, open_dialog):
+        """Opens a file dialog (open_dialog() presses the keys), types the full path into it and
+        presses Return."""
+        open_dialog()
+        dialog = wait_for(lambda: ([w for w in self.visible_windows("^Blip Buddy$") if w != self.main]
+                                   or [None])[0], 15, "the file dialog")
+        focused = lambda: self.run(["xdotool", "getwindowfocus"], check=False).stdout.strip()
+        wait_for(lambda: focused() == str(dialog).encode(), 10, "the file dialog to take the keyboard")
+        self.run(["xdotool", "type", "--delay", "4", path])
+        self.run(["xdotool", "key", "Return"])
+        wait_for(lambda: dialog not in self.visible_windows(), 15, "the file dialog to close")
+
+    # -- screenshots
+
+    def shot(self):
+        return read_ppm(self.run(["import", "-window", "root", "-depth", "8", "ppm:-"]).stdout)
+
+    def save(self, image, name):
+        image.save_png(os.path.join(self.dir, name + ".png"))
+
+    def settle(self, timeout=10):
+        """Screenshots until two in a row are the same."""
+        prev = self.shot()
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            cur = self.shot()
+            if cur.rgb == prev.rgb:
+                return cur
+            prev = cur
+        raise Failure("the screen did not come to rest")
+
+    def wait_shot(self, what, predicate, timeout=15):
+        deadline = time.monotonic() + timeout
+        while True:
+            cur = self.shot()
+            if predicate(cur):
+                settled = self.settle()
+                if predicate(settled):
+                    return settled
+                cur = settled
+            if time.monotonic() > deadline:
+                self.save(cur, "timeout-" + re.sub(r"\W+", "_", what))
+                raise Failure(f"timed out waiting for {what}")
+
+    def wait_change(self, before, region, what):
+        return self.wait_shot(what, lambda s: diff_box(before, s, region) is not None)
+
+    def wait_same(self, reference, region, what):
+        try:
+            return self.wait_shot(what, lambda s: diff_box(reference, s, region) is None, timeout=10)
+        except Failure:
+            now = self.shot()
+            self.save(reference, "expected-" + re.sub(r"\W+", "_", what))
+            raise Failure(f"{what}: the screen differs from what it should be in "
+                          f"{diff_box(reference, now, region)}")
+
+    # -- the window's layout
+
+    def window_and_board(self, board, shot):
+        """The window's geometry, the play area (found from the board's colour down the left edge
+        of the window) and the drawing-to-screen mapping."""
+        wx, wy, ww, wh = self.geometry(self.main)
+        top = wy + wh - 1
+        while top > wy and shot.pixel(wx, top - 1) == board.bgcolor:
+            top -= 1
+        if wy + wh - top < wh // 2:
+            raise Failure(f"no play area in the colour {board.bgcolor} at the window's left edge")
+        play = (wx, top, ww, wy + wh - top)
+        return (wx, wy, ww, wh), play, Mapping(board, play)
+
+    def wait_board(self, board):
+        """Waits until the play area shows the board: its colour fills the left margin."""
+        def shown(s):
+            wx, wy, ww, wh = self.geometry(self.main)
+            return all(s.pixel(wx + dx, wy + wh - 1 - dy) == board.bgcolor for dx, dy in
+                       ((0, 0), (2, 100), (1, wh // 2)))
+        s = self.wait_shot(f"the board {board.name} to show", shown)
+        return (s,) + self.window_and_board(board, s)
+
+    def palette_point(self, mapping, board, element):
+        x, y, w, h = board.palette[element]
+        return mapping.point(x + w / 2, y + h / 2)
+
+
+def wait_for(predicate, timeout, what, details=None):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out after {timeout}s waiting for {what}"
+                          + (":\n" + details() if details else ""))
+        time.sleep(0.02)
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+    log("ok: " + message)
+
+
+def inside(box, rect, slack=1):
+    x, y, w, h = rect
+    return (box[0] >= x - slack and box[1] >= y - slack
+            and box[2] <= x + w + slack and box[3] <= y + h + slack)
+
+
+def settings_of(session):
+    with open(session.settings_path) as f:
+        return dict(re.findall(r"^(\w+)=(.*)$", f.read(), re.M))
+
+
+# ---------------------------------------------------------------------------------------------
+# Scenarios
+
+
+def scenario_place(s):
+    """First start with an empty settings store: the default board in a window of half the
+    screen; a palette picture placed inside the background area appears there and nowhere else;
+    it is clipped at the area's edge, taken off the board when put down outside, and undone."""
+    garden = s.boards["default_theme.theme"]
+    s.start_app()
+    s0, win, play, m = s.wait_board(garden)
+    sw, sh = s.screen
+    half = (int(sw / 2 + 0.5), int(sh / 2 + 0.5))
+    check(win[2:] == half, f"window is {win[2]}x{win[3]}, half the {sw}x{sh} screen rounded up")
+    bg = m.rect(garden.background)
+    toolbar = (win[0], win[1], win[2], play[1] - win[1])
+    below_toolbar = (0, play[1], sw, sh - play[1])  # the toolbar's Undo button changes on its own
+    log(f"play area {play}, drawing scale {m.scale:.4f}, background area on screen {bg}")
+
+    def placed(before, element, at, what):
+        s.click(s.palette_point(m, garden, element))
+        picked = s.shot()
+        check(diff_box(before, picked, below_toolbar) is None,
+              f"picking up {element} changes nothing on the screen (the cursor is not in screenshots)")
+        s.click(at)
+        after = s.wait_change(before, below_toolbar, what)
+        box = diff_box(before, after, below_toolbar)
+        size = garden.palette[element][2] * garden.scales[element] * m.scale
+        near = (at[0] - size / 2, at[1] - size / 2, size, size)
+        log(f"{what}: changed pixels in {box}, expected within {tuple(round(v) for v in near)}")
+        check(inside(box, bg), f"{what}: every changed pixel lies inside the background area")
+        check(inside(box, near, 3), f"{what}: the change is the picture's size, around the click")
+        return after, box, size
+
+    centre = m.point(garden.background[0] + garden.background[2] * 0.45,
+                     garden.background[1] + garden.background[3] * 0.55)
+    s1, box, size = placed(s0, "sun", centre, "sun placed in the middle")
+    check(box[2] - box[0] > size * 0.6 and box[3] - box[1] > size * 0.6,
+          "the placed sun is drawn at its placed scale, not at palette size")
+    check(diff_box(s0, s1, toolbar) is not None, "the toolbar changed too (Undo became enabled)")
+
+    s.click(centre)  # pick the placed sun up again ...
+    s.click(s.palette_point(m, garden, "apple"))  # ... and put it down on the palette
+    s.wait_same(s0, below_toolbar, "the sun put down on the palette is gone, the palette untouched")
+    log("ok: a placed picture put down on the palette leaves the board and draws nothing there")
+    s.key("ctrl+z")
+    s.wait_same(s1, below_toolbar, "Ctrl+Z puts the sun back")
+    log("ok: Ctrl+Z undoes the removal")
+
+    edge = (bg[0] + 6, bg[1] + bg[3] // 2)
+    s2, box, size = placed(s1, "cat", edge, "cat placed across the area's left edge")
+    check(box[0] <= bg[0] + 2, "the cat reaches the edge of the area and is cut off there")
+    check(box[2] - box[0] < size * 0.75, "only the part of the cat inside the area is drawn")
+
+
+def scenario_boards(s):
+    """A prepared settings store names Outer Space and English with sound on: the program starts
+    on that board, a palette click is heard on the null sink, each board keeps its own pictures and
+    history across switches in the Game Board menu, Ctrl+Z undoes on the current board only, and
+    the last choice is there again after Quit and a new start."""
+    space, garden, ocean = (s.boards[f] for f in ("space.theme", "default_theme.theme", "ocean.theme"))
+    s.start_app()
+    sp0, win, play, m = s.wait_board(space)
+    check(space.bgcolor != garden.bgcolor and sp0.pixel(win[0], win[1] + win[3] - 1) == space.bgcolor,
+          "the program starts on the remembered board Outer Space (its margin colour), not on Garden")
+    area = play
+
+    # Sound: the monitor of the null sink is silent before the click and speaks after it.
+    rec = os.path.join(s.dir, "speech.raw")
+    rate = 22050
+    recorder = s._spawn(["parecord", "-d", "e2e.monitor", "--raw", "--format=s16le", "--channels=1",
+                         f"--rate={rate}", "--latency-msec=20", rec], "parecord.log")
+
+    def samples():
+        a = array.array("h")
+        with open(rec, "rb") as f:
+            data = f.read()
+        a.frombytes(data[:len(data) // 2 * 2])
+        return a
+
+    wait_for(lambda: os.path.exists(rec) and len(samples()) > rate // 4, 15,
+             "a quarter second of recording", lambda: s.read_log("parecord.log"))
+    quiet = samples()
+    check(max(map(abs, quiet), default=0) < 300, "the null sink is silent before the click")
+    clicked = time.monotonic()
+    s.click(s.palette_point(m, space, "rocket"))
+    wait_for(lambda: max(map(abs, samples()[len(quiet):]), default=0) > 3300, 10,
+             "the spoken name on the null sink")
+    heard = time.monotonic() - clicked
+    time.sleep(0.2)  # a little more of the word, for sox's figures
+    recorder.terminate()
+    recorder.wait(10)
+    stat = s.run(["sox", "-t", "raw", "-r", str(rate), "-e", "signed", "-b", "16", "-c", "1", rec,
+                  "-n", "stat"]).stderr.decode()
+    peak = float(re.search(r"Maximum amplitude:\s+([\d.]+)", stat).group(1))
+    check(peak > 0.1, f"the click on the rocket is heard: sox peak {peak:.2f} (silence stays below"
+          f" 0.01), within {heard:.2f}s")
+
+    a = m.point(400, 400)
+    s.click(a)
+    sp1 = s.wait_change(sp0, area, "the rocket on Outer Space")
+    log("ok: the rocket was placed on Outer Space")
+
+    s.menu(2, garden.mnemonic)
+    g0, _, _, mg = s.wait_board(garden)
+    check(settings_of(s).get("Gameboard") == "default_theme.theme",
+          "choosing Garden in the menu writes Gameboard=default_theme.theme")
+    s.click(s.palette_point(mg, garden, "sun"))
+    s.click(mg.point(800, 300))
+    g1 = s.wait_change(g0, area, "the sun on Garden")
+
+    s.menu(2, space.mnemonic)
+    s.wait_board(space)
+    s.wait_same(sp1, area, "Outer Space again, with its rocket and without the sun")
+    log("ok: Outer Space kept its own picture")
+    s.menu(2, garden.mnemonic)
+    s.wait_board(garden)
+    s.wait_same(g1, area, "Garden again, with its sun")
+    log("ok: Garden kept its own picture")
+    s.key("ctrl+z")
+    s.wait_same(g0, area, "Ctrl+Z takes the sun off Garden")
+    s.menu(2, space.mnemonic)
+    s.wait_board(space)
+    s.wait_same(sp1, area, "Outer Space after Ctrl+Z on Garden, still with its rocket")
+    log("ok: Ctrl+Z undid on the current board only")
+
+    s.menu(2, ocean.mnemonic)
+    s.wait_board(ocean)
+    s.menu(0, "q")
+    wait_for(lambda: s.app.poll() is not None, 15, "Quit to end the program")
+    check(s.app.returncode == 0, "Game > Quit ends the program with status 0")
+    stored = settings_of(s)
+    check((stored.get("Gameboard"), stored.get("Language"), stored.get("Sound"))
+          == ("ocean.theme", "english.soundtheme", "on"), f"the settings store holds {stored}")
+    s.start_app()
+    s.wait_board(ocean)
+    log("ok: a new start shows Under the Sea, the board chosen last")
+
+
+def scenario_files(s):
+    """Pictures placed, saved with Ctrl+S through the file dialog, Ctrl+N clears the board, another
+    board is chosen, Ctrl+O loads the file: its board comes back exactly, one undo step per item."""
+    garden, ocean = s.boards["default_theme.theme"], s.boards["ocean.theme"]
+    s.start_app()
+    s0, win, play, m = s.wait_board(garden)
+    area = play
+    shot = s0
+    # Three pictures, the cat overlapping the sun, so the stacking order shows.
+    for element, at in (("sun", (500, 400)), ("cat", (560, 440)), ("apple", (300, 800))):
+        s.click(s.palette_point(m, garden, element))
+        s.click(m.point(*at))
+        shot = s.wait_change(shot, area, f"the {element} on the board")
+    s1 = shot
+    path = os.path.join(s.dir, "board.stickface")
+    s.file_dialog(path, lambda: s.key("ctrl+s"))
+    wait_for(lambda: os.path.exists(path) and os.path.getsize(path) > 0, 10, "the saved file")
+    with open(path, "rb") as f:
+        head = f.read(44)
+    check(head == struct.pack(">I", 40) + "StickafaceSaveGameV4".encode("utf-16-be"),
+          f"Ctrl+S wrote {os.path.getsize(path)} bytes starting with the saved game header")
+    s.key("ctrl+n")
+    s.wait_same(s0, area, "Ctrl+N clears the board")
+    log("ok: Ctrl+N cleared the board")
+    s.menu(2, ocean.mnemonic)
+    s.wait_board(ocean)
+    s.file_dialog(path, lambda: s.key("ctrl+o"))
+    s.wait_board(garden)
+    s.wait_same(s1, area, "Ctrl+O brings the saved Garden board back")
+    log("ok: Ctrl+O switched back to Garden and the board is identical to the saved one")
+    s.key("ctrl+z")
+    one = s.wait_change(s1, area, "one Ctrl+Z after loading")
+    check(diff_box(s0, one, area) is not None, "one Ctrl+Z takes off one loaded picture, not all")
+    s.key("ctrl+z", "ctrl+z")
+    s.wait_same(s0, area, "three Ctrl+Z empty the loaded board")
+    log("ok: the loaded board has one undo step per picture")
+
+
+def scenario_picture(s):
+    """Save as Picture through the Game menu and the file dialog: the PNG is the background area as
+    the screen shows it, with the pictures and without what lies outside the area."""
+    garden = s.boards["default_theme.theme"]
+    s.start_app()
+    s0, win, play, m = s.wait_board(garden)
+    bg = m.rect(garden.background)
+    shot = s0
+    for element, at in (("sun", (600, 500)), ("cat", (640, 22))):  # the cat across the top edge
+        s.click(s.palette_point(m, garden, element))
+        s.click(m.point(*at))
+        shot = s.wait_change(shot, play, f"the {element} on the board")
+    path = os.path.join(s.dir, "board-picture")  # no extension: it must still be a PNG
+    s.file_dialog(path, lambda: s.menu(0, "a"))  # Game > Save as Picture...
+    wait_for(lambda: os.path.exists(path) and open(path, "rb").read()[-8:-4] == b"IEND", 10,
+             "the PNG file")
+    started = time.monotonic()
+    png = read_png(path)
+    log(f"decoded the {png.width}x{png.height} PNG in {time.monotonic() - started:.2f}s; "
+        f"background area on screen {bg[2]}x{bg[3]}")
+    check(abs(png.width - bg[2]) <= 2 and abs(png.height - bg[3]) <= 2,
+          "the PNG has the on-screen size of the background area within two pixels")
+    check(min(png.alpha) == 255, "every pixel of the PNG is opaque (the area is painted whole)")
+
+    def compare(img, ox, oy, step=1):
+        """Mean channel difference, and the number of pixels off by more than 48 in a channel,
+        of the PNG laid on img at (ox, oy)."""
+        total = far = count = 0
+        for y in range(0, png.height, step):
+            if not 0 <= oy + y < img.height:
+                continue
+            a = png.rgb[y * png.width * 3:(y + 1) * png.width * 3]
+            row = (oy + y) * img.width * 3
+            b = img.rgb[row + ox * 3:row + (ox + png.width) * 3]
+            for x in range(0, min(len(a), len(b)) - 2, 3 * step):
+                d0, d1, d2 = abs(a[x] - b[x]), abs(a[x + 1] - b[x + 1]), abs(a[x + 2] - b[x + 2])
+                total += d0 + d1 + d2
+                far += max(d0, d1, d2) > 48
+                count += 1
+        return total / max(3 * count, 1), far
+
+    _, dx, dy = min((compare(shot, bg[0] + dx, bg[1] + dy, 5)[0], dx, dy)
+                    for dx in range(-2, 3) for dy in range(-2, 3))
+    ox, oy = bg[0] + dx, bg[1] + dy
+    mean, far = compare(shot, ox, oy)
+    pixels = png.width * png.height
+    log(f"PNG against the screen at offset ({dx}, {dy}): mean channel difference {mean:.2f}, "
+        f"{far} of {pixels} pixels differ by more than 48 (edges a fraction of a pixel apart)")
+    check(mean < 6 and far <= pixels * 0.02,
+          "the PNG matches the screenshot of the background area (nearly equal pixels)")
+    # Where the pictures changed the screen, the PNG must show the pictures, not the empty board.
+    changed = nearer = 0
+    for y in range(png.height):
+        for x in range(png.width):
+            i, j = (y * png.width + x) * 3, ((oy + y) * shot.width + ox + x) * 3
+            with_pictures = max(abs(shot.rgb[j + k] - s0.rgb[j + k]) for k in range(3))
+            if with_pictures > 48:
+                changed += 1
+                to_shot = sum(abs(png.rgb[i + k] - shot.rgb[j + k]) for k in range(3))
+                to_empty = sum(abs(png.rgb[i + k] - s0.rgb[j + k]) for k in range(3))
+                nearer += to_shot < to_empty
+    check(changed > 2000 and nearer >= changed * 0.9, f"the PNG shows the placed pictures: of the "
+          f"{changed} pixels they changed on screen, {nearer} are nearer the pictures than the empty board")
+
+
+def scenario_screenshots(s, out, boards_and_pictures):
+    """README pictures: each gameboard with a few pictures at the default window size, and the
+    Garden also in full screen. Each board gets a fresh start with the settings naming it, so no
+    menu was used and no mnemonic is underlined."""
+    os.makedirs(out, exist_ok=True)
+    for theme_file, shot_name, pictures in boards_and_pictures:
+        board = s.boards[theme_file]
+        s.write_settings({"Gameboard": theme_file, "Sound": "off"})
+        s.start_app()
+        shot, win, play, m = s.wait_board(board)
+        for element, at in pictures:
+            s.click(s.palette_point(m, board, element))
+            s.click(m.point(*at))
+            shot = s.wait_change(shot, play, f"the {element} on {board.name}")
+        s.run(["xdotool", "mousemove", str(s.screen[0] - 1), str(s.screen[1] - 1)])
+        s.settle().crop(win).save_png(os.path.join(out, shot_name))
+        log(f"wrote {shot_name} ({win[2]}x{win[3]})")
+        if theme_file == "default_theme.theme":
+            # The toolbar's last button is Show Full Screen. With no window manager to honour the
+            # request, the window is then given the whole screen, which is what full screen shows.
+            s.click(last_toolbar_button(shot, win, play))
+            s.run(["xdotool", "windowmove", str(s.main), "0", "0"])
+            s.run(["xdotool", "windowsize", "--sync", str(s.main), str(s.screen[0]), str(s.screen[1])])
+            s.run(["xdotool", "mousemove", str(s.screen[0] - 1), str(s.screen[1] - 1)])
+            shot, win, play, m = s.wait_board(board)
+            name = shot_name.replace(".png", "-fullscreen.png")
+            shot.crop(win).save_png(os.path.join(out, name))
+            log(f"wrote {name} ({win[2]}x{win[3]})")
+        s.stop_app()
+
+
+def last_toolbar_button(shot, win, play):
+    """The middle of the rightmost icon on the toolbar (the strip between menu bar and play area),
+    each row compared with its own colour at the toolbar's right end."""
+    rows = range(win[1] + (play[1] - win[1]) // 2 - 6, play[1] - 6)
+    end = win[0] + win[2] - 3
+    used = lambda x: any(shot.pixel(x, y) != shot.pixel(end, y) for y in rows)
+    right = end
+    while right > win[0] and not used(right):
+        right -= 1
+    left = right
+    while left > win[0] and used(left - 1):
+        left -= 1
+    return ((left + right) // 2, (rows[0] + rows[-1]) // 2)
+
+
+SCENARIOS = {
+    "place": dict(run=scenario_place),
+    "boards": dict(run=scenario_boards, sound=True,
+                   settings={"Gameboard": "space.theme", "Language": "english.soundtheme",
+                             "Sound": "on"}),
+    "files": dict(run=scenario_files),
+    "picture": dict(run=scenario_picture),
+}
+
+README_PICTURES = [
+    ("default_theme.theme", "garden.png",
+     [("tree", (300, 560)), ("sunflower", (560, 760)), ("rabbit", (760, 820)),
+      ("butterfly", (900, 420)), ("sun", (1080, 160)), ("cat", (1080, 800))]),
+    ("ocean.theme", "ocean.png",
+     [("whale", (380, 300)), ("octopus", (700, 780)), ("tropical_fish", (900, 420)),
+      ("crab", (300, 860)), ("turtle", (1050, 620)), ("jellyfish", (640, 180))]),
+    ("space.theme", "space.png",
+     [("rocket", (320, 600)), ("planet", (900, 280)), ("astronaut", (640, 420)),
+      ("alien", (1040, 760)), ("moon", (300, 200)), ("flying_saucer", (700, 780))]),
+    ("winter.theme", "winter.png",
+     [("christmas_tree", (300, 560)), ("penguin", (620, 800)), ("present", (420, 860)),
+      ("top_hat", (900, 300)), ("scarf", (900, 520)), ("polar_bear", (1060, 780))]),
+]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--binary", required=True)
+    parser.add_argument("--artifacts", help="folder that keeps screenshots and logs of a failure")
+    parser.add_argument("--out", help="screenshots: the folder for the README pictures")
+    parser.add_argument("scenario", choices=sorted(SCENARIOS) + ["screenshots"])
+    args = parser.parse_args()
+    for tool in ("Xvfb", "xdotool", "xwininfo", "import", "pulseaudio", "pactl", "parecord", "sox"):
+        if not shutil.which(tool):
+            print(f"FAIL: {tool} is missing (see tools/debian-packages.txt)")
+            return 1
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    signal.signal(signal.SIGINT, lambda *_: sys.exit(130))
+    if args.scenario == "screenshots":
+        spec = dict(run=lambda s: scenario_screenshots(s, args.out, README_PICTURES),
+                    screen=SHOT_SCREEN)
+    else:
+        spec = SCENARIOS[args.scenario]
+    session = Session(args.binary, args.scenario, args.artifacts, screen=spec.get("screen", TEST_SCREEN),
+                      sound=spec.get("sound", False), settings=spec.get("settings"))
+    failed = True
+    try:
+        spec["run"](session)
+        failed = False
+    except Failure as e:
+        print(f"FAIL: {e}", flush=True)
+        print("--- program output ---\n" + session.read_log("app.log"), flush=True)
+    finally:
+        session.close(failed)
+    log("passed" if not failed else "failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
