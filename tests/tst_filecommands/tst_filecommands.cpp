@@ -1,0 +1,450 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "filetestsupport.h"
+#include "testsupport.h"
+#include "toplevel.h"
+
+#include <QBuffer>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+
+using namespace TestSupport;
+using namespace FileTestSupport;
+
+namespace {
+
+const QString defaultTheme = QStringLiteral("default_theme.theme");
+const QString otherTheme = QStringLiteral("other.theme");
+const QString oldVersionText
+    = QStringLiteral("The saved file is from an old version of Stickaface and unfortunately "
+                     "cannot be opened with this version.");
+const QString loadFailedText = QStringLiteral("Could not load file.");
+const QString saveFailedText = QStringLiteral("Could not save file.");
+
+struct SeenDialog
+{
+    QString title;
+    QStringList nameFilters;
+    QFileDialog::AcceptMode acceptMode;
+    QFileDialog::FileMode fileMode;
+    bool modal;
+    bool parentIsWindow;
+};
+
+// Answers every file dialog: selects the given path and accepts, or cancels for an empty
+// path. A dialog that stays open after that is cancelled and counted as refused.
+class FileDialogDriver
+{
+public:
+    FileDialogDriver(ModalCatcher &catcher, QWidget *window)
+    {
+        catcher.dialogHandler = [this, window](QWidget *widget) {
+            auto dialog = qobject_cast<QFileDialog *>(widget);
+            if (!dialog) {
+                others.append(widget->metaObject()->className());
+                widget->close();
+                return;
+            }
+            if (m_handled.contains(dialog)) {
+                if (m_answered.contains(dialog)) {
+                    ++refused;
+                    dialog->reject();
+                }
+                return;
+            }
+            m_handled.insert(dialog);
+            seen.append({ dialog->windowTitle(), dialog->nameFilters(), dialog->acceptMode(),
+                          dialog->fileMode(), dialog->isModal(),
+                          dialog->parentWidget() == window });
+            // Answered from an event of its own: accepting may open the dialog's overwrite
+            // question, which the catcher can only answer outside its own timer event.
+            const QString path = answer;
+            QTimer::singleShot(0, dialog, [this, dialog, path] {
+                m_answered.insert(dialog);
+                if (path.isEmpty()) {
+                    dialog->reject();
+                } else {
+                    // As a user does: type the path into the name field and press the
+                    // accept button. (selectFile() leaves a focused name field alone.)
+                    auto name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                    auto buttons
+                        = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+                    QPushButton *accept = nullptr;
+                    if (buttons) {
+                        for (QAbstractButton *button : buttons->buttons()) {
+                            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                                accept = qobject_cast<QPushButton *>(button);
+                        }
+                    }
+                    if (!name || !accept) {
+                        ++refused;
+                        dialog->reject();
+                        return;
+                    }
+                    name->setText(path);
+                    accept->click();
+                }
+            });
+        };
+    }
+
+    QString answer;
+    QList<SeenDialog> seen;
+    QStringList others;
+    int refused = 0;
+
+private:
+    QSet<QFileDialog *> m_handled;
+    QSet<QFileDialog *> m_answered;
+};
+
+QByteArray pngBytes()
+{
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The file dialog's own question before it overwrites an existing file; the catcher answers
+// it with Yes.
+QStringList withoutOverwriteQuestions(const QList<ModalCatcher::Message> &messages)
+{
+    QStringList texts;
+    for (const ModalCatcher::Message &message : messages) {
+        if (!message.text.contains(QLatin1String("already exists")))
+            texts.append(message.text);
+    }
+    return texts;
+}
+
+} // namespace
+
+class TestFileCommands : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    static PlayGround *playGroundOf(TopLevel &window)
+    {
+        return window.findChild<PlayGround *>(QStringLiteral("playGround"));
+    }
+    static void decorate(PlayGround *playGround)
+    {
+        placeItem(playGround, QStringLiteral("red"), QPointF(30, 30), 101);
+        placeItem(playGround, QStringLiteral("ring"), QPointF(60, 90), 102);
+        placeItem(playGround, QStringLiteral("wide"), QPointF(90, 120), 103);
+        playGround->undoStack()->undo();
+    }
+    static QAction *actionNamed(TopLevel &window, const QString &text)
+    {
+        const QList<QAction *> actions = window.findChildren<QAction *>();
+        for (QAction *action : actions) {
+            if (action->text() == text)
+                return action;
+        }
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        isolateSettings();
+        QVERIFY(m_dir.isValid());
+    }
+
+    void init()
+    {
+        clearSettings();
+        resetDataFolders();
+        writeFixtureGameboard(defaultTheme, QStringLiteral("&Default"));
+        writeFixtureGameboard(otherTheme, QStringLiteral("&Other"), QStringLiteral("red"));
+    }
+
+    // Load and Save ask through Qt's file dialog, titled "Blip Buddy", for saved game files
+    // only; cancelling does nothing and shows nothing.
+    void cancelledDialogDoesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<int>("acceptMode");
+        QTest::addColumn<int>("fileMode");
+        QTest::newRow("Load") << QByteArray("fileOpen") << int(QFileDialog::AcceptOpen)
+                              << int(QFileDialog::ExistingFile);
+        QTest::newRow("Save") << QByteArray("fileSave") << int(QFileDialog::AcceptSave)
+                              << int(QFileDialog::AnyFile);
+    }
+
+    void cancelledDialogDoesNothing()
+    {
+        QFETCH(QByteArray, slot);
+        QFETCH(int, acceptMode);
+        QFETCH(int, fileMode);
+        ModalCatcher catcher;
+        TopLevel window;
+        FileDialogDriver driver(catcher, &window);
+        PlayGround *playGround = playGroundOf(window);
+        decorate(playGround);
+        const QList<ItemState> items = itemStates(playGround->scene());
+
+        QVERIFY(QMetaObject::invokeMethod(&window, slot.constData()));
+        QCOMPARE(driver.seen.size(), 1);
+        const SeenDialog &dialog = driver.seen.first();
+        QCOMPARE(dialog.title, QStringLiteral("Blip Buddy"));
+        QCOMPARE(dialog.nameFilters,
+                 QStringList { QStringLiteral("Stickaface files (*.stickface)") });
+        QCOMPARE(int(dialog.acceptMode), acceptMode);
+        QCOMPARE(int(dialog.fileMode), fileMode);
+        QVERIFY(dialog.modal);
+        QVERIFY(dialog.parentIsWindow);
+
+        QVERIFY(catcher.messages.isEmpty());
+        QVERIFY(driver.others.isEmpty());
+        QCOMPARE(playGround->currentGameboard(), defaultTheme);
+        QCOMPARE(itemStates(playGround->scene()), items);
+        QCOMPARE(playGround->undoStack()->count(), 3);
+        QCOMPARE(playGround->undoStack()->index(), 2);
+    }
+
+    // Each outcome of Load and Save and its message box: title "Blip Buddy", a warning, the
+    // text of the outcome; a success shows nothing.
+    void messages_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<QString>("target"); // how the chosen file is prepared
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("expected");
+
+        const QByteArray good
+            = savedGame(headerV4, otherTheme, record(40, 50, QStringLiteral("ring"), 6));
+        QTest::newRow("load a PNG picture") << QByteArray("fileOpen") << QStringLiteral("file")
+                                            << pngBytes() << QStringList { oldVersionText };
+        QTest::newRow("load an empty file") << QByteArray("fileOpen") << QStringLiteral("file")
+                                            << QByteArray() << QStringList { oldVersionText };
+        QTest::newRow("load a version 5 file")
+            << QByteArray("fileOpen") << QStringLiteral("file")
+            << savedGame(QStringLiteral("StickafaceSaveGameV5"), otherTheme)
+            << QStringList { oldVersionText };
+        QTest::newRow("load a cut-off record")
+            << QByteArray("fileOpen") << QStringLiteral("file") << good.left(good.size() - 3)
+            << QStringList { loadFailedText };
+        QTest::newRow("load a cut-off gameboard name")
+            << QByteArray("fileOpen") << QStringLiteral("file")
+            << utf16String(headerV4) + utf16String(otherTheme).left(9)
+            << QStringList { loadFailedText };
+        QTest::newRow("load a header only")
+            << QByteArray("fileOpen") << QStringLiteral("file") << utf16String(headerV4)
+            << QStringList { loadFailedText };
+        QTest::newRow("load a good file")
+            << QByteArray("fileOpen") << QStringLiteral("file") << good << QStringList();
+        QTest::newRow("load a saved empty board")
+            << QByteArray("fileOpen") << QStringLiteral("file") << savedGame(headerV4, otherTheme)
+            << QStringList();
+        QTest::newRow("save a new file")
+            << QByteArray("fileSave") << QStringLiteral("new") << QByteArray() << QStringList();
+        QTest::newRow("save over a file")
+            << QByteArray("fileSave") << QStringLiteral("file") << good << QStringList();
+        QTest::newRow("save into a missing folder")
+            << QByteArray("fileSave") << QStringLiteral("missing folder") << QByteArray()
+            << QStringList { saveFailedText };
+        QTest::newRow("save into a read-only folder")
+            << QByteArray("fileSave") << QStringLiteral("locked") << good
+            << QStringList { saveFailedText };
+        QTest::newRow("save on a full disk") << QByteArray("fileSave") << QStringLiteral("full")
+                                             << good << QStringList { saveFailedText };
+    }
+
+    void messages()
+    {
+        QFETCH(QByteArray, slot);
+        QFETCH(QString, target);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, expected);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("games"));
+        QVERIFY(QDir().mkpath(folder));
+        QString file = folder + QStringLiteral("/chosen.stickface");
+        if (target == QLatin1String("missing folder"))
+            file = folder + QStringLiteral("/missing/chosen.stickface");
+        else if (target != QLatin1String("new"))
+            writeFile(file, bytes);
+
+        ModalCatcher catcher;
+        TopLevel window;
+        FileDialogDriver driver(catcher, &window);
+        driver.answer = file;
+        PlayGround *playGround = playGroundOf(window);
+        decorate(playGround);
+        const QList<ItemState> items = itemStates(playGround->scene());
+        QByteArray saved;
+        if (slot == "fileSave") {
+            const QString reference = dir.filePath(QStringLiteral("reference.stickface"));
+            QVERIFY(playGround->saveBoard(reference));
+            saved = readAll(reference);
+        }
+
+        if (target == QLatin1String("locked")) {
+            LockedFolder locked(folder);
+            if (!locked.isLocked())
+                QSKIP(qPrintable(
+                    QStringLiteral("cannot make a read-only folder here (%1)").arg(locked.how)));
+            QVERIFY(QMetaObject::invokeMethod(&window, slot.constData()));
+        } else if (target == QLatin1String("full")) {
+            FileSizeLimit limit(64);
+            QVERIFY(limit.isActive());
+            QVERIFY(QMetaObject::invokeMethod(&window, slot.constData()));
+        } else {
+            QVERIFY(QMetaObject::invokeMethod(&window, slot.constData()));
+        }
+
+        QCOMPARE(driver.seen.size(), 1);
+        QCOMPARE(driver.refused, 0);
+        QCOMPARE(withoutOverwriteQuestions(catcher.messages), expected);
+        for (const ModalCatcher::Message &message : catcher.messages) {
+            QCOMPARE(message.title, QStringLiteral("Blip Buddy"));
+            QCOMPARE(message.icon, int(QMessageBox::Warning));
+        }
+
+        const bool loaded = slot == "fileOpen" && expected.isEmpty();
+        if (loaded) {
+            QCOMPARE(playGround->currentGameboard(), otherTheme);
+            QCOMPARE(playGround->undoStack()->count(), placedItems(playGround->scene()).size());
+        } else {
+            QCOMPARE(playGround->currentGameboard(), defaultTheme);
+            QCOMPARE(itemStates(playGround->scene()), items);
+            QCOMPARE(playGround->undoStack()->count(), 3);
+        }
+        if (slot == "fileSave") {
+            if (expected.isEmpty())
+                QCOMPARE(readAll(file), saved);
+            else if (target != QLatin1String("missing folder"))
+                QCOMPARE(readAll(file), bytes);
+            else
+                QVERIFY(!QFile::exists(file));
+        }
+    }
+
+    // Save, New and Load through the dialogs bring the board back.
+    void saveNewLoad()
+    {
+        ModalCatcher catcher;
+        TopLevel window;
+        FileDialogDriver driver(catcher, &window);
+        PlayGround *playGround = playGroundOf(window);
+        decorate(playGround);
+        const QList<ItemState> items = itemStates(playGround->scene());
+        driver.answer = m_dir.filePath(QStringLiteral("board.stickface"));
+        QFile::remove(driver.answer);
+
+        QVERIFY(QMetaObject::invokeMethod(&window, "fileSave"));
+        QVERIFY(QFile::exists(driver.answer));
+        QVERIFY(QMetaObject::invokeMethod(&window, "fileNew"));
+        QVERIFY(placedItems(playGround->scene()).isEmpty());
+        QVERIFY(QMetaObject::invokeMethod(&window, "fileOpen"));
+        QCOMPARE(itemStates(playGround->scene()), items);
+        QCOMPARE(playGround->undoStack()->count(), items.size());
+        QCOMPARE(driver.seen.size(), 2);
+        QVERIFY(catcher.messages.isEmpty());
+    }
+
+    // New empties the board and history of the gameboard on screen only; Undo brings
+    // nothing back.
+    void newThenUndoBringsNothingBack()
+    {
+        ModalCatcher catcher;
+        TopLevel window;
+        PlayGround *playGround = playGroundOf(window);
+        decorate(playGround);
+        QUndoStack *defaultStack = playGround->undoStack();
+        const QList<ItemState> defaultItems = itemStates(playGround->scene());
+        window.selectGameboard(otherTheme);
+        decorate(playGround);
+        QAction *undo = actionNamed(window, QStringLiteral("&Undo"));
+        QAction *redo = actionNamed(window, QStringLiteral("&Redo"));
+        QVERIFY(undo && redo);
+        QVERIFY(undo->isEnabled());
+        QVERIFY(redo->isEnabled());
+
+        actionNamed(window, QStringLiteral("&New"))->trigger();
+        QVERIFY(placedItems(playGround->scene()).isEmpty());
+        QCOMPARE(playGround->undoStack()->count(), 0);
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
+        undo->trigger();
+        playGround->undoGroup()->undo();
+        QVERIFY(placedItems(playGround->scene()).isEmpty());
+        QCOMPARE(playGround->currentGameboard(), otherTheme);
+
+        QCOMPARE(defaultStack->count(), 3);
+        window.selectGameboard(defaultTheme);
+        QCOMPARE(itemStates(playGround->scene()), defaultItems);
+        QVERIFY(undo->isEnabled());
+        QVERIFY(catcher.messages.isEmpty());
+    }
+
+    // An empty path (a cancelled dialog) is no file to open.
+    void openBoardFileWithEmptyPath()
+    {
+        ModalCatcher catcher;
+        TopLevel window;
+        PlayGround *playGround = playGroundOf(window);
+        decorate(playGround);
+        window.openBoardFile(QString());
+        QVERIFY(catcher.messages.isEmpty());
+        QCOMPARE(playGround->undoStack()->count(), 3);
+        window.openBoardFile(m_dir.filePath(QStringLiteral("no-such.stickface")));
+        QCOMPARE(catcher.texts(), QStringList { loadFailedText });
+    }
+
+    // With no gameboard loaded: New does nothing, Save says "Could not save file.", Load
+    // can make a gameboard current.
+    void noGameboardLoaded()
+    {
+        writeFile(
+            picsFolder() + defaultTheme,
+            "<gameboard name='Broken' gameboard='missing.svg'><object name='red'/></gameboard>");
+        const QString loadFile = m_dir.filePath(QStringLiteral("other.stickface"));
+        writeFile(loadFile,
+                  savedGame(headerV4, otherTheme, record(40, 50, QStringLiteral("ring"), 6)));
+        ModalCatcher catcher;
+        TopLevel window;
+        FileDialogDriver driver(catcher, &window);
+        PlayGround *playGround = playGroundOf(window);
+        QCOMPARE(playGround->currentGameboard(), QString());
+        catcher.messages.clear();
+
+        QVERIFY(QMetaObject::invokeMethod(&window, "fileNew"));
+        QVERIFY(catcher.messages.isEmpty());
+
+        driver.answer = m_dir.filePath(QStringLiteral("nothing.stickface"));
+        QFile::remove(driver.answer);
+        QVERIFY(QMetaObject::invokeMethod(&window, "fileSave"));
+        QCOMPARE(catcher.texts(), QStringList { saveFailedText });
+        QCOMPARE(catcher.messages.first().title, QStringLiteral("Blip Buddy"));
+        QVERIFY(!QFile::exists(driver.answer));
+        catcher.messages.clear();
+
+        driver.answer = loadFile;
+        QVERIFY(QMetaObject::invokeMethod(&window, "fileOpen"));
+        QVERIFY(catcher.messages.isEmpty());
+        QCOMPARE(playGround->currentGameboard(), otherTheme);
+        QVERIFY(gameboardAction(&window, otherTheme)->isChecked());
+        QCOMPARE(itemStates(playGround->scene()),
+                 (QList<ItemState> { { QPointF(40, 50), QStringLiteral("ring"), 6 } }));
+    }
+};
+
+QTEST_MAIN(TestFileCommands)
+#include "tst_filecommands.moc"
