@@ -1,14 +1,70 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "actionadd.h"
 #include "playground.h"
 #include "testsupport.h"
+#include "todraw.h"
 #include "toplevel.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
+#include <QScrollBar>
 #include <QTest>
 #include <QUndoStack>
 
 using namespace TestSupport;
+
+namespace {
+
+// Writes pics/<file>: a theme with the given root tag, root attributes and content.
+void writeTheme(const QString &file, const QString &attributes, const QString &content,
+                const QString &root = QStringLiteral("gameboard"))
+{
+    writeFile(picsFolder() + file,
+              QStringLiteral("<?xml version=\"1.0\"?>\n<%1 %2>\n%3\n</%1>\n")
+                  .arg(root, attributes, content)
+                  .toUtf8());
+}
+
+// Collects the messages of the debug channel while it lives.
+struct DebugMessages
+{
+    DebugMessages()
+    {
+        messages().clear();
+        previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext &, const QString &text) {
+                messages().append({ type, text });
+            });
+    }
+    ~DebugMessages() { qInstallMessageHandler(previous); }
+
+    static QList<QPair<QtMsgType, QString>> &messages()
+    {
+        static QList<QPair<QtMsgType, QString>> list;
+        return list;
+    }
+    QStringList texts(QtMsgType type) const
+    {
+        QStringList result;
+        for (const auto &message : messages())
+            if (message.first == type)
+                result.append(message.second);
+        return result;
+    }
+
+    QtMessageHandler previous = nullptr;
+};
+
+QList<ToDraw *> placedItems(QGraphicsScene *scene)
+{
+    QList<ToDraw *> result;
+    for (QGraphicsItem *item : scene->items())
+        if (item->type() == ToDraw::Type)
+            result.append(static_cast<ToDraw *>(item));
+    return result;
+}
+
+} // namespace
 
 class TestGameboard : public QObject
 {
@@ -21,7 +77,8 @@ private slots:
         clearSettings();
         resetDataFolders();
         writeFixtureGameboard(QStringLiteral("default_theme.theme"), QStringLiteral("&Default"));
-        writeFixtureGameboard(QStringLiteral("other.theme"), QStringLiteral("Other"), QStringLiteral("red"));
+        writeFixtureGameboard(QStringLiteral("other.theme"), QStringLiteral("Other"),
+                              QStringLiteral("red"));
     }
 
     void cachedSceneAndStack()
@@ -53,10 +110,10 @@ private slots:
             << QByteArray(R"(<gameboard name="x" gameboard="fixture.svg"/>)");
         QTest::newRow("no drawing attribute")
             << QByteArray(R"(<gameboard name="x"><object name="red"/></gameboard>)");
-        QTest::newRow("broken drawing")
-            << QByteArray(R"(<gameboard name="x" gameboard="broken.svg"><object name="red"/></gameboard>)");
-        QTest::newRow("drawing outside pics")
-            << QByteArray(R"(<gameboard name="x" gameboard="../outside.svg"><object name="red"/></gameboard>)");
+        QTest::newRow("broken drawing") << QByteArray(
+            R"(<gameboard name="x" gameboard="broken.svg"><object name="red"/></gameboard>)");
+        QTest::newRow("drawing outside pics") << QByteArray(
+            R"(<gameboard name="x" gameboard="../outside.svg"><object name="red"/></gameboard>)");
     }
 
     void failedLoadChangesNothing()
@@ -76,6 +133,327 @@ private slots:
         QCOMPARE(playGround->scene(), scene);
         QCOMPARE(playGround->backgroundRect(), background);
         QVERIFY(playGround->renderer()->elementExists(QStringLiteral("red")));
+    }
+
+    // Each scene gets one background item: the whole drawing, at the origin, below
+    // everything, through the shared renderer. Loading the same theme again reuses it all.
+    void backgroundItemAndReload()
+    {
+        TopLevel window;
+        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        QGraphicsScene *scene = playGround->scene();
+        QUndoStack *stack = playGround->undoStack();
+        QCOMPARE(scene->items().size(), 1);
+        auto background = qgraphicsitem_cast<QGraphicsSvgItem *>(scene->items().first());
+        QVERIFY(background);
+        QCOMPARE(background->type(), int(QGraphicsSvgItem::Type));
+        QCOMPARE(background->pos(), QPointF(0, 0));
+        QCOMPARE(background->zValue(), 0.0);
+        QVERIFY(!background->parentItem());
+        QVERIFY(background->elementId().isEmpty());
+        QCOMPARE(background->renderer(), playGround->renderer());
+        QCOMPARE(scene->sceneRect(), QRectF(0, 0, 400, 300));
+        QCOMPARE(playGround->backgroundRect(), QRectF(20, 20, 240, 200));
+
+        QVERIFY(playGround->loadGameboard(QStringLiteral("default_theme.theme")));
+        QVERIFY(playGround->loadGameboard(QStringLiteral("default_theme.theme")));
+        QCOMPARE(playGround->scene(), scene);
+        QCOMPARE(playGround->undoStack(), stack);
+        QCOMPARE(scene->items().size(), 1);
+        QCOMPARE(playGround->undoGroup()->stacks().size(), 1);
+    }
+
+    // Load A, place an item, load B, load A again: A's board and history come back as they
+    // were, and B's are kept for its next load.
+    void switchAndBack()
+    {
+        TopLevel window;
+        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        QGraphicsScene *sceneA = playGround->scene();
+        QUndoStack *stackA = playGround->undoStack();
+        auto item = new ToDraw;
+        item->setElementId(QStringLiteral("red"));
+        item->setPos(50, 50);
+        item->setSharedRenderer(playGround->renderer());
+        stackA->push(new ActionAdd(item, sceneA));
+
+        QVERIFY(playGround->loadGameboard(QStringLiteral("other.theme")));
+        QCOMPARE(playGround->currentGameboard(), QStringLiteral("other.theme"));
+        QGraphicsScene *sceneB = playGround->scene();
+        QUndoStack *stackB = playGround->undoStack();
+        QVERIFY(sceneB != sceneA && stackB != stackA);
+        QVERIFY(placedItems(sceneB).isEmpty());
+        QCOMPARE(playGround->undoGroup()->activeStack(), stackB);
+        QVERIFY(!playGround->undoGroup()->canUndo());
+
+        QVERIFY(playGround->loadGameboard(QStringLiteral("default_theme.theme")));
+        QCOMPARE(playGround->scene(), sceneA);
+        QCOMPARE(placedItems(sceneA), QList<ToDraw *> { item });
+        QCOMPARE(item->pos(), QPointF(50, 50));
+        QCOMPARE(playGround->undoGroup()->activeStack(), stackA);
+        QVERIFY(playGround->undoGroup()->canUndo());
+        playGround->undoGroup()->undo();
+        QVERIFY(!item->scene());
+        QCOMPARE(stackB->count(), 0);
+        QCOMPARE(playGround->backgroundBrush().color(), QColor(QStringLiteral("#336699")));
+
+        QVERIFY(playGround->loadGameboard(QStringLiteral("other.theme")));
+        QCOMPARE(playGround->scene(), sceneB);
+        QCOMPARE(playGround->undoStack(), stackB);
+        QCOMPARE(sceneB->items().size(), 1);
+        QCOMPARE(playGround->undoGroup()->stacks().size(), 2);
+    }
+
+    // The colour around the drawing: "#fff" when absent, white for anything that is no
+    // colour.
+    void backgroundColour_data()
+    {
+        QTest::addColumn<QString>("attribute");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("absent") << QString() << QColor(Qt::white);
+        QTest::newRow("keyword") << "bgcolor=\"red\"" << QColor(Qt::red);
+        QTest::newRow("keyword, mixed case") << "bgcolor=\"DarkGreen\"" << QColor(0, 100, 0);
+        QTest::newRow("three digits") << "bgcolor=\"#abc\"" << QColor(0xaa, 0xbb, 0xcc);
+        QTest::newRow("six digits") << "bgcolor=\"#336699\"" << QColor(0x33, 0x66, 0x99);
+        QTest::newRow("nine digits") << "bgcolor=\"#fff000fff\"" << QColor(Qt::magenta);
+        QTest::newRow("empty") << "bgcolor=\"\"" << QColor(Qt::white);
+        QTest::newRow("five digits") << "bgcolor=\"#12345\"" << QColor(Qt::white);
+        QTest::newRow("not a colour") << "bgcolor=\"sparkly\"" << QColor(Qt::white);
+    }
+
+    void backgroundColour()
+    {
+        QFETCH(QString, attribute);
+        QFETCH(QColor, colour);
+        writeTheme(QStringLiteral("colour.theme"),
+                   "name=\"C\" gameboard=\"fixture.svg\" " + attribute,
+                   QStringLiteral("<object name=\"red\"/>"));
+        TopLevel window;
+        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        QVERIFY(playGround->loadGameboard(QStringLiteral("colour.theme")));
+        QCOMPARE(playGround->backgroundBrush().style(), Qt::SolidPattern);
+        QCOMPARE(playGround->backgroundBrush().color(), colour);
+    }
+
+    // The scale of placed copies: 1 when absent, 0 for anything that is not a number.
+    void objectScale_data()
+    {
+        QTest::addColumn<QString>("attribute");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("absent") << QString() << 1.0;
+        QTest::newRow("half") << "scale=\"0.5\"" << 0.5;
+        QTest::newRow("two") << "scale=\"2\"" << 2.0;
+        QTest::newRow("exponent") << "scale=\"1.5e1\"" << 15.0;
+        QTest::newRow("not a number") << "scale=\"big\"" << 0.0;
+        QTest::newRow("decimal comma") << "scale=\"1,5\"" << 0.0;
+        QTest::newRow("empty") << "scale=\"\"" << 0.0;
+        QTest::newRow("zero") << "scale=\"0\"" << 0.0;
+    }
+
+    void objectScale()
+    {
+        QFETCH(QString, attribute);
+        QFETCH(double, scale);
+        writeTheme(QStringLiteral("scale.theme"),
+                   QStringLiteral("name=\"S\" gameboard=\"fixture.svg\""),
+                   "<object name=\"ring\" sound=\"Ring\" " + attribute + "/>");
+        TopLevel window;
+        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        QVERIFY(playGround->loadGameboard(QStringLiteral("scale.theme")));
+        QVERIFY(playGround->objectScales().contains(QStringLiteral("ring")));
+        QCOMPARE(playGround->objectScales().value(QStringLiteral("ring")), scale);
+    }
+
+    // The palette: every "object" element at any depth under a root of any name, in document
+    // order, keeping only ids that the drawing has (one debug message for each other one);
+    // an id listed twice keeps its last values.
+    void palette_data()
+    {
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QStringList>("sounds"); // "id=sound", in key order
+        QTest::addColumn<QStringList>("scales"); // "id=scale"
+        QTest::addColumn<QStringList>("messages");
+
+        QTest::newRow("flat") << "gameboard"
+                              << "<object name=\"red\" sound=\"Red\"/>"
+                                 "<object name=\"blue\" sound=\"Blue\" scale=\"0.5\"/>"
+                              << QStringList { "blue=Blue", "red=Red" }
+                              << QStringList { "blue=0.5", "red=1" } << QStringList();
+        QTest::newRow("nested, any root")
+            << "whatever"
+            << "<group><object name=\"red\" sound=\"Red\"/></group>"
+               "<a><b><c><object name=\"ring\" sound=\"Ring\" scale=\"2\"/></c></b></a>"
+            << QStringList { "red=Red", "ring=Ring" } << QStringList { "red=1", "ring=2" }
+            << QStringList();
+        QTest::newRow("listed twice") << "gameboard"
+                                      << "<object name=\"red\" sound=\"First\" scale=\"3\"/>"
+                                         "<object name=\"blue\" sound=\"Blue\"/>"
+                                         "<object name=\"red\" sound=\"Last\" scale=\"0.25\"/>"
+                                      << QStringList { "blue=Blue", "red=Last" }
+                                      << QStringList { "blue=1", "red=0.25" } << QStringList();
+        QTest::newRow("missing elements")
+            << "gameboard"
+            << "<object name=\"nosuch\" sound=\"X\"/>"
+               "<object name=\"red\" sound=\"Red\"/>"
+               "<object sound=\"Nameless\"/>"
+               "<object name=\"Red\" sound=\"Case\"/>"
+            << QStringList { "red=Red" } << QStringList { "red=1" }
+            << QStringList { "nosuch does not exist. Check palette.theme",
+                             " does not exist. Check palette.theme",
+                             "Red does not exist. Check palette.theme" };
+        QTest::newRow("none exists")
+            << "gameboard"
+            << "<object name=\"gone\"/><object name=\"lost\"/>" << QStringList() << QStringList()
+            << QStringList { "gone does not exist. Check palette.theme",
+                             "lost does not exist. Check palette.theme" };
+        QTest::newRow("no sound") << "gameboard"
+                                  << "<object name=\"wide\"/>" << QStringList { "wide=" }
+                                  << QStringList { "wide=1" } << QStringList();
+    }
+
+    void palette()
+    {
+        QFETCH(QString, root);
+        QFETCH(QString, content);
+        QFETCH(QStringList, sounds);
+        QFETCH(QStringList, scales);
+        QFETCH(QStringList, messages);
+        writeTheme(QStringLiteral("palette.theme"),
+                   QStringLiteral("name=\"P\" gameboard=\"fixture.svg\""), content, root);
+        TopLevel window;
+        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        bool loaded = false;
+        QStringList debugTexts;
+        QStringList warnings;
+        {
+            DebugMessages capture;
+            loaded = playGround->loadGameboard(QStringLiteral("palette.theme"));
+            debugTexts = capture.texts(QtDebugMsg);
+            warnings = capture.texts(QtWarningMsg);
+        }
+        QVERIFY(loaded);
+        QCOMPARE(playGround->currentGameboard(), QStringLiteral("palette.theme"));
+        QStringList gotSounds;
+        for (auto it = playGround->objectSounds().cbegin(); it != playGround->objectSounds().cend();
+             ++it)
+            gotSounds.append(it.key() + QLatin1Char('=') + it.value());
+        QCOMPARE(gotSounds, sounds);
+        for (const QString &entry : scales) {
+            const QString id = entry.section(QLatin1Char('='), 0, 0);
+            QCOMPARE(playGround->objectScales().value(id, -1),
+                     entry.section(QLatin1Char('='), 1).toDouble());
+        }
+        QCOMPARE(debugTexts, messages);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    }
+
+    // The palette is rebuilt on every load: nothing of the previous board's stays in it.
+    void paletteRebuilt()
+    {
+        writeTheme(QStringLiteral("small.theme"),
+                   QStringLiteral("name=\"S\" gameboard=\"fixture.svg\""),
+                   QStringLiteral("<object name=\"wide\" sound=\"W\"/>"));
+        TopLevel window;
+        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        QCOMPARE(playGround->objectSounds().keys(), QStringList({ "blue", "red", "ring", "wide" }));
+        QVERIFY(playGround->loadGameboard(QStringLiteral("small.theme")));
+        QCOMPARE(playGround->objectSounds().keys(), QStringList { "wide" });
+        QVERIFY(playGround->loadGameboard(QStringLiteral("default_theme.theme")));
+        QCOMPARE(playGround->objectSounds().size(), 4);
+        QCOMPARE(playGround->objectScales().value(QStringLiteral("ring")), 2.0);
+    }
+
+    // A theme name with sub-folders is read from that sub-folder; its drawing is still named
+    // relative to the pics folder. Both names are used as given.
+    void subFolderNames()
+    {
+        // A decoy drawing beside the nested theme, of another size.
+        writeFile(picsFolder() + QStringLiteral("sub/boards/fixture.svg"),
+                  QByteArray(fixtureDrawing())
+                      .replace("width=\"400\" height=\"300\" viewBox=\"0 0 400 300\"",
+                               "width=\"200\" height=\"100\" viewBox=\"0 0 200 100\""));
+        writeTheme(QStringLiteral("sub/boards/nested.theme"),
+                   QStringLiteral("name=\"N\" gameboard=\"fixture.svg\" bgcolor=\"red\""),
+                   QStringLiteral("<object name=\"red\"/>"));
+        writeFile(picsFolder() + QStringLiteral("art/board.svg"), fixtureDrawing());
+        writeTheme(QStringLiteral("art.theme"),
+                   QStringLiteral("name=\"A\" gameboard=\"art/board.svg\""),
+                   QStringLiteral("<object name=\"ring\"/>"));
+        TopLevel window;
+        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        QGraphicsScene *first = playGround->scene();
+
+        QVERIFY(playGround->loadGameboard(QStringLiteral("sub/boards/nested.theme")));
+        QCOMPARE(playGround->currentGameboard(), QStringLiteral("sub/boards/nested.theme"));
+        QCOMPARE(playGround->renderer()->defaultSize(), QSize(400, 300));
+        QCOMPARE(playGround->backgroundBrush().color(), QColor(Qt::red));
+        QGraphicsScene *nested = playGround->scene();
+        QVERIFY(nested != first);
+
+        QVERIFY(playGround->loadGameboard(QStringLiteral("art.theme")));
+        QCOMPARE(playGround->objectSounds().keys(), QStringList { "ring" });
+        QVERIFY(playGround->loadGameboard(QStringLiteral("sub/boards/nested.theme")));
+        QCOMPARE(playGround->scene(), nested);
+        QVERIFY(!playGround->loadGameboard(QStringLiteral("sub/nested.theme")));
+        QCOMPARE(playGround->scene(), nested);
+    }
+
+    // The whole drawing stays visible, centred and as large as the view allows with its
+    // aspect ratio kept, at every size; there are never scroll bars.
+    void fitInView_data()
+    {
+        QTest::addColumn<QList<QSize>>("sizes");
+        QTest::newRow("wide, then tall, then square")
+            << QList<QSize> { QSize(1000, 320), QSize(420, 900), QSize(600, 600) };
+        QTest::newRow("exact, then odd")
+            << QList<QSize> { QSize(804, 604), QSize(1201, 401), QSize(457, 343) };
+    }
+
+    void fitInView()
+    {
+        QFETCH(QList<QSize>, sizes);
+        TopLevel window;
+        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const QSize &size : sizes) {
+            window.resize(window.size() + size - playGround->size());
+            QTRY_COMPARE(playGround->size(), size);
+            const QTransform transform = playGround->transform();
+            QVERIFY(qAbs(transform.m11() - transform.m22()) < 1e-9);
+            QCOMPARE(transform.m12(), 0.0);
+            const double best = qMin(size.width() / 400.0, size.height() / 300.0);
+            QVERIFY2(transform.m11() <= best && transform.m11() > best * 0.98,
+                     qPrintable(QString::number(transform.m11())));
+            const QPointF topLeft = playGround->mapFromScene(QPointF(0, 0));
+            const QPointF bottomRight = playGround->mapFromScene(QPointF(400, 300));
+            QVERIFY(topLeft.x() >= 0 && topLeft.y() >= 0);
+            QVERIFY(bottomRight.x() <= size.width() && bottomRight.y() <= size.height());
+            QVERIFY(qAbs(topLeft.x() - (size.width() - bottomRight.x())) <= 2);
+            QVERIFY(qAbs(topLeft.y() - (size.height() - bottomRight.y())) <= 2);
+            QVERIFY(!playGround->horizontalScrollBar()->isVisible());
+            QVERIFY(!playGround->verticalScrollBar()->isVisible());
+        }
+    }
+
+    // Before any gameboard loads, a resize does nothing.
+    void resizeWithoutGameboard()
+    {
+        QFile::remove(picsFolder() + QStringLiteral("default_theme.theme"));
+        QFile::remove(picsFolder() + QStringLiteral("other.theme"));
+        ModalCatcher catcher;
+        TopLevel window;
+        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        QCOMPARE(catcher.texts(), QStringList { "Error while loading the playground." });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.resize(700, 500);
+        QCoreApplication::processEvents();
+        QVERIFY(!playGround->scene());
+        QVERIFY(playGround->transform().isIdentity());
+        QVERIFY(playGround->currentGameboard().isEmpty());
+        QVERIFY(!playGround->undoStack());
     }
 };
 
