@@ -369,11 +369,11 @@ private slots:
         };
         CountedItem *onBoard = make(QPointF(30, 30));
         CountedItem *removed = make(QPointF(80, 80));
-        CountedItem *undone = make(QPointF(120, 120));
-        stack->undo(); // "undone" is now held by its ActionAdd
+        const int undoneSerial = make(QPointF(120, 120))->serial;
+        stack->undo(); // the last item is now held by its ActionAdd
         scene->removeItem(removed);
         stack->push(new ActionRemove(removed, scene)); // discards the undone add
-        QCOMPARE(CountedItem::deletions.value(undone->serial), 1);
+        QCOMPARE(CountedItem::deletions.value(undoneSerial), 1);
         const int onBoardSerial = onBoard->serial;
         const int removedSerial = removed->serial;
 
