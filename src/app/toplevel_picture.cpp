@@ -21,8 +21,9 @@ void TopLevel::filePicture()
     bool saved = false;
     if (!m_playGround->currentGameboard().isEmpty()) {
         QSaveFile file(path);
+        // commit() misses a failed flush of the write buffer (a full disk), so flush first.
         saved = file.open(QIODevice::WriteOnly) && m_playGround->getPicture().save(&file, "PNG")
-            && file.commit();
+            && file.flush() && file.commit();
     }
     if (!saved)
         QMessageBox::warning(this, QStringLiteral("Blip Buddy"), tr("Could not save file."),
