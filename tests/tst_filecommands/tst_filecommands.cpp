@@ -4,16 +4,11 @@
 #include "toplevel.h"
 
 #include <QBuffer>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QImage>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QUndoStack>
 
 using namespace TestSupport;
@@ -28,83 +23,6 @@ const QString oldVersionText
                      "cannot be opened with this version.");
 const QString loadFailedText = QStringLiteral("Could not load file.");
 const QString saveFailedText = QStringLiteral("Could not save file.");
-
-struct SeenDialog
-{
-    QString title;
-    QStringList nameFilters;
-    QFileDialog::AcceptMode acceptMode;
-    QFileDialog::FileMode fileMode;
-    bool modal;
-    bool parentIsWindow;
-};
-
-// Answers every file dialog: selects the given path and accepts, or cancels for an empty
-// path. A dialog that stays open after that is cancelled and counted as refused.
-class FileDialogDriver
-{
-public:
-    FileDialogDriver(ModalCatcher &catcher, QWidget *window)
-    {
-        catcher.dialogHandler = [this, window](QWidget *widget) {
-            auto dialog = qobject_cast<QFileDialog *>(widget);
-            if (!dialog) {
-                others.append(widget->metaObject()->className());
-                widget->close();
-                return;
-            }
-            if (m_handled.contains(dialog)) {
-                if (m_answered.contains(dialog)) {
-                    ++refused;
-                    dialog->reject();
-                }
-                return;
-            }
-            m_handled.insert(dialog);
-            seen.append({ dialog->windowTitle(), dialog->nameFilters(), dialog->acceptMode(),
-                          dialog->fileMode(), dialog->isModal(),
-                          dialog->parentWidget() == window });
-            // Answered from an event of its own: accepting may open the dialog's overwrite
-            // question, which the catcher can only answer outside its own timer event.
-            const QString path = answer;
-            QTimer::singleShot(0, dialog, [this, dialog, path] {
-                m_answered.insert(dialog);
-                if (path.isEmpty()) {
-                    dialog->reject();
-                } else {
-                    // As a user does: type the path into the name field and press the
-                    // accept button. (selectFile() leaves a focused name field alone.)
-                    auto name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-                    auto buttons
-                        = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
-                    QPushButton *accept = nullptr;
-                    if (buttons) {
-                        for (QAbstractButton *button : buttons->buttons()) {
-                            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
-                                accept = qobject_cast<QPushButton *>(button);
-                        }
-                    }
-                    if (!name || !accept) {
-                        ++refused;
-                        dialog->reject();
-                        return;
-                    }
-                    name->setText(path);
-                    accept->click();
-                }
-            });
-        };
-    }
-
-    QString answer;
-    QList<SeenDialog> seen;
-    QStringList others;
-    int refused = 0;
-
-private:
-    QSet<QFileDialog *> m_handled;
-    QSet<QFileDialog *> m_answered;
-};
 
 QByteArray pngBytes()
 {

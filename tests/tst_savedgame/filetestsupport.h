@@ -5,13 +5,20 @@
 
 #include "actionadd.h"
 #include "playground.h"
+#include "testsupport.h"
 #include "todraw.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGraphicsScene>
+#include <QLineEdit>
 #include <QList>
+#include <QPushButton>
+#include <QSet>
+#include <QTimer>
 #include <QUndoStack>
 #include <QtEndian>
 
@@ -236,6 +243,83 @@ private:
     rlimit m_old {};
     void (*m_oldHandler)(int) = nullptr;
     bool m_active = false;
+};
+
+struct SeenDialog
+{
+    QString title;
+    QStringList nameFilters;
+    QFileDialog::AcceptMode acceptMode;
+    QFileDialog::FileMode fileMode;
+    bool modal;
+    bool parentIsWindow;
+};
+
+// Answers every file dialog: selects the given path and accepts, or cancels for an empty
+// path. A dialog that stays open after that is cancelled and counted as refused.
+class FileDialogDriver
+{
+public:
+    FileDialogDriver(TestSupport::ModalCatcher &catcher, QWidget *window)
+    {
+        catcher.dialogHandler = [this, window](QWidget *widget) {
+            auto dialog = qobject_cast<QFileDialog *>(widget);
+            if (!dialog) {
+                others.append(widget->metaObject()->className());
+                widget->close();
+                return;
+            }
+            if (m_handled.contains(dialog)) {
+                if (m_answered.contains(dialog)) {
+                    ++refused;
+                    dialog->reject();
+                }
+                return;
+            }
+            m_handled.insert(dialog);
+            seen.append({ dialog->windowTitle(), dialog->nameFilters(), dialog->acceptMode(),
+                          dialog->fileMode(), dialog->isModal(),
+                          dialog->parentWidget() == window });
+            // Answered from an event of its own: accepting may open the dialog's overwrite
+            // question, which the catcher can only answer outside its own timer event.
+            const QString path = answer;
+            QTimer::singleShot(0, dialog, [this, dialog, path] {
+                m_answered.insert(dialog);
+                if (path.isEmpty()) {
+                    dialog->reject();
+                } else {
+                    // As a user does: type the path into the name field and press the
+                    // accept button. (selectFile() leaves a focused name field alone.)
+                    auto name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                    auto buttons
+                        = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+                    QPushButton *accept = nullptr;
+                    if (buttons) {
+                        for (QAbstractButton *button : buttons->buttons()) {
+                            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                                accept = qobject_cast<QPushButton *>(button);
+                        }
+                    }
+                    if (!name || !accept) {
+                        ++refused;
+                        dialog->reject();
+                        return;
+                    }
+                    name->setText(path);
+                    accept->click();
+                }
+            });
+        };
+    }
+
+    QString answer;
+    QList<SeenDialog> seen;
+    QStringList others;
+    int refused = 0;
+
+private:
+    QSet<QFileDialog *> m_handled;
+    QSet<QFileDialog *> m_answered;
 };
 
 inline QStringList folderListing(const QString &path)
