@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "actionadd.h"
+#include "actionmove.h"
+#include "actionremove.h"
 #include "playground.h"
 #include "testsupport.h"
 #include "todraw.h"
@@ -309,6 +312,7 @@ private slots:
         QCOMPARE(item->zValue(), double(z));
         QCOMPARE(game.playGround->nextZValue(), z + 1);
         QCOMPARE(game.playGround->undoStack()->count(), 1);
+        QVERIFY(dynamic_cast<const ActionAdd *>(game.playGround->undoStack()->command(0)));
         QVERIFY(game.holdsNothing());
 
         game.playGround->undoGroup()->undo();
@@ -529,6 +533,7 @@ private slots:
         QVERIFY(red->zValue() > blue->zValue());
         QCOMPARE(game.playGround->nextZValue(), z + 1);
         QCOMPARE(game.playGround->undoStack()->count(), 3);
+        QVERIFY(dynamic_cast<const ActionMove *>(game.playGround->undoStack()->command(2)));
 
         game.playGround->undoGroup()->undo();
         QCOMPARE(red->pos(), QPointF(80, 80));
@@ -585,6 +590,7 @@ private slots:
         QVERIFY(!red->scene());
         QVERIFY(game.items().isEmpty());
         QCOMPARE(game.playGround->undoStack()->count(), 2);
+        QVERIFY(dynamic_cast<const ActionRemove *>(game.playGround->undoStack()->command(1)));
         QCOMPARE(game.playGround->nextZValue(), nextZ);
 
         game.playGround->undoGroup()->undo();
@@ -722,6 +728,41 @@ private slots:
         game.click(QPointF(150, 150));
         QCOMPARE(red->pos(), QPointF(130, 130));
         QCOMPARE(stack->count(), 2);
+    }
+
+    // Every board shares one renderer, so while another board is shown the items of a
+    // cached board are measured against another background area. Back on their board they
+    // are found, hit and drawn where they were.
+    void itemsIntactAfterBoardWithOtherArea()
+    {
+        QByteArray shifted = fixtureDrawing();
+        shifted.replace(R"(<rect id="background" x="20" y="20" width="240" height="200")",
+                        R"(<rect id="background" x="200" y="200" width="60" height="60")");
+        writeFile(picsFolder() + QStringLiteral("shifted.svg"), shifted);
+        writeFile(
+            picsFolder() + QStringLiteral("shifted.theme"),
+            R"(<gameboard name="Shifted" gameboard="shifted.svg"><object name="red"/></gameboard>)");
+        Game game;
+        ToDraw *red = game.place(QStringLiteral("red"), QPointF(100, 100));
+        ToDraw *ring = game.place(QStringLiteral("ring"), QPointF(180, 160));
+        QVERIFY(red && ring);
+        const QImage before = game.playGround->grab().toImage();
+
+        game.gameboardAction(QStringLiteral("shifted.theme"))->trigger();
+        QCOMPARE(game.playGround->currentGameboard(), QStringLiteral("shifted.theme"));
+        QCoreApplication::processEvents();
+        game.click(QPointF(100, 100));
+        QVERIFY(game.holdsNothing());
+        game.gameboardAction(QStringLiteral("default_theme.theme"))->trigger();
+        QCoreApplication::processEvents();
+
+        QCOMPARE(red->boundingRect(), QRectF(0, 0, 40, 40));
+        QCOMPARE(game.playGround->grab().toImage(), before);
+        game.click(QPointF(100, 100));
+        QCOMPARE(game.playGround->pickedItem(), red);
+        game.click(QPointF(60, 60));
+        game.click(QPointF(145, 160)); // the ring's band
+        QCOMPARE(game.playGround->pickedItem(), ring);
     }
 
     void switchWhileHoldingObject()
