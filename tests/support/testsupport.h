@@ -43,7 +43,8 @@ void writeFixtureGameboard(const QString &themeFile, const QString &displayName,
 class ModalCatcher : public QObject
 {
 public:
-    struct Message {
+    struct Message
+    {
         QString title;
         QString text;
         int icon;
