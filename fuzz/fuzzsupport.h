@@ -21,7 +21,8 @@ inline TopLevel *fuzzWindow()
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
         TestSupport::isolateSettings();
         TestSupport::resetDataFolders();
-        TestSupport::writeFixtureGameboard(QStringLiteral("default_theme.theme"), QStringLiteral("Default"));
+        TestSupport::writeFixtureGameboard(QStringLiteral("default_theme.theme"),
+                                           QStringLiteral("Default"));
         TestSupport::writeFixtureGameboard(QStringLiteral("other.theme"), QStringLiteral("Other"));
         return new TopLevel;
     }();
