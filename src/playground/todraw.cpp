@@ -55,10 +55,22 @@ bool ToDraw::contains(const QPointF &point) const
     if (!QGraphicsItem::contains(point))
         return false;
     const QRectF scaled = transform().mapRect(unclippedRect());
-    const QImage image = renderElementImage(qRound(scaled.width()), qRound(scaled.height()),
-                                            elementId(), renderer());
+    const int width = qRound(scaled.width());
+    const int height = qRound(scaled.height());
     const QPoint pixel = transform().map(point).toPoint();
-    return image.valid(pixel) && (image.pixel(pixel) & 0xff000000) != 0;
+    if (pixel.x() < 0 || pixel.y() < 0 || pixel.x() >= width || pixel.y() >= height)
+        return false;
+    // Only the pixel under the point is drawn, shifted to the origin of a one-pixel image: an
+    // image of the whole item would take gigabytes on a drawing with huge coordinates.
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                               | QPainter::SmoothPixmapTransform,
+                           false);
+    renderer()->render(&painter, elementId(), QRectF(-pixel.x(), -pixel.y(), width, height));
+    painter.end();
+    return (image.pixel(0, 0) & 0xff000000) != 0;
 }
 
 void ToDraw::writeRecord(QDataStream &stream) const
