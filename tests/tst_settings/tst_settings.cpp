@@ -699,11 +699,19 @@ private slots:
         if (removeChosen)
             QVERIFY(QFile::remove(picsFolder() + chosen));
 
+        // When the board on screen stays, nothing is written.
+        const bool unchanged = expected == start;
+        if (unchanged)
+            tamperStore();
+
         ui.board(chosen)->trigger();
         QCOMPARE(catcher.texts(), messages);
         QCOMPARE(ui.shown(), expected);
         QCOMPARE(ui.checkedBoards(), QStringList { expected });
-        QCOMPARE(stored(QStringLiteral("Gameboard")), expected);
+        if (unchanged)
+            QVERIFY(storeTampered());
+        else
+            QCOMPARE(stored(QStringLiteral("Gameboard")), expected);
         QCOMPARE(ui.checkedLanguages(), QStringList { english });
     }
 };
