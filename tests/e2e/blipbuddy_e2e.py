@@ -257,10 +257,16 @@ class Session:
                         XDG_CACHE_HOME=os.path.join(self.home, ".cache"), LANG="C.UTF-8",
                         QT_QPA_PLATFORM="xcb",
                         # no session bus: nothing may autolaunch one that outlives the test
-                        DBUS_SESSION_BUS_ADDRESS="unix:path=" + os.path.join(self.dir, "no-bus"))
-        pics = os.path.join(os.path.dirname(self.binary), "pics")
-        self.boards = {f: Board(pics, f) for f in sorted(os.listdir(pics)) if f.endswith(".theme")}
+                        DBUS_SESSION_BUS_ADDRESS="unix:path=" + os.path.join(self.dir, "no-bus"),
+                        # only the sound server of this session, if any: never another one, and
+                        # none autospawned
+                        PULSE_SERVER="unix:" + os.path.join(self.runtime, "pulse", "native"),
+                        PULSE_CLIENTCONFIG=os.path.join(self.dir, "pulse-client.conf"))
+        with open(self.env["PULSE_CLIENTCONFIG"], "w") as f:
+            f.write("autospawn = no\n")
         try:
+            pics = os.path.join(os.path.dirname(self.binary), "pics")
+            self.boards = {f: Board(pics, f) for f in sorted(os.listdir(pics)) if f.endswith(".theme")}
             self._start_x()
             if sound:
                 self._start_pulse()
@@ -302,7 +308,6 @@ class Session:
                                   "--load=module-null-sink sink_name=e2e",
                                   "--load=module-native-protocol-unix", "--log-target=stderr"],
                                  "pulse.log")
-        self.env["PULSE_SERVER"] = "unix:" + os.path.join(self.runtime, "pulse", "native")
         wait_for(lambda: self.run(["pactl", "info"], check=False).returncode == 0, 20,
                  "PulseAudio to answer", lambda: self.read_log("pulse.log"))
         log("PulseAudio with the null sink e2e is up")
@@ -353,9 +358,12 @@ class Session:
         except OSError:
             return ""
 
-    def run(self, args, check=True, **kw):
-        p = subprocess.run(args, env=self.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                           stdin=subprocess.DEVNULL, **kw)
+    def run(self, args, check=True, timeout=30):
+        try:
+            p = subprocess.run(args, env=self.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                               stdin=subprocess.DEVNULL, timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"{' '.join(args)} did not finish within {timeout}s")
         if check and p.returncode != 0:
             raise Failure(f"{' '.join(args)} failed: {p.stderr.decode(errors='replace')}")
         return p
@@ -535,7 +543,7 @@ def scenario_place(s):
         s.click(s.palette_point(m, garden, element))
         picked = s.shot()
         check(diff_box(before, picked, below_toolbar) is None,
-              f"picking up {element} changes nothing on the screen (the cursor is not in screenshots)")
+              f"picking up {element} leaves board and palette as they were")
         s.click(at)
         after = s.wait_change(before, below_toolbar, what)
         box = diff_box(before, after, below_toolbar)
@@ -570,16 +578,12 @@ def scenario_place(s):
 def scenario_boards(s):
     """A prepared settings store names Outer Space and English with sound on: the program starts
     on that board, a palette click is heard on the null sink, each board keeps its own pictures and
-    history across switches in the Game Board menu, Ctrl+Z undoes on the current board only, and
-    the last choice is there again after Quit and a new start."""
+    history across switches in the Game Board menu, Ctrl+Z undoes on the current board only (also
+    when the last change of all was on another board), and the last choice is there again after
+    Quit and a new start."""
     space, garden, ocean = (s.boards[f] for f in ("space.theme", "default_theme.theme", "ocean.theme"))
-    s.start_app()
-    sp0, win, play, m = s.wait_board(space)
-    check(space.bgcolor != garden.bgcolor and sp0.pixel(win[0], win[1] + win[3] - 1) == space.bgcolor,
-          "the program starts on the remembered board Outer Space (its margin colour), not on Garden")
-    area = play
-
-    # Sound: the monitor of the null sink is silent before the click and speaks after it.
+    # Sound: the null sink's monitor is recorded from before the start; it must be silent until
+    # the click on a palette picture and speak after it.
     rec = os.path.join(s.dir, "speech.raw")
     rate = 22050
     recorder = s._spawn(["parecord", "-d", "e2e.monitor", "--raw", "--format=s16le", "--channels=1",
@@ -591,6 +595,12 @@ def scenario_boards(s):
             data = f.read()
         a.frombytes(data[:len(data) // 2 * 2])
         return a
+
+    s.start_app()
+    sp0, win, play, m = s.wait_board(space)
+    check(space.bgcolor != garden.bgcolor and sp0.pixel(win[0], win[1] + win[3] - 1) == space.bgcolor,
+          "the program starts on the remembered board Outer Space (its margin colour), not on Garden")
+    area = play
 
     wait_for(lambda: os.path.exists(rec) and len(samples()) > rate // 4, 15,
              "a quarter second of recording", lambda: s.read_log("parecord.log"))
@@ -627,16 +637,16 @@ def scenario_boards(s):
     s.wait_board(space)
     s.wait_same(sp1, area, "Outer Space again, with its rocket and without the sun")
     log("ok: Outer Space kept its own picture")
+    s.key("ctrl+z")  # the last change of all was on Garden: this must still undo Outer Space's
+    s.wait_same(sp0, area, "Ctrl+Z on Outer Space takes its rocket off")
+    log("ok: Ctrl+Z undid Outer Space's own last step")
     s.menu(2, garden.mnemonic)
     s.wait_board(garden)
-    s.wait_same(g1, area, "Garden again, with its sun")
-    log("ok: Garden kept its own picture")
+    s.wait_same(g1, area, "Garden after Ctrl+Z on Outer Space, still with its sun")
+    log("ok: Garden kept its own picture and history")
     s.key("ctrl+z")
-    s.wait_same(g0, area, "Ctrl+Z takes the sun off Garden")
-    s.menu(2, space.mnemonic)
-    s.wait_board(space)
-    s.wait_same(sp1, area, "Outer Space after Ctrl+Z on Garden, still with its rocket")
-    log("ok: Ctrl+Z undid on the current board only")
+    s.wait_same(g0, area, "Ctrl+Z on Garden takes its sun off")
+    log("ok: Ctrl+Z acts on the current board only")
 
     s.menu(2, ocean.mnemonic)
     s.wait_board(ocean)
