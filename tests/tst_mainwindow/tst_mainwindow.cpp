@@ -5,12 +5,17 @@
 #include "toplevel.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileDialog>
+#include <QGraphicsScene>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
@@ -161,6 +166,25 @@ private slots:
         writeFixtureLanguage();
     }
 
+    void windowParts()
+    {
+        TopLevel window;
+        QCOMPARE(window.windowTitle(), QStringLiteral("Blip Buddy"));
+        QCOMPARE(window.centralWidget(), playGround(window));
+        QVERIFY(!window.parent());
+        // Game Board entries and Speech entries (with No Sound) each in an exclusive group.
+        const auto groups = window.findChildren<QActionGroup *>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(groups.size(), 2);
+        QAction *noSound = entry(window, "&Speech", "&No Sound");
+        QAction *language = entry(window, "&Speech", "Fixture");
+        QAction *board = entry(window, "&Game Board", "&Default");
+        QVERIFY(noSound && language && board);
+        QVERIFY(noSound->actionGroup() && noSound->actionGroup() == language->actionGroup());
+        QVERIFY(board->actionGroup() && board->actionGroup() != noSound->actionGroup());
+        for (QActionGroup *group : groups)
+            QCOMPARE(group->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
+    }
+
     void menuBarOrder()
     {
         TopLevel window;
@@ -268,6 +292,70 @@ private slots:
             QCOMPARE(image.size(), QSize(size, size));
             QCOMPARE(image.pixelColor(size / 2, size / 2), iconColour(icon, size));
         }
+    }
+
+    // Each entry reaches its own command: the dialog it opens tells which one ran.
+    void entriesRunTheirCommands_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("seen");
+        QTest::newRow("Load") << "&Game"
+                              << "&Load..."
+                              << "open *.stickface";
+        QTest::newRow("Save") << "&Game"
+                              << "&Save..."
+                              << "save *.stickface";
+        QTest::newRow("Picture") << "&Game"
+                                 << "Save &as Picture..."
+                                 << "save *.png";
+        QTest::newRow("Print") << "&Game"
+                               << "&Print..."
+                               << "print";
+        QTest::newRow("About") << "&Help"
+                               << "&About"
+                               << "message Blip Buddy";
+        QTest::newRow("New") << "&Game"
+                             << "&New"
+                             << "";
+    }
+
+    void entriesRunTheirCommands()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, text);
+        QFETCH(QString, seen);
+
+        TopLevel window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PlayGround *view = playGround(window);
+        placeRed(view);
+        QCOMPARE(view->scene()->items().size(), 2);
+
+        QStringList dialogs;
+        ModalCatcher catcher;
+        catcher.dialogHandler = [&dialogs](QWidget *modal) {
+            if (auto files = qobject_cast<QFileDialog *>(modal)) {
+                const bool open = files->acceptMode() == QFileDialog::AcceptOpen;
+                QString filter = files->nameFilters().join(QLatin1Char(' '));
+                filter = QRegularExpression(QStringLiteral("\\*\\.\\w+")).match(filter).captured();
+                dialogs.append((open ? QStringLiteral("open ") : QStringLiteral("save ")) + filter);
+            } else if (qobject_cast<QPrintDialog *>(modal)) {
+                dialogs.append(QStringLiteral("print"));
+            } else {
+                dialogs.append(QString::fromLatin1(modal->metaObject()->className()));
+            }
+            static_cast<QDialog *>(modal)->reject();
+        };
+        QAction *action = entry(window, menu, text);
+        QVERIFY(action);
+        action->trigger();
+        for (const ModalCatcher::Message &message : std::as_const(catcher.messages))
+            dialogs.append(QStringLiteral("message ") + message.title);
+        QCOMPARE(dialogs, seen.isEmpty() ? QStringList() : QStringList { seen });
+        // Only New clears the board; a cancelled dialog leaves it alone.
+        QCOMPARE(view->scene()->items().size(), text == "&New" ? 1 : 2);
     }
 
     void missingIconFilesAreNotReported()
@@ -418,36 +506,50 @@ private slots:
     void contextMenuFilter_data()
     {
         QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("rightClick"); // a real click through the window, or the event
         QTest::addColumn<bool>("consumed");
-        QTest::newRow("toolbar") << "toolbar" << true;
-        QTest::newRow("play area") << "play area" << false;
-        QTest::newRow("menu bar") << "menu bar" << false;
+        for (bool rightClick : { false, true }) {
+            const char *how = rightClick ? "right click" : "event";
+            QTest::addRow("toolbar, %s", how) << "toolbar" << rightClick << true;
+            QTest::addRow("toolbar button, %s", how) << "toolbar button" << rightClick << true;
+            QTest::addRow("play area, %s", how) << "play area" << rightClick << false;
+            QTest::addRow("menu bar, %s", how) << "menu bar" << rightClick << false;
+        }
     }
 
     void contextMenuFilter()
     {
         QFETCH(QString, target);
+        QFETCH(bool, rightClick);
         QFETCH(bool, consumed);
 
         TopLevel window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QWidget *widget = target == "toolbar" ? static_cast<QWidget *>(toolBar(window))
-            : target == "play area"           ? static_cast<QWidget *>(playGround(window))
-                                              : static_cast<QWidget *>(window.menuBar());
+        QToolBar *bar = toolBar(window);
+        QWidget *widget = target == "toolbar" ? static_cast<QWidget *>(bar)
+            : target == "toolbar button" ? bar->widgetForAction(entry(window, "&Game", "&Print..."))
+            : target == "play area"      ? static_cast<QWidget *>(playGround(window))
+                                         : static_cast<QWidget *>(window.menuBar());
         QVERIFY(widget);
-        // An event that the filter lets through goes on up to the window, which would open
-        // its toolbar menu for the toolbar or the menu bar.
+        // An event that the filter lets through goes on up to the window, which opens its
+        // toolbar menu for the toolbar or the menu bar.
         ContextMenuSpy windowSpy;
         window.installEventFilter(&windowSpy);
 
-        const QPoint pos = widget->rect().center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, widget->mapToGlobal(pos));
-        QApplication::sendEvent(widget, &event);
+        const QPoint pos = target == "toolbar" ? QPoint(bar->width() - 3, bar->height() / 2)
+                                               : widget->rect().center();
+        if (rightClick) {
+            QTest::mouseClick(window.windowHandle(), Qt::RightButton, {},
+                              widget->mapTo(&window, pos));
+        } else {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, pos, widget->mapToGlobal(pos));
+            QApplication::sendEvent(widget, &event);
+        }
         QCOMPARE(windowSpy.count, consumed ? 0 : 1);
-        if (consumed)
-            QVERIFY(!QApplication::activePopupWidget());
-        if (QWidget *popup = QApplication::activePopupWidget())
+        QWidget *popup = QApplication::activePopupWidget();
+        QCOMPARE(popup != nullptr, target == "menu bar");
+        if (popup)
             popup->close();
     }
 
