@@ -608,17 +608,16 @@ def scenario_boards(s):
     check(max(map(abs, quiet), default=0) < 300, "the null sink is silent before the click")
     clicked = time.monotonic()
     s.click(s.palette_point(m, space, "rocket"))
-    wait_for(lambda: max(map(abs, samples()[len(quiet):]), default=0) > 3300, 10,
+    wait_for(lambda: max(map(abs, samples()[len(quiet):]), default=0) > 0.25 * 32768, 10,
              "the spoken name on the null sink")
     heard = time.monotonic() - clicked
-    time.sleep(0.2)  # a little more of the word, for sox's figures
     recorder.terminate()
     recorder.wait(10)
     stat = s.run(["sox", "-t", "raw", "-r", str(rate), "-e", "signed", "-b", "16", "-c", "1", rec,
                   "-n", "stat"]).stderr.decode()
     peak = float(re.search(r"Maximum amplitude:\s+([\d.]+)", stat).group(1))
-    check(peak > 0.1, f"the click on the rocket is heard: sox peak {peak:.2f} (silence stays below"
-          f" 0.01), within {heard:.2f}s")
+    check(peak > 0.25, f"the click on the rocket is heard: sox peak {peak:.2f} (silence stays below"
+          f" 0.01), loud within {heard:.2f}s")
 
     a = m.point(400, 400)
     s.click(a)
