@@ -413,28 +413,49 @@ private slots:
     void fitInView()
     {
         QFETCH(QList<QSize>, sizes);
+        // The same drawing at another aspect ratio, for a load into a view that keeps its size.
+        writeFile(picsFolder() + QStringLiteral("long.svg"),
+                  QByteArray(fixtureDrawing())
+                      .replace("width=\"400\" height=\"300\" viewBox=\"0 0 400 300\"",
+                               "width=\"800\" height=\"200\" viewBox=\"0 0 800 200\""));
+        writeTheme(QStringLiteral("long.theme"),
+                   QStringLiteral("name=\"L\" gameboard=\"long.svg\""),
+                   QStringLiteral("<object name=\"red\"/>"));
         TopLevel window;
         auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        for (const QSize &size : sizes) {
-            window.resize(window.size() + size - playGround->size());
-            QTRY_COMPARE(playGround->size(), size);
+
+        auto checkFit = [&](const QSizeF &drawing) {
+            const QSize size = playGround->size();
             const QTransform transform = playGround->transform();
             QVERIFY(qAbs(transform.m11() - transform.m22()) < 1e-9);
             QCOMPARE(transform.m12(), 0.0);
-            const double best = qMin(size.width() / 400.0, size.height() / 300.0);
+            const double best
+                = qMin(size.width() / drawing.width(), size.height() / drawing.height());
             QVERIFY2(transform.m11() <= best && transform.m11() > best * 0.98,
                      qPrintable(QString::number(transform.m11())));
             const QPointF topLeft = playGround->mapFromScene(QPointF(0, 0));
-            const QPointF bottomRight = playGround->mapFromScene(QPointF(400, 300));
+            const QPointF bottomRight
+                = playGround->mapFromScene(QPointF(drawing.width(), drawing.height()));
             QVERIFY(topLeft.x() >= 0 && topLeft.y() >= 0);
             QVERIFY(bottomRight.x() <= size.width() && bottomRight.y() <= size.height());
             QVERIFY(qAbs(topLeft.x() - (size.width() - bottomRight.x())) <= 2);
             QVERIFY(qAbs(topLeft.y() - (size.height() - bottomRight.y())) <= 2);
             QVERIFY(!playGround->horizontalScrollBar()->isVisible());
             QVERIFY(!playGround->verticalScrollBar()->isVisible());
+        };
+        for (const QSize &size : sizes) {
+            window.resize(window.size() + size - playGround->size());
+            QTRY_COMPARE(playGround->size(), size);
+            checkFit(QSizeF(400, 300));
+            if (QTest::currentTestFailed())
+                return;
         }
+        QVERIFY(playGround->loadGameboard(QStringLiteral("long.theme")));
+        checkFit(QSizeF(800, 200));
+        QVERIFY(playGround->loadGameboard(QStringLiteral("default_theme.theme")));
+        checkFit(QSizeF(400, 300));
     }
 
     // Before any gameboard loads, a resize does nothing.
