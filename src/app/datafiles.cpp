@@ -5,6 +5,17 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QXmlStreamReader>
+
+namespace {
+
+// What the entity references of one document may expand to in all, in characters.
+const qint64 expansionLimit = qint64(1) << 22;
+// Far deeper than any theme file; the DOM parser slows down with the square of the depth,
+// so that 100,000 nested elements took minutes.
+const int xmlDepthLimit = 256;
+
+} // namespace
 
 namespace DataFiles {
 
@@ -28,7 +39,39 @@ bool readXml(const QString &path, QDomDocument &document)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    return bool(document.setContent(&file));
+    const QByteArray xml = file.readAll();
+    if (file.error() != QFile::NoError || !isTameXml(xml, xmlDepthLimit))
+        return false;
+    return bool(document.setContent(xml));
+}
+
+bool isTameXml(const QByteArray &xml, int maxDepth)
+{
+    QXmlStreamReader reader(xml);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::DTD:
+            // The reader stops any one reference that expands to more than its limit, so
+            // each reference (each "&") stands for at most that many characters.
+            if (!reader.entityDeclarations().isEmpty()
+                && xml.count('&') * qint64(reader.entityExpansionLimit()) > expansionLimit)
+                return false;
+            break;
+        case QXmlStreamReader::StartElement:
+            if (maxDepth < 0) // the entities are declared before the first element
+                return true;
+            if (++depth > maxDepth)
+                return false;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return true; // a document that does not parse is refused by the parser itself
 }
 
 QList<CatalogueEntry> scanCatalogue(const QString &folder, const QString &pattern)

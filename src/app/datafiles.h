@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -13,8 +14,14 @@ QString picsFolder(); // application directory + "/pics/"
 QString soundsFolder(); // application directory + "/sounds/"
 QString iconsFolder(); // application directory + "/icons/"
 
-// Reads and parses a whole XML file; false when it cannot be opened or is not well-formed.
+// Reads and parses a whole XML file; false when it cannot be opened, is not well-formed or is
+// not tame (below).
 bool readXml(const QString &path, QDomDocument &document);
+
+// Whether an XML document may be handed to a parser that builds all of it in memory: its
+// entity references cannot expand it beyond a few million characters (a file of a few hundred
+// bytes can otherwise stand for gigabytes), and it nests no deeper than maxDepth elements.
+bool isTameXml(const QByteArray &xml, int maxDepth = -1);
 
 struct CatalogueEntry
 {

@@ -28,7 +28,10 @@ bool readDrawing(const QString &drawingFile, QByteArray &data)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     data = file.readAll();
-    return file.error() == QFile::NoError;
+    // The renderer would inflate a compressed drawing without bound (1 MB of it took 3 GB),
+    // and would expand entities without bound; neither kind of drawing is let through.
+    return file.error() == QFile::NoError && !data.startsWith("\x1f\x8b")
+        && DataFiles::isTameXml(data);
 }
 
 } // namespace
