@@ -11,6 +11,7 @@
 #include <QGraphicsScene>
 #include <QSaveFile>
 #include <QUndoStack>
+#include <QtEndian>
 
 #include <memory>
 #include <vector>
@@ -23,6 +24,18 @@ const QString headerV4 = QStringLiteral("StickafaceSaveGameV4");
 
 // Far more than any child places; a file claiming more is refused instead of filling memory.
 const std::size_t maximumItems = 100000;
+
+// QDataStream reserves memory for a string while it reads it, up to all the rest of the file,
+// before it finds that the string runs past the end: 200 MB of noise took 340 MB. A length
+// field at offset that claims more bytes than the file still holds is refused unread.
+bool stringFits(QIODevice &device, int offset)
+{
+    const QByteArray field = device.peek(offset + 4);
+    if (field.size() < offset + 4)
+        return true; // cut short: the read itself fails
+    const quint32 length = qFromBigEndian<quint32>(field.constData() + offset);
+    return length == 0xffffffffu || qint64(length) <= device.bytesAvailable() - offset - 4;
+}
 
 } // namespace
 
@@ -57,6 +70,8 @@ LoadResult PlayGround::loadBoard(const QString &path)
     QDataStream stream(&file);
     stream.setVersion(QDataStream::Qt_4_5);
     QString header;
+    if (!stringFits(file, 0))
+        return LoadOldVersion;
     stream >> header;
 
     bool convertPixels = false;
@@ -77,6 +92,8 @@ LoadResult PlayGround::loadBoard(const QString &path)
     if (stream.atEnd())
         return LoadFailed;
     QString gameboard;
+    if (!stringFits(file, 0))
+        return LoadFailed;
     stream >> gameboard;
     if (stream.status() != QDataStream::Ok)
         return LoadFailed;
@@ -85,6 +102,8 @@ LoadResult PlayGround::loadBoard(const QString &path)
     // leaves the board as it was.
     std::vector<std::unique_ptr<ToDraw>> items;
     while (!stream.atEnd()) {
+        if (!stringFits(file, 16)) // the element id follows the position
+            return LoadFailed;
         auto item = std::make_unique<ToDraw>();
         item->readRecord(stream);
         if (stream.status() != QDataStream::Ok || items.size() == maximumItems)
