@@ -4,19 +4,63 @@
 #include "datafiles.h"
 #include "toplevel.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFileInfo>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
+
+namespace {
+
+// Qt 6.4 plays through GStreamer unless told otherwise, and GStreamer takes about 170 ms from
+// play() to the first sample; its FFmpeg back end about 10 ms. The back end is fixed when the
+// first multimedia object is made, so this runs before that, and the user's own choice wins.
+bool chooseFFmpegBackend()
+{
+    const QByteArray variable("QT_MEDIA_BACKEND");
+    if (qEnvironmentVariableIsSet(variable.constData()))
+        return qgetenv(variable.constData()) == "ffmpeg";
+    const QStringList folders = QCoreApplication::libraryPaths();
+    for (const QString &folder : folders) {
+        const QDir plugins(folder + QLatin1String("/multimedia"));
+        if (!plugins.entryList({ QStringLiteral("*ffmpegmediaplugin*") }, QDir::Files).isEmpty()) {
+            qputenv(variable.constData(), "ffmpeg");
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 SpeechPlayer::SpeechPlayer(TopLevel *parent)
     : m_topLevel(parent)
 {
+    m_readThroughDevice = chooseFFmpegBackend();
     m_mediaObject = new QMediaPlayer(parent);
     m_mediaObject->setAudioOutput(new QAudioOutput(m_mediaObject));
 }
 
 SpeechPlayer::~SpeechPlayer() = default;
+
+// The FFmpeg back end of Qt 6.4 crashes when it plays without an audio device; without one
+// there is nothing to hear anyway. A device that turns up later (a sound server started after
+// the game) is taken up.
+bool SpeechPlayer::hasAudioDevice() const
+{
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull())
+        return false;
+    QAudioOutput *output = m_mediaObject->audioOutput();
+    if (output->device().isNull())
+        output->setDevice(device);
+    return true;
+}
 
 void SpeechPlayer::play(const QString &soundName)
 {
@@ -26,10 +70,31 @@ void SpeechPlayer::play(const QString &soundName)
     if (index < 0 || index >= m_soundCount)
         return;
     const QString path = DataFiles::soundsFolder() + m_soundFiles.at(index);
-    if (!QFile::exists(path))
+    // Only a file: the media player opens its source at once, and a named pipe that nobody
+    // writes to would stop the program for good.
+    if (!QFileInfo(path).isFile())
         return;
-    m_mediaObject->setSource(QUrl::fromLocalFile(path));
-    m_mediaObject->play();
+    if (!m_readThroughDevice) {
+        m_mediaObject->setSource(QUrl::fromLocalFile(path));
+        m_mediaObject->play();
+        return;
+    }
+    // Qt 6.4's FFmpeg back end cannot open a file URL with non-ASCII letters in its path
+    // ("Español/"): the file is read through a device instead, and the URL stays the source.
+    // It opens its source on this thread, so only a plain file is handed over: opening a pipe
+    // would block the game.
+    if (!QFileInfo(path).isFile())
+        return;
+    auto file = new QFile(path, m_mediaObject);
+    if (!file->open(QIODevice::ReadOnly)) {
+        delete file;
+        return;
+    }
+    m_mediaObject->setSourceDevice(file, QUrl::fromLocalFile(path));
+    delete m_soundFile; // the player has let go of it
+    m_soundFile = file;
+    if (hasAudioDevice())
+        m_mediaObject->play();
 }
 
 QString SpeechPlayer::currentLanguage() const

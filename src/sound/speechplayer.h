@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+class QFile;
 class QMediaPlayer;
 class TopLevel;
 
@@ -24,10 +25,14 @@ public:
     QMediaPlayer *mediaObject() const { return m_mediaObject; }
 
 private:
+    bool hasAudioDevice() const;
+
     QString m_languageFile;
     int m_soundCount = 0;
     QStringList m_soundNames;
     QStringList m_soundFiles;
     TopLevel *m_topLevel = nullptr;
     QMediaPlayer *m_mediaObject = nullptr; // owned by the main window's object tree
+    bool m_readThroughDevice = false; // true with the FFmpeg back end
+    QFile *m_soundFile = nullptr; // the file being played, owned by m_mediaObject
 };
