@@ -6,7 +6,18 @@
 
 #include <QAction>
 #include <QGraphicsScene>
+#include <QPixmapCache>
 #include <QUndoStack>
+
+namespace {
+
+// The background and every placed item keep a pixmap of themselves at screen size in Qt's
+// global pixmap cache. Qt's default of 10 MB holds one full-HD background and a few items,
+// so with more the view rendered the drawing again on every repaint; 500 items at full HD
+// need about 63 MB.
+const int pixmapCacheKb = 128 * 1024;
+
+} // namespace
 
 PlayGround::PlayGround(TopLevel *parent)
     : QGraphicsView(parent)
@@ -16,6 +27,10 @@ PlayGround::PlayGround(TopLevel *parent)
     setOptimizationFlag(QGraphicsView::DontSavePainterState, true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (QPixmapCache::cacheLimit() < pixmapCacheKb)
+        QPixmapCache::setCacheLimit(pixmapCacheKb);
+    // A cursor picture belongs to the drawing it was rendered from.
+    connect(&m_renderer, &QSvgRenderer::repaintNeeded, this, [this] { m_cursors.clear(); });
 }
 
 PlayGround::~PlayGround()

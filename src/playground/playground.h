@@ -3,7 +3,9 @@
 
 #include "loadresult.h"
 
+#include <QCursor>
 #include <QGraphicsView>
+#include <QHash>
 #include <QMap>
 #include <QSvgRenderer>
 #include <QUndoGroup>
@@ -59,6 +61,7 @@ private:
     void dropNewObject(const QPoint &viewPos);
     void dropHeldItem(const QPoint &viewPos);
     void cancelPickUp();
+    QCursor cursorFor(const QString &elementId, int width, int height);
 
     QString m_gameboardFile;
     QMap<QString, QString> m_objectSounds;
@@ -73,6 +76,7 @@ private:
     QMap<QString, QGraphicsScene *> m_scenes;
     QMap<QString, QUndoStack *> m_undoStacks;
     QUndoGroup m_undoGroup;
+    QHash<QString, QCursor> m_cursors; // cursor pictures by element id and size, see cursorFor
 };
 
 // Draws one element of the drawing stretched over a new, transparent pixmap.

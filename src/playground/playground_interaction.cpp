@@ -24,6 +24,21 @@ QPixmap renderElementPixmap(const QString &elementId, int width, int height, QSv
     return pixmap;
 }
 
+// Rendering a cursor picture and turning it into a cursor took most of a pick-up, so each is
+// made once per element and size; a new drawing empties the cache (see the constructor).
+QCursor PlayGround::cursorFor(const QString &elementId, int width, int height)
+{
+    const QString key = QStringLiteral("%1 %2 %3").arg(width).arg(height).arg(elementId);
+    auto it = m_cursors.constFind(key);
+    if (it != m_cursors.constEnd())
+        return it.value();
+    if (m_cursors.size() >= 256) // sizes change with the window; keep the cache small
+        m_cursors.clear();
+    const QCursor cursor(renderElementPixmap(elementId, width, height, m_renderer), -1, -1);
+    m_cursors.insert(key, cursor);
+    return cursor;
+}
+
 void PlayGround::mousePressEvent(QMouseEvent *event)
 {
     if (!m_scene)
@@ -53,7 +68,7 @@ void PlayGround::pickUp(const QPoint &viewPos)
         const int width = qRound(scale * viewRect.width());
         const int height = qRound(viewRect.height() * scale);
         m_topLevel->playSound(it.value());
-        setCursor(QCursor(renderElementPixmap(id, width, height, m_renderer), -1, -1));
+        setCursor(cursorFor(id, width, height));
         m_pickedObject = id;
         return;
     }
@@ -67,9 +82,7 @@ void PlayGround::pickUp(const QPoint &viewPos)
     const QRect viewRect
         = mapFromScene(m_pickedItem->transform().mapRect(m_pickedItem->unclippedRect()))
               .boundingRect();
-    setCursor(QCursor(renderElementPixmap(m_pickedItem->elementId(), viewRect.width(),
-                                          viewRect.height(), m_renderer),
-                      -1, -1));
+    setCursor(cursorFor(m_pickedItem->elementId(), viewRect.width(), viewRect.height()));
     m_scene->removeItem(m_pickedItem);
     m_topLevel->playSound(m_objectSounds.value(m_pickedItem->elementId()));
 }

@@ -82,6 +82,9 @@ bool PlayGround::loadGameboard(const QString &themeFile)
         background->setPos(0, 0);
         background->setSharedRenderer(&m_renderer);
         background->setZValue(0);
+        // An SVG item renders itself afresh on every repaint when it is larger than its
+        // maximum cache size, 1024 x 768 by default: too small for a full-screen board.
+        background->setMaximumCacheSize(QSize(4096, 4096));
         m_scene->addItem(background);
     }
 
