@@ -2,9 +2,71 @@
 #include "todraw.h"
 
 #include <QDataStream>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+
+namespace {
+
+// The hit masks of one drawing: the alpha of each element rendered at a size, as the hit
+// test renders it. A click asks every item under the point, so rendering for every call took
+// milliseconds per item, and a pile of 200 items tens of milliseconds. The store is a child
+// of its renderer and forgets everything when the renderer's drawing changes (a load, or an
+// animation frame). Masks of huge items are not kept: their pixel is drawn on each call.
+class HitMasks : public QObject
+{
+public:
+    static constexpr qint64 largestMask = 1024 * 1024; // pixels, one byte each
+    static constexpr qint64 largestStore = 64 * 1024 * 1024;
+
+    // The mask of the element at that size, or a null image when it is too large to keep.
+    static QImage mask(QSvgRenderer *renderer, const QString &elementId, int width, int height)
+    {
+        if (qint64(width) * height > largestMask)
+            return QImage();
+        QObject *store = renderer->findChild<QObject *>(storeName(), Qt::FindDirectChildrenOnly);
+        if (!store)
+            store = new HitMasks(renderer);
+        return static_cast<HitMasks *>(store)->lookUp(renderer, elementId, width, height);
+    }
+
+private:
+    explicit HitMasks(QSvgRenderer *renderer)
+        : QObject(renderer)
+    {
+        setObjectName(storeName());
+        connect(renderer, &QSvgRenderer::repaintNeeded, this, [this] {
+            m_masks.clear();
+            m_bytes = 0;
+        });
+    }
+
+    static QString storeName() { return QStringLiteral("blipbuddy-hit-masks"); }
+
+    QImage lookUp(QSvgRenderer *renderer, const QString &elementId, int width, int height)
+    {
+        const QString key = QStringLiteral("%1 %2 %3").arg(width).arg(height).arg(elementId);
+        const auto it = m_masks.constFind(key);
+        if (it != m_masks.constEnd())
+            return it.value();
+        // Alpha8 keeps each pixel's alpha exactly, in a quarter of the memory.
+        const QImage mask = renderElementImage(width, height, elementId, renderer)
+                                .convertToFormat(QImage::Format_Alpha8);
+        if (m_bytes + mask.sizeInBytes() > largestStore) {
+            m_masks.clear();
+            m_bytes = 0;
+        }
+        m_masks.insert(key, mask);
+        m_bytes += mask.sizeInBytes();
+        return mask;
+    }
+
+    QHash<QString, QImage> m_masks;
+    qint64 m_bytes = 0;
+};
+
+} // namespace
 
 ToDraw::ToDraw() = default;
 
@@ -60,6 +122,9 @@ bool ToDraw::contains(const QPointF &point) const
     const QPoint pixel = transform().map(point).toPoint();
     if (pixel.x() < 0 || pixel.y() < 0 || pixel.x() >= width || pixel.y() >= height)
         return false;
+    const QImage mask = HitMasks::mask(renderer(), elementId(), width, height);
+    if (!mask.isNull())
+        return (mask.pixel(pixel) & 0xff000000) != 0;
     // Only the pixel under the point is drawn, shifted to the origin of a one-pixel image: an
     // image of the whole item would take gigabytes on a drawing with huge coordinates.
     QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
