@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QXmlStreamReader>
 
 namespace {
@@ -36,6 +37,10 @@ QString iconsFolder()
 
 bool readXml(const QString &path, QDomDocument &document)
 {
+    // Only a file: opening a named pipe would wait for a writer for ever, and reading a device
+    // such as /dev/zero would never end.
+    if (!QFileInfo(path).isFile())
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;

@@ -64,6 +64,9 @@ bool PlayGround::saveBoard(const QString &path)
 
 LoadResult PlayGround::loadBoard(const QString &path)
 {
+    // Only a file: opening a named pipe would wait for a writer for ever.
+    if (!QFileInfo(path).isFile())
+        return LoadFailed;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return LoadFailed;
