@@ -13,8 +13,40 @@
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
 #include <QUndoStack>
+#include <QXmlStreamReader>
 
 namespace {
+
+QStringView localName(QStringView name)
+{
+    return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
+}
+
+// The renderer reads at once any file that a drawing names in an <image> or in an
+// xml-stylesheet instruction: a named pipe would stop the game for good, and /dev/zero would
+// be read for ever. A drawing must carry its images itself (data: URLs) and name no style
+// sheet.
+bool isSelfContained(const QByteArray &data)
+{
+    QXmlStreamReader reader(data);
+    reader.setNamespaceProcessing(false);
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::ProcessingInstruction
+            && reader.processingInstructionTarget() == QLatin1String("xml-stylesheet"))
+            return false;
+        if (token != QXmlStreamReader::StartElement
+            || localName(reader.name()) != QLatin1String("image"))
+            continue;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        for (const QXmlStreamAttribute &attribute : attributes) {
+            if (localName(attribute.name()) == QLatin1String("href")
+                && !attribute.value().startsWith(QLatin1String("data:")))
+                return false;
+        }
+    }
+    return true;
+}
 
 // The drawing must be a file inside the pics folder: a theme may use sub-folders, but it
 // must not reach out of the folder or name a directory.
@@ -31,7 +63,7 @@ bool readDrawing(const QString &drawingFile, QByteArray &data)
     // The renderer would inflate a compressed drawing without bound (1 MB of it took 3 GB),
     // and would expand entities without bound; neither kind of drawing is let through.
     return file.error() == QFile::NoError && !data.startsWith("\x1f\x8b")
-        && DataFiles::isTameXml(data);
+        && DataFiles::isTameXml(data) && isSelfContained(data);
 }
 
 } // namespace
