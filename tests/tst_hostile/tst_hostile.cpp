@@ -9,6 +9,7 @@
 #include "toplevel.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsScene>
@@ -123,6 +124,17 @@ QByteArray gzipped(const QByteArray &data)
         for (int shift = 0; shift < 32; shift += 8)
             gzip.append(char((value >> shift) & 0xff));
     return gzip;
+}
+
+QByteArray redPng()
+{
+    QImage image(40, 40, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
 }
 
 QByteArray nested(const QByteArray &open, const QByteArray &inner, const QByteArray &close,
@@ -396,9 +408,10 @@ private slots:
     }
 
     // XML that expands entities beyond all measure, or nests deeper than anything real, as a
-    // theme file, a sound theme file and a drawing. The catalogue scan at start-up shows no
-    // message (such a file is left out, or listed by a harmless name); loading it fails and
-    // what is shown or spoken stays as it was.
+    // theme file, a sound theme file and a drawing, and drawings that make the renderer read
+    // a pipe or a device. The catalogue scan at start-up shows no message (such a file is left
+    // out, or listed by a harmless name); loading it fails and what is shown or spoken stays
+    // as it was.
     void hostileXml_data()
     {
         QTest::addColumn<QString>("kind");
@@ -443,6 +456,22 @@ private slots:
             << QStringLiteral("drawing")
             << quadraticBlowUp(svgOpen + "<rect id=\"red\" width=\"9\" height=\"9\" class=\"",
                                "\"/></svg>");
+        const QByteArray xlinkOpen
+            = svgOpen.left(4) + " xmlns:xlink=\"http://www.w3.org/1999/xlink\"" + svgOpen.mid(4);
+        const QByteArray pipe = m_dir.filePath(QStringLiteral("pipe")).toUtf8();
+        QTest::newRow("drawing: image read from a named pipe") << QStringLiteral("drawing")
+                                                               << xlinkOpen
+                + "<image id=\"red\" x=\"280\" y=\"20\" width=\"40\" height=\"40\" "
+                  "xlink:href=\""
+                + pipe + "\"/></svg>";
+        QTest::newRow("drawing: style sheet read from a named pipe")
+            << QStringLiteral("drawing")
+            << "<?xml-stylesheet type=\"text/css\" href=\"" + pipe + "\"?>" + svgOpen
+                + "<rect id=\"red\" width=\"9\" height=\"9\"/></svg>";
+        QTest::newRow("drawing: style sheet read from /dev/zero")
+            << QStringLiteral("drawing")
+            << "<?xml-stylesheet type=\"text/css\" href=\"/dev/zero\"?>" + svgOpen
+                + "<rect id=\"red\" width=\"9\" height=\"9\"/></svg>";
         QTest::newRow("drawing: quadratic blow-up in a text, compressed")
             << QStringLiteral("drawing")
             << gzipped(quadraticBlowUp(svgOpen + "<text id=\"red\">", "</text></svg>"));
@@ -457,6 +486,9 @@ private slots:
         writeFile(soundsFolder() + QStringLiteral("test.soundtheme"),
                   "<soundtheme name=\"Test\"><sound name=\"Red\" file=\"Test/red.ogg\"/>"
                   "</soundtheme>");
+        const QString pipe = m_dir.filePath(QStringLiteral("pipe"));
+        QFile::remove(pipe);
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
         QDir().mkpath(soundsFolder() + QStringLiteral("Laughs"));
         QDir().mkpath(soundsFolder() + QStringLiteral("Deep"));
         {
@@ -533,6 +565,12 @@ private slots:
             << svgOpen + nested("<g>", red, "</g>", 100000) + "</svg>" << QSize() << false;
         QTest::newRow("1,000 nested groups") << svgOpen + nested("<g>", red, "</g>", 1000) + ring
                 + "</svg>" << QSize(400, 300) << true;
+        QTest::newRow("palette picture carried as a data: URL")
+            << svgOpen.left(4) + " xmlns:xlink=\"http://www.w3.org/1999/xlink\"" + svgOpen.mid(4)
+                + "<image id=\"red\" x=\"280\" y=\"20\" width=\"40\" height=\"40\" "
+                  "xlink:href=\"data:image/png;base64,"
+                + redPng().toBase64() + "\"/>" + ring + "</svg>"
+            << QSize(400, 300) << true;
         QTest::newRow("declared 1e9 x 1e9, small coordinates")
             << scaledDrawing(1, "width=\"1e9\" height=\"1e9\"") << QSize(1000000000, 1000000000)
             << false;
