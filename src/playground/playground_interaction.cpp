@@ -12,6 +12,12 @@
 #include <QPainter>
 #include <QUndoStack>
 
+namespace {
+
+const int maximumCursorSide = 2048;
+
+} // namespace
+
 QPixmap renderElementPixmap(const QString &elementId, int width, int height, QSvgRenderer &renderer)
 {
     QPixmap pixmap(width, height);
@@ -34,9 +40,22 @@ QCursor PlayGround::cursorFor(const QString &elementId, int width, int height)
         return it.value();
     if (m_cursors.size() >= 256) // sizes change with the window; keep the cache small
         m_cursors.clear();
+    // A theme may ask for any scale; a cursor larger than any screen would only fill memory.
+    const int longest = qMax(width, height);
+    if (longest > maximumCursorSide) {
+        width = qMax(1, int(qint64(width) * maximumCursorSide / longest));
+        height = qMax(1, int(qint64(height) * maximumCursorSide / longest));
+    }
     const QCursor cursor(renderElementPixmap(elementId, width, height, m_renderer), -1, -1);
     m_cursors.insert(key, cursor);
     return cursor;
+}
+
+// A quick second click on the same spot arrives as a double click; for a child it is just
+// the next click.
+void PlayGround::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    mousePressEvent(event);
 }
 
 void PlayGround::mousePressEvent(QMouseEvent *event)

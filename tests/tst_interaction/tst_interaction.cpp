@@ -8,8 +8,10 @@
 #include "toplevel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGraphicsScene>
 #include <QMediaPlayer>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
@@ -920,6 +922,40 @@ private slots:
         QCOMPARE(game->playGround->pickedItem(), red);
         game.reset();
         QVERIFY(!alive);
+    }
+
+    // A second click that comes quickly on the same spot arrives as a double click, and still
+    // puts down or picks up: placing a picture and at once picking it up again, for instance.
+    void doubleClickIsTheNextClick()
+    {
+        Game game;
+        ToDraw *red = game.place(QStringLiteral("red"), QPointF(100, 100));
+        QVERIFY(red);
+        const QPoint at = game.viewPoint(QPointF(100, 100));
+        QMouseEvent doubleClick(QEvent::MouseButtonDblClick, at,
+                                game.playGround->viewport()->mapToGlobal(at), Qt::LeftButton,
+                                Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(game.playGround->viewport(), &doubleClick);
+        QCOMPARE(game.playGround->pickedItem(), red);
+        QMouseEvent rightDoubleClick(QEvent::MouseButtonDblClick, at,
+                                     game.playGround->viewport()->mapToGlobal(at), Qt::RightButton,
+                                     Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(game.playGround->viewport(), &rightDoubleClick);
+        QCOMPARE(game.playGround->pickedItem(), red);
+    }
+
+    // A theme may give any scale; the cursor picture keeps its shape but stays within reason.
+    void hugeScaleCursorIsBounded()
+    {
+        writeFile(
+            picsFolder() + QStringLiteral("huge.theme"),
+            R"(<gameboard name="Huge" gameboard="pick.svg"><object name="red" scale="300"/></gameboard>)");
+        Game game;
+        QVERIFY(game.playGround->loadGameboard(QStringLiteral("huge.theme")));
+        game.click(game.playGround->renderer()->boundsOnElement(QStringLiteral("red")).center());
+        QCOMPARE(game.playGround->pickedObject(), QStringLiteral("red"));
+        const QSize size = game.cursor().pixmap().size();
+        QCOMPARE(size, QSize(2048, 2048));
     }
 };
 
