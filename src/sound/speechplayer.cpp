@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFileInfo>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
@@ -81,10 +80,6 @@ void SpeechPlayer::play(const QString &soundName)
     }
     // Qt 6.4's FFmpeg back end cannot open a file URL with non-ASCII letters in its path
     // ("Español/"): the file is read through a device instead, and the URL stays the source.
-    // It opens its source on this thread, so only a plain file is handed over: opening a pipe
-    // would block the game.
-    if (!QFileInfo(path).isFile())
-        return;
     auto file = new QFile(path, m_mediaObject);
     if (!file->open(QIODevice::ReadOnly)) {
         delete file;
