@@ -7,6 +7,13 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 mode=${1:-play}
+
+# The languages' folders have non-ASCII names ("Español"), which the tools only handle under a
+# UTF-8 locale; a minimal system may have none set.
+case "${LC_ALL:-${LC_CTYPE:-${LANG:-}}}" in
+*UTF-8* | *utf8*) ;;
+*) export LC_ALL=C.UTF-8 ;;
+esac
 build_dir=${BUILD_DIR:-build}
 
 install_missing() {

@@ -615,7 +615,9 @@ def scenario_boards(s):
     recorder.wait(10)
     stat = s.run(["sox", "-t", "raw", "-r", str(rate), "-e", "signed", "-b", "16", "-c", "1", rec,
                   "-n", "stat"]).stderr.decode()
-    peak = float(re.search(r"Maximum amplitude:\s+([\d.]+)", stat).group(1))
+    # The wait above stopped at the first loud sample of either sign; sox gives both extremes.
+    peak = max(float(re.search(r"Maximum amplitude:\s+([\d.]+)", stat).group(1)),
+               -float(re.search(r"Minimum amplitude:\s+(-?[\d.]+)", stat).group(1)))
     check(peak > 0.25, f"the click on the rocket is heard: sox peak {peak:.2f} (silence stays below"
           f" 0.01), loud within {heard:.2f}s")
 

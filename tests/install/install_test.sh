@@ -3,6 +3,11 @@
 # usage: install_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build_dir=$1
+# cpack cannot read the "Español" folder without a UTF-8 locale.
+case "${LC_ALL:-${LC_CTYPE:-${LANG:-}}}" in
+*UTF-8* | *utf8*) ;;
+*) export LC_ALL=C.UTF-8 ;;
+esac
 source_dir=$2
 
 if [ "$(id -u)" -ne 0 ]; then
