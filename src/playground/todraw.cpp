@@ -87,7 +87,34 @@ QRectF ToDraw::clippedRectAt(const QPointF &pos) const
     const QRectF background
         = renderer()->boundsOnElement(QStringLiteral("background")).translated(-pos);
     const QTransform inverse = transform().inverted();
-    return unclippedRect() & inverse.map(QPolygonF(background)).boundingRect();
+    if (inverse.type() >= QTransform::TxProject)
+        return unclippedRect() & inverse.map(QPolygonF(background)).boundingRect();
+    // The corners mapped one by one, as QTransform::map(QPolygonF) maps them, then their
+    // bounding rectangle, as QPolygonF::boundingRect() takes it: the same numbers without
+    // two polygons on the heap. This runs for every item whenever the scene's rectangle is
+    // recomputed, which a move does twice.
+    const qreal left = background.x();
+    const qreal top = background.y();
+    const qreal right = left + background.width();
+    const qreal bottom = top + background.height();
+    const QPointF corners[]
+        = { inverse.map(QPointF(left, top)), inverse.map(QPointF(right, top)),
+            inverse.map(QPointF(right, bottom)), inverse.map(QPointF(left, bottom)) };
+    qreal minX = corners[0].x();
+    qreal maxX = minX;
+    qreal minY = corners[0].y();
+    qreal maxY = minY;
+    for (const QPointF &corner : corners) {
+        if (corner.x() < minX)
+            minX = corner.x();
+        else if (corner.x() > maxX)
+            maxX = corner.x();
+        if (corner.y() < minY)
+            minY = corner.y();
+        else if (corner.y() > maxY)
+            maxY = corner.y();
+    }
+    return unclippedRect() & QRectF(minX, minY, maxX - minX, maxY - minY);
 }
 
 QRectF ToDraw::boundingRect() const
