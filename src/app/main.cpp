@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "speechplayer.h"
 #include "toplevel.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qstickface"));
+    SpeechPlayer::createMediaObjectOnFirstSound();
     auto topLevel = new TopLevel;
     topLevel->show();
     return application.exec();

@@ -37,11 +37,24 @@ bool chooseFFmpegBackend()
 
 } // namespace
 
+bool SpeechPlayer::s_createOnFirstSound = false;
+
 SpeechPlayer::SpeechPlayer(TopLevel *parent)
     : m_topLevel(parent)
 {
     m_readThroughDevice = chooseFFmpegBackend();
-    m_mediaObject = new QMediaPlayer(parent);
+    if (!s_createOnFirstSound)
+        createMediaObject();
+}
+
+void SpeechPlayer::createMediaObjectOnFirstSound()
+{
+    s_createOnFirstSound = true;
+}
+
+void SpeechPlayer::createMediaObject()
+{
+    m_mediaObject = new QMediaPlayer(m_topLevel);
     m_mediaObject->setAudioOutput(new QAudioOutput(m_mediaObject));
 }
 
@@ -73,6 +86,8 @@ void SpeechPlayer::play(const QString &soundName)
     // writes to would stop the program for good.
     if (!QFileInfo(path).isFile())
         return;
+    if (!m_mediaObject)
+        createMediaObject();
     if (!m_readThroughDevice) {
         m_mediaObject->setSource(QUrl::fromLocalFile(path));
         m_mediaObject->play();

@@ -24,15 +24,23 @@ public:
 
     QMediaPlayer *mediaObject() const { return m_mediaObject; }
 
+    // Loading Qt's multimedia back end takes 50 to 70 ms and 20 MB: the game makes its media
+    // player at the first sound instead of at start-up. Call before the first SpeechPlayer is
+    // made; without it (as in the tests) the player exists from construction.
+    static void createMediaObjectOnFirstSound();
+
 private:
     bool hasAudioDevice() const;
+    void createMediaObject();
+
+    static bool s_createOnFirstSound;
 
     QString m_languageFile;
     int m_soundCount = 0;
     QStringList m_soundNames;
     QStringList m_soundFiles;
     TopLevel *m_topLevel = nullptr;
-    QMediaPlayer *m_mediaObject = nullptr; // owned by the main window's object tree
+    QMediaPlayer *m_mediaObject = nullptr; // owned by the main window's object tree; see above
     bool m_readThroughDevice = false; // true with the FFmpeg back end
     QFile *m_soundFile = nullptr; // the file being played, owned by m_mediaObject
 };
