@@ -1,0 +1,346 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Benchmarks of the play area on the shipped Garden board, in a full-HD view: pick-up from
+// the palette and from a pile, put-down, repaint, save, load and gameboard switches.
+//
+// Wall time: each figure prints a BENCH line with median and 99th percentile (see
+// bench/README section in the top README for the commands). Instruction counts: run with
+// -callgrind; then each figure's operation runs once, warm, inside QBENCHMARK_ONCE.
+#include "benchsupport.h"
+#include "playground.h"
+#include "todraw.h"
+#include "toplevel.h"
+
+#include <QAction>
+#include <QGraphicsScene>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmapCache>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QUndoStack>
+
+using namespace Bench;
+
+namespace {
+
+const QSize fullHd(1920, 1080);
+
+// One operation under test, with the untimed steps that prepare it and undo its effect.
+struct Case
+{
+    std::function<void()> setup = [] {};
+    std::function<void()> op;
+    std::function<void()> teardown = [] {};
+};
+
+void measure(const QString &figure, int n, const Case &c, double maxSeconds = 20)
+{
+    if (wallTimeWanted()) {
+        report(figure, n, sample(c.setup, c.op, c.teardown, maxSeconds));
+        return;
+    }
+    // One warm-up round, then the counted one.
+    c.setup();
+    c.op();
+    c.teardown();
+    c.setup();
+    QBENCHMARK_ONCE {
+        c.op();
+    }
+    c.teardown();
+}
+
+void loadItems(PlayGround *view, int n, const QPointF *stackedAt = nullptr)
+{
+    if (n == 0)
+        return;
+    const QString path = writeBoard(view, n, QStringLiteral("board-%1.stickface").arg(n), stackedAt);
+    if (view->loadBoard(path) != LoadOk)
+        qFatal("could not load the generated board");
+    flushEvents();
+}
+
+QPointF randomPointIn(const QRectF &area, QRandomGenerator &random)
+{
+    return QPointF(area.left() + random.bounded(area.width()),
+                   area.top() + random.bounded(area.height()));
+}
+
+QAction *gameboardAction(TopLevel &window, const QString &fileName)
+{
+    const auto actions = window.findChildren<QAction *>();
+    for (QAction *action : actions) {
+        if (action->data().toString() == fileName)
+            return action;
+    }
+    qFatal("no menu entry for %s", qPrintable(fileName));
+    return nullptr;
+}
+
+} // namespace
+
+class BenchPlayground : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        isolateSettings(!qEnvironmentVariableIsSet("BLIPBUDDY_BENCH_SILENT"));
+        if (qEnvironmentVariableIsSet("BLIPBUDDY_BENCH_PIXMAPCACHE_KB"))
+            QPixmapCache::setCacheLimit(qEnvironmentVariableIntValue("BLIPBUDDY_BENCH_PIXMAPCACHE_KB"));
+    }
+
+    void sizes_data()
+    {
+        QTest::addColumn<int>("n");
+        for (int n : { 10, 100, 1000, 10000 })
+            QTest::addRow("%d", n) << n;
+    }
+
+    void pickUpPalette_data() { sizes_data(); }
+    // Hit test, cursor picture and sound call, rotating through every palette object.
+    void pickUpPalette()
+    {
+        QFETCH(int, n);
+        TopLevel window;
+        showWithViewSize(window, fullHd);
+        PlayGround *view = playGround(window);
+        loadItems(view, n);
+        const QStringList ids = view->objectSounds().keys();
+        int next = 0;
+        Case c;
+        c.op = [&] { leftPress(view, viewCentreOf(view, ids.at(next))); };
+        c.teardown = [&] {
+            if (view->pickedObject().isNull())
+                qFatal("palette pick-up missed %s", qPrintable(ids.at(next)));
+            leftPress(view, viewOutsideBackground(view));
+            next = (next + 1) % ids.size();
+            flushEvents();
+        };
+        measure(QStringLiteral("pickup-palette"), n, c);
+    }
+
+    void pickUpStacked_data()
+    {
+        QTest::addColumn<int>("n");
+        for (int n : { 10, 50, 200, 1000 })
+            QTest::addRow("%d", n) << n;
+    }
+    // A placed item picked from a pile of n items all centred on the clicked point.
+    void pickUpStacked()
+    {
+        QFETCH(int, n);
+        TopLevel window;
+        showWithViewSize(window, fullHd);
+        PlayGround *view = playGround(window);
+        const QPointF centre = view->backgroundRect().center();
+        loadItems(view, n, &centre);
+        const QPoint click = view->mapFromScene(centre);
+        Case c;
+        c.op = [&] { leftPress(view, click); };
+        c.teardown = [&] {
+            if (!view->pickedItem())
+                qFatal("nothing picked from the pile");
+            leftPress(view, click); // put back on top...
+            view->undoStack()->undo(); // ...and undo the move, so the pile is as before
+            flushEvents();
+        };
+        measure(QStringLiteral("pickup-stacked"), n, c, 60);
+    }
+
+    void putDownNew_data() { sizes_data(); }
+    // A held palette object put down inside the background area: item, command, repaint.
+    void putDownNew()
+    {
+        QFETCH(int, n);
+        TopLevel window;
+        showWithViewSize(window, fullHd);
+        PlayGround *view = playGround(window);
+        loadItems(view, n);
+        const QStringList ids = view->objectSounds().keys();
+        const QRectF area = view->backgroundRect();
+        QRandomGenerator random(7);
+        int next = 0;
+        QPoint target;
+        Case handler;
+        handler.setup = [&] {
+            leftPress(view, viewCentreOf(view, ids.at(next)));
+            next = (next + 1) % ids.size();
+            target = view->mapFromScene(randomPointIn(area, random));
+            flushEvents();
+        };
+        handler.op = [&] { leftPress(view, target); };
+        handler.teardown = [&] {
+            view->undoStack()->undo();
+            flushEvents();
+        };
+        measure(QStringLiteral("putdown-new-handler"), n, handler);
+        Case painted = handler;
+        painted.op = [&] {
+            leftPress(view, target);
+            flushEvents();
+        };
+        measure(QStringLiteral("putdown-new"), n, painted);
+    }
+
+    void putDownMove_data() { sizes_data(); }
+    // A placed item picked up and put down elsewhere inside the area: move, command, repaint.
+    void putDownMove()
+    {
+        QFETCH(int, n);
+        TopLevel window;
+        showWithViewSize(window, fullHd);
+        PlayGround *view = playGround(window);
+        loadItems(view, n);
+        const QRectF area = view->backgroundRect();
+        QRandomGenerator random(11);
+        QPoint target;
+        Case handler;
+        handler.setup = [&] {
+            const QList<QGraphicsItem *> items = view->scene()->items();
+            while (!view->pickedItem()) {
+                QGraphicsItem *item = items.at(random.bounded(int(items.size())));
+                if (item->type() == ToDraw::Type)
+                    leftPress(view, view->mapFromScene(item->sceneBoundingRect().center()));
+            }
+            target = view->mapFromScene(randomPointIn(area, random));
+            flushEvents();
+        };
+        handler.op = [&] { leftPress(view, target); };
+        handler.teardown = [&] {
+            view->undoStack()->undo();
+            flushEvents();
+        };
+        measure(QStringLiteral("putdown-move-handler"), n, handler);
+        Case painted = handler;
+        painted.op = [&] {
+            leftPress(view, target);
+            flushEvents();
+        };
+        measure(QStringLiteral("putdown-move"), n, painted);
+    }
+
+    void repaint_data()
+    {
+        QTest::addColumn<int>("n");
+        for (int n : { 10, 100, 500, 1000, 10000 })
+            QTest::addRow("%d", n) << n;
+    }
+    // The whole 1920 x 1080 view rendered offscreen through its own paint code.
+    void repaint()
+    {
+        QFETCH(int, n);
+        TopLevel window;
+        showWithViewSize(window, fullHd);
+        PlayGround *view = playGround(window);
+        loadItems(view, n);
+        qint64 bytes = 0;
+        const QList<QGraphicsItem *> items = view->scene()->items();
+        for (QGraphicsItem *item : items) {
+            const QRect device = view->viewportTransform().mapRect(item->sceneBoundingRect()).toAlignedRect()
+                & view->viewport()->rect();
+            bytes += qint64(device.width()) * device.height() * 4;
+        }
+        std::printf("n=%d: the items' and background's cache pixmaps need %.1f MB\n", n, bytes / 1e6);
+        Case onScreen;
+        onScreen.op = [&] { view->viewport()->repaint(); };
+        measure(QStringLiteral("repaint"), n, onScreen);
+        Case grab;
+        grab.op = [&] { view->viewport()->grab(); };
+        measure(QStringLiteral("repaint-grab"), n, grab);
+        QImage image(fullHd, QImage::Format_ARGB32_Premultiplied);
+        Case offscreen;
+        offscreen.op = [&] { view->viewport()->render(&image); };
+        measure(QStringLiteral("repaint-image"), n, offscreen);
+    }
+
+    void save_data() { sizes_data(); }
+    void save()
+    {
+        QFETCH(int, n);
+        TopLevel window;
+        showWithViewSize(window, fullHd);
+        PlayGround *view = playGround(window);
+        loadItems(view, n);
+        const QString path = scratchFolder() + QStringLiteral("saved.stickface");
+        Case c;
+        c.op = [&] {
+            if (!view->saveBoard(path))
+                qFatal("save failed");
+        };
+        measure(QStringLiteral("save"), n, c);
+    }
+
+    void load_data() { sizes_data(); }
+    // Loading replaces a board of n items with the saved board of n items.
+    void load()
+    {
+        QFETCH(int, n);
+        TopLevel window;
+        showWithViewSize(window, fullHd);
+        PlayGround *view = playGround(window);
+        loadItems(view, n);
+        const QString path = writeBoard(view, n, QStringLiteral("load-%1.stickface").arg(n));
+        Case c;
+        c.op = [&] {
+            if (view->loadBoard(path) != LoadOk)
+                qFatal("load failed: %d", int(view->loadBoard(path)));
+        };
+        c.teardown = [] { if (!qEnvironmentVariableIsSet("NOFLUSH")) flushEvents(); };
+        measure(QStringLiteral("load"), n, c);
+        if (qEnvironmentVariableIsSet("SPLIT")) {
+            if (qEnvironmentVariableIsSet("HIDE")) window.hide();
+            Case clear;
+            clear.setup = [&] { view->loadBoard(path); flushEvents(); };
+            clear.op = [&] { view->clearBoard(); };
+            clear.teardown = [] { flushEvents(); };
+            measure(QStringLiteral("load-clear-only"), n, clear);
+            Case fresh;
+            fresh.setup = [&] { view->clearBoard(); flushEvents(); };
+            fresh.op = [&] { view->loadBoard(path); };
+            fresh.teardown = [] { flushEvents(); };
+            measure(QStringLiteral("load-into-empty"), n, fresh);
+        }
+    }
+
+    void switchGameboard_data()
+    {
+        QTest::addColumn<int>("n");
+        for (int n : { 0, 100, 500 })
+            QTest::addRow("%d", n) << n;
+    }
+    // Garden and Ocean, each loaded once with n items, switched back and forth through the
+    // Game Board menu; the timing includes the repaint of the view.
+    void switchGameboard()
+    {
+        QFETCH(int, n);
+        TopLevel window;
+        showWithViewSize(window, fullHd);
+        PlayGround *view = playGround(window);
+        QAction *garden = gameboardAction(window, QStringLiteral("default_theme.theme"));
+        QAction *ocean = gameboardAction(window, QStringLiteral("ocean.theme"));
+        loadItems(view, n);
+        ocean->trigger();
+        flushEvents();
+        loadItems(view, n);
+        bool toGarden = true;
+        Case c;
+        c.op = [&] {
+            (toGarden ? garden : ocean)->trigger();
+            view->viewport()->repaint();
+        };
+        c.teardown = [&] {
+            const QString expected
+                = toGarden ? QStringLiteral("default_theme.theme") : QStringLiteral("ocean.theme");
+            if (view->currentGameboard() != expected)
+                qFatal("switch failed");
+            toGarden = !toGarden;
+            flushEvents();
+        };
+        measure(QStringLiteral("switch-gameboard"), n, c);
+    }
+};
+
+QTEST_MAIN(BenchPlayground)
+#include "bench_playground.moc"

@@ -1,0 +1,326 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Click to sound: the time from a click on a palette picture to the first sample of its
+// spoken name reaching a PulseAudio sink, read back from the sink's monitor; the same for a
+// plain PulseAudio client (the floor); the time the sound call takes on the GUI thread; and
+// checks that the chosen media back end plays the shipped voices as the game needs.
+//
+// Needs a PulseAudio server whose default sink is a null sink (bench/sound_latency.sh starts
+// one). The monitor read is BLIPBUDDY_BENCH_MONITOR, by default "@DEFAULT_MONITOR@".
+#include "benchsupport.h"
+#include "monitorcapture.h"
+#include "playground.h"
+#include "speechplayer.h"
+#include "toplevel.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QTest>
+#include <QThread>
+
+#include <memory>
+
+using namespace Bench;
+
+namespace {
+
+const int plays = 20;
+
+// Runs the event loop until the predicate holds or the time is up.
+template<typename Predicate>
+bool spinUntil(Predicate predicate, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!predicate()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        QThread::usleep(200);
+    }
+    return true;
+}
+
+void spinFor(int ms)
+{
+    spinUntil([] { return false; }, ms);
+}
+
+QAction *actionWithText(TopLevel &window, const QString &text)
+{
+    const auto actions = window.findChildren<QAction *>();
+    for (QAction *action : actions) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+QString backendName()
+{
+    return qEnvironmentVariableIsSet("QT_MEDIA_BACKEND") ? qEnvironmentVariable("QT_MEDIA_BACKEND")
+                                                          : QStringLiteral("(Qt's default)");
+}
+
+struct Word
+{
+    QString name;
+    qint64 bytes;
+};
+
+// The English sound names of the Garden palette, shortest and longest file first and last.
+QList<Word> gardenWords(PlayGround *view)
+{
+    QDomDocument document;
+    QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/sounds/english.soundtheme"));
+    file.open(QIODevice::ReadOnly);
+    document.setContent(&file);
+    QMap<QString, QString> files;
+    const QDomNodeList sounds = document.elementsByTagName(QStringLiteral("sound"));
+    for (int i = 0; i < sounds.count(); ++i) {
+        const QDomElement sound = sounds.at(i).toElement();
+        files.insert(sound.attribute(QStringLiteral("name")), sound.attribute(QStringLiteral("file")));
+    }
+    QList<Word> words;
+    for (const QString &sound : view->objectSounds()) {
+        const QFileInfo info(QCoreApplication::applicationDirPath() + QStringLiteral("/sounds/")
+                             + files.value(sound));
+        if (info.exists())
+            words.append({ sound, info.size() });
+    }
+    std::sort(words.begin(), words.end(),
+              [](const Word &a, const Word &b) { return a.bytes < b.bytes; });
+    return words;
+}
+
+} // namespace
+
+class BenchSound : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MonitorCapture> m_capture;
+
+    // Plays a word alone and returns how long it sounded, in ms (0 when silent).
+    double soloDuration(TopLevel &window, const QString &sound)
+    {
+        m_capture->waitForSilence(200);
+        m_capture->arm();
+        window.playSound(sound);
+        if (!spinUntil([&] { return m_capture->firstSound() != 0; }, 2000))
+            return 0;
+        const long long first = m_capture->firstSound();
+        spinUntil([&] { return MonitorCapture::now() - m_capture->lastSound() > 200000000LL; }, 5000);
+        return (m_capture->lastSound() - first) / 1e6;
+    }
+
+    // True when nothing sounds for the given time.
+    bool staysSilent(int ms)
+    {
+        m_capture->arm();
+        spinFor(ms);
+        return m_capture->firstSound() == 0;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        isolateSettings(true);
+        const QByteArray source = qEnvironmentVariableIsSet("BLIPBUDDY_BENCH_MONITOR")
+            ? qgetenv("BLIPBUDDY_BENCH_MONITOR")
+            : QByteArray("@DEFAULT_MONITOR@");
+        m_capture = std::make_unique<MonitorCapture>(source.constData());
+        if (!m_capture->isOpen())
+            QSKIP("no PulseAudio monitor to read");
+        // A language whose every file is missing, for the silence check.
+        const QString sounds = QCoreApplication::applicationDirPath() + QStringLiteral("/sounds/");
+        QDir().mkpath(sounds + QStringLiteral("BenchMissing"));
+        QFile theme(sounds + QStringLiteral("bench_missing.soundtheme"));
+        theme.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        theme.write(R"(<soundtheme name="BenchMissing">)");
+        const QStringList names = { QStringLiteral("sun"), QStringLiteral("tree"), QStringLiteral("bee") };
+        for (const QString &name : names)
+            theme.write(QStringLiteral(R"(<sound name="%1" file="BenchMissing/%1.ogg"/>)").arg(name).toUtf8());
+        theme.write("</soundtheme>");
+    }
+
+    void cleanupTestCase()
+    {
+        const QString sounds = QCoreApplication::applicationDirPath() + QStringLiteral("/sounds/");
+        QFile::remove(sounds + QStringLiteral("bench_missing.soundtheme"));
+        QDir(sounds + QStringLiteral("BenchMissing")).removeRecursively();
+    }
+
+    // The floor: a plain PulseAudio client with a 10 ms buffer.
+    void plainClient()
+    {
+        PlainClient client;
+        QVERIFY(client.isOpen());
+        QVector<qint64> samples;
+        client.beep(); // the first write sets the stream up
+        for (int i = 0; i < plays; ++i) {
+            m_capture->waitForSilence(150);
+            m_capture->arm();
+            const long long start = MonitorCapture::now();
+            client.beep();
+            QVERIFY(spinUntil([&] { return m_capture->firstSound() != 0; }, 2000));
+            samples.append(m_capture->firstSound() - start);
+        }
+        report(QStringLiteral("click-to-sound-floor"), plays, summarize(samples));
+    }
+
+    // A left click on a palette picture of the shown Garden board, through the whole program.
+    void clickToSound()
+    {
+        TopLevel window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PlayGround *view = playGround(window);
+        const QStringList ids = view->objectSounds().keys();
+        std::printf("media back end: %s\n", qPrintable(backendName()));
+        QVector<qint64> samples;
+        window.playSound(view->objectSounds().first()); // not counted: the back end starts up
+        for (int i = 0; i < plays; ++i) {
+            const QString id = ids.at(i % ids.size());
+            spinUntil([&] { return MonitorCapture::now() - m_capture->lastSound() > 150000000LL; },
+                      5000);
+            m_capture->arm();
+            const long long start = MonitorCapture::now();
+            leftPress(view, viewCentreOf(view, id));
+            const bool heard = spinUntil([&] { return m_capture->firstSound() != 0; }, 3000);
+            leftPress(view, viewOutsideBackground(view));
+            QVERIFY2(heard, qPrintable(QStringLiteral("no sound for %1").arg(id)));
+            samples.append(m_capture->firstSound() - start);
+        }
+        report(QStringLiteral("click-to-sound"), plays, summarize(samples));
+    }
+
+    // The time the sound call itself takes on the GUI thread (part of every pick-up).
+    void soundCall()
+    {
+        TopLevel window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList sounds = playGround(window)->objectSounds().values();
+        int next = 0;
+        report(QStringLiteral("sound-call"), 1,
+               sample([] {}, [&] { window.playSound(sounds.at(next)); },
+                      [&] {
+                          next = (next + 1) % sounds.size();
+                          spinFor(30);
+                      },
+                      20));
+    }
+
+    // Every shipped language plays its voices (OGG Vorbis) through the chosen back end.
+    void voicesPlay_data()
+    {
+        QTest::addColumn<QString>("language");
+        const QStringList themes = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/sounds"))
+                                       .entryList({ QStringLiteral("*.soundtheme") });
+        for (const QString &theme : themes) {
+            if (!theme.startsWith(QLatin1String("bench_")))
+                QTest::newRow(qPrintable(theme)) << theme;
+        }
+    }
+    void voicesPlay()
+    {
+        QFETCH(QString, language);
+        TopLevel window;
+        window.selectLanguage(language);
+        const QStringList sounds = playGround(window)->objectSounds().values();
+        QVERIFY(!sounds.isEmpty());
+        const double duration = soloDuration(window, sounds.first());
+        QVERIFY2(duration > 150, qPrintable(QStringLiteral("%1 sounded %2 ms").arg(sounds.first()).arg(duration)));
+        QVERIFY2(m_capture->peak() > 0.1, qPrintable(QStringLiteral("peak %1").arg(m_capture->peak())));
+        std::printf("%s: \"%s\" sounded %.0f ms, peak %.2f\n", qPrintable(language),
+                    qPrintable(sounds.first()), duration, m_capture->peak());
+    }
+
+    // The next sound cuts off the one playing; the same sound twice plays twice.
+    void nextSoundCutsOff()
+    {
+        TopLevel window;
+        const QList<Word> words = gardenWords(playGround(window));
+        QVERIFY(words.size() >= 2);
+        const QString shortWord = words.first().name;
+        const QString longWord = words.last().name;
+        const double shortAlone = soloDuration(window, shortWord);
+        const double longAlone = soloDuration(window, longWord);
+        QVERIFY(longAlone > shortAlone + 250);
+
+        m_capture->waitForSilence(200);
+        m_capture->arm();
+        window.playSound(longWord);
+        QVERIFY(spinUntil([&] { return m_capture->firstSound() != 0; }, 2000));
+        const long long longStart = m_capture->firstSound();
+        spinFor(100);
+        const long long secondCall = MonitorCapture::now();
+        window.playSound(shortWord);
+        spinUntil([&] { return MonitorCapture::now() - m_capture->lastSound() > 300000000LL; }, 5000);
+        const double together = (m_capture->lastSound() - longStart) / 1e6;
+        const double afterSecond = (m_capture->lastSound() - secondCall) / 1e6;
+        std::printf("\"%s\" alone %.0f ms, \"%s\" alone %.0f ms; the second 100 ms into the "
+                    "first: sound for %.0f ms in all, %.0f ms after the second call\n",
+                    qPrintable(longWord), longAlone, qPrintable(shortWord), shortAlone, together,
+                    afterSecond);
+        // Sound ends with the second word (plus its start-up latency), well before the first
+        // word would have ended.
+        QVERIFY(afterSecond < shortAlone + 250);
+        QVERIFY(together < longAlone - 100);
+
+        const double again1 = soloDuration(window, shortWord);
+        const double again2 = soloDuration(window, shortWord);
+        QVERIFY(again1 > 0 && again2 > 0);
+    }
+
+    // Sound off, and a language whose files are missing, stay silent; a missing file does
+    // not stop the sound that is playing.
+    void silentCases()
+    {
+        TopLevel window;
+        PlayGround *view = playGround(window);
+        const QString id = view->objectSounds().firstKey();
+        const QString sound = view->objectSounds().first();
+
+        QAction *noSound = actionWithText(window, QStringLiteral("&No Sound"));
+        QVERIFY(noSound);
+        noSound->trigger();
+        QVERIFY(!window.soundEnabled());
+        m_capture->waitForSilence(200);
+        leftPress(view, viewCentreOf(view, id));
+        leftPress(view, viewOutsideBackground(view));
+        QVERIFY(staysSilent(600));
+
+        window.selectLanguage(QStringLiteral("english.soundtheme"));
+        QVERIFY(window.soundEnabled());
+        const QList<Word> words = gardenWords(view);
+        const double longAlone = soloDuration(window, words.last().name);
+
+        window.selectLanguage(QStringLiteral("bench_missing.soundtheme"));
+        QVERIFY(window.soundEnabled());
+        QVERIFY(staysSilent(10)); // nothing was playing
+        leftPress(view, viewCentreOf(view, id));
+        leftPress(view, viewOutsideBackground(view));
+        QVERIFY(staysSilent(600));
+
+        // A missing file while a word plays: the word goes on to its end.
+        window.selectLanguage(QStringLiteral("english.soundtheme"));
+        m_capture->waitForSilence(200);
+        m_capture->arm();
+        window.playSound(words.last().name);
+        QVERIFY(spinUntil([&] { return m_capture->firstSound() != 0; }, 2000));
+        const long long start = m_capture->firstSound();
+        window.selectLanguage(QStringLiteral("bench_missing.soundtheme"));
+        window.playSound(sound);
+        spinUntil([&] { return MonitorCapture::now() - m_capture->lastSound() > 300000000LL; }, 5000);
+        const double heard = (m_capture->lastSound() - start) / 1e6;
+        QVERIFY2(heard > longAlone - 60, qPrintable(QStringLiteral("%1 of %2 ms").arg(heard).arg(longAlone)));
+    }
+};
+
+QTEST_MAIN(BenchSound)
+#include "bench_sound.moc"

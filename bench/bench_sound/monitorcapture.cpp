@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "monitorcapture.h"
+
+#include <pulse/error.h>
+#include <pulse/simple.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int rate = 44100;
+constexpr int channels = 2;
+constexpr int threshold = 330; // about 1 % of full scale: eSpeak words reach 0.5 and more
+
+} // namespace
+
+long long MonitorCapture::now()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
+        .count();
+}
+
+MonitorCapture::MonitorCapture(const char *source)
+{
+    pa_sample_spec spec;
+    spec.format = PA_SAMPLE_S16LE;
+    spec.rate = rate;
+    spec.channels = channels;
+    pa_buffer_attr attr;
+    attr.maxlength = uint32_t(-1);
+    attr.tlength = uint32_t(-1);
+    attr.prebuf = uint32_t(-1);
+    attr.minreq = uint32_t(-1);
+    attr.fragsize = rate * channels * 2 / 1000; // 1 ms
+    int error = 0;
+    m_stream = pa_simple_new(nullptr, "blipbuddy-bench", PA_STREAM_RECORD, source, "monitor",
+                             &spec, nullptr, &attr, &error);
+    if (!m_stream) {
+        std::fprintf(stderr, "cannot record %s: %s\n", source ? source : "(default)",
+                     pa_strerror(error));
+        return;
+    }
+    m_thread = std::thread([this] { run(); });
+}
+
+MonitorCapture::~MonitorCapture()
+{
+    m_stop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+    if (m_stream)
+        pa_simple_free(m_stream);
+}
+
+void MonitorCapture::arm()
+{
+    m_peak = 0;
+    m_first = 0;
+}
+
+void MonitorCapture::waitForSilence(int quietMs) const
+{
+    for (;;) {
+        const long long last = m_last.load();
+        const long long quietSince = now() - last;
+        if (last == 0 || quietSince > quietMs * 1000000LL)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+void MonitorCapture::run()
+{
+    const int frames = rate / 1000;
+    std::vector<int16_t> buffer(size_t(frames) * channels);
+    while (!m_stop) {
+        int error = 0;
+        if (pa_simple_read(m_stream, buffer.data(), buffer.size() * sizeof(int16_t), &error) < 0) {
+            std::fprintf(stderr, "read failed: %s\n", pa_strerror(error));
+            return;
+        }
+        const long long arrived = now();
+        int loudest = 0;
+        int firstLoud = -1;
+        int lastLoud = -1;
+        for (int i = 0; i < frames * channels; ++i) {
+            const int value = std::abs(int(buffer[size_t(i)]));
+            if (value > loudest)
+                loudest = value;
+            if (value > threshold) {
+                if (firstLoud < 0)
+                    firstLoud = i / channels;
+                lastLoud = i / channels;
+            }
+        }
+        if (loudest > m_peak)
+            m_peak = loudest;
+        if (firstLoud < 0)
+            continue;
+        // The fragment arrived after its last frame was captured: date each frame back.
+        const long long frameNs = 1000000000LL / rate;
+        const long long firstAt = arrived - (frames - firstLoud) * frameNs;
+        if (m_first == 0)
+            m_first = firstAt;
+        m_last = arrived - (frames - lastLoud) * frameNs;
+    }
+}
+
+PlainClient::PlainClient()
+{
+    pa_sample_spec spec;
+    spec.format = PA_SAMPLE_S16LE;
+    spec.rate = rate;
+    spec.channels = channels;
+    pa_buffer_attr attr;
+    attr.maxlength = uint32_t(-1);
+    attr.tlength = rate * channels * 2 / 100; // 10 ms
+    attr.prebuf = uint32_t(-1);
+    attr.minreq = uint32_t(-1);
+    attr.fragsize = uint32_t(-1);
+    int error = 0;
+    m_stream = pa_simple_new(nullptr, "blipbuddy-bench", PA_STREAM_PLAYBACK, nullptr, "floor",
+                             &spec, nullptr, &attr, &error);
+    if (!m_stream)
+        std::fprintf(stderr, "cannot play: %s\n", pa_strerror(error));
+}
+
+PlainClient::~PlainClient()
+{
+    if (m_stream)
+        pa_simple_free(m_stream);
+}
+
+void PlainClient::beep()
+{
+    std::vector<int16_t> tone(size_t(rate / 10) * channels);
+    for (size_t i = 0; i < tone.size() / channels; ++i) {
+        const auto value = int16_t(16000 * std::sin(2 * M_PI * 440 * double(i) / rate));
+        tone[i * 2] = value;
+        tone[i * 2 + 1] = value;
+    }
+    int error = 0;
+    pa_simple_write(m_stream, tone.data(), tone.size() * sizeof(int16_t), &error);
+    pa_simple_drain(m_stream, &error);
+}

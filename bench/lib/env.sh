@@ -1,0 +1,74 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the benchmark scripts: a private X server (Xvfb), a private PulseAudio server
+# with a null sink, private settings, and clean-up of exactly what was started.
+
+BENCH_PIDS=()
+BENCH_TMP=$(mktemp -d /tmp/blipbuddy-bench.XXXXXX)
+
+bench_cleanup() {
+    local pid
+    for pid in "${BENCH_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    if [ -n "${BENCH_PULSE_STARTED:-}" ]; then
+        pactl exit 2>/dev/null || true
+    fi
+    rm -rf "$BENCH_TMP"
+}
+trap bench_cleanup EXIT
+
+# Starts Xvfb on the first free display from :90 with the given screen (default 1600x1000x24)
+# and exports DISPLAY and QT_QPA_PLATFORM=xcb.
+bench_start_xvfb() {
+    local screen=${1:-1600x1000x24} n
+    for n in $(seq 90 119); do
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+        Xvfb ":$n" -screen 0 "$screen" -nolisten tcp >"$BENCH_TMP/xvfb.log" 2>&1 &
+        BENCH_PIDS+=($!)
+        export DISPLAY=":$n" QT_QPA_PLATFORM=xcb
+        local i
+        for i in $(seq 50); do
+            xdpyinfo >/dev/null 2>&1 && return 0
+            sleep 0.1
+        done
+        echo "Xvfb did not start on :$n" >&2
+        return 1
+    done
+    echo "no free X display" >&2
+    return 1
+}
+
+# Starts PulseAudio in a private runtime folder with one null sink, the default sink, and
+# exports XDG_RUNTIME_DIR and BLIPBUDDY_BENCH_MONITOR.
+bench_start_pulse() {
+    export XDG_RUNTIME_DIR="$BENCH_TMP/run"
+    mkdir -p "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    pulseaudio -D --exit-idle-time=-1 -n --load="module-null-sink sink_name=bench" \
+        --load="module-native-protocol-unix" >"$BENCH_TMP/pulse.log" 2>&1
+    BENCH_PULSE_STARTED=1
+    local i
+    for i in $(seq 50); do
+        pactl info >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    pactl set-default-sink bench
+    export BLIPBUDDY_BENCH_MONITOR=bench.monitor
+}
+
+# Private settings for the game: the given language (default English) with sound on.
+bench_private_settings() {
+    export XDG_CONFIG_HOME="$BENCH_TMP/config"
+    mkdir -p "$XDG_CONFIG_HOME/zemvolt"
+    cat >"$XDG_CONFIG_HOME/zemvolt/qblipbuddy.conf" <<CONF
+[General]
+Gameboard=default_theme.theme
+Language=${1:-english.soundtheme}
+Sound=on
+CONF
+}
+
+# median of the numbers on standard input
+bench_median() {
+    sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
