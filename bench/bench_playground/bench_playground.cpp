@@ -44,7 +44,8 @@ void measure(const QString &figure, int n, const Case &c, double maxSeconds = 20
     c.op();
     c.teardown();
     c.setup();
-    QBENCHMARK_ONCE {
+    QBENCHMARK_ONCE
+    {
         c.op();
     }
     c.teardown();
@@ -54,7 +55,8 @@ void loadItems(PlayGround *view, int n, const QPointF *stackedAt = nullptr)
 {
     if (n == 0)
         return;
-    const QString path = writeBoard(view, n, QStringLiteral("board-%1.stickface").arg(n), stackedAt);
+    const QString path
+        = writeBoard(view, n, QStringLiteral("board-%1.stickface").arg(n), stackedAt);
     if (view->loadBoard(path) != LoadOk)
         qFatal("could not load the generated board");
     flushEvents();
@@ -88,7 +90,8 @@ private slots:
     {
         isolateSettings(!qEnvironmentVariableIsSet("BLIPBUDDY_BENCH_SILENT"));
         if (qEnvironmentVariableIsSet("BLIPBUDDY_BENCH_PIXMAPCACHE_KB"))
-            QPixmapCache::setCacheLimit(qEnvironmentVariableIntValue("BLIPBUDDY_BENCH_PIXMAPCACHE_KB"));
+            QPixmapCache::setCacheLimit(
+                qEnvironmentVariableIntValue("BLIPBUDDY_BENCH_PIXMAPCACHE_KB"));
     }
 
     void sizes_data()
@@ -238,11 +241,13 @@ private slots:
         qint64 bytes = 0;
         const QList<QGraphicsItem *> items = view->scene()->items();
         for (QGraphicsItem *item : items) {
-            const QRect device = view->viewportTransform().mapRect(item->sceneBoundingRect()).toAlignedRect()
+            const QRect device
+                = view->viewportTransform().mapRect(item->sceneBoundingRect()).toAlignedRect()
                 & view->viewport()->rect();
             bytes += qint64(device.width()) * device.height() * 4;
         }
-        std::printf("n=%d: the items' and background's cache pixmaps need %.1f MB\n", n, bytes / 1e6);
+        std::printf("n=%d: the items' and background's cache pixmaps need %.1f MB\n", n,
+                    bytes / 1e6);
         Case onScreen;
         onScreen.op = [&] { view->viewport()->repaint(); };
         measure(QStringLiteral("repaint"), n, onScreen);
@@ -287,17 +292,27 @@ private slots:
             if (view->loadBoard(path) != LoadOk)
                 qFatal("load failed: %d", int(view->loadBoard(path)));
         };
-        c.teardown = [] { if (!qEnvironmentVariableIsSet("NOFLUSH")) flushEvents(); };
+        c.teardown = [] {
+            if (!qEnvironmentVariableIsSet("NOFLUSH"))
+                flushEvents();
+        };
         measure(QStringLiteral("load"), n, c);
         if (qEnvironmentVariableIsSet("SPLIT")) {
-            if (qEnvironmentVariableIsSet("HIDE")) window.hide();
+            if (qEnvironmentVariableIsSet("HIDE"))
+                window.hide();
             Case clear;
-            clear.setup = [&] { view->loadBoard(path); flushEvents(); };
+            clear.setup = [&] {
+                view->loadBoard(path);
+                flushEvents();
+            };
             clear.op = [&] { view->clearBoard(); };
             clear.teardown = [] { flushEvents(); };
             measure(QStringLiteral("load-clear-only"), n, clear);
             Case fresh;
-            fresh.setup = [&] { view->clearBoard(); flushEvents(); };
+            fresh.setup = [&] {
+                view->clearBoard();
+                flushEvents();
+            };
             fresh.op = [&] { view->loadBoard(path); };
             fresh.teardown = [] { flushEvents(); };
             measure(QStringLiteral("load-into-empty"), n, fresh);

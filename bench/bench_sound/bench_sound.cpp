@@ -30,8 +30,7 @@ namespace {
 const int plays = 20;
 
 // Runs the event loop until the predicate holds or the time is up.
-template<typename Predicate>
-bool spinUntil(Predicate predicate, int timeoutMs)
+template<typename Predicate> bool spinUntil(Predicate predicate, int timeoutMs)
 {
     QElapsedTimer timer;
     timer.start();
@@ -62,7 +61,7 @@ QAction *actionWithText(TopLevel &window, const QString &text)
 QString backendName()
 {
     return qEnvironmentVariableIsSet("QT_MEDIA_BACKEND") ? qEnvironmentVariable("QT_MEDIA_BACKEND")
-                                                          : QStringLiteral("(Qt's default)");
+                                                         : QStringLiteral("(Qt's default)");
 }
 
 struct Word
@@ -75,14 +74,16 @@ struct Word
 QList<Word> gardenWords(PlayGround *view)
 {
     QDomDocument document;
-    QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/sounds/english.soundtheme"));
+    QFile file(QCoreApplication::applicationDirPath()
+               + QStringLiteral("/sounds/english.soundtheme"));
     file.open(QIODevice::ReadOnly);
     document.setContent(&file);
     QMap<QString, QString> files;
     const QDomNodeList sounds = document.elementsByTagName(QStringLiteral("sound"));
     for (int i = 0; i < sounds.count(); ++i) {
         const QDomElement sound = sounds.at(i).toElement();
-        files.insert(sound.attribute(QStringLiteral("name")), sound.attribute(QStringLiteral("file")));
+        files.insert(sound.attribute(QStringLiteral("name")),
+                     sound.attribute(QStringLiteral("file")));
     }
     QList<Word> words;
     for (const QString &sound : view->objectSounds()) {
@@ -113,7 +114,8 @@ class BenchSound : public QObject
         if (!spinUntil([&] { return m_capture->firstSound() != 0; }, 2000))
             return 0;
         const long long first = m_capture->firstSound();
-        spinUntil([&] { return MonitorCapture::now() - m_capture->lastSound() > 200000000LL; }, 5000);
+        spinUntil([&] { return MonitorCapture::now() - m_capture->lastSound() > 200000000LL; },
+                  5000);
         return (m_capture->lastSound() - first) / 1e6;
     }
 
@@ -141,9 +143,12 @@ private slots:
         QFile theme(sounds + QStringLiteral("bench_missing.soundtheme"));
         theme.open(QIODevice::WriteOnly | QIODevice::Truncate);
         theme.write(R"(<soundtheme name="BenchMissing">)");
-        const QStringList names = { QStringLiteral("sun"), QStringLiteral("tree"), QStringLiteral("bee") };
+        const QStringList names
+            = { QStringLiteral("sun"), QStringLiteral("tree"), QStringLiteral("bee") };
         for (const QString &name : names)
-            theme.write(QStringLiteral(R"(<sound name="%1" file="BenchMissing/%1.ogg"/>)").arg(name).toUtf8());
+            theme.write(QStringLiteral(R"(<sound name="%1" file="BenchMissing/%1.ogg"/>)")
+                            .arg(name)
+                            .toUtf8());
         theme.write("</soundtheme>");
     }
 
@@ -219,8 +224,9 @@ private slots:
     void voicesPlay_data()
     {
         QTest::addColumn<QString>("language");
-        const QStringList themes = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/sounds"))
-                                       .entryList({ QStringLiteral("*.soundtheme") });
+        const QStringList themes
+            = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/sounds"))
+                  .entryList({ QStringLiteral("*.soundtheme") });
         for (const QString &theme : themes) {
             if (!theme.startsWith(QLatin1String("bench_")))
                 QTest::newRow(qPrintable(theme)) << theme;
@@ -234,8 +240,10 @@ private slots:
         const QStringList sounds = playGround(window)->objectSounds().values();
         QVERIFY(!sounds.isEmpty());
         const double duration = soloDuration(window, sounds.first());
-        QVERIFY2(duration > 150, qPrintable(QStringLiteral("%1 sounded %2 ms").arg(sounds.first()).arg(duration)));
-        QVERIFY2(m_capture->peak() > 0.1, qPrintable(QStringLiteral("peak %1").arg(m_capture->peak())));
+        QVERIFY2(duration > 150,
+                 qPrintable(QStringLiteral("%1 sounded %2 ms").arg(sounds.first()).arg(duration)));
+        QVERIFY2(m_capture->peak() > 0.1,
+                 qPrintable(QStringLiteral("peak %1").arg(m_capture->peak())));
         std::printf("%s: \"%s\" sounded %.0f ms, peak %.2f\n", qPrintable(language),
                     qPrintable(sounds.first()), duration, m_capture->peak());
     }
@@ -260,7 +268,8 @@ private slots:
         spinFor(100);
         const long long secondCall = MonitorCapture::now();
         window.playSound(shortWord);
-        spinUntil([&] { return MonitorCapture::now() - m_capture->lastSound() > 300000000LL; }, 5000);
+        spinUntil([&] { return MonitorCapture::now() - m_capture->lastSound() > 300000000LL; },
+                  5000);
         const double together = (m_capture->lastSound() - longStart) / 1e6;
         const double afterSecond = (m_capture->lastSound() - secondCall) / 1e6;
         std::printf("\"%s\" alone %.0f ms, \"%s\" alone %.0f ms; the second 100 ms into the "
@@ -316,9 +325,11 @@ private slots:
         const long long start = m_capture->firstSound();
         window.selectLanguage(QStringLiteral("bench_missing.soundtheme"));
         window.playSound(sound);
-        spinUntil([&] { return MonitorCapture::now() - m_capture->lastSound() > 300000000LL; }, 5000);
+        spinUntil([&] { return MonitorCapture::now() - m_capture->lastSound() > 300000000LL; },
+                  5000);
         const double heard = (m_capture->lastSound() - start) / 1e6;
-        QVERIFY2(heard > longAlone - 60, qPrintable(QStringLiteral("%1 of %2 ms").arg(heard).arg(longAlone)));
+        QVERIFY2(heard > longAlone - 60,
+                 qPrintable(QStringLiteral("%1 of %2 ms").arg(heard).arg(longAlone)));
     }
 };
 

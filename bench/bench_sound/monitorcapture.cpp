@@ -26,10 +26,10 @@ long long MonitorCapture::now()
 
 MonitorCapture::MonitorCapture(const char *source)
 {
-    pa_sample_spec spec;
-    spec.format = PA_SAMPLE_S16LE;
-    spec.rate = rate;
-    spec.channels = channels;
+    pa_sample_spec sampleFormat;
+    sampleFormat.format = PA_SAMPLE_S16LE;
+    sampleFormat.rate = rate;
+    sampleFormat.channels = channels;
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
     attr.tlength = uint32_t(-1);
@@ -38,7 +38,7 @@ MonitorCapture::MonitorCapture(const char *source)
     attr.fragsize = rate * channels * 2 / 1000; // 1 ms
     int error = 0;
     m_stream = pa_simple_new(nullptr, "blipbuddy-bench", PA_STREAM_RECORD, source, "monitor",
-                             &spec, nullptr, &attr, &error);
+                             &sampleFormat, nullptr, &attr, &error);
     if (!m_stream) {
         std::fprintf(stderr, "cannot record %s: %s\n", source ? source : "(default)",
                      pa_strerror(error));
@@ -112,10 +112,10 @@ void MonitorCapture::run()
 
 PlainClient::PlainClient()
 {
-    pa_sample_spec spec;
-    spec.format = PA_SAMPLE_S16LE;
-    spec.rate = rate;
-    spec.channels = channels;
+    pa_sample_spec sampleFormat;
+    sampleFormat.format = PA_SAMPLE_S16LE;
+    sampleFormat.rate = rate;
+    sampleFormat.channels = channels;
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
     attr.tlength = rate * channels * 2 / 100; // 10 ms
@@ -124,7 +124,7 @@ PlainClient::PlainClient()
     attr.fragsize = uint32_t(-1);
     int error = 0;
     m_stream = pa_simple_new(nullptr, "blipbuddy-bench", PA_STREAM_PLAYBACK, nullptr, "floor",
-                             &spec, nullptr, &attr, &error);
+                             &sampleFormat, nullptr, &attr, &error);
     if (!m_stream)
         std::fprintf(stderr, "cannot play: %s\n", pa_strerror(error));
 }

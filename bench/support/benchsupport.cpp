@@ -37,8 +37,7 @@ Stats summarize(const QVector<qint64> &nanoseconds)
     };
     stats.count = n;
     stats.first = nanoseconds.first() / 1e6;
-    stats.median = n % 2 ? sorted.at(n / 2) / 1e6
-                         : (sorted.at(n / 2 - 1) + sorted.at(n / 2)) / 2e6;
+    stats.median = n % 2 ? sorted.at(n / 2) / 1e6 : (sorted.at(n / 2 - 1) + sorted.at(n / 2)) / 2e6;
     stats.p99 = at(0.99);
     stats.max = sorted.last() / 1e6;
     return stats;
@@ -51,8 +50,8 @@ void report(const QString &figure, int n, const Stats &stats)
         : QStringLiteral("current");
     std::printf("BENCH %-28s %-8s n=%-6d median %9.3f ms  p99 %9.3f ms  first %9.3f ms  "
                 "max %9.3f ms  (%d samples)\n",
-                qPrintable(figure), qPrintable(variant), n, stats.median, stats.p99,
-                stats.first, stats.max, stats.count);
+                qPrintable(figure), qPrintable(variant), n, stats.median, stats.p99, stats.first,
+                stats.max, stats.count);
     std::fflush(stdout);
     const QString csv = qEnvironmentVariable("BLIPBUDDY_BENCH_CSV");
     if (csv.isEmpty())
@@ -95,7 +94,8 @@ void isolateSettings(bool soundOn)
     settings.clear();
     settings.setValue(QStringLiteral("Gameboard"), QStringLiteral("default_theme.theme"));
     settings.setValue(QStringLiteral("Language"), QStringLiteral("english.soundtheme"));
-    settings.setValue(QStringLiteral("Sound"), soundOn ? QStringLiteral("on") : QStringLiteral("off"));
+    settings.setValue(QStringLiteral("Sound"),
+                      soundOn ? QStringLiteral("on") : QStringLiteral("off"));
     settings.sync();
 }
 
@@ -115,8 +115,8 @@ void showWithViewSize(TopLevel &window, const QSize &viewSize)
         QTest::qWait(50);
     }
     if (view->size() != viewSize)
-        qWarning("play area is %dx%d, not %dx%d", view->width(), view->height(),
-                 viewSize.width(), viewSize.height());
+        qWarning("play area is %dx%d, not %dx%d", view->width(), view->height(), viewSize.width(),
+                 viewSize.height());
     flushEvents();
 }
 

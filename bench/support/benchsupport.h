@@ -49,7 +49,8 @@ Stats sample(Setup setup, Op op, Teardown teardown, double maxSeconds = 20)
     QElapsedTimer total;
     total.start();
     QElapsedTimer timer;
-    while (samples.size() < wanted && (samples.size() < 11 || total.elapsed() < maxSeconds * 1000)) {
+    while (samples.size() < wanted
+           && (samples.size() < 11 || total.elapsed() < maxSeconds * 1000)) {
         setup();
         timer.start();
         op();

@@ -36,8 +36,8 @@ static long windowPid(Display *display, Window window)
     unsigned long count, after;
     unsigned char *data = NULL;
     long pid = -1;
-    if (XGetWindowProperty(display, window, atom, 0, 1, False, XA_CARDINAL, &type, &format,
-                           &count, &after, &data)
+    if (XGetWindowProperty(display, window, atom, 0, 1, False, XA_CARDINAL, &type, &format, &count,
+                           &after, &data)
             == Success
         && data && count == 1)
         pid = (long)*(unsigned long *)data;
