@@ -78,6 +78,7 @@ private:
     QMap<QString, QUndoStack *> m_undoStacks;
     QUndoGroup m_undoGroup;
     QHash<QString, QCursor> m_cursors; // cursor pictures by element id and size, see cursorFor
+    QHash<QString, QByteArray> m_loadedDrawings; // by theme file: the drawing it last loaded
 };
 
 // Draws one element of the drawing stretched over a new, transparent pixmap.

@@ -97,12 +97,13 @@ bool PlayGround::loadGameboard(const QString &themeFile)
     if (!readDrawing(root.attribute(QStringLiteral("gameboard")), drawing))
         return false;
     // With no drawing yet there is nothing to protect, so the first drawing is parsed only
-    // once: at start-up the second parse took a fifth of the window's set-up.
+    // once: at start-up the second parse took a fifth of the window's set-up. A drawing that
+    // this gameboard loaded before, byte for byte, parses again and is not tried first either.
     const bool firstDrawing = !m_renderer.isValid();
     if (firstDrawing) {
         if (!m_renderer.load(drawing))
             return false;
-    } else {
+    } else if (m_loadedDrawings.value(themeFile) != drawing) {
         QSvgRenderer probe;
         if (!probe.load(drawing))
             return false;
@@ -111,6 +112,7 @@ bool PlayGround::loadGameboard(const QString &themeFile)
     cancelPickUp();
     if (!firstDrawing)
         m_renderer.load(drawing);
+    m_loadedDrawings.insert(themeFile, drawing);
     m_objectSounds.clear();
 
     m_scene = m_scenes.value(themeFile);
