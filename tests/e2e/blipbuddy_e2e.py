@@ -850,15 +850,15 @@ def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     signal.signal(signal.SIGINT, lambda *_: sys.exit(130))
     if args.scenario == "screenshots":
-        spec = dict(run=lambda s: scenario_screenshots(s, args.out, README_PICTURES),
+        scenario = dict(run=lambda s: scenario_screenshots(s, args.out, README_PICTURES),
                     screen=SHOT_SCREEN)
     else:
-        spec = SCENARIOS[args.scenario]
-    session = Session(args.binary, args.scenario, args.artifacts, screen=spec.get("screen", TEST_SCREEN),
-                      sound=spec.get("sound", False), settings=spec.get("settings"))
+        scenario = SCENARIOS[args.scenario]
+    session = Session(args.binary, args.scenario, args.artifacts, screen=scenario.get("screen", TEST_SCREEN),
+                      sound=scenario.get("sound", False), settings=scenario.get("settings"))
     failed = True
     try:
-        spec["run"](session)
+        scenario["run"](session)
         failed = False
     except Failure as e:
         print(f"FAIL: {e}", flush=True)
