@@ -6,6 +6,9 @@
 #
 #   bench/startup.sh [BUILD_DIR] [RUNS]      (defaults: build, 7)
 #
+# With BLIPBUDDY_BENCH_BASE_BUILD set to another build folder, its game is timed too, in the
+# same alternation, as variant "before" (the current one is then "after").
+#
 # For each program: exec to the first map of its window, exec to the first time the centre
 # of the window shows its finished colour (the board drawn), and resident memory after 2 s
 # idle. Runs alternate between the two programs; medians are printed, and appended to
@@ -18,54 +21,70 @@ runs=${2:-7}
 . "$here/lib/env.sh"
 
 timer="$build/bench/tools/bench_frametimer"
-game="$build/blipbuddy"
 probe="$build/bench/probe/bench_probe"
-for f in "$timer" "$game" "$probe"; do
-    [ -x "$f" ] || { echo "missing $f (build the project first)" >&2; exit 1; }
+names=(probe game)
+declare -A program variant
+program[probe]=$probe
+variant[probe]=probe
+program[game]=$build/blipbuddy
+variant[game]=${BLIPBUDDY_BENCH_VARIANT:-current}
+if [ -n "${BLIPBUDDY_BENCH_BASE_BUILD:-}" ]; then
+    names+=(base)
+    program[base]=$BLIPBUDDY_BENCH_BASE_BUILD/blipbuddy
+    variant[base]=before
+    variant[game]=after
+fi
+for name in "${names[@]}"; do
+    [ -x "${program[$name]}" ] || { echo "missing ${program[$name]} (build it first)" >&2; exit 1; }
 done
+[ -x "$timer" ] || { echo "missing $timer (build it first)" >&2; exit 1; }
 
 bench_start_xvfb 1600x1000x24
 bench_start_pulse
 bench_private_settings
-variant=${BLIPBUDDY_BENCH_VARIANT:-current}
 
 declare -A colour
-for name in probe game; do
-    program=${!name}
+for name in "${names[@]}"; do
     # The finished colour of the centre pixel, after 3 s.
-    colour[$name]=$("$timer" 0.5 0.6 - 3000 -- "$program" | awk '{ print $5 }')
+    colour[$name]=$("$timer" 0.5 0.6 - 3000 -- "${program[$name]}" | awk '{ print $5 }')
     # One untimed run each: the files are in the page cache from here on.
-    "$timer" 0.5 0.6 "${colour[$name]}" 200 -- "$program" >/dev/null
+    "$timer" 0.5 0.6 "${colour[$name]}" 200 -- "${program[$name]}" >/dev/null
 done
 
 for i in $(seq "$runs"); do
-    for name in probe game; do
-        program=${!name}
-        "$timer" 0.5 0.6 "${colour[$name]}" 2000 -- "$program" >>"$BENCH_TMP/$name.txt"
+    for name in "${names[@]}"; do
+        "$timer" 0.5 0.6 "${colour[$name]}" 2000 -- "${program[$name]}" >>"$BENCH_TMP/$name.txt"
     done
 done
 
-report() { # figure n value
+report() { # figure variant value
     if [ -n "${BLIPBUDDY_BENCH_CSV:-}" ]; then
         [ -s "$BLIPBUDDY_BENCH_CSV" ] || echo "figure,variant,n,median_ms,p99_ms,first_ms,max_ms,count" >"$BLIPBUDDY_BENCH_CSV"
-        echo "$1,$variant,$2,$3,,,,$runs" >>"$BLIPBUDDY_BENCH_CSV"
+        echo "$1,$2,1,$3,,,,$runs" >>"$BLIPBUDDY_BENCH_CSV"
     fi
 }
 
-for name in probe game; do
+declare -A frame rss
+for name in "${names[@]}"; do
     map=$(awk '{ print $1 }' "$BENCH_TMP/$name.txt" | bench_median)
-    frame=$(awk '{ print $2 }' "$BENCH_TMP/$name.txt" | bench_median)
-    rss=$(awk '{ print $3 / 1024 }' "$BENCH_TMP/$name.txt" | bench_median)
+    frame[$name]=$(awk '{ print $2 }' "$BENCH_TMP/$name.txt" | bench_median)
+    rss[$name]=$(awk '{ print $3 / 1024 }' "$BENCH_TMP/$name.txt" | bench_median)
     hwm=$(awk '{ print $4 / 1024 }' "$BENCH_TMP/$name.txt" | bench_median)
+    label=$name
+    [ "$name" = probe ] || label=game
     printf 'BENCH %-6s %-8s map %7.1f ms  board drawn %7.1f ms  idle RSS %6.1f MB  peak RSS %6.1f MB  (%d runs, pixel %s)\n' \
-        "$name" "$variant" "$map" "$frame" "$rss" "$hwm" "$runs" "${colour[$name]}"
-    report "startup-map-$name" 1 "$map"
-    report "startup-drawn-$name" 1 "$frame"
-    report "idle-rss-mb-$name" 1 "$rss"
-    report "peak-rss-mb-$name" 1 "$hwm"
-    eval "frame_$name=$frame rss_$name=$rss"
+        "$label" "${variant[$name]}" "$map" "${frame[$name]}" "${rss[$name]}" "$hwm" "$runs" "${colour[$name]}"
+    report "startup-map-$label" "${variant[$name]}" "$map"
+    report "startup-drawn-$label" "${variant[$name]}" "${frame[$name]}"
+    report "idle-rss-mb-$label" "${variant[$name]}" "${rss[$name]}"
+    report "peak-rss-mb-$label" "${variant[$name]}" "$hwm"
 done
-awk -v g="$frame_game" -v p="$frame_probe" -v gr="$rss_game" -v pr="$rss_probe" 'BEGIN {
-    printf "BENCH ratio  start-up %.2f x the probe (budget 1.3), idle memory %.2f x the probe (budget 1.2)\n", g / p, gr / pr }'
-report startup-ratio 1 "$(awk -v g="$frame_game" -v p="$frame_probe" 'BEGIN { printf "%.3f", g / p }')"
-report idle-rss-ratio 1 "$(awk -v g="$rss_game" -v p="$rss_probe" 'BEGIN { printf "%.3f", g / p }')"
+for name in "${names[@]}"; do
+    [ "$name" = probe ] && continue
+    ratio=$(awk -v g="${frame[$name]}" -v p="${frame[probe]}" 'BEGIN { printf "%.3f", g / p }')
+    memory=$(awk -v g="${rss[$name]}" -v p="${rss[probe]}" 'BEGIN { printf "%.3f", g / p }')
+    printf 'BENCH ratio  %-8s start-up %s x the probe (budget 1.3), idle memory %s x the probe (budget 1.2)\n' \
+        "${variant[$name]}" "$ratio" "$memory"
+    report startup-ratio "${variant[$name]}" "$ratio"
+    report idle-rss-ratio "${variant[$name]}" "$memory"
+done

@@ -2,9 +2,9 @@
 // Benchmarks of the play area on the shipped Garden board, in a full-HD view: pick-up from
 // the palette and from a pile, put-down, repaint, save, load and gameboard switches.
 //
-// Wall time: each figure prints a BENCH line with median and 99th percentile (see
-// bench/README section in the top README for the commands). Instruction counts: run with
-// -callgrind; then each figure's operation runs once, warm, inside QBENCHMARK_ONCE.
+// Each figure prints a BENCH line with the median and the 99th percentile of its wall time.
+// Instruction counts come from bench/callgrind.sh, which runs these functions under
+// valgrind and counts only inside the operation under test. See "Performance" in the README.
 #include "benchsupport.h"
 #include "playground.h"
 #include "todraw.h"
@@ -14,7 +14,6 @@
 #include <QGraphicsScene>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPixmapCache>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QUndoStack>
@@ -35,20 +34,7 @@ struct Case
 
 void measure(const QString &figure, int n, const Case &c, double maxSeconds = 20)
 {
-    if (wallTimeWanted()) {
-        report(figure, n, sample(c.setup, c.op, c.teardown, maxSeconds));
-        return;
-    }
-    // One warm-up round, then the counted one.
-    c.setup();
-    c.op();
-    c.teardown();
-    c.setup();
-    QBENCHMARK_ONCE
-    {
-        c.op();
-    }
-    c.teardown();
+    report(figure, n, sample(c.setup, c.op, c.teardown, maxSeconds));
 }
 
 void loadItems(PlayGround *view, int n, const QPointF *stackedAt = nullptr)
@@ -88,10 +74,8 @@ class BenchPlayground : public QObject
 private slots:
     void initTestCase()
     {
+        // BLIPBUDDY_BENCH_SILENT: sound off, so that the pick-ups leave out the sound call.
         isolateSettings(!qEnvironmentVariableIsSet("BLIPBUDDY_BENCH_SILENT"));
-        if (qEnvironmentVariableIsSet("BLIPBUDDY_BENCH_PIXMAPCACHE_KB"))
-            QPixmapCache::setCacheLimit(
-                qEnvironmentVariableIntValue("BLIPBUDDY_BENCH_PIXMAPCACHE_KB"));
     }
 
     void sizes_data()
@@ -290,33 +274,10 @@ private slots:
         Case c;
         c.op = [&] {
             if (view->loadBoard(path) != LoadOk)
-                qFatal("load failed: %d", int(view->loadBoard(path)));
+                qFatal("load failed");
         };
-        c.teardown = [] {
-            if (!qEnvironmentVariableIsSet("NOFLUSH"))
-                flushEvents();
-        };
+        c.teardown = [] { flushEvents(); };
         measure(QStringLiteral("load"), n, c);
-        if (qEnvironmentVariableIsSet("SPLIT")) {
-            if (qEnvironmentVariableIsSet("HIDE"))
-                window.hide();
-            Case clear;
-            clear.setup = [&] {
-                view->loadBoard(path);
-                flushEvents();
-            };
-            clear.op = [&] { view->clearBoard(); };
-            clear.teardown = [] { flushEvents(); };
-            measure(QStringLiteral("load-clear-only"), n, clear);
-            Case fresh;
-            fresh.setup = [&] {
-                view->clearBoard();
-                flushEvents();
-            };
-            fresh.op = [&] { view->loadBoard(path); };
-            fresh.teardown = [] { flushEvents(); };
-            measure(QStringLiteral("load-into-empty"), n, fresh);
-        }
     }
 
     void switchGameboard_data()

@@ -58,6 +58,14 @@ QAction *actionWithText(TopLevel &window, const QString &text)
     return nullptr;
 }
 
+// What main() does, where the game has it (the benchmarks also build against older trees).
+template<typename Player>
+auto createOnFirstSound(int) -> decltype(Player::createMediaObjectOnFirstSound(), void())
+{
+    Player::createMediaObjectOnFirstSound();
+}
+template<typename Player> void createOnFirstSound(long) { }
+
 QString backendName()
 {
     return qEnvironmentVariableIsSet("QT_MEDIA_BACKEND") ? qEnvironmentVariable("QT_MEDIA_BACKEND")
@@ -104,6 +112,7 @@ class BenchSound : public QObject
     Q_OBJECT
 
     std::unique_ptr<MonitorCapture> m_capture;
+    QString m_figureSuffix; // "-gstreamer" when the run chose a back end itself
 
     // Plays a word alone and returns how long it sounded, in ms (0 when silent).
     double soloDuration(TopLevel &window, const QString &sound)
@@ -131,12 +140,30 @@ private slots:
     void initTestCase()
     {
         isolateSettings(true);
+        // The game picks its back end itself unless QT_MEDIA_BACKEND is set: name the figures
+        // after a back end chosen from outside.
+        if (qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+            m_figureSuffix = QLatin1Char('-') + qEnvironmentVariable("QT_MEDIA_BACKEND");
+        // As main() does: the media player is made at the first sound.
+        if (qEnvironmentVariableIsSet("BLIPBUDDY_BENCH_FIRST_CLICK"))
+            createOnFirstSound<SpeechPlayer>(0);
         const QByteArray source = qEnvironmentVariableIsSet("BLIPBUDDY_BENCH_MONITOR")
             ? qgetenv("BLIPBUDDY_BENCH_MONITOR")
             : QByteArray("@DEFAULT_MONITOR@");
         m_capture = std::make_unique<MonitorCapture>(source.constData());
         if (!m_capture->isOpen())
             QSKIP("no PulseAudio monitor to read");
+        // The monitor delivers only a while after it is opened, and the server's first stream
+        // starts slowly: both would count against the first sound measured.
+        QVERIFY(spinUntil([&] { return m_capture->framesRead() > 44100 / 2; }, 10000));
+        {
+            PlainClient client;
+            QVERIFY(client.isOpen());
+            m_capture->arm();
+            client.beep();
+            QVERIFY(spinUntil([&] { return m_capture->firstSound() != 0; }, 5000));
+            m_capture->waitForSilence(200);
+        }
         // A language whose every file is missing, for the silence check.
         const QString sounds = QCoreApplication::applicationDirPath() + QStringLiteral("/sounds/");
         QDir().mkpath(sounds + QStringLiteral("BenchMissing"));
@@ -200,7 +227,32 @@ private slots:
             QVERIFY2(heard, qPrintable(QStringLiteral("no sound for %1").arg(id)));
             samples.append(m_capture->firstSound() - start);
         }
-        report(QStringLiteral("click-to-sound"), plays, summarize(samples));
+        report(QStringLiteral("click-to-sound") + m_figureSuffix, plays, summarize(samples));
+    }
+
+    // The first click after start-up in the game, which makes the media player then: run in a
+    // process of its own with BLIPBUDDY_BENCH_FIRST_CLICK set (bench/sound_latency.sh).
+    void firstClickToSound()
+    {
+        if (!qEnvironmentVariableIsSet("BLIPBUDDY_BENCH_FIRST_CLICK"))
+            QSKIP("needs a process of its own with BLIPBUDDY_BENCH_FIRST_CLICK set");
+        TopLevel window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PlayGround *view = playGround(window);
+        std::printf("media player before the first click: %s\n",
+                    window.findChild<QMediaPlayer *>() ? "made at start-up" : "not made yet");
+        const QString id = view->objectSounds().firstKey();
+        m_capture->waitForSilence(150);
+        m_capture->arm();
+        const long long start = MonitorCapture::now();
+        leftPress(view, viewCentreOf(view, id));
+        const long long handled = MonitorCapture::now();
+        QVERIFY(spinUntil([&] { return m_capture->firstSound() != 0; }, 3000));
+        leftPress(view, viewOutsideBackground(view));
+        report(QStringLiteral("first-click-to-sound") + m_figureSuffix, 1,
+               summarize({ m_capture->firstSound() - start }));
+        report(QStringLiteral("first-pickup") + m_figureSuffix, 1, summarize({ handled - start }));
     }
 
     // The time the sound call itself takes on the GUI thread (part of every pick-up).
@@ -211,7 +263,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QStringList sounds = playGround(window)->objectSounds().values();
         int next = 0;
-        report(QStringLiteral("sound-call"), 1,
+        report(QStringLiteral("sound-call") + m_figureSuffix, 1,
                sample([] {}, [&] { window.playSound(sounds.at(next)); },
                       [&] {
                           next = (next + 1) % sounds.size();

@@ -84,6 +84,7 @@ void MonitorCapture::run()
             return;
         }
         const long long arrived = now();
+        m_frames += frames;
         int loudest = 0;
         int firstLoud = -1;
         int lastLoud = -1;

@@ -26,6 +26,8 @@ public:
     long long firstSound() const { return m_first.load(); }
     // Nanoseconds on the steady clock of the latest loud sample, or 0.
     long long lastSound() const { return m_last.load(); }
+    // Frames read so far: the stream delivers only some time after it is opened.
+    long long framesRead() const { return m_frames.load(); }
     // Highest absolute sample since arm(), 0..1.
     double peak() const { return m_peak.load() / 32768.0; }
 
@@ -43,6 +45,7 @@ private:
     std::atomic<long long> m_first { 0 };
     std::atomic<long long> m_last { 0 };
     std::atomic<int> m_peak { 0 };
+    std::atomic<long long> m_frames { 0 };
 };
 
 // The floor: a plain PulseAudio client with a 10 ms buffer that writes a loud tone at once.

@@ -73,16 +73,14 @@ void report(const QString &figure, int n, const Stats &stats)
                    .toUtf8());
 }
 
-bool wallTimeWanted()
-{
-    return !QCoreApplication::arguments().contains(QStringLiteral("-callgrindchild"));
-}
-
 int sampleCount()
 {
-    bool ok = false;
-    const int n = qEnvironmentVariableIntValue("BLIPBUDDY_BENCH_SAMPLES", &ok);
-    return ok && n > 0 ? n : 200;
+    return sampleCountFixed() ? qEnvironmentVariableIntValue("BLIPBUDDY_BENCH_SAMPLES") : 200;
+}
+
+bool sampleCountFixed()
+{
+    return qEnvironmentVariableIntValue("BLIPBUDDY_BENCH_SAMPLES") > 0;
 }
 
 void isolateSettings(bool soundOn)

@@ -32,13 +32,10 @@ Stats summarize(const QVector<qint64> &nanoseconds);
 // The variant comes from BLIPBUDDY_BENCH_VARIANT ("current" when unset).
 void report(const QString &figure, int n, const Stats &stats);
 
-// False in the child process that QTest's -callgrind mode starts: there only the QBENCHMARK
-// blocks count, and the wall-time samples would take hours under valgrind.
-bool wallTimeWanted();
-
-// Sample count from BLIPBUDDY_BENCH_SAMPLES (default 200); sampling also stops after
-// maxSeconds (at least 11 samples are taken).
+// Sample count: BLIPBUDDY_BENCH_SAMPLES exactly when it is set (as bench/callgrind.sh needs);
+// otherwise 200, or fewer (at least 11) when sampling has taken maxSeconds.
 int sampleCount();
+bool sampleCountFixed();
 
 // Runs setup, times op, runs teardown, until enough samples are taken.
 template<typename Setup, typename Op, typename Teardown>

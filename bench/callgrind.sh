@@ -1,0 +1,46 @@
+#!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Instruction counts per operation, which unlike wall time do not depend on how busy the
+# machine is. Each figure's benchmark runs twice under callgrind, collecting only inside the
+# function that does the operation, with two sample counts; the difference divided by the
+# extra operations is the cost of one warm operation (set-up and first-time costs cancel).
+# Offscreen, no sound server: the sound call's own work on the GUI thread is counted; the
+# palette pick-up takes 40 and 60 samples, so that every palette object has been picked once.
+#
+#   bench/callgrind.sh [BUILD_DIR]      (default: build)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:-$here/../build}" && pwd)
+variant=${BLIPBUDDY_BENCH_VARIANT:-current}
+tmp=$(mktemp -d /tmp/blipbuddy-callgrind.XXXXXX)
+trap 'rm -rf "$tmp"' EXIT
+cd "$build/bench/bench_playground"
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/config"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+count() { # function toggle samples
+    BLIPBUDDY_BENCH_SAMPLES=$3 valgrind --tool=callgrind --callgrind-out-file="$tmp/out" \
+        --toggle-collect="$2" ./bench_playground "$1" >/dev/null 2>&1
+    callgrind_annotate "$tmp/out" 2>/dev/null | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }'
+}
+
+# figure  n  benchmark function  toggled function  operations per sample  sample counts
+while read -r figure n function toggle per few many; do
+    low=$(count "$function" "$toggle" "$few")
+    high=$(count "$function" "$toggle" "$many")
+    ir=$(( (high - low) / ((many - few) * per) ))
+    printf 'CALLGRIND %-22s %-8s n=%-6s %12d instructions per operation (%s)\n' "$figure" "$variant" "$n" "$ir" "$toggle"
+    if [ -n "${BLIPBUDDY_BENCH_CSV:-}" ]; then
+        [ -s "$BLIPBUDDY_BENCH_CSV" ] || echo "figure,variant,n,median_ms,p99_ms,first_ms,max_ms,count" >"$BLIPBUDDY_BENCH_CSV"
+        echo "instructions-$figure,$variant,$n,$ir,,,,$((many - few))" >>"$BLIPBUDDY_BENCH_CSV"
+    fi
+done <<'LIST'
+pickup-palette 1000 pickUpPalette:1000 PlayGround::pickUp* 1 40 60
+pickup-stacked 200 pickUpStacked:200 PlayGround::pickUp* 1 3 8
+putdown-new 1000 putDownNew:1000 PlayGround::dropNewObject* 2 3 8
+putdown-move 1000 putDownMove:1000 PlayGround::dropHeldItem* 2 3 8
+repaint-grab 500 repaint:500 QWidget::grab* 1 3 8
+save 1000 save:1000 PlayGround::saveBoard* 1 3 8
+load 1000 load:1000 PlayGround::loadBoard* 1 3 8
+switch-gameboard 0 switchGameboard:0 TopLevel::changeGameboard* 1 3 8
+LIST
