@@ -16,13 +16,6 @@ touch "$csv"
 export BLIPBUDDY_BENCH_CSV=$(cd "$(dirname "$csv")" && pwd)/$(basename "$csv")
 runs=${BLIPBUDDY_BENCH_RUNS:-7}
 
-(
-    # shellcheck source=lib/env.sh
-    . "$here/lib/env.sh"
-    bench_start_xvfb 2560x1600x24 # the 1920 x 1080 view fits on the screen
-    bench_start_pulse
-    cd "$build/bench/bench_playground"
-    ./bench_playground | grep -E '^(BENCH|FAIL|Totals)'
-)
+"$here/playground.sh" "$build"
 "$here/sound_latency.sh" "$build" "$runs"
 "$here/startup.sh" "$build" "$runs"
