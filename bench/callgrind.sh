@@ -4,8 +4,9 @@
 # machine is. Each figure's benchmark runs twice under callgrind, collecting only inside the
 # function that does the operation, with two sample counts; the difference divided by the
 # extra operations is the cost of one warm operation (set-up and first-time costs cancel).
-# Offscreen, no sound server: the sound call's own work on the GUI thread is counted; the
-# palette pick-up takes 40 and 60 samples, so that every palette object has been picked once.
+# Offscreen and with sound off: what the media framework does for the sound call depends on
+# its threads and is timed by bench/sound_latency.sh instead. The palette pick-up takes 40
+# and 60 samples, so that every palette object has been picked once before.
 #
 #   bench/callgrind.sh [BUILD_DIR]      (default: build)
 set -euo pipefail
@@ -16,11 +17,20 @@ tmp=$(mktemp -d /tmp/blipbuddy-callgrind.XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
 cd "$build/bench/bench_playground"
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/config"
+export BLIPBUDDY_BENCH_SILENT=1 QTEST_FUNCTION_TIMEOUT=36000000
+csv=${BLIPBUDDY_BENCH_CSV:-}
+unset BLIPBUDDY_BENCH_CSV # the wall times under valgrind mean nothing
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 count() { # function toggle samples
     BLIPBUDDY_BENCH_SAMPLES=$3 valgrind --tool=callgrind --callgrind-out-file="$tmp/out" \
-        --toggle-collect="$2" ./bench_playground "$1" >/dev/null 2>&1
+        --toggle-collect="$2" ./bench_playground "$1" >"$tmp/log" 2>&1
+    # Every figure of the function must have taken all its samples.
+    if ! grep -q "^BENCH" "$tmp/log" || grep "^BENCH" "$tmp/log" | grep -qv "($3 samples)"; then
+        echo "callgrind run of $1 with $3 samples failed" >&2
+        echo 0
+        return
+    fi
     callgrind_annotate "$tmp/out" 2>/dev/null | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }'
 }
 
@@ -28,11 +38,15 @@ count() { # function toggle samples
 while read -r figure n function toggle per few many; do
     low=$(count "$function" "$toggle" "$few")
     high=$(count "$function" "$toggle" "$many")
+    if [ "$low" -le 0 ] || [ "$high" -le "$low" ]; then
+        printf 'CALLGRIND %-22s %-8s n=%-6s failed\n' "$figure" "$variant" "$n"
+        continue
+    fi
     ir=$(( (high - low) / ((many - few) * per) ))
     printf 'CALLGRIND %-22s %-8s n=%-6s %12d instructions per operation (%s)\n' "$figure" "$variant" "$n" "$ir" "$toggle"
-    if [ -n "${BLIPBUDDY_BENCH_CSV:-}" ]; then
-        [ -s "$BLIPBUDDY_BENCH_CSV" ] || echo "figure,variant,n,median_ms,p99_ms,first_ms,max_ms,count" >"$BLIPBUDDY_BENCH_CSV"
-        echo "instructions-$figure,$variant,$n,$ir,,,,$((many - few))" >>"$BLIPBUDDY_BENCH_CSV"
+    if [ -n "$csv" ]; then
+        [ -s "$csv" ] || echo "figure,variant,n,median_ms,p99_ms,first_ms,max_ms,count" >"$csv"
+        echo "instructions-$figure,$variant,$n,$ir,,,,$((many - few))" >>"$csv"
     fi
 done <<'LIST'
 pickup-palette 1000 pickUpPalette:1000 PlayGround::pickUp* 1 40 60

@@ -26,12 +26,18 @@ fi
 cmake --build "$work/build" --target blipbuddy bench_playground bench_sound bench_probe bench_frametimer
 cmake --build "$build" --target blipbuddy bench_playground bench_sound bench_probe bench_frametimer
 
-rm -f "$csv"
-functions=(pickUpPalette pickUpStacked putDownNew putDownMove repaint save load switchGameboard)
+# BLIPBUDDY_BENCH_KEEP_CSV=1 adds to an existing CSV; BLIPBUDDY_BENCH_FUNCTIONS chooses the
+# play-area functions (default all), BLIPBUDDY_BENCH_PARTS the parts (default
+# "playground sound startup callgrind").
+[ -n "${BLIPBUDDY_BENCH_KEEP_CSV:-}" ] || rm -f "$csv"
+read -r -a functions <<<"${BLIPBUDDY_BENCH_FUNCTIONS:-pickUpPalette pickUpStacked putDownNew putDownMove repaint save load switchGameboard}"
+parts=" ${BLIPBUDDY_BENCH_PARTS:-playground sound startup callgrind} "
+# The slowest rows (10,000 items) take minutes; Qt Test's default limit is 5 minutes.
+export QTEST_FUNCTION_TIMEOUT=3600000
 runs=${BLIPBUDDY_BENCH_RUNS:-7}
 export BLIPBUDDY_BENCH_CSV
 BLIPBUDDY_BENCH_CSV=$(mkdir -p "$(dirname "$csv")" && cd "$(dirname "$csv")" && pwd)/$(basename "$csv")
-(
+[[ $parts == *" playground "* ]] && (
     # shellcheck source=lib/env.sh
     . "$here/lib/env.sh"
     bench_start_xvfb 2560x1600x24
@@ -41,19 +47,19 @@ BLIPBUDDY_BENCH_CSV=$(mkdir -p "$(dirname "$csv")" && cd "$(dirname "$csv")" && 
             dir=$work/build
             [ "$side" = after ] && dir=$build
             (cd "$dir/bench/bench_playground" &&
-                BLIPBUDDY_BENCH_VARIANT=$side ./bench_playground "$function" | grep -E '^(BENCH|FAIL)')
+                BLIPBUDDY_BENCH_VARIANT=$side ./bench_playground "$function" | grep -E '^(BENCH|FAIL)') || true
         done
     done
 )
 for side in before after; do
     dir=$work/build
     [ "$side" = after ] && dir=$build
-    BLIPBUDDY_BENCH_VARIANT=$side "$here/sound_latency.sh" "$dir" "$runs"
+    [[ $parts == *" sound "* ]] && { BLIPBUDDY_BENCH_VARIANT=$side "$here/sound_latency.sh" "$dir" "$runs" || true; }
 done
-BLIPBUDDY_BENCH_BASE_BUILD=$work/build "$here/startup.sh" "$build" "$runs"
+[[ $parts == *" startup "* ]] && { BLIPBUDDY_BENCH_BASE_BUILD=$work/build "$here/startup.sh" "$build" "$runs" || true; }
 for side in before after; do
     dir=$work/build
     [ "$side" = after ] && dir=$build
-    BLIPBUDDY_BENCH_VARIANT=$side "$here/callgrind.sh" "$dir"
+    [[ $parts == *" callgrind "* ]] && { BLIPBUDDY_BENCH_VARIANT=$side "$here/callgrind.sh" "$dir" || true; }
 done
 "$top/tools/performance/plot_growth.sh" "$csv" "$top/docs/performance/growth.png"

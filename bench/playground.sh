@@ -16,4 +16,6 @@ shift || true
 bench_start_xvfb 2560x1600x24
 bench_start_pulse
 cd "$build/bench/bench_playground"
+# The slowest rows (10,000 items) take minutes; Qt Test's default limit is 5 minutes.
+export QTEST_FUNCTION_TIMEOUT=3600000
 ./bench_playground "$@" | grep -E '^(BENCH|FAIL|Totals)'

@@ -214,7 +214,8 @@ private slots:
         for (int n : { 10, 100, 500, 1000, 10000 })
             QTest::addRow("%d", n) << n;
     }
-    // The whole 1920 x 1080 view rendered offscreen through its own paint code.
+    // The whole 1920 x 1080 view rendered offscreen through its own paint code (grab, the
+    // budget figure), repainted on screen, and rendered into an image.
     void repaint()
     {
         QFETCH(int, n);
@@ -232,12 +233,14 @@ private slots:
         }
         std::printf("n=%d: the items' and background's cache pixmaps need %.1f MB\n", n,
                     bytes / 1e6);
-        Case onScreen;
-        onScreen.op = [&] { view->viewport()->repaint(); };
-        measure(QStringLiteral("repaint"), n, onScreen);
         Case grab;
         grab.op = [&] { view->viewport()->grab(); };
         measure(QStringLiteral("repaint-grab"), n, grab);
+        if (n > 1000)
+            return; // seconds per repaint: the growth shows without the two other ways
+        Case onScreen;
+        onScreen.op = [&] { view->viewport()->repaint(); };
+        measure(QStringLiteral("repaint"), n, onScreen);
         QImage image(fullHd, QImage::Format_ARGB32_Premultiplied);
         Case offscreen;
         offscreen.op = [&] { view->viewport()->render(&image); };

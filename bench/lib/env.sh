@@ -11,7 +11,7 @@ bench_cleanup() {
         kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
     done
     if [ -n "${BENCH_PULSE_STARTED:-}" ]; then
-        pactl exit 2>/dev/null || true
+        pactl exit 2>/dev/null && sleep 0.3 || true
     fi
     rm -rf "$BENCH_TMP"
 }
