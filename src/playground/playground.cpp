@@ -11,11 +11,10 @@
 
 namespace {
 
-// The background and every placed item keep a pixmap of themselves at screen size in Qt's
-// global pixmap cache. Qt's default of 10 MB holds one full-HD background and a few items,
-// so with more the view rendered the drawing again on every repaint; 500 items at full HD
-// need about 63 MB.
-const int pixmapCacheKb = 128 * 1024;
+// The background keeps a pixmap of itself at screen size in Qt's global pixmap cache, whose
+// default of 10 MB is less than one full-HD board and its window's other pixmaps: the view
+// then rendered the drawing again on every repaint. A 4K board needs 33 MB.
+const int pixmapCacheKb = 64 * 1024;
 
 } // namespace
 

@@ -128,6 +128,10 @@ bool PlayGround::loadGameboard(const QString &themeFile)
         background->setMaximumCacheSize(QSize(4096, 4096));
         m_scene->addItem(background);
     }
+    // The drawing's rectangle, which the view centres. Left to grow, the scene's rectangle was
+    // recomputed from every item after each change (a move asks for it twice), and an item in
+    // a background area reaching outside the drawing moved the whole board off centre.
+    m_scene->setSceneRect(QRectF(QPointF(0, 0), m_renderer.defaultSize()));
 
     for (int i = 0; i < objects.count(); ++i) {
         const QDomElement object = objects.at(i).toElement();

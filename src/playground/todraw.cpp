@@ -1,74 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "todraw.h"
 
+#include "drawingcache.h"
+
 #include <QDataStream>
-#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 
 namespace {
 
-// The hit masks of one drawing: the alpha of each element rendered at a size, as the hit
-// test renders it. A click asks every item under the point, so rendering for every call took
-// milliseconds per item, and a pile of 200 items tens of milliseconds. The store is a child
-// of its renderer and forgets everything when the renderer's drawing changes (a load, or an
-// animation frame). Masks of huge items are not kept: their pixel is drawn on each call.
-class HitMasks : public QObject
+// On screen an item is drawn from its drawing's shared picture of the element at that size:
+// every item keeping its own cached pixmap took hundreds of megabytes with thousands of
+// items, and drawing each from the vector drawing takes milliseconds. Printing and pictures
+// keep drawing the vectors, at the printer's resolution.
+bool paintFromCache(const ToDraw *item, QPainter *painter)
 {
-public:
-    static constexpr qint64 largestMask = 1024 * 1024; // pixels, one byte each
-    static constexpr qint64 largestStore = 64 * 1024 * 1024;
-
-    // The mask of the element at that size, or a null image when it is too large to keep.
-    static QImage mask(QSvgRenderer *renderer, const QString &elementId, int width, int height)
-    {
-        if (qint64(width) * height > largestMask)
-            return QImage();
-        QObject *store = renderer->findChild<QObject *>(storeName(), Qt::FindDirectChildrenOnly);
-        if (!store)
-            store = new HitMasks(renderer);
-        return static_cast<HitMasks *>(store)->lookUp(renderer, elementId, width, height);
-    }
-
-private:
-    explicit HitMasks(QSvgRenderer *renderer)
-        : QObject(renderer)
-    {
-        setObjectName(storeName());
-        connect(renderer, &QSvgRenderer::repaintNeeded, this, [this] {
-            m_masks.clear();
-            m_bytes = 0;
-        });
-    }
-
-    static QString storeName() { return QStringLiteral("blipbuddy-hit-masks"); }
-
-    QImage lookUp(QSvgRenderer *renderer, const QString &elementId, int width, int height)
-    {
-        const QString key = QStringLiteral("%1 %2 %3").arg(width).arg(height).arg(elementId);
-        const auto it = m_masks.constFind(key);
-        if (it != m_masks.constEnd())
-            return it.value();
-        // Alpha8 keeps each pixel's alpha exactly, in a quarter of the memory.
-        const QImage mask = renderElementImage(width, height, elementId, renderer)
-                                .convertToFormat(QImage::Format_Alpha8);
-        if (m_bytes + mask.sizeInBytes() > largestStore) {
-            m_masks.clear();
-            m_bytes = 0;
-        }
-        m_masks.insert(key, mask);
-        m_bytes += mask.sizeInBytes();
-        return mask;
-    }
-
-    QHash<QString, QImage> m_masks;
-    qint64 m_bytes = 0;
-};
+    const qreal ratio = painter->device()->devicePixelRatio();
+    const QTransform toPixels = painter->worldTransform() * QTransform::fromScale(ratio, ratio);
+    if (toPixels.type() > QTransform::TxScale || toPixels.m11() <= 0 || toPixels.m22() <= 0)
+        return false;
+    const QRectF target = toPixels.mapRect(item->unclippedRect());
+    const QPixmap picture = DrawingCache::of(item->renderer())
+                                ->picture(item->elementId(), target.size(), painter->renderHints());
+    if (picture.isNull())
+        return false;
+    painter->setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter->drawPixmap(target.topLeft().toPoint(), picture);
+    return true;
+}
 
 } // namespace
 
-ToDraw::ToDraw() = default;
+ToDraw::ToDraw()
+{
+    setCacheMode(NoCache);
+}
 
 ToDraw::~ToDraw() = default;
 
@@ -84,8 +51,7 @@ QRectF ToDraw::unclippedRect() const
 
 QRectF ToDraw::clippedRectAt(const QPointF &pos) const
 {
-    const QRectF background
-        = renderer()->boundsOnElement(QStringLiteral("background")).translated(-pos);
+    const QRectF background = DrawingCache::of(renderer())->backgroundRect().translated(-pos);
     const QTransform inverse = transform().inverted();
     if (inverse.type() >= QTransform::TxProject)
         return unclippedRect() & inverse.map(QPolygonF(background)).boundingRect();
@@ -129,13 +95,14 @@ QVariant ToDraw::itemChange(GraphicsItemChange change, const QVariant &value)
     return QGraphicsSvgItem::itemChange(change, value);
 }
 
-// The item cache's pixmap is aligned outwards to whole pixels, so the cut at the edge of the
-// background area must be made here, or a strip of the picture shows outside it.
+// A picture is aligned outwards to whole pixels, so the cut at the edge of the background area
+// must be made here, or a strip of it shows outside the area.
 void ToDraw::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     painter->save();
     painter->setClipRect(boundingRect(), Qt::IntersectClip);
-    QGraphicsSvgItem::paint(painter, option, widget);
+    if (!widget || !paintFromCache(this, painter))
+        QGraphicsSvgItem::paint(painter, option, widget);
     painter->restore();
 }
 
@@ -149,7 +116,7 @@ bool ToDraw::contains(const QPointF &point) const
     const QPoint pixel = transform().map(point).toPoint();
     if (pixel.x() < 0 || pixel.y() < 0 || pixel.x() >= width || pixel.y() >= height)
         return false;
-    const QImage mask = HitMasks::mask(renderer(), elementId(), width, height);
+    const QImage mask = DrawingCache::of(renderer())->hitMask(elementId(), width, height);
     if (!mask.isNull())
         return (mask.pixel(pixel) & 0xff000000) != 0;
     // Only the pixel under the point is drawn, shifted to the origin of a one-pixel image: an

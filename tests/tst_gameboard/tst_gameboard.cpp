@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "actionadd.h"
+#include "actionmove.h"
 #include "playground.h"
 #include "testsupport.h"
 #include "todraw.h"
@@ -397,6 +398,44 @@ private slots:
         QCOMPARE(playGround->scene(), nested);
         QVERIFY(!playGround->loadGameboard(QStringLiteral("sub/nested.theme")));
         QCOMPARE(playGround->scene(), nested);
+    }
+
+    // The view centres the drawing, also when the background area reaches outside it and
+    // items are placed there; a move there keeps its position exactly through undo and redo.
+    void boardStaysPutWithItemsOutsideDrawing()
+    {
+        writeFile(
+            picsFolder() + QStringLiteral("low.svg"),
+            QByteArray(fixtureDrawing())
+                .replace("height=\"200\" fill=\"#ffffcc\"", "height=\"400\" fill=\"#ffffcc\""));
+        writeTheme(QStringLiteral("low.theme"),
+                   QStringLiteral("name=\"Low\" gameboard=\"low.svg\""),
+                   QStringLiteral("<object name=\"red\"/>"));
+        TopLevel window;
+        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(playGround->loadGameboard(QStringLiteral("low.theme")));
+        QCOMPARE(playGround->backgroundRect(), QRectF(20, 20, 240, 400));
+        const QPoint origin = playGround->mapFromScene(QPointF(0, 0));
+
+        auto item = new ToDraw;
+        item->setElementId(QStringLiteral("red"));
+        item->setPos(100, 350);
+        item->setSharedRenderer(playGround->renderer());
+        playGround->undoStack()->push(new ActionAdd(item, playGround->scene()));
+        QCOMPARE(playGround->scene()->sceneRect(), QRectF(0, 0, 400, 300));
+        QCoreApplication::processEvents();
+        QCOMPARE(playGround->mapFromScene(QPointF(0, 0)), origin);
+
+        playGround->undoStack()->push(
+            new ActionMove(item, QPointF(150.25, 380.5), 7, playGround->scene()));
+        QCOMPARE(item->pos(), QPointF(150.25, 380.5));
+        playGround->undoStack()->undo();
+        QCOMPARE(item->pos(), QPointF(100, 350));
+        playGround->undoStack()->redo();
+        QCOMPARE(item->pos(), QPointF(150.25, 380.5));
+        QCOMPARE(playGround->mapFromScene(QPointF(0, 0)), origin);
     }
 
     // The whole drawing stays visible, centred and as large as the view allows with its

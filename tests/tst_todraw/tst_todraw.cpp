@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QtMath>
 
+#include <algorithm>
 #include <memory>
 
 using namespace TestSupport;
@@ -81,6 +82,33 @@ QList<QPoint> changedPixels(const QImage &before, const QImage &after)
             if (before.pixel(x, y) != after.pixel(x, y))
                 changed.append(QPoint(x, y));
     return changed;
+}
+
+// A frameless view of the whole fixture drawing at that scale, shown and exposed.
+void showFixed(QGraphicsView &view, const QSize &size, double scale)
+{
+    view.setFrameStyle(0);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setOptimizationFlag(QGraphicsView::DontSavePainterState, true);
+    view.setSceneRect(0, 0, 400, 300);
+    view.setTransform(QTransform::fromScale(scale, scale));
+    view.resize(size);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+}
+
+int maxChannelDifference(const QImage &a, const QImage &b)
+{
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            most = std::max({ most, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)),
+                              qAbs(qBlue(p) - qBlue(q)) });
+        }
+    return most;
 }
 
 } // namespace
@@ -248,6 +276,72 @@ private slots:
                                     .arg(pixel.x())
                                     .arg(pixel.y())));
         }
+    }
+
+    // On screen items are drawn from pictures shared per element and size, in print and
+    // pictures from the vectors: both must show the same, for every element, item scale and
+    // view scale (positions on whole screen pixels, so no rounding of position differs).
+    void viewMatchesVectors_data()
+    {
+        QTest::addColumn<double>("viewScale");
+        QTest::addColumn<double>("itemScale");
+        QTest::newRow("1:1") << 1.0 << 1.0;
+        QTest::newRow("item scale 2") << 1.0 << 2.0;
+        QTest::newRow("view scale 2, item scale 0.5") << 2.0 << 0.5;
+        QTest::newRow("view scale 1.5") << 1.5 << 1.0;
+    }
+
+    void viewMatchesVectors()
+    {
+        QFETCH(double, viewScale);
+        QFETCH(double, itemScale);
+        Board board;
+        const QStringList ids { "red", "ring", "wide", "blue" };
+        for (int i = 0; i < ids.size(); ++i) {
+            // Twice each, so that two items share one picture.
+            board.place(ids.at(i), QPointF(30 + 50 * i, 40), itemScale);
+            board.place(ids.at(i), QPointF(30 + 50 * i, 120), itemScale);
+        }
+        const QSize size(qRound(400 * viewScale), qRound(300 * viewScale));
+        QGraphicsView view(&board.scene);
+        showFixed(view, size, viewScale);
+        const QImage onScreen = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        QImage vectors(size, QImage::Format_RGB32);
+        vectors.fill(view.palette().color(QPalette::Base));
+        QPainter painter(&vectors);
+        board.scene.render(&painter, QRectF(QPointF(0, 0), size), QRectF(0, 0, 400, 300));
+        painter.end();
+        QCOMPARE(onScreen.size(), vectors.size());
+        QCOMPARE(maxChannelDifference(onScreen, vectors), 0);
+    }
+
+    // A drawing loaded again under the same renderer, with the same element names but other
+    // shapes and colours: what is shown and what is hit follow the new drawing at once.
+    void newDrawingReplacesShared()
+    {
+        Board board;
+        ToDraw *item = board.place(QStringLiteral("red"), QPointF(100, 100), 1);
+        QGraphicsView view(&board.scene);
+        showFixed(view, QSize(400, 300), 1);
+        const QImage before = view.grab().toImage();
+        QCOMPARE(QColor(before.pixel(135, 105)), QColor(Qt::red));
+        QCOMPARE(QColor(before.pixel(105, 135)), QColor(Qt::red));
+        QVERIFY(item->contains(QPointF(5, 35)));
+
+        // The same bounds, now a blue triangle in the upper right half.
+        QByteArray changed = drawing();
+        changed.replace("<rect id=\"red\" x=\"280\" y=\"20\" width=\"40\" height=\"40\" "
+                        "fill=\"#ff0000\"/>",
+                        "<path id=\"red\" fill=\"#0000ff\" d=\"M 280 20 L 320 20 L 320 60 Z\"/>");
+        QVERIFY(board.renderer.load(changed));
+        QCOMPARE(item->unclippedRect(), QRectF(0, 0, 40, 40));
+        QCoreApplication::processEvents();
+        const QImage after = view.grab().toImage();
+        QCOMPARE(QColor(after.pixel(135, 105)), QColor(Qt::blue));
+        QCOMPARE(QColor(after.pixel(105, 135)), QColor(0xff, 0xff, 0xcc));
+        QVERIFY(item->contains(QPointF(35, 5)));
+        QVERIFY(!item->contains(QPointF(5, 35)));
     }
 
     // Points in item coordinates; scale is the item's uniform scale. The ring has outer radius

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "drawingcache.h"
+
+#include "todraw.h"
+
+#include <QSvgRenderer>
+#include <QtMath>
+
+namespace {
+
+const char storeName[] = "blipbuddy-drawing-cache";
+
+// Masks are one byte per pixel, pictures four. Anything larger than one entry's limit is
+// drawn afresh each time; a store over its limit starts again empty.
+constexpr qint64 largestMask = 1024 * 1024;
+constexpr qint64 largestMaskStore = 64 * 1024 * 1024;
+constexpr qint64 largestPicture = 2048 * 2048;
+constexpr qint64 largestPictureStore = 96 * 1024 * 1024;
+
+} // namespace
+
+DrawingCache *DrawingCache::of(QSvgRenderer *renderer)
+{
+    auto cache
+        = renderer->findChild<DrawingCache *>(QLatin1String(storeName), Qt::FindDirectChildrenOnly);
+    return cache ? cache : new DrawingCache(renderer);
+}
+
+DrawingCache::DrawingCache(QSvgRenderer *renderer)
+    : QObject(renderer)
+    , m_renderer(renderer)
+{
+    setObjectName(QLatin1String(storeName));
+    connect(renderer, &QSvgRenderer::repaintNeeded, this, &DrawingCache::clear);
+}
+
+void DrawingCache::clear()
+{
+    m_backgroundKnown = false;
+    m_hitMasks.clear();
+    m_pictures.clear();
+    m_hitMaskBytes = 0;
+    m_pictureBytes = 0;
+}
+
+// Every bounding rectangle of every item asks for it, and the renderer sets up a painter to
+// answer each time.
+QRectF DrawingCache::backgroundRect()
+{
+    if (!m_backgroundKnown) {
+        m_backgroundRect = m_renderer->boundsOnElement(QStringLiteral("background"));
+        m_backgroundKnown = true;
+    }
+    return m_backgroundRect;
+}
+
+QImage DrawingCache::hitMask(const QString &elementId, int width, int height)
+{
+    if (qint64(width) * height > largestMask)
+        return QImage();
+    const QString key = QStringLiteral("%1 %2 %3").arg(width).arg(height).arg(elementId);
+    const auto it = m_hitMasks.constFind(key);
+    if (it != m_hitMasks.constEnd())
+        return it.value();
+    // Alpha8 keeps each pixel's alpha exactly, in a quarter of the memory.
+    const QImage mask = renderElementImage(width, height, elementId, m_renderer)
+                            .convertToFormat(QImage::Format_Alpha8);
+    if (m_hitMaskBytes + mask.sizeInBytes() > largestMaskStore) {
+        m_hitMasks.clear();
+        m_hitMaskBytes = 0;
+    }
+    m_hitMasks.insert(key, mask);
+    m_hitMaskBytes += mask.sizeInBytes();
+    return mask;
+}
+
+QPixmap DrawingCache::picture(const QString &elementId, const QSizeF &size,
+                              QPainter::RenderHints hints)
+{
+    const QSize pixels(qCeil(size.width()), qCeil(size.height()));
+    if (pixels.isEmpty() || qint64(pixels.width()) * pixels.height() > largestPicture)
+        return QPixmap();
+    const QString key = QStringLiteral("%1 %2 %3 %4")
+                            .arg(size.width(), 0, 'f', 3)
+                            .arg(size.height(), 0, 'f', 3)
+                            .arg(int(hints))
+                            .arg(elementId);
+    const auto it = m_pictures.constFind(key);
+    if (it != m_pictures.constEnd())
+        return it.value();
+    QPixmap picture(pixels);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHints(hints);
+    m_renderer->render(&painter, elementId, QRectF(QPointF(0, 0), size));
+    painter.end();
+    const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
+    if (m_pictureBytes + bytes > largestPictureStore) {
+        m_pictures.clear();
+        m_pictureBytes = 0;
+    }
+    m_pictures.insert(key, picture);
+    m_pictureBytes += bytes;
+    return picture;
+}
