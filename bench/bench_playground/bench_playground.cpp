@@ -281,6 +281,13 @@ private slots:
         };
         c.teardown = [] { flushEvents(); };
         measure(QStringLiteral("load"), n, c);
+        // The same file into an empty board: without deleting the n items there before.
+        Case empty = c;
+        empty.setup = [&] {
+            view->clearBoard();
+            flushEvents();
+        };
+        measure(QStringLiteral("load-empty"), n, empty);
     }
 
     void switchGameboard_data()

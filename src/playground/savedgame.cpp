@@ -27,14 +27,16 @@ const std::size_t maximumItems = 100000;
 
 // QDataStream reserves memory for a string while it reads it, up to all the rest of the file,
 // before it finds that the string runs past the end: 200 MB of noise took 340 MB. A length
-// field at offset that claims more bytes than the file still holds is refused unread.
-bool stringFits(QIODevice &device, int offset)
+// field at offset that claims more bytes than the file of that size still holds is refused
+// unread. The size is passed in: asking the file for it costs a system call per record.
+bool stringFits(QIODevice &device, qint64 size, int offset)
 {
-    const QByteArray field = device.peek(offset + 4);
-    if (field.size() < offset + 4)
+    char field[20];
+    Q_ASSERT(offset + 4 <= int(sizeof field));
+    if (device.peek(field, offset + 4) < offset + 4)
         return true; // cut short: the read itself fails
-    const quint32 length = qFromBigEndian<quint32>(field.constData() + offset);
-    return length == 0xffffffffu || qint64(length) <= device.bytesAvailable() - offset - 4;
+    const quint32 length = qFromBigEndian<quint32>(field + offset);
+    return length == 0xffffffffu || qint64(length) <= size - device.pos() - offset - 4;
 }
 
 } // namespace
@@ -70,10 +72,11 @@ LoadResult PlayGround::loadBoard(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return LoadFailed;
+    const qint64 size = file.size();
     QDataStream stream(&file);
     stream.setVersion(QDataStream::Qt_4_5);
     QString header;
-    if (!stringFits(file, 0))
+    if (!stringFits(file, size, 0))
         return LoadOldVersion;
     stream >> header;
 
@@ -95,7 +98,7 @@ LoadResult PlayGround::loadBoard(const QString &path)
     if (stream.atEnd())
         return LoadFailed;
     QString gameboard;
-    if (!stringFits(file, 0))
+    if (!stringFits(file, size, 0))
         return LoadFailed;
     stream >> gameboard;
     if (stream.status() != QDataStream::Ok)
@@ -105,7 +108,7 @@ LoadResult PlayGround::loadBoard(const QString &path)
     // leaves the board as it was.
     std::vector<std::unique_ptr<ToDraw>> items;
     while (!stream.atEnd()) {
-        if (!stringFits(file, 16)) // the element id follows the position
+        if (!stringFits(file, size, 16)) // the element id follows the position
             return LoadFailed;
         auto item = std::make_unique<ToDraw>();
         item->readRecord(stream);
@@ -124,6 +127,9 @@ LoadResult PlayGround::loadBoard(const QString &path)
     const QSize drawingSize = m_renderer.defaultSize();
     const double fx = double(drawingSize.width()) / width();
     const double fy = double(drawingSize.height()) / height();
+    // Out of the undo group while the commands are pushed: through it every push updated the
+    // Undo and Redo actions, a fifth of a large load.
+    m_undoGroup.setActiveStack(nullptr);
     for (auto &item : items) {
         item->setSharedRenderer(&m_renderer);
         const double scale = m_objectScales.value(item->elementId());
@@ -132,6 +138,7 @@ LoadResult PlayGround::loadBoard(const QString &path)
             item->setPos(QPointF(item->pos().x() * fx, item->pos().y() * fy));
         m_undoStack->push(new ActionAdd(item.release(), m_scene));
     }
+    m_undoGroup.setActiveStack(m_undoStack);
     return LoadOk;
 }
 

@@ -7,26 +7,36 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QtMath>
 
 namespace {
 
 // On screen an item is drawn from its drawing's shared picture of the element at that size:
 // every item keeping its own cached pixmap took hundreds of megabytes with thousands of
 // items, and drawing each from the vector drawing takes milliseconds. Printing and pictures
-// keep drawing the vectors, at the printer's resolution.
+// keep drawing the vectors, at the printer's resolution. Only the part inside the background
+// area is copied, the pixels whose centres lie in it, as a clip would cut it: a clip made the
+// painter blend every pixel through its slow general path.
 bool paintFromCache(const ToDraw *item, QPainter *painter)
 {
     const qreal ratio = painter->device()->devicePixelRatio();
     const QTransform toPixels = painter->worldTransform() * QTransform::fromScale(ratio, ratio);
     if (toPixels.type() > QTransform::TxScale || toPixels.m11() <= 0 || toPixels.m22() <= 0)
         return false;
+    const QRectF visible = toPixels.mapRect(item->boundingRect());
+    const QRect pixels(QPoint(qCeil(visible.left() - 0.5), qCeil(visible.top() - 0.5)),
+                       QPoint(qCeil(visible.right() - 0.5) - 1, qCeil(visible.bottom() - 0.5) - 1));
+    if (pixels.isEmpty())
+        return true;
     const QRectF target = toPixels.mapRect(item->unclippedRect());
     const QPixmap picture = DrawingCache::of(item->renderer())
                                 ->picture(item->elementId(), target.size(), painter->renderHints());
     if (picture.isNull())
         return false;
+    const QPoint at = target.topLeft().toPoint();
+    const QRect source = pixels.translated(-at) & picture.rect();
     painter->setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    painter->drawPixmap(target.topLeft().toPoint(), picture);
+    painter->drawPixmap(source.topLeft() + at, picture, source);
     return true;
 }
 
@@ -95,14 +105,14 @@ QVariant ToDraw::itemChange(GraphicsItemChange change, const QVariant &value)
     return QGraphicsSvgItem::itemChange(change, value);
 }
 
-// A picture is aligned outwards to whole pixels, so the cut at the edge of the background area
-// must be made here, or a strip of it shows outside the area.
+// The element is drawn whole, so the cut at the edge of the background area is made here.
 void ToDraw::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     painter->save();
-    painter->setClipRect(boundingRect(), Qt::IntersectClip);
-    if (!widget || !paintFromCache(this, painter))
+    if (!widget || !paintFromCache(this, painter)) {
+        painter->setClipRect(boundingRect(), Qt::IntersectClip);
         QGraphicsSvgItem::paint(painter, option, widget);
+    }
     painter->restore();
 }
 

@@ -275,6 +275,16 @@ private slots:
         QCOMPARE(playGround->undoStack()->count(), items.size());
         QCOMPARE(driver.seen.size(), 2);
         QVERIFY(catcher.messages.isEmpty());
+
+        // Each loaded picture is one step that the Undo entry takes back.
+        QAction *undo = actionNamed(window, QStringLiteral("&Undo"));
+        QAction *redo = actionNamed(window, QStringLiteral("&Redo"));
+        QCOMPARE(playGround->undoGroup()->activeStack(), playGround->undoStack());
+        QVERIFY(undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
+        undo->trigger();
+        QCOMPARE(placedItems(playGround->scene()).size(), items.size() - 1);
+        QVERIFY(redo->isEnabled());
     }
 
     // New empties the board and history of the gameboard on screen only; Undo brings

@@ -54,6 +54,7 @@ END {
     show("repaint", 500, "-")
     show("save", 10000, "50ms")
     show("load", 10000, "50ms")
+    show("load-empty", 10000, "-")
     show("switch-gameboard", 0, "20ms")
     show("switch-gameboard", 100, "-")
     show("switch-gameboard", 500, "-")
