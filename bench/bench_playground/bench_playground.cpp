@@ -106,6 +106,17 @@ private slots:
             flushEvents();
         };
         measure(QStringLiteral("pickup-palette"), n, c);
+        // The same without the sound call: what the play area itself costs.
+        if (!window.soundEnabled())
+            return;
+        const auto actions = window.findChildren<QAction *>();
+        for (QAction *action : actions) {
+            if (action->text() == QLatin1String("&No Sound"))
+                action->trigger();
+        }
+        if (window.soundEnabled())
+            qFatal("could not turn the sound off");
+        measure(QStringLiteral("pickup-palette-silent"), n, c);
     }
 
     void pickUpStacked_data()

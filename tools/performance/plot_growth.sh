@@ -11,7 +11,7 @@ out=${2:?usage: plot_growth.sh RESULTS.csv OUT.png}
 tmp=$(mktemp -d /tmp/blipbuddy-plot.XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
 
-figures="pickup-palette pickup-stacked putdown-new-handler putdown-new putdown-move-handler putdown-move repaint-grab save load load-empty"
+figures="pickup-palette pickup-palette-silent pickup-stacked putdown-new-handler putdown-new putdown-move-handler putdown-move repaint-grab save load load-empty"
 variants=$(awk -F, 'NR > 1 && $1 == "load" { print $2 }' "$csv" | awk '!seen[$0]++' | grep -E '^(before|after|current)$' || true)
 [ -n "$variants" ] || { echo "no growth figures in $csv" >&2; exit 1; }
 panels=$(echo "$variants" | wc -l)

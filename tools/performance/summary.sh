@@ -39,6 +39,7 @@ END {
     show("idle-rss-mb-game", 1, "-")
     show("idle-rss-mb-probe", 1, "-")
     show("pickup-palette", 1000, "p99 5ms")
+    show("pickup-palette-silent", 1000, "-")
     show("pickup-stacked", 200, "5ms")
     show("putdown-new-handler", 1000, "2ms")
     show("putdown-new", 1000, "-")
