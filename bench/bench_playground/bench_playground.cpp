@@ -117,6 +117,7 @@ private slots:
         if (window.soundEnabled())
             qFatal("could not turn the sound off");
         measure(QStringLiteral("pickup-palette-silent"), n, c);
+        isolateSettings(true); // the next row starts with the sound on again
     }
 
     void pickUpStacked_data()
