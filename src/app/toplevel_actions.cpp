@@ -2,6 +2,7 @@
 #include "toplevel.h"
 
 #include "datafiles.h"
+#include "fileiconengine.h"
 #include "ignorecontextmenueventfilter.h"
 #include "playground.h"
 
@@ -16,11 +17,7 @@ namespace {
 
 QIcon loadIcon(const QString &baseName)
 {
-    QIcon icon;
-    for (const char *size : { "32", "24", "16" })
-        icon.addFile(DataFiles::iconsFolder() + baseName + QLatin1Char('-') + QLatin1String(size)
-                     + QLatin1String(".png"));
-    return icon;
+    return QIcon(new FileIconEngine(DataFiles::iconsFolder() + baseName, { 32, 24, 16 }));
 }
 
 } // namespace

@@ -464,6 +464,20 @@ private slots:
                 + "<image id=\"red\" x=\"280\" y=\"20\" width=\"40\" height=\"40\" "
                   "xlink:href=\""
                 + pipe + "\"/></svg>";
+        // The same image hidden from a plain look at the bytes: spelt by character references
+        // in an entity, and in UTF-16.
+        QTest::newRow("drawing: image from a named pipe, spelt in an entity")
+            << QStringLiteral("drawing")
+            << "<!DOCTYPE svg [<!ENTITY pic \"&#60;&#105;mage id='red' width='40' height='40' "
+               "xlink:href='"
+                + pipe + "'/>\">]>" + xlinkOpen + "&pic;</svg>";
+        const QString utf16 = QString::fromUtf8(xlinkOpen
+                                                + "<image id=\"red\" width=\"40\" height=\"40\" "
+                                                  "xlink:href=\""
+                                                + pipe + "\"/></svg>");
+        QTest::newRow("drawing: image from a named pipe, in UTF-16") << QStringLiteral("drawing")
+                                                                     << QByteArray("\xff\xfe")
+                + QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2);
         QTest::newRow("drawing: style sheet read from a named pipe")
             << QStringLiteral("drawing")
             << "<?xml-stylesheet type=\"text/css\" href=\"" + pipe + "\"?>" + svgOpen
@@ -571,6 +585,28 @@ private slots:
                   "xlink:href=\"data:image/png;base64,"
                 + redPng().toBase64() + "\"/>" + ring + "</svg>"
             << QSize(400, 300) << true;
+        // References: forty groups that each draw the one before twice, a circle, and the
+        // plain use of a shape kept in <defs>.
+        const QByteArray xlink = " xmlns:xlink=\"http://www.w3.org/1999/xlink\"";
+        const QByteArray withXlink = svgOpen.left(4) + xlink + svgOpen.mid(4);
+        QByteArray doubling = "<defs><rect id=\"u0\" width=\"1\" height=\"1\"/>";
+        for (int i = 1; i <= 40; ++i)
+            doubling += QStringLiteral("<g id=\"u%1\"><use xlink:href=\"#u%2\"/>"
+                                       "<use xlink:href=\"#u%2\" x=\"1\"/></g>")
+                            .arg(i)
+                            .arg(i - 1)
+                            .toUtf8();
+        doubling += "</defs><use xlink:href=\"#u40\"/>";
+        QTest::newRow("<use> references doubling 40 times")
+            << withXlink + doubling + red + ring + "</svg>" << QSize() << false;
+        QTest::newRow("<use> references in a circle") << withXlink
+                + "<g id=\"a\"><use xlink:href=\"#b\"/></g><g id=\"b\"><use xlink:href=\"#a\"/></g>"
+                + red + ring + "</svg>" << QSize() << false;
+        QTest::newRow("<use> of a shape in <defs>") << withXlink
+                + "<defs><circle id=\"dot\" r=\"5\"/></defs><use xlink:href=\"#dot\" x=\"30\" "
+                  "y=\"250\"/><use xlink:href=\"#dot\" x=\"50\" y=\"250\"/>"
+                + red + ring
+                + "</svg>" << QSize(400, 300) << true;
         QTest::newRow("declared 1e9 x 1e9, small coordinates")
             << scaledDrawing(1, "width=\"1e9\" height=\"1e9\"") << QSize(1000000000, 1000000000)
             << false;
