@@ -9,7 +9,10 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qstickface"));
     SpeechPlayer::createMediaObjectOnFirstSound();
-    auto topLevel = new TopLevel;
-    topLevel->show();
+    // Made after the application and so gone before it: the window's media player must stop
+    // its threads while the libraries they use still stand, or the program could crash on
+    // its way out after a word had been spoken.
+    TopLevel topLevel;
+    topLevel.show();
     return application.exec();
 }

@@ -653,7 +653,8 @@ def scenario_boards(s):
     s.wait_board(ocean)
     s.menu(0, "q")
     wait_for(lambda: s.app.poll() is not None, 15, "Quit to end the program")
-    check(s.app.returncode == 0, "Game > Quit ends the program with status 0")
+    check(s.app.returncode == 0,
+          f"Game > Quit ends the program with status 0 (it ended with {s.app.returncode})")
     stored = settings_of(s)
     check((stored.get("Gameboard"), stored.get("Language"), stored.get("Sound"))
           == ("ocean.theme", "english.soundtheme", "on"), f"the settings store holds {stored}")
