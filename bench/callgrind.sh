@@ -55,6 +55,6 @@ putdown-new 1000 putDownNew:1000 PlayGround::dropNewObject* 2 3 8
 putdown-move 1000 putDownMove:1000 PlayGround::dropHeldItem* 2 3 8
 repaint-grab 500 repaint:500 QWidget::grab* 1 3 8
 save 1000 save:1000 PlayGround::saveBoard* 1 3 8
-load 1000 load:1000 PlayGround::loadBoard* 1 3 8
+load 1000 load:1000 PlayGround::loadBoard* 2 3 8
 switch-gameboard 0 switchGameboard:0 TopLevel::changeGameboard* 1 3 8
 LIST
