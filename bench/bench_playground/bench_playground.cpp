@@ -48,6 +48,27 @@ void loadItems(PlayGround *view, int n, const QPointF *stackedAt = nullptr)
     flushEvents();
 }
 
+// A put-down at target after setUp has picked something up, undone after each sample:
+// figure-handler times the click alone, figure the click and the repaint it causes.
+void measurePutDown(const QString &figure, int n, PlayGround *view, const QPoint &target,
+                    const std::function<void()> &setUp)
+{
+    Case handler;
+    handler.setup = setUp;
+    handler.op = [&] { leftPress(view, target); };
+    handler.teardown = [&] {
+        view->undoStack()->undo();
+        flushEvents();
+    };
+    measure(figure + QStringLiteral("-handler"), n, handler);
+    Case painted = handler;
+    painted.op = [&] {
+        leftPress(view, target);
+        flushEvents();
+    };
+    measure(figure, n, painted);
+}
+
 QPointF randomPointIn(const QRectF &area, QRandomGenerator &random)
 {
     return QPointF(area.left() + random.bounded(area.width()),
@@ -162,25 +183,13 @@ private slots:
         QRandomGenerator random(7);
         int next = 0;
         QPoint target;
-        Case handler;
-        handler.setup = [&] {
+        const auto setUp = [&] {
             leftPress(view, viewCentreOf(view, ids.at(next)));
             next = (next + 1) % ids.size();
             target = view->mapFromScene(randomPointIn(area, random));
             flushEvents();
         };
-        handler.op = [&] { leftPress(view, target); };
-        handler.teardown = [&] {
-            view->undoStack()->undo();
-            flushEvents();
-        };
-        measure(QStringLiteral("putdown-new-handler"), n, handler);
-        Case painted = handler;
-        painted.op = [&] {
-            leftPress(view, target);
-            flushEvents();
-        };
-        measure(QStringLiteral("putdown-new"), n, painted);
+        measurePutDown(QStringLiteral("putdown-new"), n, view, target, setUp);
     }
 
     void putDownMove_data() { sizes_data(); }
@@ -195,8 +204,7 @@ private slots:
         const QRectF area = view->backgroundRect();
         QRandomGenerator random(11);
         QPoint target;
-        Case handler;
-        handler.setup = [&] {
+        const auto setUp = [&] {
             const QList<QGraphicsItem *> items = view->scene()->items();
             while (!view->pickedItem()) {
                 QGraphicsItem *item = items.at(random.bounded(int(items.size())));
@@ -206,18 +214,7 @@ private slots:
             target = view->mapFromScene(randomPointIn(area, random));
             flushEvents();
         };
-        handler.op = [&] { leftPress(view, target); };
-        handler.teardown = [&] {
-            view->undoStack()->undo();
-            flushEvents();
-        };
-        measure(QStringLiteral("putdown-move-handler"), n, handler);
-        Case painted = handler;
-        painted.op = [&] {
-            leftPress(view, target);
-            flushEvents();
-        };
-        measure(QStringLiteral("putdown-move"), n, painted);
+        measurePutDown(QStringLiteral("putdown-move"), n, view, target, setUp);
     }
 
     void repaint_data()
