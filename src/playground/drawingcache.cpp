@@ -58,7 +58,7 @@ QImage DrawingCache::hitMask(const QString &elementId, int width, int height)
 {
     if (qint64(width) * height > largestMask)
         return QImage();
-    const QString key = QStringLiteral("%1 %2 %3").arg(width).arg(height).arg(elementId);
+    const Key key { elementId, width, height, 0 };
     const auto it = m_hitMasks.constFind(key);
     if (it != m_hitMasks.constEnd())
         return it.value();
@@ -80,11 +80,8 @@ QPixmap DrawingCache::picture(const QString &elementId, const QSizeF &size,
     const QSize pixels(qCeil(size.width()), qCeil(size.height()));
     if (pixels.isEmpty() || qint64(pixels.width()) * pixels.height() > largestPicture)
         return QPixmap();
-    const QString key = QStringLiteral("%1 %2 %3 %4")
-                            .arg(size.width(), 0, 'f', 3)
-                            .arg(size.height(), 0, 'f', 3)
-                            .arg(int(hints))
-                            .arg(elementId);
+    const Key key { elementId, qRound64(size.width() * 1000), qRound64(size.height() * 1000),
+                    int(hints) };
     const auto it = m_pictures.constFind(key);
     if (it != m_pictures.constEnd())
         return it.value();

@@ -28,14 +28,33 @@ public:
     QPixmap picture(const QString &elementId, const QSizeF &size, QPainter::RenderHints hints);
 
 private:
+    // An element at a size (pictures: in thousandths of a pixel) drawn with some hints.
+    struct Key
+    {
+        QString elementId;
+        qint64 width = 0;
+        qint64 height = 0;
+        int hints = 0;
+
+        bool operator==(const Key &other) const
+        {
+            return width == other.width && height == other.height && hints == other.hints
+                && elementId == other.elementId;
+        }
+        friend size_t qHash(const Key &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.elementId, key.width, key.height, key.hints);
+        }
+    };
+
     explicit DrawingCache(QSvgRenderer *renderer);
     void clear();
 
     QSvgRenderer *m_renderer = nullptr;
     QRectF m_backgroundRect;
     bool m_backgroundKnown = false;
-    QHash<QString, QImage> m_hitMasks;
-    QHash<QString, QPixmap> m_pictures;
+    QHash<Key, QImage> m_hitMasks;
+    QHash<Key, QPixmap> m_pictures;
     qint64 m_hitMaskBytes = 0;
     qint64 m_pictureBytes = 0;
 };
