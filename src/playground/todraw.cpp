@@ -15,8 +15,7 @@ namespace {
 // every item keeping its own cached pixmap took hundreds of megabytes with thousands of
 // items, and drawing each from the vector drawing takes milliseconds. Printing and pictures
 // keep drawing the vectors, at the printer's resolution. Only the part inside the background
-// area is copied, the pixels whose centres lie in it, as a clip would cut it: a clip made the
-// painter blend every pixel through its slow general path.
+// area is copied: the pixels whose centres lie in it, as the vector path's clip cuts it.
 bool paintFromCache(const ToDraw *item, QPainter *painter)
 {
     const qreal ratio = painter->device()->devicePixelRatio();
