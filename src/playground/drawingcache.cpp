@@ -19,11 +19,18 @@ constexpr qint64 largestPictureStore = 96 * 1024 * 1024;
 
 } // namespace
 
+// Every bounding rectangle asks for the cache, and a search of the renderer's children was a
+// thirtieth of a repaint: the last one found is remembered until it is destroyed.
+DrawingCache *DrawingCache::s_last = nullptr;
+
 DrawingCache *DrawingCache::of(QSvgRenderer *renderer)
 {
+    if (s_last && s_last->m_renderer == renderer)
+        return s_last;
     auto cache
         = renderer->findChild<DrawingCache *>(QLatin1String(storeName), Qt::FindDirectChildrenOnly);
-    return cache ? cache : new DrawingCache(renderer);
+    s_last = cache ? cache : new DrawingCache(renderer);
+    return s_last;
 }
 
 DrawingCache::DrawingCache(QSvgRenderer *renderer)
@@ -32,6 +39,12 @@ DrawingCache::DrawingCache(QSvgRenderer *renderer)
 {
     setObjectName(QLatin1String(storeName));
     connect(renderer, &QSvgRenderer::repaintNeeded, this, &DrawingCache::clear);
+}
+
+DrawingCache::~DrawingCache()
+{
+    if (s_last == this)
+        s_last = nullptr;
 }
 
 void DrawingCache::clear()

@@ -19,6 +19,7 @@ class DrawingCache : public QObject
 
 public:
     static DrawingCache *of(QSvgRenderer *renderer);
+    ~DrawingCache() override;
 
     QRectF backgroundRect();
     // The element's alpha at that size, or a null image when it is too large to keep.
@@ -49,6 +50,8 @@ private:
 
     explicit DrawingCache(QSvgRenderer *renderer);
     void clear();
+
+    static DrawingCache *s_last;
 
     QSvgRenderer *m_renderer = nullptr;
     QRectF m_backgroundRect;
