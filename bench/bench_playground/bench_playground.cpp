@@ -69,6 +69,19 @@ void measurePutDown(const QString &figure, int n, PlayGround *view, const QPoint
     measure(figure, n, painted);
 }
 
+// The game's window shown with a full-HD play area, and n generated items on its board.
+struct FullHdGame
+{
+    explicit FullHdGame(int n = 0)
+    {
+        showWithViewSize(window, fullHd);
+        loadItems(view, n);
+    }
+
+    TopLevel window;
+    PlayGround *view = playGround(window);
+};
+
 QPointF randomPointIn(const QRectF &area, QRandomGenerator &random)
 {
     return QPointF(area.left() + random.bounded(area.width()),
@@ -111,10 +124,8 @@ private slots:
     void pickUpPalette()
     {
         QFETCH(int, n);
-        TopLevel window;
-        showWithViewSize(window, fullHd);
-        PlayGround *view = playGround(window);
-        loadItems(view, n);
+        FullHdGame game(n);
+        PlayGround *view = game.view;
         const QStringList ids = view->objectSounds().keys();
         int next = 0;
         Case c;
@@ -128,14 +139,14 @@ private slots:
         };
         measure(QStringLiteral("pickup-palette"), n, c);
         // The same without the sound call: what the play area itself costs.
-        if (!window.soundEnabled())
+        if (!game.window.soundEnabled())
             return;
-        const auto actions = window.findChildren<QAction *>();
+        const auto actions = game.window.findChildren<QAction *>();
         for (QAction *action : actions) {
             if (action->text() == QLatin1String("&No Sound"))
                 action->trigger();
         }
-        if (window.soundEnabled())
+        if (game.window.soundEnabled())
             qFatal("could not turn the sound off");
         measure(QStringLiteral("pickup-palette-silent"), n, c);
         isolateSettings(true); // the next row starts with the sound on again
@@ -151,9 +162,8 @@ private slots:
     void pickUpStacked()
     {
         QFETCH(int, n);
-        TopLevel window;
-        showWithViewSize(window, fullHd);
-        PlayGround *view = playGround(window);
+        FullHdGame game;
+        PlayGround *view = game.view;
         const QPointF centre = view->backgroundRect().center();
         loadItems(view, n, &centre);
         const QPoint click = view->mapFromScene(centre);
@@ -174,10 +184,8 @@ private slots:
     void putDownNew()
     {
         QFETCH(int, n);
-        TopLevel window;
-        showWithViewSize(window, fullHd);
-        PlayGround *view = playGround(window);
-        loadItems(view, n);
+        FullHdGame game(n);
+        PlayGround *view = game.view;
         const QStringList ids = view->objectSounds().keys();
         const QRectF area = view->backgroundRect();
         QRandomGenerator random(7);
@@ -197,10 +205,8 @@ private slots:
     void putDownMove()
     {
         QFETCH(int, n);
-        TopLevel window;
-        showWithViewSize(window, fullHd);
-        PlayGround *view = playGround(window);
-        loadItems(view, n);
+        FullHdGame game(n);
+        PlayGround *view = game.view;
         const QRectF area = view->backgroundRect();
         QRandomGenerator random(11);
         QPoint target;
@@ -228,10 +234,8 @@ private slots:
     void repaint()
     {
         QFETCH(int, n);
-        TopLevel window;
-        showWithViewSize(window, fullHd);
-        PlayGround *view = playGround(window);
-        loadItems(view, n);
+        FullHdGame game(n);
+        PlayGround *view = game.view;
         qint64 bytes = 0;
         const QList<QGraphicsItem *> items = view->scene()->items();
         for (QGraphicsItem *item : items) {
@@ -260,10 +264,8 @@ private slots:
     void save()
     {
         QFETCH(int, n);
-        TopLevel window;
-        showWithViewSize(window, fullHd);
-        PlayGround *view = playGround(window);
-        loadItems(view, n);
+        FullHdGame game(n);
+        PlayGround *view = game.view;
         const QString path = scratchFolder() + QStringLiteral("saved.stickface");
         Case c;
         c.op = [&] {
@@ -278,10 +280,8 @@ private slots:
     void load()
     {
         QFETCH(int, n);
-        TopLevel window;
-        showWithViewSize(window, fullHd);
-        PlayGround *view = playGround(window);
-        loadItems(view, n);
+        FullHdGame game(n);
+        PlayGround *view = game.view;
         const QString path = writeBoard(view, n, QStringLiteral("load-%1.stickface").arg(n));
         Case c;
         c.op = [&] {
@@ -310,11 +310,10 @@ private slots:
     void switchGameboard()
     {
         QFETCH(int, n);
-        TopLevel window;
-        showWithViewSize(window, fullHd);
-        PlayGround *view = playGround(window);
-        QAction *garden = gameboardAction(window, QStringLiteral("default_theme.theme"));
-        QAction *ocean = gameboardAction(window, QStringLiteral("ocean.theme"));
+        FullHdGame game;
+        PlayGround *view = game.view;
+        QAction *garden = gameboardAction(game.window, QStringLiteral("default_theme.theme"));
+        QAction *ocean = gameboardAction(game.window, QStringLiteral("ocean.theme"));
         loadItems(view, n);
         ocean->trigger();
         flushEvents();

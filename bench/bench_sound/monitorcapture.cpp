@@ -14,6 +14,28 @@ namespace {
 
 constexpr int rate = 44100;
 constexpr int channels = 2;
+
+// 16-bit stereo at 44.1 kHz, both ways.
+pa_sample_spec sampleSpec()
+{
+    pa_sample_spec spec;
+    spec.format = PA_SAMPLE_S16LE;
+    spec.rate = rate;
+    spec.channels = channels;
+    return spec;
+}
+
+// Every buffer size left to the server; callers set the one that matters to them.
+pa_buffer_attr serverChosenBuffer()
+{
+    pa_buffer_attr attr;
+    attr.maxlength = uint32_t(-1);
+    attr.tlength = uint32_t(-1);
+    attr.prebuf = uint32_t(-1);
+    attr.minreq = uint32_t(-1);
+    attr.fragsize = uint32_t(-1);
+    return attr;
+}
 constexpr int threshold = 330; // about 1 % of full scale: eSpeak words reach 0.5 and more
 
 } // namespace
@@ -26,15 +48,8 @@ long long MonitorCapture::now()
 
 MonitorCapture::MonitorCapture(const char *source)
 {
-    pa_sample_spec sampleFormat;
-    sampleFormat.format = PA_SAMPLE_S16LE;
-    sampleFormat.rate = rate;
-    sampleFormat.channels = channels;
-    pa_buffer_attr attr;
-    attr.maxlength = uint32_t(-1);
-    attr.tlength = uint32_t(-1);
-    attr.prebuf = uint32_t(-1);
-    attr.minreq = uint32_t(-1);
+    const pa_sample_spec sampleFormat = sampleSpec();
+    pa_buffer_attr attr = serverChosenBuffer();
     attr.fragsize = rate * channels * 2 / 1000; // 1 ms
     int error = 0;
     m_stream = pa_simple_new(nullptr, "blipbuddy-bench", PA_STREAM_RECORD, source, "monitor",
@@ -113,16 +128,9 @@ void MonitorCapture::run()
 
 PlainClient::PlainClient()
 {
-    pa_sample_spec sampleFormat;
-    sampleFormat.format = PA_SAMPLE_S16LE;
-    sampleFormat.rate = rate;
-    sampleFormat.channels = channels;
-    pa_buffer_attr attr;
-    attr.maxlength = uint32_t(-1);
+    const pa_sample_spec sampleFormat = sampleSpec();
+    pa_buffer_attr attr = serverChosenBuffer();
     attr.tlength = rate * channels * 2 / 100; // 10 ms
-    attr.prebuf = uint32_t(-1);
-    attr.minreq = uint32_t(-1);
-    attr.fragsize = uint32_t(-1);
     int error = 0;
     m_stream = pa_simple_new(nullptr, "blipbuddy-bench", PA_STREAM_PLAYBACK, nullptr, "floor",
                              &sampleFormat, nullptr, &attr, &error);
