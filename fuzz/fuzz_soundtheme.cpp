@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "datafiles.h"
+#include "catalogue.h"
 #include "fuzzsupport.h"
-#include "speechplayer.h"
+#include "soundtheme.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static SpeechPlayer *player = new SpeechPlayer(fuzzWindow());
-    writeInput(TestSupport::soundsFolder() + QStringLiteral("fuzz.soundtheme"), data, size);
-    DataFiles::scanCatalogue(TestSupport::soundsFolder(), QStringLiteral("*.soundtheme"));
-    if (player->loadLanguage(QStringLiteral("fuzz.soundtheme"))) {
-        // Sound is off in the fixture window, so this walks the lookup without playing.
-        player->play(QStringLiteral("Red"));
-        player->currentLanguage();
-    }
+    fuzzApplication();
+    writeInput(fuzzFolder() + QStringLiteral("fuzz.soundtheme"),
+               QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+    Catalogue::scan(fuzzFolder(), QStringLiteral("*.soundtheme"));
+    const std::optional<SoundTheme> theme
+        = SoundTheme::read(fuzzFolder() + QStringLiteral("fuzz.soundtheme"));
+    if (theme)
+        theme->fileFor(QStringLiteral("Red"));
     return 0;
 }

@@ -1,25 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "datafiles.h"
+#include "catalogue.h"
 #include "fuzzsupport.h"
+#include "gameboard.h"
+
+#include <QSvgRenderer>
 
 // An input is a theme file, optionally followed by a line "==SVG==" and the drawing that the
-// theme may name as "fuzz.svg".
+// theme may name as "fuzz.svg". A drawing that passes the checks is given to the renderer, as
+// the play area does.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    PlayGround *playGround = fuzzPlayGround();
+    fuzzApplication();
     const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
     const qsizetype split = input.indexOf("\n==SVG==\n");
-    const QByteArray theme = split < 0 ? input : input.left(split);
-    const QByteArray drawing = split < 0 ? QByteArray() : input.mid(split + 9);
-    writeInput(TestSupport::picsFolder() + QStringLiteral("fuzz.theme"),
-               reinterpret_cast<const uint8_t *>(theme.constData()), size_t(theme.size()));
-    writeInput(TestSupport::picsFolder() + QStringLiteral("fuzz.svg"),
-               reinterpret_cast<const uint8_t *>(drawing.constData()), size_t(drawing.size()));
+    writeInput(fuzzFolder() + QStringLiteral("fuzz.theme"), split < 0 ? input : input.left(split));
+    writeInput(fuzzFolder() + QStringLiteral("fuzz.svg"),
+               split < 0 ? QByteArray() : input.mid(split + 9));
 
-    DataFiles::scanCatalogue(TestSupport::picsFolder(), QStringLiteral("*.theme"));
-    if (playGround->loadGameboard(QStringLiteral("fuzz.theme"))) {
-        playGround->backgroundRect();
-        playGround->loadGameboard(QStringLiteral("default_theme.theme"));
+    Catalogue::scan(fuzzFolder(), QStringLiteral("*.theme"));
+    const std::optional<Gameboard> board
+        = Gameboard::read(fuzzFolder(), QStringLiteral("fuzz.theme"));
+    if (!board)
+        return 0;
+    QSvgRenderer renderer;
+    if (renderer.load(board->drawing)) {
+        renderer.boundsOnElement(QStringLiteral("background"));
+        for (const PaletteObject &object : board->objects)
+            renderer.elementExists(object.elementId);
     }
     return 0;
 }

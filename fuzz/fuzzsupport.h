@@ -1,42 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "playground.h"
-#include "testsupport.h"
-#include "toplevel.h"
-
-#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
 
-// One offscreen application and main window for the whole fuzzing run, on a fixture
-// gameboard written beside the fuzzer, with the user's settings left alone.
-inline TopLevel *fuzzWindow()
+// One offscreen application for the whole fuzzing run, without a window: the targets drive
+// the file formats alone. Its messages are dropped, for speed.
+inline void fuzzApplication()
 {
-    static TopLevel *window = [] {
+    static QGuiApplication *application = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "fuzz";
         static char *argv[] = { name, nullptr };
-        new QApplication(argc, argv);
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-        TestSupport::isolateSettings();
-        TestSupport::resetDataFolders();
-        TestSupport::writeFixtureGameboard(QStringLiteral("default_theme.theme"),
-                                           QStringLiteral("Default"));
-        TestSupport::writeFixtureGameboard(QStringLiteral("other.theme"), QStringLiteral("Other"));
-        return new TopLevel;
+        return new QGuiApplication(argc, argv);
     }();
-    return window;
+    Q_UNUSED(application);
 }
 
-inline PlayGround *fuzzPlayGround()
+// A folder of the run's own for the inputs, ending in a slash.
+inline QString fuzzFolder()
 {
-    return fuzzWindow()->findChild<PlayGround *>(QStringLiteral("playGround"));
+    static QTemporaryDir folder;
+    return folder.path() + QLatin1Char('/');
 }
 
-inline void writeInput(const QString &path, const uint8_t *data, size_t size)
+inline void writeInput(const QString &path, const QByteArray &data)
 {
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(reinterpret_cast<const char *>(data), qint64(size));
+        file.write(data);
 }

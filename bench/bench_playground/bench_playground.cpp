@@ -43,7 +43,7 @@ void loadItems(PlayGround *view, int n, const QPointF *stackedAt = nullptr)
         return;
     const QString path
         = writeBoard(view, n, QStringLiteral("board-%1.stickface").arg(n), stackedAt);
-    if (view->loadBoard(path) != LoadOk)
+    if (view->loadBoard(path) != LoadResult::Ok)
         qFatal("could not load the generated board");
     flushEvents();
 }
@@ -126,7 +126,7 @@ private slots:
         QFETCH(int, n);
         FullHdGame game(n);
         PlayGround *view = game.view;
-        const QStringList ids = view->objectSounds().keys();
+        const QStringList ids = view->palette().keys();
         int next = 0;
         Case c;
         c.op = [&] { leftPress(view, viewCentreOf(view, ids.at(next))); };
@@ -186,7 +186,7 @@ private slots:
         QFETCH(int, n);
         FullHdGame game(n);
         PlayGround *view = game.view;
-        const QStringList ids = view->objectSounds().keys();
+        const QStringList ids = view->palette().keys();
         const QRectF area = view->backgroundRect();
         QRandomGenerator random(7);
         int next = 0;
@@ -285,7 +285,7 @@ private slots:
         const QString path = writeBoard(view, n, QStringLiteral("load-%1.stickface").arg(n));
         Case c;
         c.op = [&] {
-            if (view->loadBoard(path) != LoadOk)
+            if (view->loadBoard(path) != LoadResult::Ok)
                 qFatal("load failed");
         };
         c.teardown = [] { flushEvents(); };

@@ -94,7 +94,8 @@ QList<Word> gardenWords(PlayGround *view)
                      sound.attribute(QStringLiteral("file")));
     }
     QList<Word> words;
-    for (const QString &sound : view->objectSounds()) {
+    for (const PaletteObject &object : view->palette()) {
+        const QString &sound = object.sound;
         const QFileInfo info(QCoreApplication::applicationDirPath() + QStringLiteral("/sounds/")
                              + files.value(sound));
         if (info.exists())
@@ -103,6 +104,14 @@ QList<Word> gardenWords(PlayGround *view)
     std::sort(words.begin(), words.end(),
               [](const Word &a, const Word &b) { return a.bytes < b.bytes; });
     return words;
+}
+
+QStringList soundsOf(PlayGround *view)
+{
+    QStringList sounds;
+    for (const PaletteObject &object : view->palette())
+        sounds.append(object.sound);
+    return sounds;
 }
 
 } // namespace
@@ -211,10 +220,10 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         PlayGround *view = playGround(window);
-        const QStringList ids = view->objectSounds().keys();
+        const QStringList ids = view->palette().keys();
         std::printf("media back end: %s\n", qPrintable(backendName()));
         QVector<qint64> samples;
-        window.playSound(view->objectSounds().first()); // not counted: the back end starts up
+        window.playSound(view->palette().first().sound); // not counted: the back end starts up
         for (int i = 0; i < plays; ++i) {
             const QString id = ids.at(i % ids.size());
             spinUntil([&] { return MonitorCapture::now() - m_capture->lastSound() > 150000000LL; },
@@ -241,8 +250,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         PlayGround *view = playGround(window);
         std::printf("media player before the first click: %s\n",
-                    window.findChild<QMediaPlayer *>() ? "made at start-up" : "not made yet");
-        const QString id = view->objectSounds().firstKey();
+                    window.findChild<SpeechPlayer *>()->mediaObject() ? "made at start-up"
+                                                                      : "not made yet");
+        const QString id = view->palette().firstKey();
         m_capture->waitForSilence(150);
         m_capture->arm();
         const long long start = MonitorCapture::now();
@@ -261,7 +271,7 @@ private slots:
         TopLevel window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QStringList sounds = playGround(window)->objectSounds().values();
+        const QStringList sounds = soundsOf(playGround(window));
         int next = 0;
         report(QStringLiteral("sound-call") + m_figureSuffix, 1,
                sample([] {}, [&] { window.playSound(sounds.at(next)); },
@@ -289,7 +299,7 @@ private slots:
         QFETCH(QString, language);
         TopLevel window;
         window.selectLanguage(language);
-        const QStringList sounds = playGround(window)->objectSounds().values();
+        const QStringList sounds = soundsOf(playGround(window));
         QVERIFY(!sounds.isEmpty());
         const double duration = soloDuration(window, sounds.first());
         QVERIFY2(duration > 150,
@@ -344,8 +354,8 @@ private slots:
     {
         TopLevel window;
         PlayGround *view = playGround(window);
-        const QString id = view->objectSounds().firstKey();
-        const QString sound = view->objectSounds().first();
+        const QString id = view->palette().firstKey();
+        const QString sound = view->palette().first().sound;
 
         QAction *noSound = actionWithText(window, QStringLiteral("&No Sound"));
         QVERIFY(noSound);

@@ -2,6 +2,7 @@
 #include "benchsupport.h"
 
 #include "playground.h"
+#include "savedgame.h"
 #include "todraw.h"
 #include "toplevel.h"
 
@@ -154,34 +155,26 @@ QString writeBoard(PlayGround *playGround, int n, const QString &name, const QPo
                    const QString &onlyId)
 {
     const QString path = scratchFolder() + name;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(path));
-    QDataStream stream(&file);
-    stream.setVersion(QDataStream::Qt_4_5);
-    stream << QStringLiteral("StickafaceSaveGameV4")
-           << QFileInfo(playGround->currentGameboard()).fileName();
-    const QStringList ids = playGround->objectSounds().keys();
+    SavedGame game;
+    game.gameboard = QFileInfo(playGround->currentGameboard()).fileName();
+    const QStringList ids = playGround->palette().keys();
     const QRectF area = playGround->backgroundRect();
     QRandomGenerator random(20240611 + n);
     for (int i = 0; i < n; ++i) {
-        ToDraw item;
         const QString id = onlyId.isEmpty() ? ids.at(random.bounded(int(ids.size()))) : onlyId;
         const QRectF bounds = playGround->renderer()->boundsOnElement(id);
-        const double scale = playGround->objectScales().value(id);
-        const QSizeF size = bounds.size() * scale;
+        const QSizeF size = bounds.size() * playGround->palette().value(id).scale;
         QPointF centre;
         if (stackedAt)
             centre = *stackedAt;
         else
             centre = QPointF(area.left() + random.bounded(area.width()),
                              area.top() + random.bounded(area.height()));
-        item.setPos(centre - QPointF(size.width() / 2, size.height() / 2));
-        item.setElementId(id);
-        item.setZValue(i + 1);
-        item.writeRecord(stream);
+        game.items.append(
+            { centre - QPointF(size.width() / 2, size.height() / 2), id, double(i + 1) });
     }
-    file.close();
+    if (!SavedGameCodec::write(path, game))
+        qFatal("cannot write %s", qPrintable(path));
     return path;
 }
 

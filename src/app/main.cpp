@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "programnames.h"
 #include "speechplayer.h"
 #include "toplevel.h"
 
@@ -7,7 +8,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("qstickface"));
+    QApplication::setApplicationName(ProgramNames::applicationName());
     SpeechPlayer::createMediaObjectOnFirstSound();
     // Made after the application and so gone before it: the window's media player must stop
     // its threads while the libraries they use still stand, or the program could crash on

@@ -2,6 +2,7 @@
 #include "toplevel.h"
 
 #include "playground.h"
+#include "programnames.h"
 #include "speechplayer.h"
 
 #include <QAction>
@@ -14,10 +15,10 @@ TopLevel::TopLevel()
     QString gameboardFile;
     QString languageFile;
 
-    setWindowTitle(QStringLiteral("Blip Buddy"));
-    m_playGround = new PlayGround(this);
+    setWindowTitle(ProgramNames::windowTitle());
+    m_playGround = new PlayGround(this, this);
     m_playGround->setObjectName(QStringLiteral("playGround"));
-    m_speechPlayer = new SpeechPlayer(this);
+    m_speechPlayer = new SpeechPlayer(this, this);
     setCentralWidget(m_playGround);
 
     m_gameboardGroup = new QActionGroup(this);
@@ -38,10 +39,7 @@ TopLevel::TopLevel()
     raise();
 }
 
-TopLevel::~TopLevel()
-{
-    delete m_speechPlayer;
-}
+TopLevel::~TopLevel() = default;
 
 void TopLevel::playSound(const QString &soundName)
 {
@@ -59,13 +57,19 @@ void TopLevel::toggleFullScreen()
 void TopLevel::aboutApplication()
 {
     QMessageBox::about(
-        this, QStringLiteral("Blip Buddy"),
+        this, ProgramNames::windowTitle(),
         tr("Blip Buddy is a game for young children: pick up pictures and decorate a "
            "gameboard with them, and hear each one named.<br>"
            "It is free software, licensed under the GNU General Public License, "
            "version 3 or later (GPL-3.0-or-later).<br>"
            "Icons from the Adwaita icon theme by the GNOME Project (recoloured), "
            "CC BY-SA 3.0 or LGPL-3; pictures from Twemoji by Twitter, Inc and other "
-           "contributors, CC-BY 4.0; voices made with eSpeak NG.<br>"
-           "1.0.2"));
+           "contributors, CC-BY 4.0; voices made with eSpeak NG.<br>")
+            + ProgramNames::version());
+}
+
+void TopLevel::warn(const QString &text)
+{
+    QMessageBox::warning(this, ProgramNames::windowTitle(), text, QMessageBox::Ok,
+                         QMessageBox::NoButton);
 }

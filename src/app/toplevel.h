@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "playgroundhost.h"
+#include "speechhost.h"
+
 #include <QMainWindow>
 #include <QMap>
 
@@ -9,7 +12,7 @@ class QActionGroup;
 class SpeechPlayer;
 
 // The main window: menus, toolbar, settings, and the go-between of play area and speech.
-class TopLevel : public QMainWindow
+class TopLevel : public QMainWindow, public PlayGroundHost, public SpeechHost
 {
     Q_OBJECT
 
@@ -17,13 +20,13 @@ public:
     TopLevel();
     ~TopLevel() override;
 
-    void playSound(const QString &soundName);
-    bool soundEnabled() const;
+    void playSound(const QString &soundName) override;
+    bool soundEnabled() const override;
 
-    void registerGameboard(const QString &menuText, const QString &fileName);
-    void registerLanguage(const QString &menuText, const QString &fileName, bool enabled);
+    void registerGameboard(const QString &menuText, const QString &fileName) override;
+    void registerLanguage(const QString &menuText, const QString &fileName, bool enabled) override;
 
-    void selectGameboard(const QString &fileName);
+    void selectGameboard(const QString &fileName) override;
     void selectLanguage(const QString &fileName);
 
     void openBoardFile(const QString &path);
@@ -45,6 +48,7 @@ private:
     void readSettings(QString &gameboardFile, QString &languageFile);
     void writeSettings();
     void recheckShownGameboard();
+    void warn(const QString &text);
 
     QActionGroup *m_gameboardGroup = nullptr;
     QActionGroup *m_languageGroup = nullptr;
@@ -54,6 +58,6 @@ private:
     QMap<QString, QAction *> m_languageActions;
     QAction *m_noSoundAction = nullptr;
     QAction *m_fullScreenAction = nullptr;
-    PlayGround *m_playGround = nullptr;
-    SpeechPlayer *m_speechPlayer = nullptr;
+    PlayGround *m_playGround = nullptr; // the central widget
+    SpeechPlayer *m_speechPlayer = nullptr; // a child of the window
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toplevel.h"
 
-#include "datafiles.h"
+#include "datafolders.h"
 #include "fileiconengine.h"
 #include "ignorecontextmenueventfilter.h"
 #include "playground.h"
@@ -17,7 +17,7 @@ namespace {
 
 QIcon loadIcon(const QString &baseName)
 {
-    return QIcon(new FileIconEngine(DataFiles::iconsFolder() + baseName, { 32, 24, 16 }));
+    return QIcon(new FileIconEngine(DataFolders::icons() + baseName, { 32, 24, 16 }));
 }
 
 } // namespace

@@ -2,15 +2,9 @@
 #include "toplevel.h"
 
 #include "playground.h"
+#include "programnames.h"
 
 #include <QFileDialog>
-#include <QMessageBox>
-
-namespace {
-
-const QString savedGameFilter = QStringLiteral("Stickaface files (*.stickface)");
-
-} // namespace
 
 void TopLevel::fileNew()
 {
@@ -19,8 +13,8 @@ void TopLevel::fileNew()
 
 void TopLevel::fileOpen()
 {
-    openBoardFile(QFileDialog::getOpenFileName(this, QStringLiteral("Blip Buddy"), QString(),
-                                               savedGameFilter));
+    openBoardFile(QFileDialog::getOpenFileName(this, ProgramNames::windowTitle(), QString(),
+                                               tr(ProgramNames::savedGameFilter())));
 }
 
 void TopLevel::openBoardFile(const QString &path)
@@ -28,29 +22,24 @@ void TopLevel::openBoardFile(const QString &path)
     if (path.isEmpty())
         return;
     switch (m_playGround->loadBoard(path)) {
-    case LoadOldVersion:
-        QMessageBox::warning(
-            this, QStringLiteral("Blip Buddy"),
-            tr("The saved file is from an old version of Stickaface and unfortunately "
-               "cannot be opened with this version."),
-            QMessageBox::Ok, QMessageBox::NoButton);
+    case LoadResult::OldVersion:
+        warn(tr("The saved file is from an old version of Stickaface and unfortunately "
+                "cannot be opened with this version."));
         break;
-    case LoadFailed:
-        QMessageBox::warning(this, QStringLiteral("Blip Buddy"), tr("Could not load file."),
-                             QMessageBox::Ok, QMessageBox::NoButton);
+    case LoadResult::Failed:
+        warn(tr("Could not load file."));
         break;
-    case LoadOk:
+    case LoadResult::Ok:
         break;
     }
 }
 
 void TopLevel::fileSave()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Blip Buddy"), QString(),
-                                                      savedGameFilter);
+    const QString path = QFileDialog::getSaveFileName(this, ProgramNames::windowTitle(), QString(),
+                                                      tr(ProgramNames::savedGameFilter()));
     if (path.isEmpty())
         return;
     if (!m_playGround->saveBoard(path))
-        QMessageBox::warning(this, QStringLiteral("Blip Buddy"), tr("Could not save file."),
-                             QMessageBox::Ok, QMessageBox::NoButton);
+        warn(tr("Could not save file."));
 }

@@ -2,6 +2,7 @@
 #include "toplevel.h"
 
 #include "playground.h"
+#include "programnames.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -13,8 +14,8 @@
 
 void TopLevel::filePicture()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Blip Buddy"), QString(),
-                                                      QStringLiteral("PNG Images (*.png)"));
+    const QString path = QFileDialog::getSaveFileName(this, ProgramNames::windowTitle(), QString(),
+                                                      tr(ProgramNames::pictureFilter()));
     if (path.isEmpty())
         return;
     // Written through a save file, so a failed export leaves an earlier picture untouched.
@@ -26,8 +27,7 @@ void TopLevel::filePicture()
             && file.flush() && file.commit();
     }
     if (!saved)
-        QMessageBox::warning(this, QStringLiteral("Blip Buddy"), tr("Could not save file."),
-                             QMessageBox::Ok);
+        warn(tr("Could not save file."));
 }
 
 void TopLevel::filePrint()
@@ -42,9 +42,8 @@ void TopLevel::filePrint()
         return;
     m_playGround->repaint();
     if (m_playGround->printPicture(&printer))
-        QMessageBox::information(this, QStringLiteral("Blip Buddy"),
+        QMessageBox::information(this, ProgramNames::windowTitle(),
                                  tr("Picture successfully printed."), QMessageBox::Ok);
     else
-        QMessageBox::warning(this, QStringLiteral("Blip Buddy"), tr("Could not print picture."),
-                             QMessageBox::Ok);
+        warn(tr("Could not print picture."));
 }

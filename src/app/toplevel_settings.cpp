@@ -2,29 +2,24 @@
 #include "toplevel.h"
 
 #include "playground.h"
+#include "programnames.h"
 #include "speechplayer.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QMessageBox>
 #include <QSettings>
-
-namespace {
-
-const QString defaultGameboard = QStringLiteral("default_theme.theme");
-
-} // namespace
 
 void TopLevel::readSettings(QString &gameboardFile, QString &languageFile)
 {
-    QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
-    const bool soundOn = settings.value(QStringLiteral("Sound"), QStringLiteral("on")).toString()
+    QSettings settings(ProgramNames::settingsOrganisation(), ProgramNames::settingsApplication());
+    const bool soundOn = settings.value(ProgramNames::soundKey(), QStringLiteral("on")).toString()
         == QLatin1String("on");
-    gameboardFile = settings.value(QStringLiteral("Gameboard"), defaultGameboard).toString();
-    languageFile = settings.value(QStringLiteral("Language"), QString()).toString();
+    gameboardFile
+        = settings.value(ProgramNames::gameboardKey(), ProgramNames::defaultGameboard()).toString();
+    languageFile = settings.value(ProgramNames::languageKey(), QString()).toString();
     // An empty name would match the empty current gameboard and load nothing.
     if (gameboardFile.isEmpty())
-        gameboardFile = defaultGameboard;
+        gameboardFile = ProgramNames::defaultGameboard();
     if (!soundOn || languageFile.isEmpty()) {
         m_noSoundAction->setChecked(true);
         writeSettings();
@@ -33,18 +28,18 @@ void TopLevel::readSettings(QString &gameboardFile, QString &languageFile)
 }
 
 // Only what changed is written: at start-up the choices read back from the store are made
-// again, and rewriting the unchanged file took a tenth of the window's set-up.
+// again, and rewriting an unchanged file is a needless cost on every start.
 void TopLevel::writeSettings()
 {
-    QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
+    QSettings settings(ProgramNames::settingsOrganisation(), ProgramNames::settingsApplication());
     const auto store = [&settings](const QString &key, const QString &value) {
         if (!settings.contains(key) || settings.value(key).toString() != value)
             settings.setValue(key, value);
     };
-    store(QStringLiteral("Sound"),
+    store(ProgramNames::soundKey(),
           m_noSoundAction->isChecked() ? QStringLiteral("off") : QStringLiteral("on"));
-    store(QStringLiteral("Gameboard"), m_playGround->currentGameboard());
-    store(QStringLiteral("Language"), m_speechPlayer->currentLanguage());
+    store(ProgramNames::gameboardKey(), m_playGround->currentGameboard());
+    store(ProgramNames::languageKey(), m_speechPlayer->currentLanguage());
 }
 
 void TopLevel::selectGameboard(const QString &fileName)
@@ -57,14 +52,12 @@ void TopLevel::selectGameboard(const QString &fileName)
         writeSettings();
         return;
     }
-    if (fileName == defaultGameboard) {
-        QMessageBox::warning(this, QStringLiteral("Blip Buddy"),
-                             tr("Error while loading the playground."), QMessageBox::Ok,
-                             QMessageBox::NoButton);
+    if (fileName == ProgramNames::defaultGameboard()) {
+        warn(tr("Error while loading the playground."));
         recheckShownGameboard();
         return;
     }
-    selectGameboard(defaultGameboard);
+    selectGameboard(ProgramNames::defaultGameboard());
     recheckShownGameboard();
 }
 
@@ -88,9 +81,7 @@ void TopLevel::selectLanguage(const QString &fileName)
         writeSettings();
         return;
     }
-    QMessageBox::warning(this, QStringLiteral("Blip Buddy"),
-                         tr("Error while loading the sound file."), QMessageBox::Ok,
-                         QMessageBox::NoButton);
+    warn(tr("Error while loading the sound file."));
     m_noSoundAction->setChecked(true);
     writeSettings();
 }

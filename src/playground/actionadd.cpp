@@ -5,25 +5,21 @@
 
 #include <QGraphicsScene>
 
-ActionAdd::ActionAdd(ToDraw *item, QGraphicsScene *scene)
-    : m_item(item)
+ActionAdd::ActionAdd(std::unique_ptr<ToDraw> item, QGraphicsScene *scene)
+    : m_item(item.get())
+    , m_undone(std::move(item))
     , m_scene(scene)
 { }
 
-ActionAdd::~ActionAdd()
-{
-    if (!m_added)
-        delete m_item;
-}
+ActionAdd::~ActionAdd() = default;
 
 void ActionAdd::undo()
 {
     m_scene->removeItem(m_item);
-    m_added = false;
+    m_undone.reset(m_item);
 }
 
 void ActionAdd::redo()
 {
-    m_scene->addItem(m_item);
-    m_added = true;
+    m_scene->addItem(m_undone.release());
 }

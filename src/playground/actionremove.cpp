@@ -5,21 +5,17 @@
 
 #include <QGraphicsScene>
 
-ActionRemove::ActionRemove(ToDraw *item, QGraphicsScene *scene)
-    : m_item(item)
+ActionRemove::ActionRemove(std::unique_ptr<ToDraw> item, QGraphicsScene *scene)
+    : m_item(item.get())
+    , m_removed(std::move(item))
     , m_scene(scene)
 { }
 
-ActionRemove::~ActionRemove()
-{
-    if (m_removed)
-        delete m_item;
-}
+ActionRemove::~ActionRemove() = default;
 
 void ActionRemove::undo()
 {
-    m_scene->addItem(m_item);
-    m_removed = false;
+    m_scene->addItem(m_removed.release());
 }
 
 void ActionRemove::redo()
@@ -28,5 +24,5 @@ void ActionRemove::redo()
     if (m_removed)
         return;
     m_scene->removeItem(m_item);
-    m_removed = true;
+    m_removed.reset(m_item);
 }

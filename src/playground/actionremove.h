@@ -3,21 +3,24 @@
 
 #include <QUndoCommand>
 
+#include <memory>
+
 class QGraphicsScene;
 class ToDraw;
 
-// Takes an item, already off the board, away for good; owns the item while it is done.
+// Takes an item, already off the board, away for good. The command owns the item while it is
+// done; the scene owns it while it is undone (back on the board).
 class ActionRemove : public QUndoCommand
 {
 public:
-    ActionRemove(ToDraw *item, QGraphicsScene *scene);
+    ActionRemove(std::unique_ptr<ToDraw> item, QGraphicsScene *scene);
     ~ActionRemove() override;
 
     void undo() override;
     void redo() override;
 
 private:
-    ToDraw *m_item = nullptr;
+    ToDraw *m_item = nullptr; // wherever it is
+    std::unique_ptr<ToDraw> m_removed; // the item while it is off the board, else empty
     QGraphicsScene *m_scene = nullptr;
-    bool m_removed = true;
 };

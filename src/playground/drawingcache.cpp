@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawingcache.h"
 
-#include "todraw.h"
+#include "elementrender.h"
 
 #include <QSvgRenderer>
 #include <QtMath>
 
 namespace {
-
-const char storeName[] = "blipbuddy-drawing-cache";
 
 // Masks are one byte per pixel, pictures four. Anything larger than one entry's limit is
 // drawn afresh each time; a store over its limit starts again empty.
@@ -19,33 +17,9 @@ constexpr qint64 largestPictureStore = 96 * 1024 * 1024;
 
 } // namespace
 
-// Every bounding rectangle asks for the cache, and a search of the renderer's children was a
-// thirtieth of a repaint: the last one found is remembered until it is destroyed.
-DrawingCache *DrawingCache::s_last = nullptr;
-
-DrawingCache *DrawingCache::of(QSvgRenderer *renderer)
-{
-    if (s_last && s_last->m_renderer == renderer)
-        return s_last;
-    auto cache
-        = renderer->findChild<DrawingCache *>(QLatin1String(storeName), Qt::FindDirectChildrenOnly);
-    s_last = cache ? cache : new DrawingCache(renderer);
-    return s_last;
-}
-
 DrawingCache::DrawingCache(QSvgRenderer *renderer)
-    : QObject(renderer)
-    , m_renderer(renderer)
-{
-    setObjectName(QLatin1String(storeName));
-    connect(renderer, &QSvgRenderer::repaintNeeded, this, &DrawingCache::clear);
-}
-
-DrawingCache::~DrawingCache()
-{
-    if (s_last == this)
-        s_last = nullptr;
-}
+    : m_renderer(renderer)
+{ }
 
 void DrawingCache::clear()
 {
@@ -76,7 +50,7 @@ QImage DrawingCache::hitMask(const QString &elementId, int width, int height)
     if (it != m_hitMasks.constEnd())
         return it.value();
     // Alpha8 keeps each pixel's alpha exactly, in a quarter of the memory.
-    const QImage mask = renderElementImage(width, height, elementId, m_renderer)
+    const QImage mask = renderElement(*m_renderer, elementId, QSizeF(width, height), {})
                             .convertToFormat(QImage::Format_Alpha8);
     if (m_hitMaskBytes + mask.sizeInBytes() > largestMaskStore) {
         m_hitMasks.clear();
@@ -98,12 +72,7 @@ QPixmap DrawingCache::picture(const QString &elementId, const QSizeF &size,
     const auto it = m_pictures.constFind(key);
     if (it != m_pictures.constEnd())
         return it.value();
-    QPixmap picture(pixels);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHints(hints);
-    m_renderer->render(&painter, elementId, QRectF(QPointF(0, 0), size));
-    painter.end();
+    const QPixmap picture = QPixmap::fromImage(renderElement(*m_renderer, elementId, size, hints));
     const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
     if (m_pictureBytes + bytes > largestPictureStore) {
         m_pictures.clear();

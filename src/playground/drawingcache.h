@@ -3,7 +3,6 @@
 
 #include <QHash>
 #include <QImage>
-#include <QObject>
 #include <QPainter>
 #include <QPixmap>
 #include <QRectF>
@@ -11,15 +10,17 @@
 class QSvgRenderer;
 
 // What the placed items of one drawing share, at the sizes they are shown: the background
-// area, hit masks and pictures. Belongs to the renderer and forgets everything whenever the
-// renderer's drawing changes (a load, or an animation frame).
-class DrawingCache : public QObject
+// area, hit masks and pictures. A part of the drawing's renderer (GameboardRenderer), which
+// empties it whenever its drawing changes.
+class DrawingCache
 {
-    Q_OBJECT
-
 public:
-    static DrawingCache *of(QSvgRenderer *renderer);
-    ~DrawingCache() override;
+    explicit DrawingCache(QSvgRenderer *renderer);
+
+    DrawingCache(const DrawingCache &) = delete;
+    DrawingCache &operator=(const DrawingCache &) = delete;
+
+    void clear();
 
     QRectF backgroundRect();
     // The element's alpha at that size, or a null image when it is too large to keep.
@@ -48,12 +49,7 @@ private:
         }
     };
 
-    explicit DrawingCache(QSvgRenderer *renderer);
-    void clear();
-
-    static DrawingCache *s_last;
-
-    QSvgRenderer *m_renderer = nullptr;
+    QSvgRenderer *m_renderer = nullptr; // the owner
     QRectF m_backgroundRect;
     bool m_backgroundKnown = false;
     QHash<Key, QImage> m_hitMasks;

@@ -2,7 +2,6 @@
 #include "playground.h"
 
 #include "todraw.h"
-#include "toplevel.h"
 
 #include <QAction>
 #include <QGraphicsScene>
@@ -18,9 +17,9 @@ const int pixmapCacheKb = 64 * 1024;
 
 } // namespace
 
-PlayGround::PlayGround(TopLevel *parent)
+PlayGround::PlayGround(PlayGroundHost *host, QWidget *parent)
     : QGraphicsView(parent)
-    , m_topLevel(parent)
+    , m_host(host)
 {
     setFrameStyle(QFrame::NoFrame);
     setOptimizationFlag(QGraphicsView::DontSavePainterState, true);
@@ -34,14 +33,14 @@ PlayGround::PlayGround(TopLevel *parent)
 
 PlayGround::~PlayGround()
 {
-    // A held item belongs to nobody else; the stacks delete the items their commands hold,
-    // then the scenes delete the items still on them.
-    delete m_pickedItem;
-    qDeleteAll(m_undoStacks);
-    m_undoStacks.clear();
     setScene(nullptr);
-    qDeleteAll(m_scenes);
-    m_scenes.clear();
+}
+
+PlayGround::Board::~Board() = default;
+
+QUndoStack *PlayGround::undoStack() const
+{
+    return m_board ? m_board->undoStack.get() : nullptr;
 }
 
 QString PlayGround::currentGameboard() const

@@ -4,8 +4,9 @@
 #include "actionadd.h"
 #include "actionmove.h"
 #include "actionremove.h"
+#include "elementrender.h"
+#include "playgroundhost.h"
 #include "todraw.h"
-#include "toplevel.h"
 
 #include <QGraphicsScene>
 #include <QMouseEvent>
@@ -17,18 +18,6 @@ namespace {
 const int maximumCursorSide = 2048;
 
 } // namespace
-
-QPixmap renderElementPixmap(const QString &elementId, int width, int height, QSvgRenderer &renderer)
-{
-    QPixmap pixmap(width, height);
-    pixmap.fill(Qt::transparent);
-    if (pixmap.isNull())
-        return pixmap;
-    QPainter painter(&pixmap);
-    renderer.render(&painter, elementId, QRectF());
-    painter.end();
-    return pixmap;
-}
 
 // Rendering a cursor picture and turning it into a cursor took most of a pick-up, so each is
 // made once per element and size; a new drawing empties the cache (see the constructor).
@@ -46,7 +35,9 @@ QCursor PlayGround::cursorFor(const QString &elementId, int width, int height)
         width = qMax(1, int(qint64(width) * maximumCursorSide / longest));
         height = qMax(1, int(qint64(height) * maximumCursorSide / longest));
     }
-    const QCursor cursor(renderElementPixmap(elementId, width, height, m_renderer), -1, -1);
+    const QImage picture
+        = renderElement(m_renderer, elementId, QSizeF(width, height), QPainter::TextAntialiasing);
+    const QCursor cursor(QPixmap::fromImage(picture), -1, -1);
     m_cursors.insert(key, cursor);
     return cursor;
 }
@@ -60,7 +51,7 @@ void PlayGround::mouseDoubleClickEvent(QMouseEvent *event)
 
 void PlayGround::mousePressEvent(QMouseEvent *event)
 {
-    if (!m_scene)
+    if (!m_board)
         return;
     if (event->button() != Qt::LeftButton)
         return;
@@ -77,38 +68,34 @@ void PlayGround::pickUp(const QPoint &viewPos)
 {
     const QPointF point = mapToScene(viewPos);
 
-    for (auto it = m_objectSounds.cbegin(); it != m_objectSounds.cend(); ++it) {
-        const QString &id = it.key();
-        const QRectF bounds = m_renderer.boundsOnElement(id);
+    for (const PaletteObject &object : std::as_const(m_palette)) {
+        const QRectF bounds = m_renderer.boundsOnElement(object.elementId);
         if (!bounds.contains(point))
             continue;
         const QRect viewRect = mapFromScene(bounds).boundingRect();
-        const double scale = m_objectScales.value(id);
-        const int width = qRound(scale * viewRect.width());
-        const int height = qRound(viewRect.height() * scale);
-        m_topLevel->playSound(it.value());
-        setCursor(cursorFor(id, width, height));
-        m_pickedObject = id;
+        const int width = qRound(object.scale * viewRect.width());
+        const int height = qRound(viewRect.height() * object.scale);
+        m_host->playSound(object.sound);
+        setCursor(cursorFor(object.elementId, width, height));
+        m_pickedObject = object.elementId;
         return;
     }
 
-    QGraphicsItem *hit = m_scene->itemAt(point, QTransform());
-    if (!hit || hit->type() != ToDraw::Type) {
-        m_pickedItem = nullptr;
+    QGraphicsItem *hit = m_board->scene->itemAt(point, QTransform());
+    if (!hit || hit->type() != ToDraw::Type)
         return;
-    }
-    m_pickedItem = static_cast<ToDraw *>(hit);
+    auto item = static_cast<ToDraw *>(hit);
     const QRect viewRect
-        = mapFromScene(m_pickedItem->transform().mapRect(m_pickedItem->unclippedRect()))
-              .boundingRect();
-    setCursor(cursorFor(m_pickedItem->elementId(), viewRect.width(), viewRect.height()));
-    m_scene->removeItem(m_pickedItem);
-    m_topLevel->playSound(m_objectSounds.value(m_pickedItem->elementId()));
+        = mapFromScene(item->transform().mapRect(item->unclippedRect())).boundingRect();
+    setCursor(cursorFor(item->elementId(), viewRect.width(), viewRect.height()));
+    m_board->scene->removeItem(item);
+    m_pickedItem.reset(item);
+    m_host->playSound(m_palette.value(item->elementId()).sound);
 }
 
 void PlayGround::dropNewObject(const QPoint &viewPos)
 {
-    const double scale = m_objectScales.value(m_pickedObject);
+    const double scale = m_palette.value(m_pickedObject).scale;
     const QRectF bounds = m_renderer.boundsOnElement(m_pickedObject);
     const double width = bounds.width() * scale;
     const double height = bounds.height() * scale;
@@ -116,14 +103,14 @@ void PlayGround::dropNewObject(const QPoint &viewPos)
     const QPointF topLeft(point.x() - width * 0.5, point.y() - height * 0.5);
 
     if (backgroundRect().intersects(QRectF(topLeft, QSizeF(width, height)))) {
-        auto item = new ToDraw;
+        auto item = std::make_unique<ToDraw>();
+        item->setSharedRenderer(&m_renderer);
         item->setElementId(m_pickedObject);
         item->setPos(topLeft);
-        item->setSharedRenderer(&m_renderer);
         item->setZValue(m_nextZValue);
         ++m_nextZValue;
         item->setTransform(QTransform::fromScale(scale, scale), true);
-        m_undoStack->push(new ActionAdd(item, m_scene));
+        m_board->undoStack->push(new ActionAdd(std::move(item), m_board->scene.get()));
     }
     setCursor(QCursor());
     m_pickedObject = QString();
@@ -135,15 +122,16 @@ void PlayGround::dropHeldItem(const QPoint &viewPos)
     const QSizeF size = m_pickedItem->transform().mapRect(m_pickedItem->unclippedRect()).size();
     const QPointF topLeft(point.x() - size.width() * 0.5, point.y() - size.height() * 0.5);
 
+    QGraphicsScene *scene = m_board->scene.get();
     if (backgroundRect().intersects(QRectF(topLeft, size))) {
-        m_scene->addItem(m_pickedItem);
-        m_undoStack->push(new ActionMove(m_pickedItem, topLeft, m_nextZValue, m_scene));
+        ToDraw *item = m_pickedItem.release();
+        scene->addItem(item);
+        m_board->undoStack->push(new ActionMove(item, topLeft, m_nextZValue, scene));
         ++m_nextZValue;
     } else {
-        m_undoStack->push(new ActionRemove(m_pickedItem, m_scene));
+        m_board->undoStack->push(new ActionRemove(std::move(m_pickedItem), scene));
     }
     setCursor(QCursor());
-    m_pickedItem = nullptr;
 }
 
 // A gameboard switch lets go of whatever is held: a placed item goes back, unchanged, to the
@@ -151,10 +139,8 @@ void PlayGround::dropHeldItem(const QPoint &viewPos)
 void PlayGround::cancelPickUp()
 {
     const bool holding = m_pickedItem || !m_pickedObject.isNull();
-    if (m_pickedItem) {
-        m_scene->addItem(m_pickedItem);
-        m_pickedItem = nullptr;
-    }
+    if (m_pickedItem)
+        m_board->scene->addItem(m_pickedItem.release());
     m_pickedObject = QString();
     if (holding)
         setCursor(QCursor());

@@ -1,35 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "todraw.h"
 
-#include "drawingcache.h"
+#include "elementrender.h"
+#include "gameboardrenderer.h"
+#include "savedgame.h"
 
-#include <QDataStream>
 #include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QtMath>
-
-namespace {
 
 // On screen an item is drawn from its drawing's shared picture of the element at that size:
 // every item keeping its own cached pixmap took hundreds of megabytes with thousands of
 // items, and drawing each from the vector drawing takes milliseconds. Printing and pictures
 // keep drawing the vectors, at the printer's resolution. Only the part inside the background
 // area is copied: the pixels whose centres lie in it, as the vector path's clip cuts it.
-bool paintFromCache(const ToDraw *item, QPainter *painter)
+bool ToDraw::paintFromCache(QPainter *painter)
 {
+    if (!m_renderer)
+        return false;
     const qreal ratio = painter->device()->devicePixelRatio();
     const QTransform toPixels = painter->worldTransform() * QTransform::fromScale(ratio, ratio);
     if (toPixels.type() > QTransform::TxScale || toPixels.m11() <= 0 || toPixels.m22() <= 0)
         return false;
-    const QRectF visible = toPixels.mapRect(item->boundingRect());
+    const QRectF visible = toPixels.mapRect(boundingRect());
     const QRect pixels(QPoint(qCeil(visible.left() - 0.5), qCeil(visible.top() - 0.5)),
                        QPoint(qCeil(visible.right() - 0.5) - 1, qCeil(visible.bottom() - 0.5) - 1));
     if (pixels.isEmpty())
         return true;
-    const QRectF target = toPixels.mapRect(item->unclippedRect());
-    const QPixmap picture = DrawingCache::of(item->renderer())
-                                ->picture(item->elementId(), target.size(), painter->renderHints());
+    const QRectF target = toPixels.mapRect(unclippedRect());
+    const QPixmap picture
+        = m_renderer->cache().picture(elementId(), target.size(), painter->renderHints());
     if (picture.isNull())
         return false;
     const QPoint at = target.topLeft().toPoint();
@@ -39,14 +39,18 @@ bool paintFromCache(const ToDraw *item, QPainter *painter)
     return true;
 }
 
-} // namespace
-
 ToDraw::ToDraw()
 {
     setCacheMode(NoCache);
 }
 
 ToDraw::~ToDraw() = default;
+
+void ToDraw::setSharedRenderer(GameboardRenderer *renderer)
+{
+    m_renderer = renderer;
+    QGraphicsSvgItem::setSharedRenderer(renderer);
+}
 
 int ToDraw::type() const
 {
@@ -60,7 +64,9 @@ QRectF ToDraw::unclippedRect() const
 
 QRectF ToDraw::clippedRectAt(const QPointF &pos) const
 {
-    const QRectF background = DrawingCache::of(renderer())->backgroundRect().translated(-pos);
+    if (!m_renderer)
+        return QRectF();
+    const QRectF background = m_renderer->cache().backgroundRect().translated(-pos);
     const QTransform inverse = transform().inverted();
     if (inverse.type() >= QTransform::TxProject)
         return unclippedRect() & inverse.map(QPolygonF(background)).boundingRect();
@@ -108,7 +114,7 @@ QVariant ToDraw::itemChange(GraphicsItemChange change, const QVariant &value)
 void ToDraw::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     painter->save();
-    if (!widget || !paintFromCache(this, painter)) {
+    if (!widget || !paintFromCache(painter)) {
         painter->setClipRect(boundingRect(), Qt::IntersectClip);
         QGraphicsSvgItem::paint(painter, option, widget);
     }
@@ -117,7 +123,7 @@ void ToDraw::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QW
 
 bool ToDraw::contains(const QPointF &point) const
 {
-    if (!QGraphicsItem::contains(point))
+    if (!m_renderer || !QGraphicsItem::contains(point))
         return false;
     const QRectF scaled = transform().mapRect(unclippedRect());
     const int width = qRound(scaled.width());
@@ -125,7 +131,7 @@ bool ToDraw::contains(const QPointF &point) const
     const QPoint pixel = transform().map(point).toPoint();
     if (pixel.x() < 0 || pixel.y() < 0 || pixel.x() >= width || pixel.y() >= height)
         return false;
-    const QImage mask = DrawingCache::of(renderer())->hitMask(elementId(), width, height);
+    const QImage mask = m_renderer->cache().hitMask(elementId(), width, height);
     if (!mask.isNull())
         return (mask.pixel(pixel) & 0xff000000) != 0;
     // Only the pixel under the point is drawn, shifted to the origin of a one-pixel image: an
@@ -141,33 +147,7 @@ bool ToDraw::contains(const QPointF &point) const
     return (image.pixel(0, 0) & 0xff000000) != 0;
 }
 
-void ToDraw::writeRecord(QDataStream &stream) const
+SavedItem ToDraw::record() const
 {
-    stream << pos() << elementId() << zValue();
-}
-
-void ToDraw::readRecord(QDataStream &stream)
-{
-    QPointF point;
-    QString id;
-    double z = 0;
-    stream >> point >> id >> z;
-    setPos(point);
-    setElementId(id);
-    setZValue(z);
-}
-
-QImage renderElementImage(int width, int height, const QString &elementId, QSvgRenderer *renderer)
-{
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    if (image.isNull())
-        return image;
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
-                               | QPainter::SmoothPixmapTransform,
-                           false);
-    renderer->render(&painter, elementId, QRectF());
-    painter.end();
-    return image;
+    return { pos(), elementId(), zValue() };
 }

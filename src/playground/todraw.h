@@ -3,7 +3,8 @@
 
 #include <QGraphicsSvgItem>
 
-class QDataStream;
+class GameboardRenderer;
+struct SavedItem;
 
 // A picture placed on the board: drawn and hit only inside the background area, and hit
 // pixel-exactly.
@@ -15,6 +16,10 @@ public:
     ToDraw();
     ~ToDraw() override;
 
+    // Draws the item through a gameboard's renderer, which must outlive it, and shares that
+    // renderer's pictures and hit masks.
+    void setSharedRenderer(GameboardRenderer *renderer);
+
     QRectF boundingRect() const override;
     bool contains(const QPointF &point) const override;
     int type() const override;
@@ -24,13 +29,13 @@ public:
     QRectF unclippedRect() const;
     QRectF clippedRectAt(const QPointF &pos) const;
 
-    void writeRecord(QDataStream &stream) const;
-    void readRecord(QDataStream &stream);
+    SavedItem record() const;
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
-};
 
-// Draws one element stretched over a new, transparent image, without antialiasing, so that
-// each pixel is either covered by the element or not.
-QImage renderElementImage(int width, int height, const QString &elementId, QSvgRenderer *renderer);
+private:
+    bool paintFromCache(QPainter *painter);
+
+    GameboardRenderer *m_renderer = nullptr;
+};

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "speechplayer.h"
 
-#include "datafiles.h"
-#include "toplevel.h"
+#include "catalogue.h"
+#include "datafolders.h"
+#include "speechhost.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
@@ -39,8 +40,9 @@ bool chooseFFmpegBackend()
 
 bool SpeechPlayer::s_createOnFirstSound = false;
 
-SpeechPlayer::SpeechPlayer(TopLevel *parent)
-    : m_topLevel(parent)
+SpeechPlayer::SpeechPlayer(SpeechHost *host, QObject *parent)
+    : QObject(parent)
+    , m_host(host)
 {
     m_readThroughDevice = chooseFFmpegBackend();
     if (!s_createOnFirstSound)
@@ -54,8 +56,8 @@ void SpeechPlayer::createMediaObjectOnFirstSound()
 
 void SpeechPlayer::createMediaObject()
 {
-    m_mediaObject = new QMediaPlayer(m_topLevel);
-    m_mediaObject->setAudioOutput(new QAudioOutput(m_mediaObject));
+    m_mediaObject = std::make_unique<QMediaPlayer>();
+    m_mediaObject->setAudioOutput(new QAudioOutput(m_mediaObject.get()));
 }
 
 SpeechPlayer::~SpeechPlayer() = default;
@@ -76,35 +78,47 @@ bool SpeechPlayer::hasAudioDevice() const
 
 void SpeechPlayer::play(const QString &soundName)
 {
-    if (!m_topLevel->soundEnabled())
+    if (!m_host->soundEnabled())
         return;
-    const int index = m_soundNames.indexOf(soundName);
-    if (index < 0 || index >= m_soundCount)
+    const QString file = m_soundTheme.fileFor(soundName);
+    if (file.isEmpty())
         return;
-    const QString path = DataFiles::soundsFolder() + m_soundFiles.at(index);
+    const QString path = DataFolders::sounds() + file;
     // Only a file: the media player opens its source at once, and a named pipe that nobody
     // writes to would stop the program for good.
     if (!QFileInfo(path).isFile())
         return;
     if (!m_mediaObject)
         createMediaObject();
-    if (!m_readThroughDevice) {
-        m_mediaObject->setSource(QUrl::fromLocalFile(path));
-        m_mediaObject->play();
+    if (m_readThroughDevice) {
+        playThroughDevice(path);
         return;
     }
-    // Qt 6.4's FFmpeg back end cannot open a file URL with non-ASCII letters in its path
-    // ("Español/"): the file is read through a device instead, and the URL stays the source.
-    auto file = new QFile(path, m_mediaObject);
-    if (!file->open(QIODevice::ReadOnly)) {
-        delete file;
+    m_mediaObject->setSource(QUrl::fromLocalFile(path));
+    m_mediaObject->play();
+}
+
+// Qt 6.4's FFmpeg back end cannot open a file URL with non-ASCII letters in its path
+// ("Español/"): the file is read through a device instead, and the URL stays the source.
+void SpeechPlayer::playThroughDevice(const QString &path)
+{
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
         return;
-    }
-    m_mediaObject->setSourceDevice(file, QUrl::fromLocalFile(path));
-    delete m_soundFile; // the player has let go of it
-    m_soundFile = file;
+    m_mediaObject->setSourceDevice(file.get(), QUrl::fromLocalFile(path));
+    m_soundFile = std::move(file); // the player has let go of the previous one
     if (hasAudioDevice())
         m_mediaObject->play();
+}
+
+bool SpeechPlayer::loadLanguage(const QString &fileName)
+{
+    std::optional<SoundTheme> theme = SoundTheme::read(DataFolders::sounds() + fileName);
+    if (!theme)
+        return false;
+    m_soundTheme = std::move(*theme);
+    m_languageFile = fileName;
+    return true;
 }
 
 QString SpeechPlayer::currentLanguage() const
@@ -114,10 +128,10 @@ QString SpeechPlayer::currentLanguage() const
 
 void SpeechPlayer::registerLanguages()
 {
-    const QString folder = DataFiles::soundsFolder();
-    const auto entries = DataFiles::scanCatalogue(folder, QStringLiteral("*.soundtheme"));
-    for (const DataFiles::CatalogueEntry &entry : entries) {
+    const QString folder = DataFolders::sounds();
+    const auto entries = Catalogue::scan(folder, QStringLiteral("*.soundtheme"));
+    for (const Catalogue::Entry &entry : entries) {
         const bool enabled = QFile::exists(folder + entry.displayName + QLatin1Char('/'));
-        m_topLevel->registerLanguage(entry.displayName, entry.fileName, enabled);
+        m_host->registerLanguage(entry.displayName, entry.fileName, enabled);
     }
 }

@@ -1,28 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QStringList>
+#include "soundtheme.h"
+
+#include <QObject>
+
+#include <memory>
 
 class QFile;
 class QMediaPlayer;
-class TopLevel;
+class SpeechHost;
 
 // Speaks the names of the pictures in the chosen language.
-class SpeechPlayer
+class SpeechPlayer : public QObject
 {
-public:
-    explicit SpeechPlayer(TopLevel *parent);
-    ~SpeechPlayer();
+    Q_OBJECT
 
-    SpeechPlayer(const SpeechPlayer &) = delete;
-    SpeechPlayer &operator=(const SpeechPlayer &) = delete;
+public:
+    // The host must outlive the player.
+    explicit SpeechPlayer(SpeechHost *host, QObject *parent = nullptr);
+    ~SpeechPlayer() override;
 
     void play(const QString &soundName);
+    // Makes fileName the language spoken; a file that cannot be read changes nothing.
     bool loadLanguage(const QString &fileName);
     QString currentLanguage() const;
     void registerLanguages();
 
-    QMediaPlayer *mediaObject() const { return m_mediaObject; }
+    QMediaPlayer *mediaObject() const { return m_mediaObject.get(); }
 
     // Loading Qt's multimedia back end takes 50 to 70 ms and 20 MB: the game makes its media
     // player at the first sound instead of at start-up. Call before the first SpeechPlayer is
@@ -32,15 +37,16 @@ public:
 private:
     bool hasAudioDevice() const;
     void createMediaObject();
+    void playThroughDevice(const QString &path);
 
     static bool s_createOnFirstSound;
 
+    SpeechHost *m_host = nullptr;
     QString m_languageFile;
-    int m_soundCount = 0;
-    QStringList m_soundNames;
-    QStringList m_soundFiles;
-    TopLevel *m_topLevel = nullptr;
-    QMediaPlayer *m_mediaObject = nullptr; // owned by the main window's object tree; see above
+    SoundTheme m_soundTheme;
     bool m_readThroughDevice = false; // true with the FFmpeg back end
-    QFile *m_soundFile = nullptr; // the file being played, owned by m_mediaObject
+    // The file being played. Declared before the player, so that the player, which may read
+    // it from its own threads until it is gone, goes first.
+    std::unique_ptr<QFile> m_soundFile;
+    std::unique_ptr<QMediaPlayer> m_mediaObject; // owns its audio output
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testsupport.h"
 
-#include "datafiles.h"
+#include "datafolders.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,17 +32,17 @@ void clearSettings()
 
 QString picsFolder()
 {
-    return DataFiles::picsFolder();
+    return DataFolders::pics();
 }
 
 QString soundsFolder()
 {
-    return DataFiles::soundsFolder();
+    return DataFolders::sounds();
 }
 
 QString iconsFolder()
 {
-    return DataFiles::iconsFolder();
+    return DataFolders::icons();
 }
 
 void resetDataFolders()

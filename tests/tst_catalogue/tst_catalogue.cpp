@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Game Board and Speech menus built from the files found in the pics and sounds folders.
 #include "playground.h"
+#include "speechplayer.h"
 #include "testsupport.h"
 #include "toplevel.h"
 
@@ -114,7 +115,7 @@ QAction *entryFor(QMenu *menu, const QString &fileName)
 // The sound file that speaking "Red" hands to the media player, relative to the sounds folder.
 QString spokenRed(TopLevel &window)
 {
-    auto player = window.findChild<QMediaPlayer *>();
+    auto player = window.findChild<SpeechPlayer *>()->mediaObject();
     player->stop();
     player->setSource(QUrl());
     window.playSound(QStringLiteral("Red"));
@@ -596,6 +597,37 @@ private slots:
                  QStringList { QStringLiteral("Error while loading the sound file.") });
         QCOMPARE(storedLanguage(), QStringLiteral("a.soundtheme"));
         QVERIFY(speech->actions().first()->isChecked());
+    }
+
+    // A language whose file lists no sounds is refused from its menu entry and changes
+    // nothing: the language spoken before it, chosen again, speaks.
+    void languageWithoutSoundsKeepsTheOneBefore()
+    {
+        writeSoundTheme(QStringLiteral("good.soundtheme"), QStringLiteral("Good"),
+                        QStringLiteral("Good/red.wav"));
+        writeFile(soundsFolder() + QStringLiteral("empty.soundtheme"),
+                  xmlFile("soundtheme", QStringLiteral("Empty"), QByteArray()));
+        QDir().mkpath(soundsFolder() + QStringLiteral("Empty"));
+
+        writeFixtureGameboard(QStringLiteral("default_theme.theme"), QStringLiteral("Default"));
+        ModalCatcher catcher;
+        TopLevel window;
+        QMenu *speech = speechMenu(window);
+        entryFor(speech, QStringLiteral("good.soundtheme"))->trigger();
+        QCOMPARE(spokenRed(window), QStringLiteral("Good/red.wav"));
+
+        entryFor(speech, QStringLiteral("empty.soundtheme"))->trigger();
+        QCOMPARE(catcher.texts(),
+                 QStringList { QStringLiteral("Error while loading the sound file.") });
+        QVERIFY(speech->actions().first()->isChecked()); // No Sound
+        QVERIFY(!window.soundEnabled());
+
+        entryFor(speech, QStringLiteral("good.soundtheme"))->trigger();
+        QCOMPARE(checkedDataOf(speech->actions()), QStringList { "good.soundtheme" });
+        QVERIFY(window.soundEnabled());
+        QCOMPARE(spokenRed(window), QStringLiteral("Good/red.wav"));
+        QCOMPARE(storedLanguage(), QStringLiteral("good.soundtheme"));
+        QCOMPARE(catcher.texts().size(), 1);
     }
 };
 

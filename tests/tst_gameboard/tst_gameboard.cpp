@@ -176,7 +176,7 @@ private slots:
         item->setElementId(QStringLiteral("red"));
         item->setPos(50, 50);
         item->setSharedRenderer(playGround->renderer());
-        stackA->push(new ActionAdd(item, sceneA));
+        stackA->push(new ActionAdd(std::unique_ptr<ToDraw>(item), sceneA));
 
         QVERIFY(playGround->loadGameboard(QStringLiteral("other.theme")));
         QCOMPARE(playGround->currentGameboard(), QStringLiteral("other.theme"));
@@ -261,8 +261,8 @@ private slots:
         TopLevel window;
         auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
         QVERIFY(playGround->loadGameboard(QStringLiteral("scale.theme")));
-        QVERIFY(playGround->objectScales().contains(QStringLiteral("ring")));
-        QCOMPARE(playGround->objectScales().value(QStringLiteral("ring")), scale);
+        QVERIFY(playGround->palette().contains(QStringLiteral("ring")));
+        QCOMPARE(playGround->palette().value(QStringLiteral("ring")).scale, scale);
     }
 
     // The palette: every "object" element at any depth under a root of any name, in document
@@ -336,13 +336,12 @@ private slots:
         QVERIFY(loaded);
         QCOMPARE(playGround->currentGameboard(), QStringLiteral("palette.theme"));
         QStringList gotSounds;
-        for (auto it = playGround->objectSounds().cbegin(); it != playGround->objectSounds().cend();
-             ++it)
-            gotSounds.append(it.key() + QLatin1Char('=') + it.value());
+        for (auto it = playGround->palette().cbegin(); it != playGround->palette().cend(); ++it)
+            gotSounds.append(it.key() + QLatin1Char('=') + it.value().sound);
         QCOMPARE(gotSounds, sounds);
         for (const QString &entry : scales) {
             const QString id = entry.section(QLatin1Char('='), 0, 0);
-            QCOMPARE(playGround->objectScales().value(id, -1),
+            QCOMPARE(playGround->palette().value(id, { QString(), QString(), -1 }).scale,
                      entry.section(QLatin1Char('='), 1).toDouble());
         }
         QCOMPARE(debugTexts, messages);
@@ -357,12 +356,12 @@ private slots:
                    QStringLiteral("<object name=\"wide\" sound=\"W\"/>"));
         TopLevel window;
         auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
-        QCOMPARE(playGround->objectSounds().keys(), QStringList({ "blue", "red", "ring", "wide" }));
+        QCOMPARE(playGround->palette().keys(), QStringList({ "blue", "red", "ring", "wide" }));
         QVERIFY(playGround->loadGameboard(QStringLiteral("small.theme")));
-        QCOMPARE(playGround->objectSounds().keys(), QStringList { "wide" });
+        QCOMPARE(playGround->palette().keys(), QStringList { "wide" });
         QVERIFY(playGround->loadGameboard(QStringLiteral("default_theme.theme")));
-        QCOMPARE(playGround->objectSounds().size(), 4);
-        QCOMPARE(playGround->objectScales().value(QStringLiteral("ring")), 2.0);
+        QCOMPARE(playGround->palette().size(), 4);
+        QCOMPARE(playGround->palette().value(QStringLiteral("ring")).scale, 2.0);
     }
 
     // A theme name with sub-folders is read from that sub-folder; its drawing is still named
@@ -393,7 +392,7 @@ private slots:
         QVERIFY(nested != first);
 
         QVERIFY(playGround->loadGameboard(QStringLiteral("art.theme")));
-        QCOMPARE(playGround->objectSounds().keys(), QStringList { "ring" });
+        QCOMPARE(playGround->palette().keys(), QStringList { "ring" });
         QVERIFY(playGround->loadGameboard(QStringLiteral("sub/boards/nested.theme")));
         QCOMPARE(playGround->scene(), nested);
         QVERIFY(!playGround->loadGameboard(QStringLiteral("sub/nested.theme")));
@@ -423,7 +422,8 @@ private slots:
         item->setElementId(QStringLiteral("red"));
         item->setPos(100, 350);
         item->setSharedRenderer(playGround->renderer());
-        playGround->undoStack()->push(new ActionAdd(item, playGround->scene()));
+        playGround->undoStack()->push(
+            new ActionAdd(std::unique_ptr<ToDraw>(item), playGround->scene()));
         QCOMPARE(playGround->scene()->sceneRect(), QRectF(0, 0, 400, 300));
         QCoreApplication::processEvents();
         QCOMPARE(playGround->mapFromScene(QPointF(0, 0)), origin);

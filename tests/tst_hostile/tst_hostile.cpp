@@ -5,6 +5,7 @@
 // refused, skipped or harmless, leave what is shown alone, and stay fast and small: the peak
 // memory of the whole run is checked after every case.
 #include "filetestsupport.h"
+#include "speechplayer.h"
 #include "testsupport.h"
 #include "toplevel.h"
 
@@ -542,7 +543,7 @@ private slots:
             QVERIFY(test);
             test->setChecked(true);
             QVERIFY(window.soundEnabled());
-            auto player = window.findChild<QMediaPlayer *>();
+            auto player = window.findChild<SpeechPlayer *>()->mediaObject();
             player->setSource(QUrl());
             window.playSound(QStringLiteral("Red"));
             QCOMPARE(player->source(),
@@ -872,7 +873,7 @@ private slots:
         TopLevel window;
         QCOMPARE(catcher.texts(), QStringList());
         QVERIFY(window.soundEnabled());
-        auto player = window.findChild<QMediaPlayer *>();
+        auto player = window.findChild<SpeechPlayer *>()->mediaObject();
         player->setSource(QUrl());
         QElapsedTimer timer;
         timer.start();

@@ -3,6 +3,7 @@
 #include "actionmove.h"
 #include "actionremove.h"
 #include "playground.h"
+#include "speechplayer.h"
 #include "testsupport.h"
 #include "todraw.h"
 #include "toplevel.h"
@@ -81,7 +82,7 @@ struct Game
         // a fit from the identity gives exactly 2, and refits of 2 stay exact.
         playGround->resetTransform();
         playGround->fitGameboardInView();
-        player = window->findChild<QMediaPlayer *>();
+        player = window->findChild<SpeechPlayer *>()->mediaObject();
     }
 
     QPoint viewPoint(const QPointF &scenePoint) const

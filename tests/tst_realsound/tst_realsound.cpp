@@ -2,6 +2,7 @@
 // Speech through the real audio stack: the program's media player plays into a private
 // PulseAudio server with a null sink, whose monitor is recorded and measured with sox.
 #include "playground.h"
+#include "speechplayer.h"
 #include "testsupport.h"
 #include "toplevel.h"
 
@@ -137,7 +138,7 @@ private slots:
         CHECKED(writeFixture());
         TopLevel window;
         QVERIFY(window.soundEnabled());
-        const auto players = window.findChildren<QMediaPlayer *>();
+        const QList<QMediaPlayer *> players { window.findChild<SpeechPlayer *>()->mediaObject() };
         QCOMPARE(players.size(), 1);
         QMediaPlayer *media = players.first();
         window.show();

@@ -105,9 +105,10 @@ inline ToDraw *placeItem(PlayGround *playGround, const QString &id, const QPoint
     item->setPos(pos);
     item->setSharedRenderer(playGround->renderer());
     item->setZValue(z);
-    const double scale = playGround->objectScales().value(id);
+    const double scale = playGround->palette().value(id).scale;
     item->setTransform(QTransform::fromScale(scale, scale), true);
-    playGround->undoStack()->push(new ActionAdd(item, playGround->scene()));
+    playGround->undoStack()->push(
+        new ActionAdd(std::unique_ptr<ToDraw>(item), playGround->scene()));
     return item;
 }
 
@@ -277,6 +278,11 @@ public:
                 return;
             }
             m_handled.insert(dialog);
+            // A later dialog may be made at the address of one that is gone.
+            QObject::connect(dialog, &QObject::destroyed, [this, dialog] {
+                m_handled.remove(dialog);
+                m_answered.remove(dialog);
+            });
             seen.append({ dialog->windowTitle(), dialog->nameFilters(), dialog->acceptMode(),
                           dialog->fileMode(), dialog->isModal(),
                           dialog->parentWidget() == window });

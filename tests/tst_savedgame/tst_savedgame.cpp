@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(playGround->size(), QSize(400, 200));
         const int nextZ = playGround->nextZValue();
 
-        QCOMPARE(playGround->loadBoard(path(QStringLiteral("version.stickface"))), LoadOk);
+        QCOMPARE(playGround->loadBoard(path(QStringLiteral("version.stickface"))), LoadResult::Ok);
         QCOMPARE(playGround->size(), QSize(400, 200));
         QCOMPARE(playGround->currentGameboard(), gameboard);
         QVERIFY(gameboardAction(&window, gameboard)->isChecked());
@@ -175,7 +175,7 @@ private slots:
             QVERIFY2(found, qPrintable(r.id));
             QCOMPARE(found->pos(), QPointF(r.x * fx, r.y * fy));
             QCOMPARE(found->zValue(), r.z);
-            const double scale = playGround->objectScales().value(r.id);
+            const double scale = playGround->palette().value(r.id).scale;
             QCOMPARE(found->transform(), QTransform::fromScale(scale, scale));
             QCOMPARE(found->renderer(), playGround->renderer());
         }
@@ -259,7 +259,7 @@ private slots:
                   savedGame(headerV4, otherTheme, record(60, 60, QStringLiteral("ring"), 4)));
         QUndoStack *defaultStack = playGround->undoStack();
         QGraphicsScene *defaultScene = playGround->scene();
-        QCOMPARE(playGround->loadBoard(path(QStringLiteral("other.stickface"))), LoadOk);
+        QCOMPARE(playGround->loadBoard(path(QStringLiteral("other.stickface"))), LoadResult::Ok);
         QCOMPARE(playGround->pickedItem(), nullptr);
         QCOMPARE(held->scene(), defaultScene);
         QCOMPARE(held->pos(), QPointF(100, 100));
@@ -287,10 +287,10 @@ private slots:
         playGround->clearBoard();
         QVERIFY(placedItems(playGround->scene()).isEmpty());
 
-        QCOMPARE(playGround->loadBoard(file), LoadOk);
+        QCOMPARE(playGround->loadBoard(file), LoadResult::Ok);
         QCOMPARE(itemStates(playGround->scene()), before);
         for (ToDraw *item : placedItems(playGround->scene())) {
-            const double scale = playGround->objectScales().value(item->elementId());
+            const double scale = playGround->palette().value(item->elementId()).scale;
             QCOMPARE(item->transform(), QTransform::fromScale(scale, scale));
         }
         // Saved again, the file is the same.
@@ -319,7 +319,7 @@ private slots:
         writeFile(path(QStringLiteral("unknown.stickface")), bytes);
         TopLevel window;
         PlayGround *playGround = playGroundOf(window);
-        QCOMPARE(playGround->loadBoard(path(QStringLiteral("unknown.stickface"))), LoadOk);
+        QCOMPARE(playGround->loadBoard(path(QStringLiteral("unknown.stickface"))), LoadResult::Ok);
         QCOMPARE(playGround->undoStack()->count(), 2);
         QCOMPARE(placedItems(playGround->scene()).first()->elementId(), QStringLiteral("nosuch"));
         QVERIFY(playGround->saveBoard(path(QStringLiteral("unknown2.stickface"))));
@@ -341,7 +341,7 @@ private slots:
         QUndoStack *defaultStack = playGround->undoStack();
         const QList<ItemState> defaultItems = itemStates(defaultScene);
 
-        QCOMPARE(playGround->loadBoard(path(QStringLiteral("other.stickface"))), LoadOk);
+        QCOMPARE(playGround->loadBoard(path(QStringLiteral("other.stickface"))), LoadResult::Ok);
         QCOMPARE(playGround->currentGameboard(), otherTheme);
         QVERIFY(gameboardAction(&window, otherTheme)->isChecked());
         QVERIFY(!gameboardAction(&window, defaultTheme)->isChecked());
@@ -373,7 +373,7 @@ private slots:
         PlayGround *playGround = playGroundOf(window);
         decorate(playGround);
         QVERIFY(playGround->undoStack()->canRedo());
-        QCOMPARE(playGround->loadBoard(path(QStringLiteral("same.stickface"))), LoadOk);
+        QCOMPARE(playGround->loadBoard(path(QStringLiteral("same.stickface"))), LoadResult::Ok);
         QCOMPARE(itemStates(playGround->scene()),
                  (QList<ItemState> { { QPointF(70, 80), QStringLiteral("ring"), 5 } }));
         QCOMPARE(playGround->undoStack()->count(), 1);
@@ -408,7 +408,8 @@ private slots:
         PlayGround *playGround = playGroundOf(window);
         decorate(playGround);
         const QList<ItemState> items = itemStates(playGround->scene());
-        QCOMPARE(playGround->loadBoard(path(QStringLiteral("notsaved.stickface"))), LoadOldVersion);
+        QCOMPARE(playGround->loadBoard(path(QStringLiteral("notsaved.stickface"))),
+                 LoadResult::OldVersion);
         QCOMPARE(playGround->currentGameboard(), defaultTheme);
         QCOMPARE(itemStates(playGround->scene()), items);
         QCOMPARE(playGround->undoStack()->count(), 3);
@@ -472,7 +473,7 @@ private slots:
 
         QElapsedTimer timer;
         timer.start();
-        QCOMPARE(playGround->loadBoard(file), LoadFailed);
+        QCOMPARE(playGround->loadBoard(file), LoadResult::Failed);
         QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(playGround->currentGameboard(), defaultTheme);
         QVERIFY(gameboardAction(&window, defaultTheme)->isChecked());
@@ -501,7 +502,7 @@ private slots:
         const QList<ItemState> defaultItems = itemStates(playGround->scene());
         QGraphicsScene *defaultScene = playGround->scene();
 
-        QCOMPARE(playGround->loadBoard(file), LoadOk);
+        QCOMPARE(playGround->loadBoard(file), LoadResult::Ok);
         QCOMPARE(playGround->currentGameboard(), otherTheme);
         QVERIFY(gameboardAction(&window, otherTheme)->isChecked());
         QVERIFY(placedItems(playGround->scene()).isEmpty());
@@ -511,7 +512,7 @@ private slots:
 
         // Also for the old versions.
         writeFile(path(QStringLiteral("empty3.stickface")), savedGame(headerV3, defaultTheme));
-        QCOMPARE(playGround->loadBoard(path(QStringLiteral("empty3.stickface"))), LoadOk);
+        QCOMPARE(playGround->loadBoard(path(QStringLiteral("empty3.stickface"))), LoadResult::Ok);
         QCOMPARE(playGround->currentGameboard(), defaultTheme);
         QVERIFY(placedItems(playGround->scene()).isEmpty());
         QCOMPARE(playGround->undoStack()->count(), 0);
@@ -587,11 +588,12 @@ private slots:
         QTest::addColumn<int>("result");
         QTest::addColumn<QStringList>("messages");
         const QString error = QStringLiteral("Error while loading the playground.");
-        QTest::newRow("names a gameboard that loads") << otherTheme << int(LoadOk) << QStringList();
+        QTest::newRow("names a gameboard that loads")
+            << otherTheme << int(LoadResult::Ok) << QStringList();
         QTest::newRow("names the broken default")
-            << defaultTheme << int(LoadFailed) << QStringList { error };
+            << defaultTheme << int(LoadResult::Failed) << QStringList { error };
         QTest::newRow("names an unknown gameboard")
-            << QStringLiteral("unknown.theme") << int(LoadFailed) << QStringList { error };
+            << QStringLiteral("unknown.theme") << int(LoadResult::Failed) << QStringList { error };
     }
 
     void noGameboardLoaded()
@@ -628,7 +630,7 @@ private slots:
 
         QCOMPARE(int(playGround->loadBoard(file)), result);
         QCOMPARE(catcher.texts(), messages);
-        if (result == LoadOk) {
+        if (result == int(LoadResult::Ok)) {
             QCOMPARE(playGround->currentGameboard(), gameboard);
             QVERIFY(gameboardAction(&window, gameboard)->isChecked());
             QCOMPARE(itemStates(playGround->scene()),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The remembered gameboard, language and sound switch, and choosing them from the menus.
 #include "playground.h"
+#include "speechplayer.h"
 #include "testsupport.h"
 #include "toplevel.h"
 
@@ -175,7 +176,7 @@ struct Ui
     // folder; empty when nothing is played.
     QString spokenRed() const
     {
-        auto player = window.findChild<QMediaPlayer *>();
+        auto player = window.findChild<SpeechPlayer *>()->mediaObject();
         player->stop();
         player->setSource(QUrl());
         window.playSound(QStringLiteral("Red"));

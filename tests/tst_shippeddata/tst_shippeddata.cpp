@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The data that ships with the game, read through the program's own loaders: every gameboard,
 // every language and its recordings, the icons, the credits and the About box.
+#include "elementrender.h"
 #include "playground.h"
+#include "speechplayer.h"
 #include "testsupport.h"
 #include "toplevel.h"
 
@@ -77,16 +79,16 @@ QStringList allGameboardSounds()
     return result;
 }
 
-struct SoundTheme
+struct ShippedSoundTheme
 {
     QString displayName;
     QMap<QString, QString> files; // sound name -> file, relative to the sounds folder
     QStringList problems;
 };
 
-SoundTheme readSoundTheme(const QString &languageFile)
+ShippedSoundTheme readSoundTheme(const QString &languageFile)
 {
-    SoundTheme theme;
+    ShippedSoundTheme theme;
     QString error;
     const QDomElement root = readRoot(soundsFolder() + languageFile, &error);
     if (root.isNull()) {
@@ -228,7 +230,7 @@ private slots:
         m_window = std::make_unique<TopLevel>();
         m_startMessages = catcher.texts();
         // Nothing of this test should be heard.
-        auto player = m_window->findChild<QMediaPlayer *>();
+        auto player = m_window->findChild<SpeechPlayer *>()->mediaObject();
         QVERIFY(player && player->audioOutput());
         player->audioOutput()->setMuted(true);
     }
@@ -327,15 +329,15 @@ private slots:
             const QString sound = object.attribute(QStringLiteral("sound"));
             if (sound.isEmpty())
                 problems.append(id + QStringLiteral(": no sound name"));
-            if (playGround()->objectSounds().value(id) != sound)
+            if (playGround()->palette().value(id).sound != sound)
                 problems.append(id + QStringLiteral(": not on the palette with its sound"));
-            const double scale = playGround()->objectScales().value(id);
+            const double scale = playGround()->palette().value(id).scale;
             if (!(scale > 0) || !qIsFinite(scale))
                 problems.append(id + QStringLiteral(": scale ")
                                 + object.attribute(QStringLiteral("scale")));
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-        QCOMPARE(playGround()->objectSounds().size(), objects.size());
+        QCOMPARE(playGround()->palette().size(), objects.size());
     }
 
     void layout_data() { gameboardRows(); }
@@ -357,7 +359,7 @@ private slots:
         QVERIFY(renderer->transformForElement(QStringLiteral("background")).isIdentity());
 
         QStringList problems;
-        const QMap<QString, QString> &palette = playGround()->objectSounds();
+        const QMap<QString, PaletteObject> &palette = playGround()->palette();
         for (auto it = palette.cbegin(); it != palette.cend(); ++it) {
             const QString &id = it.key();
             const QRectF bounds = renderer->boundsOnElement(id);
@@ -372,7 +374,7 @@ private slots:
                     problems.append(id + QStringLiteral(" overlaps ") + other.key());
             }
             // A placed copy that is larger than the area can never be seen whole.
-            const double scale = playGround()->objectScales().value(id);
+            const double scale = playGround()->palette().value(id).scale;
             if (bounds.width() * scale > area.width() || bounds.height() * scale > area.height())
                 problems.append(id + QStringLiteral(": placed copy larger than the area"));
         }
@@ -388,14 +390,14 @@ private slots:
         QVERIFY(playGround()->loadGameboard(themeFile));
         QSvgRenderer *renderer = playGround()->renderer();
         QStringList problems;
-        const QList<QString> ids = playGround()->objectSounds().keys();
+        const QList<QString> ids = playGround()->palette().keys();
         for (const QString &id : ids) {
             const QSizeF bounds = renderer->boundsOnElement(id).size();
             const QSize size
                 = bounds.scaled(64, 64, Qt::KeepAspectRatio).toSize().expandedTo({ 1, 1 });
-            const QImage image = renderElementPixmap(id, size.width(), size.height(), *renderer)
-                                     .toImage()
-                                     .convertToFormat(QImage::Format_ARGB32);
+            const QImage image
+                = renderElement(*renderer, id, QSizeF(size), QPainter::TextAntialiasing)
+                      .convertToFormat(QImage::Format_ARGB32);
             qsizetype covered = 0;
             for (int y = 0; y < image.height(); ++y) {
                 const auto line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
@@ -415,7 +417,7 @@ private slots:
     void language()
     {
         QFETCH(QString, languageFile);
-        SoundTheme theme = readSoundTheme(languageFile);
+        ShippedSoundTheme theme = readSoundTheme(languageFile);
         QVERIFY2(languageNames.contains(theme.displayName), qPrintable(theme.displayName));
         QVERIFY2(QFileInfo(soundsFolder() + theme.displayName).isDir(),
                  qPrintable(theme.displayName + " has no folder"));
@@ -424,7 +426,7 @@ private slots:
         m_window->selectLanguage(languageFile);
         QVERIFY2(catcher.messages.isEmpty(), qPrintable(catcher.texts().join(QLatin1Char('\n'))));
         QVERIFY(m_window->soundEnabled());
-        auto player = m_window->findChild<QMediaPlayer *>();
+        auto player = m_window->findChild<SpeechPlayer *>()->mediaObject();
         const QStringList sounds = allGameboardSounds();
         QVERIFY(!sounds.isEmpty());
         for (const QString &sound : sounds) {
@@ -448,7 +450,7 @@ private slots:
     void recordings()
     {
         QFETCH(QString, languageFile);
-        const SoundTheme theme = readSoundTheme(languageFile);
+        const ShippedSoundTheme theme = readSoundTheme(languageFile);
         QVERIFY(!theme.files.isEmpty());
         const QString sox = QStandardPaths::findExecutable(QStringLiteral("sox"));
         const QString discoverer

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "elementrender.h"
+#include "gameboardrenderer.h"
 #include "testsupport.h"
 #include "todraw.h"
 
@@ -68,7 +70,7 @@ struct Board
         return image;
     }
 
-    QSvgRenderer renderer;
+    GameboardRenderer renderer;
     QGraphicsScene scene;
     QGraphicsSvgItem *backgroundItem = nullptr;
 };
@@ -454,8 +456,9 @@ private slots:
     {
         QFETCH(QString, id);
         QFETCH(QSize, size);
-        QSvgRenderer renderer(drawing());
-        const QImage image = renderElementImage(size.width(), size.height(), id, &renderer);
+        GameboardRenderer renderer;
+        renderer.load(drawing());
+        const QImage image = renderElement(renderer, id, QSizeF(size.width(), size.height()), {});
         QCOMPARE(image.size(), size);
         QCOMPARE(image.format(), QImage::Format_ARGB32_Premultiplied);
         // Element units per pixel along the shorter side, to stay clear of the outline.
@@ -480,9 +483,10 @@ private slots:
 
     void renderedImageEmpty()
     {
-        QSvgRenderer renderer(drawing());
-        QVERIFY(renderElementImage(0, 0, QStringLiteral("red"), &renderer).isNull());
-        QVERIFY(renderElementImage(0, 40, QStringLiteral("red"), &renderer).isNull());
+        GameboardRenderer renderer;
+        renderer.load(drawing());
+        QVERIFY(renderElement(renderer, QStringLiteral("red"), QSizeF(0, 0), {}).isNull());
+        QVERIFY(renderElement(renderer, QStringLiteral("red"), QSizeF(0, 40), {}).isNull());
     }
 };
 

@@ -2,6 +2,7 @@
 #include "actionadd.h"
 #include "actionmove.h"
 #include "actionremove.h"
+#include "gameboardrenderer.h"
 #include "playground.h"
 #include "testsupport.h"
 #include "todraw.h"
@@ -88,7 +89,7 @@ struct Board
     CountedItem *add(const QPointF &pos = QPointF(50, 50))
     {
         CountedItem *item = newItem(pos);
-        stack->push(new ActionAdd(item, scene.get()));
+        stack->push(new ActionAdd(std::unique_ptr<ToDraw>(item), scene.get()));
         return item;
     }
 
@@ -96,7 +97,7 @@ struct Board
     void remove(ToDraw *item)
     {
         scene->removeItem(item);
-        stack->push(new ActionRemove(item, scene.get()));
+        stack->push(new ActionRemove(std::unique_ptr<ToDraw>(item), scene.get()));
     }
 
     // What a pick-up followed by a put-down inside the area does.
@@ -107,7 +108,7 @@ struct Board
         stack->push(new ActionMove(item, pos, z, scene.get()));
     }
 
-    QSvgRenderer renderer;
+    GameboardRenderer renderer;
     std::unique_ptr<QGraphicsScene> scene;
     std::unique_ptr<QUndoStack> stack;
 };
@@ -314,7 +315,7 @@ private slots:
         CountedItem *item = board.add();
         board.scene->removeItem(item);
         const QList<QGraphicsItem *> before = board.scene->items();
-        board.stack->push(new ActionRemove(item, board.scene.get()));
+        board.stack->push(new ActionRemove(std::unique_ptr<ToDraw>(item), board.scene.get()));
         QVERIFY(!item->scene());
         QCOMPARE(board.scene->items(), before);
         QCOMPARE(other->scene(), board.scene.get());
@@ -364,7 +365,7 @@ private slots:
             item->setElementId(QStringLiteral("red"));
             item->setPos(pos);
             item->setSharedRenderer(playGround->renderer());
-            stack->push(new ActionAdd(item, scene));
+            stack->push(new ActionAdd(std::unique_ptr<ToDraw>(item), scene));
             return item;
         };
         CountedItem *onBoard = make(QPointF(30, 30));
@@ -372,7 +373,8 @@ private slots:
         const int undoneSerial = make(QPointF(120, 120))->serial;
         stack->undo(); // the last item is now held by its ActionAdd
         scene->removeItem(removed);
-        stack->push(new ActionRemove(removed, scene)); // discards the undone add
+        stack->push(
+            new ActionRemove(std::unique_ptr<ToDraw>(removed), scene)); // discards the undone add
         QCOMPARE(CountedItem::deletions.value(undoneSerial), 1);
         const int onBoardSerial = onBoard->serial;
         const int removedSerial = removed->serial;
@@ -418,14 +420,14 @@ private slots:
                 item->setElementId(QStringLiteral("red"));
                 item->setPos(pos);
                 item->setSharedRenderer(playGround->renderer());
-                stack->push(new ActionAdd(item, scene));
+                stack->push(new ActionAdd(std::unique_ptr<ToDraw>(item), scene));
                 return item;
             };
             make(QPointF(30, 30)); // stays on the board
             CountedItem *removed = make(QPointF(60, 60));
             CountedItem *moved = make(QPointF(90, 90));
             scene->removeItem(removed);
-            stack->push(new ActionRemove(removed, scene));
+            stack->push(new ActionRemove(std::unique_ptr<ToDraw>(removed), scene));
             scene->removeItem(moved);
             scene->addItem(moved);
             stack->push(new ActionMove(moved, QPointF(100, 100), 9, scene));

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "catalogue.h"
+
+#include "safefile.h"
+#include "safexml.h"
+
+#include <QDir>
+
+namespace Catalogue {
+
+QList<Entry> scan(const QString &folder, const QString &pattern)
+{
+    QList<Entry> entries;
+    const QStringList names = QDir(folder).entryList({ pattern });
+    for (const QString &name : names) {
+        QByteArray xml;
+        QString displayName;
+        if (!SafeFile::readRegularFile(folder + name, xml)
+            || !SafeXml::readRootName(xml, displayName))
+            continue;
+        entries.append({ name, displayName });
+    }
+    return entries;
+}
+
+} // namespace Catalogue

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The gameboards or languages found in a data folder.
+namespace Catalogue {
+
+struct Entry
+{
+    QString fileName; // bare file name, as listed
+    QString displayName; // the root element's "name" attribute
+};
+
+// Lists folder for pattern (case-insensitive, sorted by name ignoring case) and returns the
+// entries that parse as XML; the others are left out silently.
+QList<Entry> scan(const QString &folder, const QString &pattern);
+
+} // namespace Catalogue

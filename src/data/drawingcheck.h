@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QByteArray;
+class QString;
+
+// The checks a gameboard's drawing passes before the SVG renderer sees it.
+namespace DrawingCheck {
+
+// Reads drawingFile, named relative to picsFolder, and checks it: it must be a file inside the
+// folder (a theme may use sub-folders, but must not reach out of the folder or name a
+// directory), and safe to render (below).
+bool readDrawing(const QString &picsFolder, const QString &drawingFile, QByteArray &data);
+
+// Whether the renderer can be given the drawing: not compressed, no entity that expands it
+// without bound, no outside file it would read (images and style sheets), and no <use>
+// references that multiply without bound.
+bool isSafe(const QByteArray &data);
+
+} // namespace DrawingCheck

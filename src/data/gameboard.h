@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// A picture of a gameboard's palette: an element of the drawing, the sound spoken for it and
+// the scale it is placed at.
+struct PaletteObject
+{
+    QString elementId;
+    QString sound;
+    // A lookup that finds no picture gives one of no size: 0.
+    double scale = 0;
+};
+
+// A gameboard as its theme file describes it, with its drawing read and checked.
+struct Gameboard
+{
+    QString displayName; // the root element's "name", with its mnemonic
+    QColor backgroundColor = Qt::white;
+    QByteArray drawing;
+    QList<PaletteObject> objects; // as the theme lists them; the drawing may lack some
+
+    // Reads picsFolder + themeFile and the drawing it names. Nothing when either cannot be
+    // read or checked, or the theme lists no objects.
+    static std::optional<Gameboard> read(const QString &picsFolder, const QString &themeFile);
+};

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "version.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// The names the program is known by to the desktop, the settings store and its files. Stored
+// settings and saved games rely on them: change none of them lightly.
+namespace ProgramNames {
+
+inline QString windowTitle()
+{
+    return QStringLiteral("Blip Buddy");
+}
+// The application object's name, also the name assistive tools show.
+inline QString applicationName()
+{
+    return QStringLiteral("qstickface");
+}
+inline QString version()
+{
+    return QStringLiteral(BLIPBUDDY_VERSION);
+}
+
+inline QString settingsOrganisation()
+{
+    return QStringLiteral("zemvolt");
+}
+inline QString settingsApplication()
+{
+    return QStringLiteral("qblipbuddy");
+}
+inline QString soundKey()
+{
+    return QStringLiteral("Sound");
+}
+inline QString gameboardKey()
+{
+    return QStringLiteral("Gameboard");
+}
+inline QString languageKey()
+{
+    return QStringLiteral("Language");
+}
+
+inline QString defaultGameboard()
+{
+    return QStringLiteral("default_theme.theme");
+}
+
+// The saved-game file type, for file dialogs; translated where it is shown.
+inline const char *savedGameFilter()
+{
+    return QT_TRANSLATE_NOOP("TopLevel", "Stickaface files (*.stickface)");
+}
+inline const char *pictureFilter()
+{
+    return QT_TRANSLATE_NOOP("TopLevel", "PNG Images (*.png)");
+}
+
+} // namespace ProgramNames

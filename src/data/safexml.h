@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QByteArray;
+class QDomDocument;
+class QString;
+
+// XML from files that anyone may have written, read without letting them stop the program.
+namespace SafeXml {
+
+// Far deeper than any data file; the DOM parser slows down with the square of the depth, so
+// that 100,000 nested elements took minutes.
+constexpr int depthLimit = 256;
+
+// Reads and parses a whole XML file; false when it is not a regular file, is not well-formed
+// or is not tame (below).
+bool read(const QString &path, QDomDocument &document);
+
+// Whether an XML document may be handed to a parser that builds all of it in memory: its
+// entity references cannot expand it beyond a few million characters (a file of a few hundred
+// bytes can otherwise stand for gigabytes), and it nests no deeper than maxDepth elements
+// (-1: no limit).
+bool isTame(const QByteArray &xml, int maxDepth = -1);
+
+// isTame with depthLimit, in the same pass also checking that the document is well formed and
+// giving its root element's "name" attribute.
+bool readRootName(const QByteArray &xml, QString &rootName);
+
+} // namespace SafeXml

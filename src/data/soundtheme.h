@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// A language: the sound file spoken for each sound name, as its sound theme file lists them.
+struct SoundTheme
+{
+    struct Sound
+    {
+        QString name;
+        QString file; // relative to the sounds folder
+    };
+
+    QString displayName; // the root element's "name", also the folder of its sounds
+    QString languageCode; // the root element's "lang" (BCP 47), empty when it has none
+    QList<Sound> sounds;
+
+    // The file of the first sound of that name, or an empty string.
+    QString fileFor(const QString &soundName) const;
+
+    // Reads a sound theme file. Nothing when it cannot be read or lists no sounds.
+    static std::optional<SoundTheme> read(const QString &path);
+};

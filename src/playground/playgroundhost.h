@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QString;
+
+// What the play area asks of the window it lives in.
+class PlayGroundHost
+{
+public:
+    virtual ~PlayGroundHost() = default;
+
+    // Speaks the name of a picture.
+    virtual void playSound(const QString &soundName) = 0;
+    // Offers a gameboard found in the pics folder for choosing.
+    virtual void registerGameboard(const QString &menuText, const QString &fileName) = 0;
+    // Shows a gameboard as if the user had chosen it (a saved game names its own).
+    virtual void selectGameboard(const QString &fileName) = 0;
+};
