@@ -48,6 +48,7 @@ test)
     install_missing
     tools/check-format.sh
     configure_and_build
+    tools/run-clang-tidy.sh "$build_dir"
     ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --timeout 600
     tools/run-hardening.sh
     ;;

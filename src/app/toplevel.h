@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QMap>
 
+#include <utility>
+
 class PlayGround;
 class QActionGroup;
 class SpeechPlayer;
@@ -45,6 +47,9 @@ private slots:
 
 private:
     void setupActions();
+    std::pair<QAction *, QAction *> setupEditMenu();
+    void setupChoiceMenus();
+    void setupToolBar(const QList<QAction *> &actions);
     void readSettings(QString &gameboardFile, QString &languageFile);
     void writeSettings();
     void recheckShownGameboard();

@@ -24,44 +24,51 @@ QIcon loadIcon(const QString &baseName)
 
 void TopLevel::setupActions()
 {
-    const QIcon newIcon = loadIcon(QStringLiteral("document-new"));
-    const QIcon saveIcon = loadIcon(QStringLiteral("document-save"));
-    const QIcon openIcon = loadIcon(QStringLiteral("document-open"));
-    const QIcon printIcon = loadIcon(QStringLiteral("document-print"));
-    const QIcon exitIcon = loadIcon(QStringLiteral("application-exit"));
-    const QIcon undoIcon = loadIcon(QStringLiteral("edit-undo"));
-    const QIcon redoIcon = loadIcon(QStringLiteral("edit-redo"));
-    const QIcon fullScreenIcon = loadIcon(QStringLiteral("view-fullscreen"));
-
     QMenu *gameMenu = menuBar()->addMenu(tr("&Game"));
-    QAction *newAction = gameMenu->addAction(newIcon, tr("&New"));
+    QAction *newAction = gameMenu->addAction(loadIcon(QStringLiteral("document-new")), tr("&New"));
     newAction->setShortcut(QKeySequence(tr("Ctrl+N")));
     connect(newAction, &QAction::triggered, this, &TopLevel::fileNew);
-    QAction *loadAction = gameMenu->addAction(openIcon, tr("&Load..."));
+    QAction *loadAction
+        = gameMenu->addAction(loadIcon(QStringLiteral("document-open")), tr("&Load..."));
     loadAction->setShortcut(QKeySequence(tr("Ctrl+O")));
     connect(loadAction, &QAction::triggered, this, &TopLevel::fileOpen);
     gameMenu->addSeparator();
-    QAction *saveAction = gameMenu->addAction(saveIcon, tr("&Save..."));
+    QAction *saveAction
+        = gameMenu->addAction(loadIcon(QStringLiteral("document-save")), tr("&Save..."));
     saveAction->setShortcut(QKeySequence(tr("Ctrl+S")));
     connect(saveAction, &QAction::triggered, this, &TopLevel::fileSave);
     QAction *pictureAction = gameMenu->addAction(tr("Save &as Picture..."));
     connect(pictureAction, &QAction::triggered, this, &TopLevel::filePicture);
     gameMenu->addSeparator();
-    QAction *printAction = gameMenu->addAction(printIcon, tr("&Print..."));
+    QAction *printAction
+        = gameMenu->addAction(loadIcon(QStringLiteral("document-print")), tr("&Print..."));
     printAction->setShortcut(QKeySequence(tr("Ctrl+P")));
     connect(printAction, &QAction::triggered, this, &TopLevel::filePrint);
     gameMenu->addSeparator();
-    QAction *quitAction = gameMenu->addAction(exitIcon, tr("&Quit"));
+    QAction *quitAction
+        = gameMenu->addAction(loadIcon(QStringLiteral("application-exit")), tr("&Quit"));
     connect(quitAction, &QAction::triggered, qApp, &QApplication::quit);
 
+    const auto [undoAction, redoAction] = setupEditMenu();
+    setupChoiceMenus();
+    setupToolBar({ newAction, printAction, nullptr, undoAction, redoAction });
+}
+
+std::pair<QAction *, QAction *> TopLevel::setupEditMenu()
+{
     QMenu *editMenu = menuBar()->addMenu(tr("&Edit"));
-    QAction *undoAction = editMenu->addAction(undoIcon, tr("&Undo"));
+    QAction *undoAction = editMenu->addAction(loadIcon(QStringLiteral("edit-undo")), tr("&Undo"));
     undoAction->setShortcut(QKeySequence(tr("Ctrl+Z")));
     m_playGround->connectUndoAction(undoAction);
-    QAction *redoAction = editMenu->addAction(redoIcon, tr("&Redo"));
+    QAction *redoAction = editMenu->addAction(loadIcon(QStringLiteral("edit-redo")), tr("&Redo"));
     redoAction->setShortcut(QKeySequence(tr("Ctrl+Shift+Z")));
     m_playGround->connectRedoAction(redoAction);
+    return { undoAction, redoAction };
+}
 
+// The Game Board and Speech menus are filled as the catalogues are read.
+void TopLevel::setupChoiceMenus()
+{
     m_gameboardMenu = menuBar()->addMenu(tr("&Game Board"));
 
     m_languageMenu = menuBar()->addMenu(tr("&Speech"));
@@ -73,17 +80,23 @@ void TopLevel::setupActions()
     QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
     QAction *aboutAction = helpMenu->addAction(tr("&About"));
     connect(aboutAction, &QAction::triggered, this, &TopLevel::aboutApplication);
+}
 
+// The actions, a null one standing for a separator, then the full screen switch.
+void TopLevel::setupToolBar(const QList<QAction *> &actions)
+{
     QToolBar *toolBar = addToolBar(QString());
     toolBar->setMovable(false);
-    toolBar->addAction(newAction);
-    toolBar->addAction(printAction);
+    for (QAction *action : actions) {
+        if (action)
+            toolBar->addAction(action);
+        else
+            toolBar->addSeparator();
+    }
     toolBar->addSeparator();
-    toolBar->addAction(undoAction);
-    toolBar->addAction(redoAction);
-    toolBar->addSeparator();
-    m_fullScreenAction = toolBar->addAction(fullScreenIcon, tr("Show Full Screen"), this,
-                                            &TopLevel::toggleFullScreen);
+    m_fullScreenAction
+        = toolBar->addAction(loadIcon(QStringLiteral("view-fullscreen")), tr("Show Full Screen"),
+                             this, &TopLevel::toggleFullScreen);
     m_fullScreenAction->setCheckable(true);
 
     toolBar->installEventFilter(new IgnoreContextMenuEventFilter(this));

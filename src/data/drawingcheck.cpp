@@ -174,8 +174,8 @@ bool readDrawing(const QString &picsFolder, const QString &drawingFile, QByteArr
 
 bool isSafe(const QByteArray &data)
 {
-    // The renderer would inflate a compressed drawing without bound (1 MB of it took 3 GB),
-    // and would expand entities without bound; neither kind of drawing is let through.
+    // The renderer would inflate a compressed drawing without bound (a small file can stand
+    // for gigabytes), and would expand entities without bound; neither is let through.
     bool usesReferences = false;
     return !data.startsWith("\x1f\x8b") && SafeXml::isTame(data)
         && isSelfContained(data, usesReferences) && (!usesReferences || hasBoundedReferences(data));

@@ -9,7 +9,7 @@ class QString;
 namespace SafeXml {
 
 // Far deeper than any data file; the DOM parser slows down with the square of the depth, so
-// that 100,000 nested elements took minutes.
+// that a deep file would stop the program for minutes.
 constexpr int depthLimit = 256;
 
 // Reads and parses a whole XML file; false when it is not a regular file, is not well-formed

@@ -18,7 +18,7 @@ const QString headerV4 = QStringLiteral("StickafaceSaveGameV4");
 const qsizetype maximumItems = 100000;
 
 // QDataStream reserves memory for a string while it reads it, up to all the rest of the file,
-// before it finds that the string runs past the end: 200 MB of noise took 340 MB. A length
+// before it finds that the string runs past the end: noise took more memory than its size. A length
 // field at offset that claims more bytes than the file of that size still holds is refused
 // unread. The size is passed in: asking the file for it costs a system call per record.
 bool stringFits(QIODevice &device, qint64 size, int offset)
@@ -27,7 +27,7 @@ bool stringFits(QIODevice &device, qint64 size, int offset)
     Q_ASSERT(offset + 4 <= int(sizeof field));
     if (device.peek(field, offset + 4) < offset + 4)
         return true; // cut short: the read itself fails
-    const quint32 length = qFromBigEndian<quint32>(field + offset);
+    const auto length = qFromBigEndian<quint32>(field + offset);
     return length == 0xffffffffu || qint64(length) <= size - device.pos() - offset - 4;
 }
 

@@ -10,10 +10,10 @@ namespace {
 
 // Masks are one byte per pixel, pictures four. Anything larger than one entry's limit is
 // drawn afresh each time; a store over its limit starts again empty.
-constexpr qint64 largestMask = 1024 * 1024;
-constexpr qint64 largestMaskStore = 64 * 1024 * 1024;
-constexpr qint64 largestPicture = 2048 * 2048;
-constexpr qint64 largestPictureStore = 96 * 1024 * 1024;
+constexpr qint64 largestMask = qint64(1024) * 1024;
+constexpr qint64 largestMaskStore = qint64(64) * 1024 * 1024;
+constexpr qint64 largestPicture = qint64(2048) * 2048;
+constexpr qint64 largestPictureStore = qint64(96) * 1024 * 1024;
 
 } // namespace
 
@@ -50,8 +50,8 @@ QImage DrawingCache::hitMask(const QString &elementId, int width, int height)
     if (it != m_hitMasks.constEnd())
         return it.value();
     // Alpha8 keeps each pixel's alpha exactly, in a quarter of the memory.
-    const QImage mask = renderElement(*m_renderer, elementId, QSizeF(width, height), {})
-                            .convertToFormat(QImage::Format_Alpha8);
+    QImage mask = renderElement(*m_renderer, elementId, QSizeF(width, height), {})
+                      .convertToFormat(QImage::Format_Alpha8);
     if (m_hitMaskBytes + mask.sizeInBytes() > largestMaskStore) {
         m_hitMasks.clear();
         m_hitMaskBytes = 0;
@@ -72,7 +72,7 @@ QPixmap DrawingCache::picture(const QString &elementId, const QSizeF &size,
     const auto it = m_pictures.constFind(key);
     if (it != m_pictures.constEnd())
         return it.value();
-    const QPixmap picture = QPixmap::fromImage(renderElement(*m_renderer, elementId, size, hints));
+    QPixmap picture = QPixmap::fromImage(renderElement(*m_renderer, elementId, size, hints));
     const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
     if (m_pictureBytes + bytes > largestPictureStore) {
         m_pictures.clear();

@@ -19,8 +19,9 @@ const int maximumCursorSide = 2048;
 
 } // namespace
 
-// Rendering a cursor picture and turning it into a cursor took most of a pick-up, so each is
-// made once per element and size; a new drawing empties the cache (see the constructor).
+// Rendering a cursor picture and turning it into a cursor is the costly part of a pick-up, so
+// each is made once per element and size; a new drawing empties the cache (see the
+// constructor).
 QCursor PlayGround::cursorFor(const QString &elementId, int width, int height)
 {
     const QString key = QStringLiteral("%1 %2 %3").arg(width).arg(height).arg(elementId);
@@ -37,7 +38,7 @@ QCursor PlayGround::cursorFor(const QString &elementId, int width, int height)
     }
     const QImage picture
         = renderElement(m_renderer, elementId, QSizeF(width, height), QPainter::TextAntialiasing);
-    const QCursor cursor(QPixmap::fromImage(picture), -1, -1);
+    QCursor cursor(QPixmap::fromImage(picture), -1, -1);
     m_cursors.insert(key, cursor);
     return cursor;
 }

@@ -45,8 +45,8 @@ void PlayGround::placeLoadedItems(const SavedGame &game)
     const double fx = double(drawingSize.width()) / width();
     const double fy = double(drawingSize.height()) / height();
     QUndoStack *stack = m_board->undoStack.get();
-    // Out of the undo group while the commands are pushed: through it every push updated the
-    // Undo and Redo actions, a fifth of a large load.
+    // Out of the undo group while the commands are pushed: through it every push would update
+    // the Undo and Redo actions.
     m_undoGroup.setActiveStack(nullptr);
     for (const SavedItem &record : game.items) {
         auto item = std::make_unique<ToDraw>();

@@ -10,7 +10,7 @@
 #include <QtMath>
 
 // On screen an item is drawn from its drawing's shared picture of the element at that size:
-// every item keeping its own cached pixmap took hundreds of megabytes with thousands of
+// every item keeping its own cached pixmap would take hundreds of megabytes with thousands of
 // items, and drawing each from the vector drawing takes milliseconds. Printing and pictures
 // keep drawing the vectors, at the printer's resolution. Only the part inside the background
 // area is copied: the pixels whose centres lie in it, as the vector path's clip cuts it.

@@ -17,8 +17,8 @@
 
 namespace {
 
-// Qt 6.4 plays through GStreamer unless told otherwise, and GStreamer takes about 170 ms from
-// play() to the first sample; its FFmpeg back end about 10 ms. The back end is fixed when the
+// Qt 6.4 plays through GStreamer unless told otherwise, and GStreamer starts a word audibly
+// late; its FFmpeg back end at once. The back end is fixed when the
 // first multimedia object is made, so this runs before that, and the user's own choice wins.
 bool chooseFFmpegBackend()
 {

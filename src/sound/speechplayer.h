@@ -29,9 +29,9 @@ public:
 
     QMediaPlayer *mediaObject() const { return m_mediaObject.get(); }
 
-    // Loading Qt's multimedia back end takes 50 to 70 ms and 20 MB: the game makes its media
-    // player at the first sound instead of at start-up. Call before the first SpeechPlayer is
-    // made; without it (as in the tests) the player exists from construction.
+    // Loading Qt's multimedia back end is a large part of the start-up's time and memory: the
+    // game makes its media player at the first sound instead of at start-up. Call before the first
+    // SpeechPlayer is made; without it (as in the tests) the player exists from construction.
     static void createMediaObjectOnFirstSound();
 
 private:
