@@ -1,7 +1,7 @@
 #!/bin/bash
 # Generates the spoken picture names of Blip Buddy with eSpeak NG.
 #
-#   tools/voices/make_voices.sh [LANG...]      LANG: en de fr es it (default: all)
+#   tools/voices/make_voices.sh [LANG...]      LANG: en de fr es it nl pt pl sv tr (default: all)
 #
 # Reads tools/voices/words.tsv (sound name + one word per language) and
 # tools/voices/pronounce.tsv (phoneme fixes), and writes for each language
@@ -25,15 +25,24 @@ SPEED=140            # words per minute (eSpeak default is 175)
 VARIANT=f5           # eSpeak NG female variant; chosen for clarity
 MIN_LENGTH=0.35      # seconds; shorter words are spoken again more slowly:
 SLOWER=(125 110 95 80)
+TAIL=0.06            # seconds of silence added after the trimmed word
+FADE_OUT=0.12        # seconds; covers the added silence and the quiet tail before it
 
-# code | column in words.tsv | theme file | display name = folder | eSpeak voice
+# BCP-47 code (the theme's lang attribute) | column in words.tsv | theme file |
+# display name = folder (CLDR's own name of the language, capitalised as in a menu) | eSpeak voice
 LANGS=(
   "en|2|english.soundtheme|English|en-us"
   "de|3|deutsch.soundtheme|Deutsch|de"
   "fr|4|francais.soundtheme|Français|fr-fr"
   "es|5|espanol.soundtheme|Español|es"
   "it|6|italiano.soundtheme|Italiano|it"
+  "nl|7|nederlands.soundtheme|Nederlands|nl"
+  "pt|8|portugues.soundtheme|Português|pt-br"
+  "pl|9|polski.soundtheme|Polski|pl"
+  "sv|10|svenska.soundtheme|Svenska|sv"
+  "tr|11|turkce.soundtheme|Türkçe|tr"
 )
+ALL_CODES=(en de fr es it nl pt pl sv tr)
 
 for tool in espeak-ng sox oggenc; do
   command -v "$tool" >/dev/null || { echo "missing $tool (apt-get install espeak-ng sox libsox-fmt-all vorbis-tools)" >&2; exit 1; }
@@ -45,11 +54,12 @@ xml_escape() {
   printf '%s' "$s"
 }
 
-# Text eSpeak is given for one word: the phoneme fix if there is one.
+# Text eSpeak is given for one word: the fix if there is one (eSpeak text, with
+# [[phonemes]] for the part eSpeak says wrongly), else the word as written.
 speech_text() {   # code sound word
   local fix
   fix="$(awk -F'\t' -v l="$1" -v s="$2" '!/^#/ && $1==l && $2==s {print $3; exit}' "$FIXES")"
-  if [[ -n "$fix" ]]; then printf '[[%s]]' "$fix"; else printf '%s' "$3"; fi
+  if [[ -n "$fix" ]]; then printf '%s' "$fix"; else printf '%s' "$3"; fi
 }
 
 # dB to add so that the decoded peak becomes -1 dBFS; "0" if within 0.25 dB
@@ -69,7 +79,7 @@ make_language() {   # "code|col|file|folder|voice"
   local theme="$tmp/theme.xml"
   {
     echo '<?xml version="1.0" encoding="UTF-8"?>'
-    echo "<soundtheme name=\"$(xml_escape "$folder")\">"
+    echo "<soundtheme name=\"$(xml_escape "$folder")\" lang=\"$code\">"
   } >"$theme"
 
   local n=0 sound word text serial corr gain speed
@@ -80,18 +90,22 @@ make_language() {   # "code|col|file|folder|voice"
     [[ "$sound" =~ ^[a-z0-9_]+$ ]] || { echo "bad sound name '$sound'" >&2; exit 1; }
     text="$(speech_text "$code" "$sound" "$word")"
 
-    # speak, and trim silence at both ends (own pass: fade needs the trimmed
-    # length); a very short word (some French monosyllables) is spoken
-    # again, slower, until it lasts at least MIN_LENGTH
+    # speak, and trim what is below -60 dB at both ends: eSpeak stops a
+    # vowel within about 20 ms and then leaves a quiet tail, so a higher
+    # threshold (0.5 % once) cut the word where the voice is still loud. A
+    # very short word (some French monosyllables) is spoken again, slower,
+    # until it lasts at least MIN_LENGTH.
     for speed in "$SPEED" "${SLOWER[@]}"; do
       espeak-ng -v "$voice+$VARIANT" -s "$speed" -w "$tmp/raw.wav" "$text"
       sox -R -V1 "$tmp/raw.wav" "$tmp/trim.wav" \
-        silence 1 0.02 0.5% reverse silence 1 0.02 0.5% reverse
+        silence 1 0.005 0.1% reverse silence 1 0.005 0.1% reverse
       awk -v d="$(soxi -D "$tmp/trim.wav")" -v m="$MIN_LENGTH" 'BEGIN {exit !(d >= m)}' && break
     done
-    # 22050 Hz mono 16 bit, 20 ms fades, peak normalised to -1 dBFS
+    # 22050 Hz mono 16 bit, peak normalised to -1 dBFS; a 5 ms fade-in (the
+    # trim leaves the onset at once), then TAIL of silence added and a fade
+    # out over FADE_OUT, so the kept tail dies away instead of being cut
     sox -R -V1 "$tmp/trim.wav" -b 16 -c 1 "$tmp/word.wav" \
-      gain -3 rate -v 22050 fade t 0.02 -0 0.02 gain -n -1
+      gain -3 rate -v 22050 pad 0 "$TAIL" fade h 0.005 -0 "$FADE_OUT" gain -n -1
     # fixed serial number per file, so the output does not change between runs
     serial=$(( $(printf '%s/%s' "$code" "$sound" | cksum | cut -d' ' -f1) % 2147483647 ))
     oggenc -Q -q 3 -s "$serial" -o "$tmp/$folder/$sound.ogg" "$tmp/word.wav"
@@ -120,11 +134,11 @@ make_language() {   # "code|col|file|folder|voice"
 }
 
 wanted=("$@")
-[[ ${#wanted[@]} -gt 0 ]] || wanted=(en de fr es it)
+[[ ${#wanted[@]} -gt 0 ]] || wanted=("${ALL_CODES[@]}")
 for w in "${wanted[@]}"; do
   found=0
   for l in "${LANGS[@]}"; do
     if [[ "${l%%|*}" == "$w" ]]; then make_language "$l"; found=1; fi
   done
-  [[ $found -eq 1 ]] || { echo "unknown language '$w' (en de fr es it)" >&2; exit 1; }
+  [[ $found -eq 1 ]] || { echo "unknown language '$w' (${ALL_CODES[*]})" >&2; exit 1; }
 done
