@@ -192,11 +192,11 @@ struct ShippedLanguage
     const char *code; // BCP-47, for choosing the theme of the desktop's language
 };
 const ShippedLanguage shippedLanguages[] = {
-    { "deutsch.soundtheme", "Deutsch", "de" },      { "english.soundtheme", "English", "en" },
-    { "espanol.soundtheme", "Español", "es" },      { "francais.soundtheme", "Français", "fr" },
-    { "italiano.soundtheme", "Italiano", "it" },    { "nederlands.soundtheme", "Nederlands", "nl" },
-    { "polski.soundtheme", "Polski", "pl" },        { "portugues.soundtheme", "Português", "pt" },
-    { "svenska.soundtheme", "Svenska", "sv" },      { "turkce.soundtheme", "Türkçe", "tr" },
+    { "deutsch.soundtheme", "Deutsch", "de" },   { "english.soundtheme", "English", "en" },
+    { "espanol.soundtheme", "Español", "es" },   { "francais.soundtheme", "Français", "fr" },
+    { "italiano.soundtheme", "Italiano", "it" }, { "nederlands.soundtheme", "Nederlands", "nl" },
+    { "polski.soundtheme", "Polski", "pl" },     { "portugues.soundtheme", "Português", "pt" },
+    { "svenska.soundtheme", "Svenska", "sv" },   { "turkce.soundtheme", "Türkçe", "tr" },
 };
 
 QStringList shippedLanguageNames()
@@ -265,7 +265,8 @@ QByteArray syntheticWord(double leadSeconds, double toneSeconds, double decaySec
         const int n = qRound(seconds * sampleRate);
         for (int i = 0; i < n; ++i) {
             const double a = amplitudeAt(double(i) / qMax(1, n));
-            const auto sample = qint16(qRound(a * 29000 * std::sin(i * 2 * M_PI * 220 / sampleRate)));
+            const auto sample
+                = qint16(qRound(a * 29000 * std::sin(i * 2 * M_PI * 220 / sampleRate)));
             pcm.append(reinterpret_cast<const char *>(&sample), sizeof sample);
         }
     };
@@ -514,8 +515,7 @@ private slots:
     {
         QFETCH(QString, languageFile);
         SoundTheme theme = readSoundTheme(languageFile);
-        QVERIFY2(shippedLanguageNames().contains(theme.displayName),
-                 qPrintable(theme.displayName));
+        QVERIFY2(shippedLanguageNames().contains(theme.displayName), qPrintable(theme.displayName));
         QVERIFY2(QFileInfo(soundsFolder() + theme.displayName).isDir(),
                  qPrintable(theme.displayName + " has no folder"));
 
@@ -567,16 +567,19 @@ private slots:
                 problems.append(file + QStringLiteral(": missing"));
                 continue;
             }
-            runs.push_back({ ToolRun::Stat, file, sox,
+            runs.push_back({ ToolRun::Stat,
+                             file,
+                             sox,
                              { path, QStringLiteral("-n"), QStringLiteral("stat") } });
             runs.push_back({ ToolRun::Discover, file, discoverer, { path } });
-            runs.push_back({ ToolRun::Samples, file, sox,
-                             { QStringLiteral("-V1"), path, QStringLiteral("-t"),
-                               QStringLiteral("raw"), QStringLiteral("-e"),
-                               QStringLiteral("signed"), QStringLiteral("-b"),
-                               QStringLiteral("16"), QStringLiteral("-c"), QStringLiteral("1"),
-                               QStringLiteral("-r"), QString::number(sampleRate),
-                               QStringLiteral("-") } });
+            runs.push_back(
+                { ToolRun::Samples,
+                  file,
+                  sox,
+                  { QStringLiteral("-V1"), path, QStringLiteral("-t"), QStringLiteral("raw"),
+                    QStringLiteral("-e"), QStringLiteral("signed"), QStringLiteral("-b"),
+                    QStringLiteral("16"), QStringLiteral("-c"), QStringLiteral("1"),
+                    QStringLiteral("-r"), QString::number(sampleRate), QStringLiteral("-") } });
         }
         // Files that no entry names are dead weight, often a renamed picture's old recording.
         const QStringList present = QDir(soundsFolder() + theme.displayName).entryList(QDir::Files);
@@ -626,9 +629,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("code");
         for (const ShippedLanguage &language : shippedLanguages)
-            QTest::newRow(language.file) << QString::fromUtf8(language.file)
-                                         << QString::fromUtf8(language.name)
-                                         << QString::fromLatin1(language.code);
+            QTest::newRow(language.file)
+                << QString::fromUtf8(language.file) << QString::fromUtf8(language.name)
+                << QString::fromLatin1(language.code);
     }
 
     // Each shipped theme names its language's code, by which the game matches the desktop's
@@ -676,8 +679,8 @@ private slots:
         QTest::newRow("starts at once, dies away") << syntheticWord(0, 0.4, 0.03, 0.07) << "";
         QTest::newRow("late start") << syntheticWord(0.03, 0.4, 0.03, 0.07) << "starts after";
         QTest::newRow("cut at full level") << syntheticWord(0, 0.4, 0, 0.02) << "cut off";
-        QTest::newRow("fades, but in 20 ms to the end") << syntheticWord(0, 0.4, 0.02, 0)
-                                                       << "cut off";
+        QTest::newRow("fades, but in 20 ms to the end")
+            << syntheticWord(0, 0.4, 0.02, 0) << "cut off";
         QTest::newRow("silence only") << syntheticWord(0.3, 0, 0, 0) << "never reaches";
     }
 
