@@ -64,7 +64,8 @@ void TopLevel::aboutApplication()
            "version 3 or later (GPL-3.0-or-later).<br>"
            "Icons from the Adwaita icon theme by the GNOME Project (recoloured), "
            "CC BY-SA 3.0 or LGPL-3; pictures from Twemoji by Twitter, Inc and other "
-           "contributors, CC-BY 4.0; voices made with eSpeak NG.<br>")
+           "contributors, CC-BY 4.0; voices synthesised with Festival (CMU ARCTIC slt HTS "
+           "voice, BSD-style licences) and eSpeak NG, GPL-3.0-or-later.<br>")
             + ProgramNames::version());
 }
 

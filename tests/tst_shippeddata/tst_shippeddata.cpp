@@ -25,6 +25,7 @@
 #include <QThread>
 #include <QUrl>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -116,11 +117,14 @@ ShippedSoundTheme readSoundTheme(const QString &languageFile)
 
 struct ToolRun
 {
+    enum Kind { Stat, Discover, Samples };
+    Kind kind;
     QString file;
     QString program;
     QStringList arguments;
     int exitCode = -1;
     QString output;
+    QByteArray samples; // Samples: the decoded stdout, apart from any message
 };
 
 // Runs the tools a few at a time, as many as there are cores; each run is a small file.
@@ -132,12 +136,19 @@ void runAll(std::vector<ToolRun> &runs)
         QProcess &process = *processes[i];
         if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit)
             runs[i].exitCode = process.exitCode();
-        runs[i].output = QString::fromUtf8(process.readAll());
+        if (runs[i].kind == ToolRun::Samples) {
+            runs[i].samples = process.readAllStandardOutput();
+            runs[i].output = QString::fromUtf8(process.readAllStandardError());
+        } else {
+            runs[i].output = QString::fromUtf8(process.readAll());
+        }
         processes[i].reset();
     };
     for (size_t i = 0; i < runs.size(); ++i) {
         processes[i] = std::make_unique<QProcess>();
-        processes[i]->setProcessChannelMode(QProcess::MergedChannels);
+        processes[i]->setProcessChannelMode(runs[i].kind == ToolRun::Samples
+                                                ? QProcess::SeparateChannels
+                                                : QProcess::MergedChannels);
         processes[i]->start(runs[i].program, runs[i].arguments);
         if (i >= width)
             finish(i - width);
@@ -176,9 +187,97 @@ void captureMessage(QtMsgType type, const QMessageLogContext &context, const QSt
     previousHandler(type, context, message);
 }
 
-const QStringList languageNames
-    = { QStringLiteral("Deutsch"), QStringLiteral("English"), QStringLiteral("Español"),
-        QStringLiteral("Français"), QStringLiteral("Italiano") };
+struct ShippedLanguage
+{
+    const char *file;
+    const char *name; // the Speech menu's entry and the folder
+    const char *code; // BCP-47, for choosing the theme of the desktop's language
+};
+const ShippedLanguage shippedLanguages[] = {
+    { "deutsch.soundtheme", "Deutsch", "de" },   { "english.soundtheme", "English", "en" },
+    { "espanol.soundtheme", "Español", "es" },   { "francais.soundtheme", "Français", "fr" },
+    { "italiano.soundtheme", "Italiano", "it" }, { "nederlands.soundtheme", "Nederlands", "nl" },
+    { "polski.soundtheme", "Polski", "pl" },     { "portugues.soundtheme", "Português", "pt" },
+    { "svenska.soundtheme", "Svenska", "sv" },   { "turkce.soundtheme", "Türkçe", "tr" },
+};
+
+QStringList shippedLanguageNames()
+{
+    QStringList names;
+    for (const ShippedLanguage &language : shippedLanguages)
+        names.append(QString::fromUtf8(language.name));
+    names.sort();
+    return names;
+}
+
+// Where a recording's voice starts and ends, on the level of 5 ms windows of 16-bit mono
+// samples: the word is heard at once, and it dies away before the file ends instead of
+// being cut off.
+constexpr int sampleRate = 22050;
+constexpr int levelWindow = sampleRate / 200;
+constexpr double voiceLevelDb = -40;
+constexpr double latestVoiceStart = 0.020;
+constexpr double leastTailAfterVoice = 0.060;
+constexpr double silentEndDb = -60;
+
+QStringList voiceEndsProblems(const QByteArray &pcm)
+{
+    const auto *samples = reinterpret_cast<const qint16 *>(pcm.constData());
+    const qsizetype windows = pcm.size() / qsizetype(sizeof(qint16)) / levelWindow;
+    QList<double> levels;
+    for (qsizetype w = 0; w < windows; ++w) {
+        double power = 0;
+        for (int i = 0; i < levelWindow; ++i) {
+            const double x = samples[w * levelWindow + i] / 32768.0;
+            power += x * x;
+        }
+        power /= levelWindow;
+        levels.append(power > 0 ? 10 * std::log10(power) : -150);
+    }
+    qsizetype first = -1, last = -1;
+    for (qsizetype w = 0; w < levels.size(); ++w) {
+        if (levels.at(w) >= voiceLevelDb) {
+            if (first < 0)
+                first = w;
+            last = w;
+        }
+    }
+    if (first < 0)
+        return { QStringLiteral("never reaches -40 dBFS") };
+    QStringList problems;
+    const double windowSeconds = double(levelWindow) / sampleRate;
+    const double start = first * windowSeconds;
+    const double tail = (levels.size() - 1 - last) * windowSeconds;
+    if (start > latestVoiceStart + 1e-9)
+        problems.append(QStringLiteral("voice starts after %1 ms").arg(qRound(start * 1000)));
+    if (tail < leastTailAfterVoice - 1e-9)
+        problems.append(QStringLiteral("cut off: %1 ms after the voice falls below -40 dBFS")
+                            .arg(qRound(tail * 1000)));
+    if (levels.last() > silentEndDb)
+        problems.append(QStringLiteral("ends at %1 dBFS").arg(qRound(levels.last())));
+    return problems;
+}
+
+// Samples of a synthetic word: silence, a tone at a level, then a decay of some length.
+QByteArray syntheticWord(double leadSeconds, double toneSeconds, double decaySeconds,
+                         double trailSeconds)
+{
+    QByteArray pcm;
+    auto append = [&](double seconds, auto amplitudeAt) {
+        const int n = qRound(seconds * sampleRate);
+        for (int i = 0; i < n; ++i) {
+            const double a = amplitudeAt(double(i) / qMax(1, n));
+            const auto sample
+                = qint16(qRound(a * 29000 * std::sin(i * 2 * M_PI * 220 / sampleRate)));
+            pcm.append(reinterpret_cast<const char *>(&sample), sizeof sample);
+        }
+    };
+    append(leadSeconds, [](double) { return 0.0; });
+    append(toneSeconds, [](double) { return 1.0; });
+    append(decaySeconds, [](double t) { return std::pow(1 - t, 4); });
+    append(trailSeconds, [](double) { return 0.0; });
+    return pcm;
+}
 
 // A recording shorter than this is cut off or empty; longer, it still holds untrimmed silence.
 constexpr double shortestRecording = 0.15;
@@ -282,7 +381,7 @@ private slots:
             texts.append(entry->text());
         }
         texts.sort();
-        QCOMPARE(texts, languageNames);
+        QCOMPARE(texts, shippedLanguageNames());
     }
 
     void gameboard_data() { gameboardRows(); }
@@ -418,7 +517,7 @@ private slots:
     {
         QFETCH(QString, languageFile);
         ShippedSoundTheme theme = readSoundTheme(languageFile);
-        QVERIFY2(languageNames.contains(theme.displayName), qPrintable(theme.displayName));
+        QVERIFY2(shippedLanguageNames().contains(theme.displayName), qPrintable(theme.displayName));
         QVERIFY2(QFileInfo(soundsFolder() + theme.displayName).isDir(),
                  qPrintable(theme.displayName + " has no folder"));
 
@@ -446,7 +545,8 @@ private slots:
     void recordings_data() { languageRows(); }
 
     // Every recording exists, decodes whole, is found by the media back end the game plays
-    // through (GStreamer), and sounds like a trimmed, normalised word.
+    // through (GStreamer), and sounds like a trimmed, normalised word that is heard at once and
+    // dies away instead of being cut off.
     void recordings()
     {
         QFETCH(QString, languageFile);
@@ -469,8 +569,19 @@ private slots:
                 problems.append(file + QStringLiteral(": missing"));
                 continue;
             }
-            runs.push_back({ file, sox, { path, QStringLiteral("-n"), QStringLiteral("stat") } });
-            runs.push_back({ file, discoverer, { path } });
+            runs.push_back({ ToolRun::Stat,
+                             file,
+                             sox,
+                             { path, QStringLiteral("-n"), QStringLiteral("stat") } });
+            runs.push_back({ ToolRun::Discover, file, discoverer, { path } });
+            runs.push_back(
+                { ToolRun::Samples,
+                  file,
+                  sox,
+                  { QStringLiteral("-V1"), path, QStringLiteral("-t"), QStringLiteral("raw"),
+                    QStringLiteral("-e"), QStringLiteral("signed"), QStringLiteral("-b"),
+                    QStringLiteral("16"), QStringLiteral("-c"), QStringLiteral("1"),
+                    QStringLiteral("-r"), QString::number(sampleRate), QStringLiteral("-") } });
         }
         // Files that no entry names are dead weight, often a renamed picture's old recording.
         const QStringList present = QDir(soundsFolder() + theme.displayName).entryList(QDir::Files);
@@ -483,7 +594,13 @@ private slots:
         runAll(runs);
         const QRegularExpression duration(QStringLiteral("Duration: (\\d+):(\\d+):([\\d.]+)"));
         for (const ToolRun &run : runs) {
-            if (run.program == sox) {
+            if (run.kind == ToolRun::Samples) {
+                const QStringList ends = run.exitCode == 0
+                    ? voiceEndsProblems(run.samples)
+                    : QStringList { QStringLiteral("sox cannot decode: ") + run.output };
+                for (const QString &problem : ends)
+                    problems.append(run.file + QStringLiteral(": ") + problem);
+            } else if (run.kind == ToolRun::Stat) {
                 const double length = soxValue(run.output, QStringLiteral("Length (seconds)"));
                 const double rms = soxValue(run.output, QStringLiteral("RMS     amplitude"));
                 if (run.exitCode != 0
@@ -506,6 +623,80 @@ private slots:
             }
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    void languageCode_data()
+    {
+        QTest::addColumn<QString>("languageFile");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("code");
+        for (const ShippedLanguage &language : shippedLanguages)
+            QTest::newRow(language.file)
+                << QString::fromUtf8(language.file) << QString::fromUtf8(language.name)
+                << QString::fromLatin1(language.code);
+    }
+
+    // Each shipped theme names its language's code, by which the game matches the desktop's
+    // language on a first start.
+    void languageCode()
+    {
+        QFETCH(QString, languageFile);
+        QFETCH(QString, name);
+        QFETCH(QString, code);
+        QString error;
+        const QDomElement root = readRoot(soundsFolder() + languageFile, &error);
+        QVERIFY2(!root.isNull(), qPrintable(error));
+        QCOMPARE(root.attribute(QStringLiteral("name")), name);
+        QCOMPARE(root.attribute(QStringLiteral("lang")), code);
+    }
+
+    // Every theme that ships carries a code of its own: two themes with one code would leave
+    // the choice at a first start to the order of the files.
+    void languageCodesUnique()
+    {
+        const QRegularExpression bcp47(QStringLiteral("^[a-z]{2,3}(-[A-Za-z0-9]{2,8})*$"));
+        QMap<QString, QString> seen; // code -> theme file
+        QStringList problems;
+        for (const QString &language : listed(soundsFolder(), QStringLiteral("*.soundtheme"))) {
+            QString error;
+            const QDomElement root = readRoot(soundsFolder() + language, &error);
+            const QString code = root.attribute(QStringLiteral("lang"));
+            if (!bcp47.match(code).hasMatch())
+                problems.append(language + QStringLiteral(": lang \"") + code
+                                + QStringLiteral("\" is no language code ") + error);
+            else if (seen.contains(code))
+                problems.append(language + QStringLiteral(": lang ") + code
+                                + QStringLiteral(" also in ") + seen.value(code));
+            else
+                seen.insert(code, language);
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        QCOMPARE(seen.size(), int(std::size(shippedLanguages)));
+    }
+
+    void voiceEndsCheck_data()
+    {
+        QTest::addColumn<QByteArray>("pcm");
+        QTest::addColumn<QString>("problem"); // empty: none
+        QTest::newRow("starts at once, dies away") << syntheticWord(0, 0.4, 0.03, 0.07) << "";
+        QTest::newRow("late start") << syntheticWord(0.03, 0.4, 0.03, 0.07) << "starts after";
+        QTest::newRow("cut at full level") << syntheticWord(0, 0.4, 0, 0.02) << "cut off";
+        QTest::newRow("fades, but in 20 ms to the end")
+            << syntheticWord(0, 0.4, 0.02, 0) << "cut off";
+        QTest::newRow("silence only") << syntheticWord(0.3, 0, 0, 0) << "never reaches";
+    }
+
+    // The check that recordings() applies finds what it is for (a tone in place of a word).
+    void voiceEndsCheck()
+    {
+        QFETCH(QByteArray, pcm);
+        QFETCH(QString, problem);
+        const QStringList problems = voiceEndsProblems(pcm);
+        if (problem.isEmpty())
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+        else
+            QVERIFY2(!problems.filter(problem).isEmpty(),
+                     qPrintable(problems.join(QStringLiteral("; "))));
     }
 
     // A folder copied from another language would speak the wrong words.
@@ -560,6 +751,8 @@ private slots:
                                << "CC BY-SA 3.0";
         QTest::newRow("voices") << "eSpeak NG"
                                 << "GPL-3.0-or-later";
+        QTest::newRow("English voice") << "cmu_us_slt_arctic_hts"
+                                       << "BSD-3-Clause";
     }
 
     // Each source is credited together with its licence, in one section.
@@ -606,8 +799,9 @@ private slots:
         QCOMPARE(lines.size(), 4);
         QVERIFY(lines.at(0).contains(QStringLiteral("Blip Buddy")));
         QVERIFY2(lines.at(1).contains(QStringLiteral("GPL-3.0-or-later")), qPrintable(lines.at(1)));
-        // The icon set and the pictures, each with its licence, as in the credits.
-        for (const char *credit : { "Adwaita", "CC BY-SA 3.0", "Twemoji", "CC-BY 4.0" })
+        // The icon set, the pictures and the voices, each with its licence, as in the credits.
+        for (const char *credit : { "Adwaita", "CC BY-SA 3.0", "Twemoji", "CC-BY 4.0", "Festival",
+                                    "HTS", "eSpeak NG", "GPL-3.0-or-later" })
             QVERIFY2(lines.at(2).contains(QLatin1String(credit)), credit);
         QCOMPARE(lines.at(3), QStringLiteral("1.0.2"));
         QCOMPARE(lines.at(3), QStringLiteral(BLIPBUDDY_VERSION));

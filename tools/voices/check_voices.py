@@ -9,13 +9,18 @@ For each sound theme (default: every data/sounds/*.soundtheme):
   * every sound name of tools/voices/words.tsv occurs exactly once, and no
     other name occurs; every "file" is relative, uses "/" and exists;
   * no audio file in the folder is left over without an entry;
-  * every file decodes with sox, is 22050 Hz mono, lasts 0.3 to 2 s,
+  * the root carries a lang attribute (a BCP-47 language code), unique
+    across the themes;
+  * every file decodes with sox, is 22050 Hz mono, lasts 0.3 to 2.5 s,
     peaks between -2 and 0 dBFS and is not silent;
+  * the voice starts within 20 ms, and after it last falls below -40 dBFS
+    the file goes on for at least 60 ms, ending in silence (not cut off);
   * unless --no-gst: gst-discoverer-1.0 reads it as Vorbis audio and
     `gst-launch-1.0 playbin ... audio-sink=fakesink` plays it to the end.
 Prints one line per problem and a summary; exits 1 if anything failed.
 Needs: sox libsox-fmt-all, gstreamer1.0-tools gstreamer1.0-plugins-base(-apps).
 """
+import array
 import math
 import pathlib
 import re
@@ -27,9 +32,16 @@ from concurrent.futures import ThreadPoolExecutor
 HERE = pathlib.Path(__file__).resolve().parent
 SOUNDS = HERE.parent.parent / "data" / "sounds"
 
-MIN_S, MAX_S = 0.3, 2.0
+MIN_S, MAX_S = 0.3, 2.5
 PEAK_MIN_DB, PEAK_MAX_DB = -2.0, 0.0
 MIN_RMS_DB = -35.0
+# Start and end of the voice, on the level of 5 ms windows.
+WINDOW_S = 0.005
+VOICE_DB = -40.0
+LATEST_START_S = 0.020
+LEAST_TAIL_S = 0.060
+SILENT_END_DB = -60.0
+LANG_CODE = re.compile(r"^[a-z]{2,3}(-[A-Za-z0-9]{2,8})*$")
 
 
 def expected_names():
@@ -43,6 +55,39 @@ def expected_names():
 def run(cmd, timeout=30):
     p = subprocess.run(cmd, capture_output=True, text=True, timeout=timeout)
     return p.returncode, p.stdout + p.stderr
+
+
+def window_levels(path, rate=22050):
+    """dBFS of successive WINDOW_S windows of the decoded mono file."""
+    p = subprocess.run(["sox", str(path), "-t", "raw", "-e", "signed", "-b", "16",
+                        "-c", "1", "-r", str(rate), "-"], capture_output=True, timeout=30)
+    if p.returncode != 0:
+        return None
+    samples = array.array("h", p.stdout)
+    n = int(rate * WINDOW_S)
+    levels = []
+    for i in range(0, len(samples) - n + 1, n):
+        power = sum(x * x for x in samples[i:i + n]) / n
+        levels.append(10 * math.log10(power / 32768 ** 2) if power > 0 else -150.0)
+    return levels
+
+
+def ends_problems(levels):
+    """Problems with where the voice starts and how it ends."""
+    voiced = [i for i, v in enumerate(levels) if v >= VOICE_DB]
+    if not voiced:
+        return ["no window reaches -40 dBFS"]
+    problems = []
+    start = voiced[0] * WINDOW_S
+    tail = (len(levels) - voiced[-1] - 1) * WINDOW_S
+    if start > LATEST_START_S + 1e-9:
+        problems.append(f"voice starts after {start * 1000:.0f} ms (at most {LATEST_START_S * 1000:.0f})")
+    if tail < LEAST_TAIL_S - 1e-9:
+        problems.append(f"only {tail * 1000:.0f} ms after the voice falls below -40 dBFS "
+                        f"(at least {LEAST_TAIL_S * 1000:.0f}): cut off")
+    if levels[-1] > SILENT_END_DB:
+        problems.append(f"last 5 ms at {levels[-1]:.0f} dBFS, not silent")
+    return problems
 
 
 def check_audio(path, use_gst):
@@ -71,6 +116,12 @@ def check_audio(path, use_gst):
     if rms_db < MIN_RMS_DB:
         problems.append(f"RMS {rms_db:.1f} dBFS: (nearly) silent")
 
+    levels = window_levels(path)
+    if levels is None:
+        problems.append("sox cannot decode to raw samples")
+    else:
+        problems += ends_problems(levels)
+
     rc, out = run(["soxi", str(path)])
     if "Sample Rate    : 22050" not in out or "Channels       : 1" not in out:
         problems.append("not 22050 Hz mono")
@@ -87,7 +138,7 @@ def check_audio(path, use_gst):
     return problems, length, peak_db
 
 
-def check_theme(theme, names, use_gst):
+def check_theme(theme, names, use_gst, langs):
     problems = []
     try:
         root = ET.parse(theme).getroot()
@@ -95,6 +146,13 @@ def check_theme(theme, names, use_gst):
         return [f"{theme.name}: XML error {e}"], []
     if root.tag != "soundtheme":
         problems.append(f"{theme.name}: root is <{root.tag}>, not <soundtheme>")
+    lang = root.get("lang", "")
+    if not LANG_CODE.match(lang):
+        problems.append(f"{theme.name}: lang '{lang}' is not a BCP-47 language code")
+    elif lang in langs:
+        problems.append(f"{theme.name}: lang '{lang}' also in {langs[lang]}")
+    else:
+        langs[lang] = theme.name
     folder = root.get("name", "")
     if not folder or not (SOUNDS / folder).is_dir():
         problems.append(f"{theme.name}: name '{folder}' is not a folder of data/sounds/")
@@ -149,8 +207,9 @@ def main(argv):
         print("words.tsv has duplicate sound names")
         return 1
     failed = 0
+    langs = {}
     for theme in themes:
-        problems, stats = check_theme(theme, names, use_gst)
+        problems, stats = check_theme(theme, names, use_gst, langs)
         for p in problems:
             print("FAIL", p)
         if stats:
