@@ -182,7 +182,8 @@ def average_colour(markup):
 
 
 # WCAG contrast ratio of a tile against its picture's average colour; the
-# shipped-data test asks for the same (a grey cloud on a pale tile: 1.2).
+# shipped-data test asks for the same (a grey cloud on a pale tile: 1.2);
+# the light tile is kept only with a margin over it, as renderings differ.
 LEAST_CONTRAST = 2.0
 
 
@@ -191,7 +192,7 @@ def tile_colour(markup, style):
     avg = average_colour(markup)
     light, deep = style["tile"], style["tile_deep"]
     lc = contrast(hex_rgb(light), avg)
-    if lc >= LEAST_CONTRAST or lc >= contrast(hex_rgb(deep), avg):
+    if lc >= LEAST_CONTRAST + 0.3 or lc >= contrast(hex_rgb(deep), avg):
         return light, style["tile_edge"]
     return deep, style["tile_deep_edge"]
 
@@ -1249,6 +1250,7 @@ BOARDS = [
             ("sheep", "1f411", 2.5), ("apple", "1f34e", 1.3),
             ("strawberry", "1f353", 1.3), ("carrot", "1f955", 1.4),
             ("house", "1f3e1", 3.5), ("clover", "1f340", 1.3),
+            ("squirrel", "1f43f", 1.6), ("nest", "1faba", 1.5),
         ],
     },
     {
@@ -1273,7 +1275,7 @@ BOARDS = [
             ("oyster", "1f9aa", 1.4), ("diving_mask", "1f93f", 1.6),
             ("ship", "1f6a2", 3.0), ("life_ring", "1f6df", 1.6),
             ("wave", "1f30a", 3.0), ("swimmer", "1f3ca", 2.4),
-            ("surfer", "1f3c4", 2.6),
+            ("surfer", "1f3c4", 2.6), ("island", "1f3dd", 3.0),
         ],
     },
     {
@@ -1296,6 +1298,10 @@ BOARDS = [
             ("flag", "1f6a9", 1.8), ("rock", "1faa8", 1.8),
             ("moon_face", "1f31b", 2.2), ("sun_face", "1f31e", 2.6),
             ("half_moon", "1f313", 2.4), ("robot_arm", "1f9be", 1.8),
+            ("galaxy", "1f300", 2.6), ("boom", "1f4a5", 2.0),
+            ("fire", "1f525", 1.6), ("magnet", "1f9f2", 1.3),
+            ("battery", "1f50b", 1.2), ("radio", "1f4fb", 1.5),
+            ("computer", "1f4bb", 1.8),
         ],
     },
     {
@@ -1320,7 +1326,8 @@ BOARDS = [
             ("hot_chocolate", "2615", 1.5), ("bell", "1f514", 1.4),
             ("star", "2b50", 1.4), ("candle", "1f56f", 1.6),
             ("ice_hockey", "1f3d2", 2.0), ("skis", "1f3bf", 2.4),
-            ("snowman", "26c4", 2.4),
+            ("snowman", "26c4", 2.4), ("snowboarder", "1f3c2", 2.4),
+            ("ice_cube", "1f9ca", 1.1),
         ],
     },
     {
@@ -1345,6 +1352,7 @@ BOARDS = [
             ("egg", "1f95a", 0.6), ("milk", "1f95b", 0.9),
             ("cheese", "1f9c0", 0.9), ("honey", "1f36f", 0.9),
             ("basket", "1f9fa", 1.1), ("bucket", "1faa3", 1.0),
+            ("bull", "1f402", 2.6), ("ram", "1f40f", 2.2),
         ],
     },
     {
@@ -1420,7 +1428,8 @@ BOARDS = [
             ("helmet", "26d1", 2.6), ("headphones", "1f3a7", 3.0),
             ("hibiscus", "1f33a", 1.0), ("bow_tie", "drawn:bow_tie", 1.4),
             ("necktie", "1f454", 1.8), ("lipstick", "1f484", 0.8),
-            ("sunglasses", "1f576", 2.0),
+            ("sunglasses", "1f576", 2.0), ("red_hair", "1f9b0", 3.6),
+            ("white_hair", "1f9b3", 3.6), ("kiss", "1f48b", 1.2),
         ],
     },
     {
@@ -1445,7 +1454,7 @@ BOARDS = [
             ("dinosaur", "1f995", 3.4), ("t_rex", "1f996", 3.4),
             ("volcano", "1f30b", 3.4), ("palm_tree", "1f334", 3.4),
             ("coconut", "1f965", 0.9), ("mango", "1f96d", 0.9),
-            ("leaves", "1f33f", 1.4),
+            ("leaves", "1f33f", 1.4), ("spider_web", "1f578", 2.2),
         ],
     },
     {
@@ -1470,7 +1479,7 @@ BOARDS = [
             ("saxophone", "1f3b7", 1.6), ("violin", "1f3bb", 1.6),
             ("microphone", "1f3a4", 1.0), ("music", "1f3b6", 1.2),
             ("disco_ball", "1faa9", 1.6), ("dancer", "1f483", 2.2),
-            ("juice", "1f9c3", 0.8),
+            ("juice", "1f9c3", 0.8), ("cake", "1f370", 1.0),
         ],
     },
 ]
