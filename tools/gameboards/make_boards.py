@@ -804,11 +804,10 @@ def farm_scene():
     for (x, y, r) in [(880, 820, 62), (1000, 860, 50), (700, 900, 40)]:
         s.append('<circle cx="%s" cy="%s" r="%s" fill="#f0c75a" '
                  'stroke="#c99a2e" stroke-width="4"/>' % (f(x), f(y), f(r)))
-        s.append('<path d="M%s A%s %s 0 1 1 %s A%s %s 0 1 1 %s" fill="none" '
-                 'stroke="#c99a2e" stroke-width="3"/>' % (
-                     pts(x - r * 0.6, y), f(r * 0.6), f(r * 0.6),
-                     pts(x + r * 0.3, y), f(r * 0.3), f(r * 0.3),
-                     pts(x, y)))
+        s.append('<circle cx="%s" cy="%s" r="%s" fill="none" stroke="#c99a2e" '
+                 'stroke-width="3"/><circle cx="%s" cy="%s" r="%s" '
+                 'fill="#e2b447"/>' % (f(x), f(y), f(r * 0.6), f(x), f(y),
+                                       f(r * 0.25)))
     tufts = []
     for i in range(30):
         x = rnd.uniform(BX + 30, BR - 30)
