@@ -1204,6 +1204,12 @@ DRAWN = {
                                   (15, 6, 5), (22, 6, 5), (29, 11, 5),
                                   (32, 19, 4.5), (32, 27, 4), (12, 13, 4),
                                   (24, 13, 4), (18, 10, 4)]),
+    "spiky_hair":
+        '<path fill="#3b2a1e" d="M1 33 L2 19 L0 12 L6 14 L6 5 L12 10 L15 0 '
+        'L19 8 L25 1 L26 10 L32 5 L31 14 L36 12 L34 20 L35 33 '
+        'C31 24 26 19 18 19 C10 19 5 24 1 33 Z"/>'
+        '<path fill="none" stroke="#6b4a33" stroke-width="1.5" '
+        'stroke-linecap="round" d="M9 17 L11 12 M17 15 L18 9 M26 16 L25 11"/>',
     "bow_tie":
         '<path fill="#d8243a" d="M1 8 L15 15 L15 21 L1 28 Z M35 8 L21 15 '
         'L21 21 L35 28 Z"/>'
@@ -1427,8 +1433,8 @@ BOARDS = [
             ("helmet", "26d1", 2.6), ("headphones", "1f3a7", 3.0),
             ("hibiscus", "1f33a", 1.0), ("bow_tie", "drawn:bow_tie", 1.4),
             ("necktie", "1f454", 1.8), ("lipstick", "1f484", 0.8),
-            ("sunglasses", "1f576", 2.0), ("red_hair", "1f9b0", 3.6),
-            ("white_hair", "1f9b3", 3.6), ("kiss", "1f48b", 1.2),
+            ("sunglasses", "1f576", 2.0), ("spiky_hair", "drawn:spiky_hair", 4.0),
+            ("daisy", "1f33c", 1.0), ("kiss", "1f48b", 1.2),
         ],
     },
     {
