@@ -29,7 +29,7 @@ import zlib
 
 # An odd screen on purpose: half of it must round up, to 801 x 501.
 TEST_SCREEN = (1601, 1001)
-SHOT_SCREEN = (1600, 1000)
+SHOT_SCREEN = (1920, 1080)
 
 
 class Failure(Exception):
@@ -823,17 +823,35 @@ SCENARIOS = {
 
 README_PICTURES = [
     ("default_theme.theme", "garden.png",
-     [("tree", (300, 560)), ("sunflower", (560, 760)), ("rabbit", (760, 820)),
-      ("butterfly", (900, 420)), ("sun", (1080, 160)), ("cat", (1080, 800))]),
+     [("tree", (260, 560)), ("sunflower", (490, 760)), ("rabbit", (660, 820)),
+      ("butterfly", (780, 420)), ("sun", (930, 160)), ("cat", (930, 800))]),
     ("ocean.theme", "ocean.png",
-     [("whale", (380, 300)), ("octopus", (700, 780)), ("tropical_fish", (900, 420)),
-      ("crab", (300, 860)), ("turtle", (1050, 620)), ("jellyfish", (640, 180))]),
+     [("whale", (330, 300)), ("octopus", (610, 780)), ("tropical_fish", (780, 420)),
+      ("crab", (260, 860)), ("turtle", (910, 620)), ("jellyfish", (560, 180))]),
     ("space.theme", "space.png",
-     [("rocket", (320, 600)), ("planet", (900, 280)), ("astronaut", (640, 420)),
-      ("alien", (1040, 760)), ("moon", (300, 200)), ("flying_saucer", (700, 780))]),
+     [("rocket", (280, 600)), ("planet", (780, 280)), ("astronaut", (560, 420)),
+      ("alien", (900, 760)), ("moon", (260, 200)), ("flying_saucer", (610, 780))]),
     ("winter.theme", "winter.png",
-     [("christmas_tree", (300, 560)), ("penguin", (620, 800)), ("present", (420, 860)),
-      ("top_hat", (900, 300)), ("scarf", (900, 520)), ("polar_bear", (1060, 780))]),
+     [("christmas_tree", (160, 560)), ("penguin", (820, 800)), ("present", (300, 860)),
+      ("top_hat", (554, 200)), ("scarf", (554, 400)), ("polar_bear", (950, 700))]),
+    ("farm.theme", "farm.png",
+     [("tractor", (330, 830)), ("cow", (660, 800)), ("hen", (560, 600)),
+      ("sheep", (900, 560)), ("dog", (800, 900)), ("rooster", (120, 680))]),
+    ("city.theme", "city.png",
+     [("bus", (300, 790)), ("car", (880, 820)), ("police_car", (660, 850)),
+      ("traffic_light", (560, 600)), ("helicopter", (780, 180)), ("bicycle", (160, 930))]),
+    ("picnic.theme", "picnic.png",
+     [("sandwich", (450, 790)), ("watermelon", (660, 760)), ("pizza", (800, 860)),
+      ("teapot", (360, 880)), ("banana", (560, 880)), ("ant", (960, 940))]),
+    ("face.theme", "face.png",
+     [("top_hat", (554, 140)), ("googly_eyes", (554, 350)), ("clown_nose", (554, 470)),
+      ("smile", (554, 600)), ("bow_tie", (554, 830)), ("cheeks", (554, 500))]),
+    ("jungle.theme", "jungle.png",
+     [("monkey", (300, 260)), ("elephant", (540, 640)), ("parrot", (800, 300)),
+      ("giraffe", (860, 620)), ("snake", (280, 760)), ("crocodile", (560, 900))]),
+    ("party.theme", "party.png",
+     [("birthday_cake", (560, 610)), ("balloon", (200, 420)), ("teddy_bear", (900, 840)),
+      ("present", (420, 880)), ("party_popper", (850, 420)), ("unicorn", (700, 880))]),
 ]
 
 

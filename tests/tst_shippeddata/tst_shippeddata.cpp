@@ -17,14 +17,17 @@
 #include <QMediaPlayer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QThread>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -63,6 +66,85 @@ QList<QDomElement> elementsNamed(const QDomElement &root, const QString &tag)
     for (int i = 0; i < nodes.count(); ++i)
         elements.append(nodes.at(i).toElement());
     return elements;
+}
+
+// The palette ids of every shipped gameboard, by theme file.
+QMap<QString, QSet<QString>> picturesByBoard()
+{
+    QMap<QString, QSet<QString>> boards;
+    for (const QString &theme : listed(picsFolder(), QStringLiteral("*.theme"))) {
+        QString error;
+        const QDomElement root = readRoot(picsFolder() + theme, &error);
+        QSet<QString> &ids = boards[theme];
+        for (const QDomElement &object : elementsNamed(root, QStringLiteral("object")))
+            ids.insert(object.attribute(QStringLiteral("name")));
+    }
+    return boards;
+}
+
+// WCAG 2 relative luminance and contrast ratio.
+double luminance(const QColor &colour)
+{
+    auto linear
+        = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+        + 0.0722 * linear(colour.blueF());
+}
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The alpha-weighted average colour of what an element paints.
+QColor averageColour(QSvgRenderer &renderer, const QString &id)
+{
+    QImage image(96, 96, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter, id, QRectF(0, 0, 96, 96));
+    painter.end();
+    double red = 0, green = 0, blue = 0, weight = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red += c.redF() * c.alphaF();
+            green += c.greenF() * c.alphaF();
+            blue += c.blueF() * c.alphaF();
+            weight += c.alphaF();
+        }
+    }
+    if (weight <= 0)
+        return {};
+    return QColor::fromRgbF(float(red / weight), float(green / weight), float(blue / weight));
+}
+
+// The colour that surrounds a box on the whole drawing: the most frequent one on a ring just
+// outside it, which is the tile a palette picture sits on.
+QColor surroundingColour(const QImage &drawing, const QRectF &box, double margin)
+{
+    QMap<QRgb, int> counts;
+    const QRectF ring = box.adjusted(-margin, -margin, margin, margin);
+    for (double t = 0; t <= 1.0; t += 0.01) {
+        const double x = ring.left() + t * ring.width();
+        const double y = ring.top() + t * ring.height();
+        for (const QPointF &p : { QPointF(x, ring.top()), QPointF(x, ring.bottom()),
+                                  QPointF(ring.left(), y), QPointF(ring.right(), y) }) {
+            const QPoint pixel = p.toPoint();
+            if (drawing.rect().contains(pixel))
+                ++counts[drawing.pixel(pixel)];
+        }
+    }
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    }
+    return QColor::fromRgb(best);
 }
 
 // Every sound name that some shipped gameboard gives a palette object.
@@ -290,6 +372,25 @@ constexpr double loudestRms = 0.4;
 constexpr double leastCoverage = 0.15;
 // Drawings stay lean so that a gameboard loads at once.
 constexpr qint64 largestDrawing = 256 * 1024;
+// Enough worlds and pictures that a child does not exhaust them in an afternoon, and few enough
+// pictures per board to see them all at once, each board a world of its own.
+constexpr int shippedBoards = 10;
+constexpr int leastPictures = 300;
+constexpr int fewestPerBoard = 25;
+constexpr int mostPerBoard = 40;
+constexpr int leastOwnPerBoard = 20;
+// A palette tile a four-year-old's finger hits: at least this many pixels each way in the
+// default window on a 1920x1080 screen, which is half the screen (TopLevel's start size).
+constexpr int smallestTilePixels = 44;
+const QSize defaultWindow(960, 540);
+// Menu bar plus toolbar, at least: desktop styles and fonts vary, so the measured chrome is not
+// trusted below this.
+constexpr int leastChromePixels = 64;
+// The painted part of a picture spans at least this share of its box, its larger way.
+constexpr double leastFill = 0.8;
+// WCAG contrast of a tile against its picture's average colour; Garden's grey cloud on its pale
+// tile was 1.2.
+constexpr double leastContrast = 2.0;
 
 } // namespace
 
@@ -348,7 +449,7 @@ private slots:
         QMenu *menu = menuTitled(*m_window, QStringLiteral("&Game Board"));
         QVERIFY(menu);
         const QList<QAction *> entries = menu->actions();
-        QCOMPARE(entries.size(), 4);
+        QCOMPARE(entries.size(), shippedBoards);
         QCOMPARE(entries.size(), listed(picsFolder(), QStringLiteral("*.theme")).size());
         QSet<QString> texts, mnemonics, files;
         for (QAction *entry : entries) {
@@ -414,7 +515,7 @@ private slots:
 
         // Enough pictures to choose from, few enough to scan.
         const QList<QDomElement> objects = elementsNamed(root, QStringLiteral("object"));
-        QVERIFY2(objects.size() >= 20 && objects.size() <= 40,
+        QVERIFY2(objects.size() >= fewestPerBoard && objects.size() <= mostPerBoard,
                  qPrintable(QString::number(objects.size())));
         QStringList problems;
         QSet<QString> ids;
@@ -476,6 +577,129 @@ private slots:
             const double scale = playGround()->palette().value(id).scale;
             if (bounds.width() * scale > area.width() || bounds.height() * scale > area.height())
                 problems.append(id + QStringLiteral(": placed copy larger than the area"));
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // Ten worlds, at least 300 different pictures over all of them.
+    void boardCollection()
+    {
+        const QMap<QString, QSet<QString>> boards = picturesByBoard();
+        QCOMPARE(boards.size(), shippedBoards);
+        QSet<QString> all;
+        for (const QSet<QString> &ids : boards)
+            all.unite(ids);
+        QVERIFY2(all.size() >= leastPictures, qPrintable(QString::number(all.size())));
+    }
+
+    void ownPictures_data() { gameboardRows(); }
+
+    // Pictures may repeat where they fit, but a board is not a copy of the others.
+    void ownPictures()
+    {
+        QFETCH(QString, themeFile);
+        const QMap<QString, QSet<QString>> boards = picturesByBoard();
+        QSet<QString> own = boards.value(themeFile);
+        QVERIFY(!own.isEmpty());
+        for (auto it = boards.cbegin(); it != boards.cend(); ++it) {
+            if (it.key() != themeFile)
+                own.subtract(it.value());
+        }
+        QVERIFY2(own.size() >= leastOwnPerBoard, qPrintable(QString::number(own.size())));
+    }
+
+    void paletteTiles_data() { gameboardRows(); }
+
+    // At the default window size every palette picture is a target of 44 px or more each way,
+    // its painting fills its box, and the pictures fill the palette column without empty bands.
+    void paletteTiles()
+    {
+        QFETCH(QString, themeFile);
+        QVERIFY(playGround()->loadGameboard(themeFile));
+        m_window->showNormal();
+        m_window->resize(defaultWindow);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QTRY_COMPARE(m_window->size(), defaultWindow);
+        QSvgRenderer *renderer = playGround()->renderer();
+        const QSizeF drawing = renderer->defaultSize();
+        // The scale the view shows the drawing at, as fitInView computes it (2 px margins).
+        auto fitScale = [&](const QSize &viewport) {
+            return qMin((viewport.width() - 4) / drawing.width(),
+                        (viewport.height() - 4) / drawing.height());
+        };
+        const QSize viewport = playGround()->viewport()->size();
+        const int chrome = defaultWindow.height() - viewport.height();
+        const double scale = qMin(
+            fitScale(viewport), fitScale(viewport - QSize(0, qMax(0, leastChromePixels - chrome))));
+        QVERIFY2(qAbs(playGround()->transform().m11() - fitScale(viewport)) < 1e-6,
+                 "the view does not fit the drawing as assumed");
+
+        QStringList problems;
+        QList<QRectF> boxes;
+        const QList<QString> ids = playGround()->palette().keys();
+        for (const QString &id : ids) {
+            const QRectF box = renderer->boundsOnElement(id);
+            boxes.append(box);
+            const double pixels = qMin(box.width(), box.height()) * scale;
+            if (pixels < smallestTilePixels)
+                problems.append(QStringLiteral("%1: %2 px").arg(id).arg(pixels, 0, 'f', 1));
+            const QImage image
+                = renderElement(*renderer, id, QSizeF(100, 100), QPainter::TextAntialiasing);
+            QRect painted;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (qAlpha(image.pixel(x, y)) > 0)
+                        painted |= QRect(x, y, 1, 1);
+                }
+            }
+            const double fill = qMax(painted.width() / double(image.width()),
+                                     painted.height() / double(image.height()));
+            if (fill < leastFill)
+                problems.append(QStringLiteral("%1: paints %2 of its box").arg(id).arg(fill));
+        }
+        // Empty bands: no strip of the background's height without a picture that is taller
+        // than half a picture.
+        const QRectF area = playGround()->backgroundRect();
+        std::sort(boxes.begin(), boxes.end(),
+                  [](const QRectF &a, const QRectF &b) { return a.top() < b.top(); });
+        double reached = area.top();
+        double band = 0;
+        for (const QRectF &box : std::as_const(boxes)) {
+            band = qMax(band, box.top() - reached);
+            reached = qMax(reached, box.bottom());
+        }
+        band = qMax(band, area.bottom() - reached);
+        if (!boxes.isEmpty() && band > boxes.first().height() / 2)
+            problems.append(QStringLiteral("an empty band of %1 units in the palette").arg(band));
+        m_window->hide();
+        QVERIFY2(problems.isEmpty(),
+                 qPrintable(QStringLiteral("view scale %1, chrome %2 px\n").arg(scale).arg(chrome)
+                            + problems.join(QLatin1Char('\n'))));
+    }
+
+    void paletteContrast_data() { gameboardRows(); }
+
+    // Every picture stands out from its tile: no pale picture on a pale tile.
+    void paletteContrast()
+    {
+        QFETCH(QString, themeFile);
+        QVERIFY(playGround()->loadGameboard(themeFile));
+        QSvgRenderer *renderer = playGround()->renderer();
+        QImage drawing(renderer->defaultSize(), QImage::Format_ARGB32);
+        drawing.fill(Qt::black);
+        QPainter painter(&drawing);
+        renderer->render(&painter);
+        painter.end();
+        QStringList problems;
+        const QList<QString> ids = playGround()->palette().keys();
+        for (const QString &id : ids) {
+            const QColor tile = surroundingColour(drawing, renderer->boundsOnElement(id), 3);
+            const QColor picture = averageColour(*renderer, id);
+            const double ratio = picture.isValid() ? contrastRatio(tile, picture) : 0;
+            if (ratio < leastContrast)
+                problems.append(QStringLiteral("%1: %2 on %3, contrast %4")
+                                    .arg(id, picture.name(), tile.name())
+                                    .arg(ratio, 0, 'f', 2));
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }

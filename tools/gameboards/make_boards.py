@@ -25,8 +25,17 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 
 W, H = 1600, 1000                 # board coordinate system
-BG = (20, 20, 1230, 960)          # background area: x, y, width, height
-PANEL_X0, PANEL_X1 = 1266, 1584   # palette panel, right of the background
+BG = (20, 20, 1068, 960)          # background area: x, y, width, height
+# Palette: 4 columns of 120-unit cells, 7 or 8 rows for 25-32 pictures, so
+# that every picture box is 100 units: 47 px in the default window of a
+# 1920x1080 screen (the view fits the drawing at about 0.47).
+PANEL_X0, PANEL_X1 = 1104, 1584
+COLS = 4
+GAP = 8                           # between tiles
+PAD = 6                           # between a tile's edge and its picture
+# The first four boards were drawn for a 1230-unit wide area; their scenes
+# are squeezed into the present one (the snowman is drawn unsqueezed).
+OLD_BG = (20, 20, 1230, 960)
 
 
 def f(v):
@@ -99,47 +108,133 @@ def strip_ns(el):
 # Palette layout
 # --------------------------------------------------------------------------
 
-def palette_cells(n, y0=BG[1], y1=BG[1] + BG[3], cols=3):
-    """Cell centres and sizes for n pictures in a grid in the side panel."""
-    rows = int(math.ceil(n / float(cols)))
-    cell_w = (PANEL_X1 - PANEL_X0) / float(cols)
-    cell_h = min(120.0, (y1 - y0) / float(rows))
-    size = min(84.0, cell_h - 18.0)
-    top = y0 + ((y1 - y0) - rows * cell_h) / 2.0
+def palette_cells(n, y0=BG[1], y1=BG[1] + BG[3]):
+    """Cell centres and sizes for n pictures: the grid fills the column
+    from top to bottom; a short last row is centred."""
+    rows = int(math.ceil(n / float(COLS)))
+    cell_w = (PANEL_X1 - PANEL_X0) / float(COLS)
+    cell_h = (y1 - y0) / float(rows)
+    size = min(cell_w, cell_h) - GAP - 2 * PAD
     cells = []
     for i in range(n):
-        r, c = divmod(i, cols)
-        cx = PANEL_X0 + (c + 0.5) * cell_w
-        cy = top + (r + 0.5) * cell_h
+        r, c = divmod(i, COLS)
+        in_row = min(COLS, n - r * COLS)
+        cx = PANEL_X0 + cell_w * (c + 0.5 + (COLS - in_row) / 2.0)
+        cy = y0 + (r + 0.5) * cell_h
         cells.append((cx, cy))
-    return cells, cell_w, cell_h, size, top, rows
+    return cells, cell_w, cell_h, size
+
+
+def luminance(rgb):
+    """WCAG relative luminance of an sRGB colour (0-255 channels)."""
+    def lin(c):
+        c /= 255.0
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = rgb
+    return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b)
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+def hex_rgb(c):
+    return tuple(int(c[i:i + 2], 16) for i in (1, 3, 5))
+
+
+_average_cache = {}
+
+
+def average_colour(markup):
+    """Alpha-weighted average colour of a 36-unit picture, as Qt draws it."""
+    if markup in _average_cache:
+        return _average_cache[markup]
+    os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
+    from PyQt6.QtCore import QByteArray
+    from PyQt6.QtGui import QGuiApplication, QImage, QPainter
+    from PyQt6.QtSvg import QSvgRenderer
+    global _qt_app
+    if QGuiApplication.instance() is None:
+        _qt_app = QGuiApplication(sys.argv[:1])
+    svg = ('<svg xmlns="%s" width="36" height="36" viewBox="0 0 36 36">%s'
+           '</svg>' % (SVG_NS, markup))
+    r = QSvgRenderer(QByteArray(svg.encode("utf-8")))
+    img = QImage(72, 72, QImage.Format.Format_ARGB32)
+    img.fill(0)
+    p = QPainter(img)
+    r.render(p)
+    p.end()
+    tot = [0.0, 0.0, 0.0]
+    wsum = 0.0
+    for y in range(72):
+        for x in range(72):
+            c = img.pixelColor(x, y)
+            a = c.alphaF()
+            if a > 0:
+                tot[0] += c.red() * a
+                tot[1] += c.green() * a
+                tot[2] += c.blue() * a
+                wsum += a
+    avg = tuple(v / max(wsum, 1e-9) for v in tot)
+    _average_cache[markup] = avg
+    return avg
+
+
+# WCAG contrast ratio of a tile against its picture's average colour; the
+# shipped-data test asks for the same (a grey cloud on a pale tile: 1.2);
+# the light tile is kept only with a margin over it, as renderings differ.
+LEAST_CONTRAST = 2.0
+
+
+def tile_colour(markup, style):
+    """The board's light tile, or its deep one for a pale picture."""
+    avg = average_colour(markup)
+    light, deep = style["tile"], style["tile_deep"]
+    lc = contrast(hex_rgb(light), avg)
+    if lc >= LEAST_CONTRAST + 0.3 or lc >= contrast(hex_rgb(deep), avg):
+        return light, style["tile_edge"]
+    return deep, style["tile_deep_edge"]
+
+
+def picture_markup(twemoji_dir, code):
+    if code.startswith("drawn:"):
+        return DRAWN[code[6:]]
+    return emoji_markup(twemoji_dir, code)
+
+
+CONTRASTS = []
 
 
 def palette_svg(twemoji_dir, objects, style):
-    """Panel, tiles (decoration) and the palette groups (with ids)."""
-    cells, cw, ch, size, top, rows = palette_cells(len(objects))
+    """Panel, tiles (decoration) and the palette groups (with ids).
+
+    Each group starts with an unpainted 36-unit square: the picture's
+    bounds, and so the spot a click picks it up, is then its whole box and
+    not only its painted part (a thin candle would be a thin target)."""
+    cells, cw, ch, size = palette_cells(len(objects))
     k = size / 36.0
     deco = []
-    # panel behind the tiles
-    py0 = BY - 8
-    py1 = BB + 8
     deco.append('<rect x="%s" y="%s" width="%s" height="%s" rx="22" '
-                'fill="%s"/>' % (f(PANEL_X0 - 8), f(py0),
-                                 f(PANEL_X1 - PANEL_X0 + 16), f(py1 - py0),
+                'fill="%s"/>' % (f(PANEL_X0 - 8), f(BY - 8),
+                                 f(PANEL_X1 - PANEL_X0 + 16), f(BH + 16),
                                  style["panel"]))
-    tw, th = cw - 10, ch - 10
-    for (cx, cy) in cells:
+    tw, th = cw - GAP, ch - GAP
+    groups = []
+    for (name, code, scale), (cx, cy) in zip(objects, cells):
+        markup = picture_markup(twemoji_dir, code)
+        fill, edge = tile_colour(markup, style)
+        CONTRASTS.append((contrast(hex_rgb(fill), average_colour(markup)),
+                          name))
         deco.append('<rect x="%s" y="%s" width="%s" height="%s" rx="18" '
                     'fill="%s" stroke="%s" stroke-width="2"/>'
                     % (f(cx - tw / 2), f(cy - th / 2), f(tw), f(th),
-                       style["tile"], style["tile_edge"]))
-    groups = []
-    for (name, code, scale), (cx, cy) in zip(objects, cells):
+                       fill, edge))
         tx = cx - size / 2.0
         ty = cy - size / 2.0
         groups.append('<g id="%s" transform="translate(%s %s) scale(%s)">'
-                      '%s</g>' % (name, f(tx), f(ty), "%.4f" % k,
-                                  emoji_markup(twemoji_dir, code)))
+                      '<rect width="36" height="36" fill="none"/>%s</g>'
+                      % (name, f(tx), f(ty), "%.4f" % k, markup))
     return "\n".join(deco), "\n".join(groups)
 
 
@@ -151,9 +246,34 @@ BX, BY, BW, BH = BG
 BR, BB = BX + BW, BY + BH          # right and bottom edge
 
 
-def wave_path(y_base, amp, waves, phase=0.0, bottom=BB, x0=BX, x1=BR,
+def set_area(area):
+    """Make the scene helpers draw into this area (x, y, width, height)."""
+    global BX, BY, BW, BH, BR, BB
+    BX, BY, BW, BH = area
+    BR, BB = BX + BW, BY + BH
+
+
+def squeezed(scene):
+    """A scene drawn for OLD_BG, squeezed sideways into BG."""
+    def draw():
+        set_area(OLD_BG)
+        try:
+            defs, body = scene()[:2]
+        finally:
+            set_area(BG)
+        sx = BG[2] / float(OLD_BG[2])
+        body = ('<g transform="matrix(%.5f 0 0 1 %s 0)">%s</g>'
+                % (sx, f(BG[0] - OLD_BG[0] * sx), body))
+        return defs, body
+    return draw
+
+
+def wave_path(y_base, amp, waves, phase=0.0, bottom=None, x0=None, x1=None,
               steps=48):
     """A closed shape: wavy top edge at about y_base, filled down to bottom."""
+    bottom = BB if bottom is None else bottom
+    x0 = BX if x0 is None else x0
+    x1 = BR if x1 is None else x1
     d = []
     for i in range(steps + 1):
         x = x0 + (x1 - x0) * i / float(steps)
@@ -164,8 +284,9 @@ def wave_path(y_base, amp, waves, phase=0.0, bottom=BB, x0=BX, x1=BR,
     return "".join(d)
 
 
-def smooth_hill_path(points, bottom=BB):
+def smooth_hill_path(points, bottom=None):
     """Closed shape under a smooth curve through the points (x, y)."""
+    bottom = BB if bottom is None else bottom
     d = "M" + pts(*points[0])
     for i in range(1, len(points)):
         x0, y0 = points[i - 1]
@@ -236,9 +357,13 @@ def flower(x, y, r, petal, centre):
     return "".join(out)
 
 
-def clip_polygon(points, x0=BX, y0=BY, x1=BR, y1=BB):
+def clip_polygon(points, x0=None, y0=None, x1=None, y1=None):
     """Clip a polygon to a rectangle (Sutherland-Hodgman), so that scene
     shapes stay inside the background area (Qt has no clipPath)."""
+    x0 = BX if x0 is None else x0
+    y0 = BY if y0 is None else y0
+    x1 = BR if x1 is None else x1
+    y1 = BB if y1 is None else y1
     def clip(poly, inside, cut):
         out = []
         for i in range(len(poly)):
@@ -523,7 +648,21 @@ def space_scene():
     return "".join(defs), "\n".join(s)
 
 
-SNOWMAN_X = BX + BW / 2.0
+def snowman():
+    """Three plain balls with soft blue shading, in the middle of the area;
+    drawn on top of the squeezed winter scene so that they stay round."""
+    x = BX + BW / 2.0
+    s = ['<ellipse cx="%s" cy="905" rx="210" ry="34" '
+         'fill="url(#wShadow)"/>' % f(x)]
+    for (cy, r) in [(735, 170), (492, 126), (306, 90)]:
+        s.append('<circle cx="%s" cy="%s" r="%s" fill="url(#wBall)" '
+                 'stroke="#b4cde4" stroke-width="3"/>' % (f(x), f(cy), f(r)))
+    return "".join(s)
+
+
+def winter_with_snowman():
+    defs, body = squeezed(winter_scene)()
+    return defs, body + "\n" + snowman()
 
 
 def winter_scene():
@@ -567,13 +706,7 @@ def winter_scene():
     s.append('<path d="M90 800q120-26 240-6M880 790q130-24 260-4'
              'M160 920q150-22 300-4M820 935q150-20 300 0" fill="none" '
              'stroke="#d4e4f2" stroke-width="4" stroke-linecap="round"/>')
-    # snowman: three plain balls with soft blue shading
-    x = SNOWMAN_X
-    s.append('<ellipse cx="%s" cy="905" rx="210" ry="34" '
-             'fill="url(#wShadow)"/>' % f(x))
-    for (cy, r) in [(735, 170), (492, 126), (306, 90)]:
-        s.append('<circle cx="%s" cy="%s" r="%s" fill="url(#wBall)" '
-                 'stroke="#b4cde4" stroke-width="3"/>' % (f(x), f(cy), f(r)))
+    x = BX + BW / 2.0      # the snowman stands here (see snowman())
     # falling snow
     flakes = []
     for i in range(90):
@@ -590,15 +723,522 @@ def winter_scene():
 
 
 # --------------------------------------------------------------------------
+# Scenes of the later boards, drawn for the present area
+# --------------------------------------------------------------------------
+
+def sky_and_sun(defs, s, gid, top, bottom, sky_to, sun_x, sun_y, clouds):
+    defs.append(linear(gid + "Sky", [(0, top), (1, sky_to)]))
+    defs.append(radial(gid + "Glow", [(0, "#fffbe0", 0.9),
+                                      (1, "#fffbe0", 0)]))
+    s.append('<rect x="%d" y="%d" width="%d" height="%d" fill="url(#%sSky)"/>'
+             % (BX, BY, BW, bottom - BY, gid))
+    s.append('<circle cx="%s" cy="%s" r="140" fill="url(#%sGlow)"/>'
+             % (f(sun_x), f(sun_y), gid))
+    for (x, y, r, op) in clouds:
+        s.append(cloud_shape(x, y, r, "#ffffff", op))
+
+
+def farm_scene():
+    rnd = random.Random(21)
+    defs, s = [], []
+    sky_and_sun(defs, s, "fa", "#7cc6ee", 640, "#e4f5fc", 930, 140,
+                [(300, 130, 40, 0.8), (700, 90, 28, 0.7)])
+    defs += [linear("faHill", [(0, "#b9e08e"), (1, "#98cc6c")]),
+             linear("faMeadow", [(0, "#93cf5f"), (1, "#62a83e")]),
+             linear("faBarn", [(0, "#d9453a"), (1, "#b5302a")]),
+             linear("faSilo", [(0, "#c9d3db"), (0.5, "#f1f5f8"),
+                               (1, "#aeb9c3")], x2=1, y2=0),
+             linear("faPath", [(0, "#e6cf9c"), (1, "#c9a66a")])]
+    s.append('<path fill="url(#faHill)" d="%s"/>' % smooth_hill_path(
+        [(BX, 560), (260, 520), (560, 555), (830, 505), (BR, 540)]))
+    # fields on the far hill: wheat (yellow) and ploughed (brown) stripes
+    for (x0, x1, col, line) in [(430, 640, "#f2d46b", "#d9b44a"),
+                                (640, 860, "#b98b5a", "#9c7248"),
+                                (860, BR, "#d6e07a", "#b7c25c")]:
+        top = 548 if x0 < 700 else 530
+        s.append('<path fill="%s" d="M%s L%s L%s L%s Z"/>' % (
+            col, pts(x0, top + 10), pts(x1, top), pts(x1 + 30, 610),
+            pts(x0 - 30, 610)))
+        rows = "".join("M%s L%s" % (pts(x0 + (x1 - x0) * i / 6.0, top + 8),
+                                     pts(x0 - 30 + (x1 - x0 + 60) * i / 6.0,
+                                         610)) for i in range(1, 6))
+        s.append('<path d="%s" stroke="%s" stroke-width="3" fill="none"/>'
+                 % (rows, line))
+    s.append('<path fill="url(#faMeadow)" d="%s"/>' % smooth_hill_path(
+        [(BX, 620), (400, 600), (760, 630), (BR, 605)]))
+    # silo
+    s.append('<rect x="390" y="300" width="90" height="330" '
+             'fill="url(#faSilo)" stroke="#8d99a4" stroke-width="3"/>')
+    s.append('<path d="M390 300 A45 45 0 0 1 480 300 Z" fill="#8fa0ae" '
+             'stroke="#6f7f8c" stroke-width="3"/>')
+    s.append('<path d="M390 380 H480 M390 460 H480 M390 540 H480" '
+             'stroke="#9aa6b0" stroke-width="3"/>')
+    # barn: walls, roof, white trim, hay loft and a big door with an X
+    s.append('<path d="M80 420 L230 300 L380 420 V640 H80 Z" '
+             'fill="url(#faBarn)"/>')
+    s.append('<path d="M62 432 L230 288 L398 432" fill="none" '
+             'stroke="#6b3a2c" stroke-width="22" stroke-linejoin="round"/>')
+    s.append('<path d="M80 420 L230 300 L380 420 V640 H80 Z" fill="none" '
+             'stroke="#ffffff" stroke-width="6" stroke-linejoin="round"/>')
+    s.append('<rect x="195" y="360" width="70" height="60" fill="#7a3b2a" '
+             'stroke="#ffffff" stroke-width="6"/>')
+    s.append('<path d="M230 360 V420 M195 390 H265" stroke="#ffffff" '
+             'stroke-width="4"/>')
+    s.append('<rect x="160" y="490" width="140" height="150" fill="#c23a31" '
+             'stroke="#ffffff" stroke-width="7"/>')
+    s.append('<path d="M160 490 L300 640 M300 490 L160 640 M230 490 V640" '
+             'stroke="#ffffff" stroke-width="7"/>')
+    # path from the barn door
+    s.append('<path fill="url(#faPath)" d="M170 640 C160 720 300 780 330 %d '
+             'L560 %d C480 800 320 720 290 640 Z"/>' % (BB, BB))
+    # fence along the meadow
+    posts = "".join('<rect x="%s" y="665" width="12" height="75" rx="3"/>'
+                    % f(x) for x in range(560, BR - 10, 70))
+    s.append('<g fill="#f4e2c0" stroke="#a9835a" stroke-width="2">%s</g>'
+             % posts)
+    s.append('<path d="M540 685 H%s M540 718 H%s" stroke="#a9835a" '
+             'stroke-width="10" stroke-linecap="round"/>' % (BR, BR))
+    s.append('<path d="M540 685 H%s M540 718 H%s" stroke="#f4e2c0" '
+             'stroke-width="6" stroke-linecap="round"/>' % (BR, BR))
+    # round hay bales
+    for (x, y, r) in [(880, 820, 62), (1000, 860, 50), (700, 900, 40)]:
+        s.append('<circle cx="%s" cy="%s" r="%s" fill="#f0c75a" '
+                 'stroke="#c99a2e" stroke-width="4"/>' % (f(x), f(y), f(r)))
+        s.append('<circle cx="%s" cy="%s" r="%s" fill="none" stroke="#c99a2e" '
+                 'stroke-width="3"/><circle cx="%s" cy="%s" r="%s" '
+                 'fill="#e2b447"/>' % (f(x), f(y), f(r * 0.6), f(x), f(y),
+                                       f(r * 0.25)))
+    tufts = []
+    for i in range(30):
+        x = rnd.uniform(BX + 30, BR - 30)
+        y = rnd.uniform(750, BB - 20)
+        h = rnd.uniform(10, 18)
+        tufts.append('M%sl%s %sl%s %sl%s %sl%s %sz' % (
+            pts(x - h * 0.5, y), f(h * 0.15), f(-h), f(h * 0.2), f(h * 0.8),
+            f(h * 0.2), f(-h * 1.1), f(h * 0.4), f(h * 1.1)))
+    s.append('<path fill="#4f9a34" fill-opacity="0.5" d="%s"/>'
+             % "".join(tufts))
+    return "".join(defs), "\n".join(s)
+
+
+def city_scene():
+    rnd = random.Random(8)
+    defs, s = [], []
+    sky_and_sun(defs, s, "ci", "#8fd0f2", 640, "#eaf7fd", 160, 120,
+                [(520, 110, 34, 0.8), (900, 160, 26, 0.7)])
+    # far skyline, then nearer coloured houses with windows
+    far = []
+    x = BX
+    while x < BR:
+        w = rnd.uniform(60, 110)
+        h = rnd.uniform(160, 330)
+        far.append('M%s h%s v%s h%s z' % (pts(x, 620), f(w), f(-h), f(-w)))
+        x += w - 4
+    s.append('<path fill="#b8cfe0" d="%s"/>' % "".join(far))
+    colours = ["#f2a65a", "#f7d06b", "#8cc7a1", "#e58b8b", "#9fb4e8",
+               "#f4b6c2", "#c9a7e0"]
+    x = BX
+    i = 0
+    while x < BR:
+        w = rnd.uniform(120, 170)
+        h = rnd.uniform(200, 330)
+        col = colours[i % len(colours)]
+        top = 620 - h
+        s.append('<rect x="%s" y="%s" width="%s" height="%s" fill="%s" '
+                 'stroke="#6d7a88" stroke-width="2"/>' % (
+                     f(x), f(top), f(w), f(h), col))
+        s.append('<rect x="%s" y="%s" width="%s" height="14" fill="#6d7a88" '
+                 'fill-opacity="0.35"/>' % (f(x), f(top), f(w)))
+        win = []
+        for wy in range(int(top) + 34, 560, 60):
+            for k in range(int((w - 20) // 45)):
+                win.append('M%s h24 v30 h-24 z' % pts(x + 20 + k * 45, wy))
+        s.append('<path fill="#fdfbe6" stroke="#6d7a88" stroke-width="2" '
+                 'd="%s"/>' % "".join(win))
+        s.append('<rect x="%s" y="568" width="34" height="52" rx="4" '
+                 'fill="#7a5a44"/>' % f(x + w / 2 - 17))
+        x += w + 6
+        i += 1
+    # pavement, road with a centre line and a zebra crossing, pavement
+    s.append('<rect x="%d" y="620" width="%d" height="70" fill="#d9d4cc"/>'
+             % (BX, BW))
+    s.append('<path d="%s" stroke="#bdb6ab" stroke-width="2"/>' % "".join(
+        "M%s V690" % pts(x, 620) for x in range(60, BR, 80)))
+    s.append('<rect x="%d" y="690" width="%d" height="14" fill="#a8a39b"/>'
+             % (BX, BW))
+    s.append('<rect x="%d" y="704" width="%d" height="196" fill="#5b6068"/>'
+             % (BX, BW))
+    s.append('<path d="%s" stroke="#f4f4f0" stroke-width="8"/>' % "".join(
+        "M%s h50" % pts(x, 802) for x in range(40, BR, 110)
+        if not 560 < x < 760))
+    s.append('<path fill="#f8f8f4" d="%s"/>' % "".join(
+        "M%s h150 v14 h-150 z" % pts(590, y) for y in range(712, 892, 28)))
+    s.append('<rect x="%d" y="900" width="%d" height="14" fill="#a8a39b"/>'
+             % (BX, BW))
+    s.append('<rect x="%d" y="914" width="%d" height="%d" fill="#d9d4cc"/>'
+             % (BX, BW, BB - 914))
+    # street lamps and trees on the pavement
+    for x in (120, 960):
+        s.append('<rect x="%s" y="470" width="10" height="210" '
+                 'fill="#4d5560"/>' % f(x - 5))
+        s.append('<path d="M%s q30 -30 60 -10" fill="none" stroke="#4d5560" '
+                 'stroke-width="8"/>' % pts(x, 480))
+        s.append('<ellipse cx="%s" cy="478" rx="16" ry="9" fill="#fff3a6" '
+                 'stroke="#4d5560" stroke-width="3"/>' % f(x + 60))
+    for x in (330, 820):
+        s.append('<rect x="%s" y="560" width="14" height="110" '
+                 'fill="#8a6243"/>' % f(x - 7))
+        s.append('<circle cx="%s" cy="540" r="56" fill="#6fbf5a"/>' % f(x))
+        s.append('<circle cx="%s" cy="520" r="34" fill="#86cf6c"/>'
+                 % f(x - 16))
+    return "".join(defs), "\n".join(s)
+
+
+def checks_path(quad, cols, rows):
+    """Every other cell of a grid laid over a four-cornered shape."""
+    (ax, ay), (bx, by), (cx, cy), (dx, dy) = quad   # tl, tr, br, bl
+
+    def at(u, v):
+        top = (ax + (bx - ax) * u, ay + (by - ay) * u)
+        bot = (dx + (cx - dx) * u, dy + (cy - dy) * u)
+        return (top[0] + (bot[0] - top[0]) * v, top[1] + (bot[1] - top[1]) * v)
+    d = []
+    for r in range(rows):
+        for c in range(cols):
+            if (r + c) % 2:
+                continue
+            u0, u1 = c / float(cols), (c + 1) / float(cols)
+            v0, v1 = r / float(rows), (r + 1) / float(rows)
+            d.append(polygon_d([at(u0, v0), at(u1, v0), at(u1, v1),
+                                at(u0, v1)]))
+    return "".join(d)
+
+
+def picnic_scene():
+    rnd = random.Random(4)
+    defs, s = [], []
+    sky_and_sun(defs, s, "pi", "#86cdf0", 600, "#eaf8fd", 880, 130,
+                [(380, 120, 38, 0.85), (720, 200, 26, 0.7)])
+    defs += [linear("piHill", [(0, "#c2e69b"), (1, "#a3d67a")]),
+             linear("piLake", [(0, "#8fd3f0"), (1, "#4fb0de")]),
+             linear("piMeadow", [(0, "#9ad463"), (1, "#66ac40")])]
+    s.append('<path fill="url(#piHill)" d="%s"/>' % smooth_hill_path(
+        [(BX, 520), (300, 480), (640, 525), (BR, 490)]))
+    s.append('<ellipse cx="760" cy="590" rx="260" ry="46" '
+             'fill="url(#piLake)"/>')
+    s.append('<path d="M620 585 q25 -6 50 0 M780 600 q30 -6 60 0 M860 575 '
+             'q20 -5 40 0" stroke="#ffffff" stroke-opacity="0.7" '
+             'stroke-width="3" fill="none" stroke-linecap="round"/>')
+    s.append('<path fill="url(#piMeadow)" d="%s"/>' % smooth_hill_path(
+        [(BX, 640), (380, 615), (760, 650), (BR, 625)]))
+    # a big shady tree on the left
+    s.append('<ellipse cx="180" cy="690" rx="150" ry="26" fill="#3f7f2b" '
+             'fill-opacity="0.35"/>')
+    s.append('<path d="M150 690 C160 600 150 520 165 420 L205 420 '
+             'C215 520 205 600 225 690 Z" fill="#8a5a3b"/>')
+    for (x, y, r, c) in [(110, 360, 95, "#4f9e3a"), (250, 350, 100, "#4f9e3a"),
+                         (180, 270, 110, "#5cad45"), (90, 270, 70, "#5cad45"),
+                         (270, 250, 72, "#6bbd52"), (180, 190, 70, "#6bbd52")]:
+        s.append('<circle cx="%s" cy="%s" r="%s" fill="%s"/>'
+                 % (f(x), f(y), f(r), c))
+    # the checked picnic blanket
+    quad = [(330, 700), (900, 700), (1000, 930), (230, 930)]
+    s.append('<path d="%s" fill="#3f7f2b" fill-opacity="0.3" '
+             'transform="translate(8 10)"/>' % polygon_d(quad))
+    s.append('<path d="%s" fill="#e0443e"/>' % polygon_d(quad))
+    s.append('<path d="%s" fill="#ffffff"/>' % checks_path(quad, 10, 6))
+    s.append('<path d="%s" fill="none" stroke="#b3302b" stroke-width="4"/>'
+             % polygon_d(quad))
+    for i in range(26):
+        x = rnd.uniform(BX + 25, BR - 25)
+        y = rnd.uniform(660, BB - 18)
+        if 200 < x < 1020 and 690 < y < 945:
+            continue
+        r = 4 + (y - 640) / 70.0
+        p, c = rnd.choice([("#ffffff", "#ffd23f"), ("#ffb3c7", "#fff3a0"),
+                           ("#fff07a", "#f49b2a")])
+        s.append(flower(x, y, r, p, c))
+    return "".join(defs), "\n".join(s)
+
+
+def face_scene():
+    defs = [
+        linear("feWall", [(0, "#fff1c9"), (1, "#ffe2a8")]),
+        radial("feSkin", [(0, "#ffe3c4"), (0.7, "#ffd2a6"), (1, "#f4b985")],
+               cx=0.45, cy=0.4, r=0.62),
+        linear("feShirt", [(0, "#5fb3e8"), (1, "#3a8fcf")]),
+    ]
+    s = ['<rect x="%d" y="%d" width="%d" height="%d" fill="url(#feWall)"/>'
+         % (BX, BY, BW, BH)]
+    # wallpaper: soft stripes and dots
+    s.append('<path fill="#ffffff" fill-opacity="0.45" d="%s"/>' % "".join(
+        "M%s h34 V%d h-34 z" % (pts(x, BY), BB) for x in range(50, BR, 110)))
+    dots = "".join('M%sa6 6 0 1 0 12 0a6 6 0 1 0 -12 0z' % pts(x, y)
+                   for x in range(100, BR, 110) for y in range(70, BB, 120))
+    s.append('<path fill="#f6b9a0" fill-opacity="0.55" d="%s"/>' % dots)
+    cx = BX + BW / 2.0
+    # shoulders and shirt, neck
+    s.append('<path d="M%s C%s %s %s L%s C%s %s %s Z" '
+             'fill="url(#feShirt)"/>' % (
+                 pts(cx - 380, BB), pts(cx - 380, 840), pts(cx - 300, 800),
+                 pts(cx - 150, 790), pts(cx + 150, 790), pts(cx + 300, 800),
+                 pts(cx + 380, 840), pts(cx + 380, BB)))
+    s.append('<path d="M%s Q%s %s Z" fill="#ffffff" fill-opacity="0.8"/>' % (
+        pts(cx - 110, 792), pts(cx, 880), pts(cx + 110, 792)))
+    s.append('<rect x="%s" y="680" width="150" height="150" rx="30" '
+             'fill="#f4bf8f"/>' % f(cx - 75))
+    # ears, then the face: a plain face waiting for eyes, nose and mouth
+    for side in (-1, 1):
+        s.append('<ellipse cx="%s" cy="440" rx="48" ry="70" fill="#f7c597" '
+                 'stroke="#e3a472" stroke-width="4"/>' % f(cx + side * 245))
+        s.append('<ellipse cx="%s" cy="440" rx="22" ry="38" fill="#eaa878"/>'
+                 % f(cx + side * 248))
+    s.append('<ellipse cx="%s" cy="420" rx="250" ry="300" fill="url(#feSkin)" '
+             'stroke="#e3a472" stroke-width="5"/>' % f(cx))
+    return "".join(defs), "\n".join(s)
+
+
+def leaf_path(x, y, length, width, angle):
+    """A pointed leaf from (x, y) in the direction angle (degrees)."""
+    a = math.radians(angle)
+    ux, uy = math.cos(a), math.sin(a)
+    nx, ny = -uy, ux
+    tip = (x + ux * length, y + uy * length)
+    c1 = (x + ux * length * 0.3 + nx * width, y + uy * length * 0.3 + ny * width)
+    c2 = (x + ux * length * 0.3 - nx * width, y + uy * length * 0.3 - ny * width)
+    return "M%s Q%s %s Q%s %s Z" % (pts(x, y), pts(*c1), pts(*tip), pts(*c2),
+                                     pts(x, y))
+
+
+def jungle_scene():
+    rnd = random.Random(9)
+    defs = [
+        linear("juSky", [(0, "#d8f3b0"), (0.6, "#a8dc8a"), (1, "#7cc46c")]),
+        linear("juGround", [(0, "#6fae3e"), (1, "#4a8a2c")]),
+        linear("juRiver", [(0, "#6cc7e6"), (1, "#2f93c4")]),
+        radial("juLight", [(0, "#fffbd0", 0.7), (1, "#fffbd0", 0)]),
+    ]
+    s = ['<rect x="%d" y="%d" width="%d" height="%d" fill="url(#juSky)"/>'
+         % (BX, BY, BW, BH)]
+    s.append('<ellipse cx="560" cy="260" rx="380" ry="260" '
+             'fill="url(#juLight)"/>')
+    # far trees: pale trunks and a soft canopy
+    for x in (260, 470, 700, 860):
+        s.append('<rect x="%s" y="120" width="26" height="600" '
+                 'fill="#8fbf6a"/>' % f(x))
+    s.append('<path fill="url(#juGround)" d="%s"/>' % smooth_hill_path(
+        [(BX, 700), (300, 680), (640, 715), (BR, 690)]))
+    # big trunks at both sides
+    s.append('<path d="M60 %d C80 700 40 400 90 %d L180 %d C150 400 200 700 '
+             '190 %d Z" fill="#7a5233"/>' % (BB, BY, BY, BB))
+    s.append('<path d="M930 %d C950 700 900 420 960 %d L1040 %d C1010 420 '
+             '1060 700 1050 %d Z" fill="#7a5233"/>' % (BB, BY, BY, BB))
+    s.append('<path d="M100 200 C110 400 90 600 120 900 M980 180 C990 420 '
+             '960 600 990 900" stroke="#5e3e26" stroke-width="6" '
+             'fill="none"/>')
+    # canopy along the top
+    canopy = "".join('M%sa%s %s 0 1 0 %s 0a%s %s 0 1 0 %s 0z' % (
+        pts(x - r, y), f(r), f(r), f(2 * r), f(r), f(r), f(-2 * r))
+        for (x, y, r) in [(60, 40, 110), (200, 20, 100), (340, 10, 90),
+                          (480, 0, 80), (640, 5, 90), (780, 15, 100),
+                          (920, 30, 110), (1060, 50, 110)])
+    s.append('<path fill="#2f7d32" d="%s"/>' % canopy)
+    canopy2 = "".join('M%sa%s %s 0 1 0 %s 0a%s %s 0 1 0 %s 0z' % (
+        pts(x - r, y), f(r), f(r), f(2 * r), f(r), f(r), f(-2 * r))
+        for (x, y, r) in [(120, 70, 70), (420, 40, 60), (700, 50, 66),
+                          (1000, 90, 80)])
+    s.append('<path fill="#3f9a3a" d="%s"/>' % canopy2)
+    # hanging vines with little leaves
+    for (x, ln, sway) in [(300, 330, 30), (420, 230, -25), (640, 280, 28),
+                          (760, 380, -30)]:
+        s.append('<path d="M%s q%s %s 0 %s" stroke="#3d8a2e" stroke-width="6" '
+                 'fill="none" stroke-linecap="round"/>' % (
+                     pts(x, 40), f(sway), f(ln / 2.0), f(ln)))
+        leaves = "".join(leaf_path(x + sway * 0.5 * math.sin(math.pi * t),
+                                   40 + ln * t, 26, 9, 30 if i % 2 else 150)
+                         for i, t in enumerate([0.2, 0.35, 0.5, 0.65, 0.8,
+                                                0.95]))
+        s.append('<path fill="#56b043" d="%s"/>' % leaves)
+    # big leaves and ferns in the corners
+    for (x, y, n, a0, a1, ln, col) in [
+            (BX, 760, 7, -80, 10, 190, "#2e8b3a"),
+            (BR, 760, 7, 170, 260, 190, "#2e8b3a"),
+            (BX + 40, BB, 6, -90, -20, 220, "#48a746"),
+            (BR - 40, BB, 6, 200, 270, 220, "#48a746")]:
+        s.append('<path fill="%s" d="%s"/>' % (col, "".join(
+            leaf_path(x, y, ln * rnd.uniform(0.8, 1.1), 34,
+                      a0 + (a1 - a0) * i / float(n - 1)) for i in range(n))))
+    # a river across the bottom
+    s.append('<path fill="url(#juRiver)" d="%s"/>' % wave_path(
+        880, 8, 4, x0=BX, x1=BR, bottom=BB))
+    s.append('<path d="M240 915 q30 -8 60 0 M520 940 q40 -8 80 0 M760 915 '
+             'q30 -8 60 0" stroke="#ffffff" stroke-opacity="0.7" '
+             'stroke-width="4" fill="none" stroke-linecap="round"/>')
+    return "".join(defs), "\n".join(s)
+
+
+def party_scene():
+    rnd = random.Random(12)
+    defs = [
+        linear("paWall", [(0, "#ffe4ef"), (1, "#ffd1e1")]),
+        linear("paFloor", [(0, "#e9c38f"), (1, "#cf9f62")]),
+        linear("paCloth", [(0, "#8fd3f4"), (1, "#5bb8e8")]),
+    ]
+    s = ['<rect x="%d" y="%d" width="%d" height="%d" fill="url(#paWall)"/>'
+         % (BX, BY, BW, 740 - BY)]
+    stars = "".join(star_path(x, y, 9, 4, 5) for x in range(80, BR, 140)
+                    for y in range(250, 700, 130))
+    s.append('<path fill="#ffffff" fill-opacity="0.7" d="%s"/>' % stars)
+    # two garlands of bunting
+    colours = ["#f25f5c", "#ffd23f", "#5bc0eb", "#9bc53d", "#c879ff"]
+    for (y0, sag, n) in [(60, 90, 11), (150, 70, 9)]:
+        s.append('<path d="M%s Q%s %s" stroke="#8a6d5a" stroke-width="4" '
+                 'fill="none"/>' % (pts(BX, y0), pts((BX + BR) / 2.0,
+                                                     y0 + 2 * sag),
+                                    pts(BR, y0)))
+        for i in range(n):
+            t0 = (i + 0.15) / n
+            t1 = (i + 0.85) / n
+
+            def at(t):
+                x = (1 - t) ** 2 * BX + 2 * t * (1 - t) * (BX + BR) / 2.0 \
+                    + t * t * BR
+                y = (1 - t) ** 2 * y0 + 2 * t * (1 - t) * (y0 + 2 * sag) \
+                    + t * t * y0
+                return x, y
+            a, b = at(t0), at(t1)
+            tip = ((a[0] + b[0]) / 2.0, (a[1] + b[1]) / 2.0 + 62)
+            s.append('<path d="%s" fill="%s"/>' % (
+                polygon_d([a, b, tip]), colours[(i + n) % len(colours)]))
+    # streamers hanging at the sides
+    for (x, col) in [(60, "#5bc0eb"), (100, "#f25f5c"), (1010, "#ffd23f"),
+                     (1050, "#9bc53d")]:
+        s.append('<path d="M%s c-20 60 20 120 0 180 s20 120 0 180" '
+                 'stroke="%s" stroke-width="9" fill="none" '
+                 'stroke-linecap="round"/>' % (pts(x, BY), col))
+    # floor with planks
+    s.append('<rect x="%d" y="740" width="%d" height="%d" '
+             'fill="url(#paFloor)"/>' % (BX, BW, BB - 740))
+    s.append('<path d="%s" stroke="#b88a52" stroke-width="3"/>' % "".join(
+        "M%s H%d" % (pts(BX, y), BR) for y in (790, 850, 920)))
+    # the party table with a scalloped cloth
+    s.append('<rect x="330" y="790" width="20" height="150" fill="#9a6b40"/>'
+             '<rect x="758" y="790" width="20" height="150" fill="#9a6b40"/>')
+    scallops = "".join("A24 24 0 0 1 %s " % pts(828 - 48 * (i + 1), 790)
+                       for i in range(11))
+    s.append('<path d="M300 690 H828 V790 %s Z" fill="url(#paCloth)"/>'
+             % scallops)
+    s.append('<rect x="290" y="680" width="548" height="20" rx="8" '
+             'fill="#ffffff"/>')
+    conf = []
+    for i in range(70):
+        x = rnd.uniform(BX + 10, BR - 10)
+        y = rnd.uniform(250, BB - 10)
+        if 280 < x < 850 and 670 < y < 800:
+            continue
+        conf.append((x, y, rnd.choice(colours)))
+    for col in colours:
+        s.append('<path fill="%s" d="%s"/>' % (col, "".join(
+            "M%s h9 v6 h-9 z" % pts(x, y) for (x, y, c) in conf if c == col)))
+    return "".join(defs), "\n".join(s)
+
+
+# --------------------------------------------------------------------------
+# Pictures no emoji set has: parts of a face, drawn on the 36-unit grid of
+# the Twemoji pictures
+# --------------------------------------------------------------------------
+
+HAIR = "#5a3a22"
+DRAWN = {
+    "moustache":
+        '<path fill="%s" d="M18 14 C14 10 7 10 4 16 C2 20 0 20 0 17 '
+        'C0 25 6 29 12 25 C15 23 17 22 18 22 C19 22 21 23 24 25 '
+        'C30 29 36 25 36 17 C36 20 34 20 32 16 C29 10 22 10 18 14 Z"/>'
+        % HAIR,
+    "curly_moustache":
+        '<path fill="none" stroke="%s" stroke-width="3.5" '
+        'stroke-linecap="round" d="M9 20 C5 20 4 15 8 14 C10 14 10 17 8 17 '
+        'M27 20 C31 20 32 15 28 14 C26 14 26 17 28 17"/>'
+        '<path fill="%s" d="M18 15 C14 11 8 15 8 19 C8 25 14 26 18 22 '
+        'C22 26 28 25 28 19 C28 15 22 11 18 15 Z"/>' % ("#2b1a10", "#2b1a10"),
+    "beard":
+        '<path fill="%s" d="M1 4 C1 24 9 35 18 35 C27 35 35 24 35 4 '
+        'L30 4 C30 12 27 19 18 19 C9 19 6 12 6 4 Z"/>'
+        '<path fill="%s" d="M10 17 C12 14 16 13 18 15 C20 13 24 14 26 17 '
+        'C23 19 20 18 18 18 C16 18 13 19 10 17 Z"/>' % (HAIR, HAIR),
+    "eyebrows":
+        '<path fill="%s" d="M1 19 C3 9 12 6 17 11 L15 15 C11 12 6 13 3 20 Z '
+        'M35 19 C33 9 24 6 19 11 L21 15 C25 12 30 13 33 20 Z"/>'
+        '<path fill="%s" d="M2 22 C4 15 11 13 15 16 L14 18 C10 16 6 18 4 23 Z '
+        'M34 22 C32 15 25 13 21 16 L22 18 C26 16 30 18 32 23 Z"/>'
+        % (HAIR, HAIR),
+    "googly_eyes":
+        '<g stroke="#292f33" stroke-width="1.5">'
+        '<circle cx="9" cy="18" r="8.5" fill="#ffffff"/>'
+        '<circle cx="27" cy="18" r="8.5" fill="#ffffff"/></g>'
+        '<circle cx="11" cy="20" r="4.2" fill="#292f33"/>'
+        '<circle cx="25" cy="20" r="4.2" fill="#292f33"/>'
+        '<circle cx="12.3" cy="18.6" r="1.3" fill="#ffffff"/>'
+        '<circle cx="26.3" cy="18.6" r="1.3" fill="#ffffff"/>',
+    "clown_nose":
+        '<circle cx="18" cy="18" r="14" fill="#e8313f"/>'
+        '<circle cx="18" cy="18" r="14" fill="none" stroke="#a91d2a" '
+        'stroke-width="1.5"/>'
+        '<ellipse cx="13" cy="12.5" rx="4.5" ry="3" fill="#ffffff" '
+        'fill-opacity="0.75"/>',
+    "smile":
+        '<path fill="#9b1b30" d="M2 11 H34 C34 24 27 32 18 32 C9 32 2 24 2 11 '
+        'Z"/>'
+        '<path fill="#ffffff" d="M5 11 H31 C31 14 30 16 29 17 H7 C6 16 5 14 '
+        '5 11 Z"/>'
+        '<path fill="#f26b83" d="M10 27 C12 23 16 22 18 24 C20 22 24 23 26 27 '
+        'C24 29 21 30 18 30 C15 30 12 29 10 27 Z"/>'
+        '<path fill="none" stroke="#6b0f20" stroke-width="1.5" '
+        'd="M2 11 H34 C34 24 27 32 18 32 C9 32 2 24 2 11 Z"/>',
+    "curly_hair":
+        '<path fill="#e07a2e" d="M2 30 C0 12 9 2 18 2 C27 2 36 12 34 30 '
+        'C30 22 26 14 18 14 C10 14 6 22 2 30 Z"/>' +
+        "".join('<circle cx="%s" cy="%s" r="%s" fill="#e07a2e" '
+                'stroke="#b65a1a" stroke-width="1"/>' % (f(x), f(y), f(r))
+                for (x, y, r) in [(4, 27, 4), (4, 19, 4.5), (8, 11, 5),
+                                  (15, 6, 5), (22, 6, 5), (29, 11, 5),
+                                  (32, 19, 4.5), (32, 27, 4), (12, 13, 4),
+                                  (24, 13, 4), (18, 10, 4)]),
+    "spiky_hair":
+        '<path fill="#3b2a1e" d="M1 33 L2 19 L0 12 L6 14 L6 5 L12 10 L15 0 '
+        'L19 8 L25 1 L26 10 L32 5 L31 14 L36 12 L34 20 L35 33 '
+        'C31 24 26 19 18 19 C10 19 5 24 1 33 Z"/>'
+        '<path fill="none" stroke="#6b4a33" stroke-width="1.5" '
+        'stroke-linecap="round" d="M9 17 L11 12 M17 15 L18 9 M26 16 L25 11"/>',
+    "bow_tie":
+        '<path fill="#d8243a" d="M1 8 L15 15 L15 21 L1 28 Z M35 8 L21 15 '
+        'L21 21 L35 28 Z"/>'
+        '<rect x="14" y="13" width="8" height="10" rx="2.5" fill="#a8162a"/>'
+        '<g fill="#ffffff">'
+        '<circle cx="6" cy="14" r="1.6"/><circle cx="6" cy="22" r="1.6"/>'
+        '<circle cx="10.5" cy="18" r="1.6"/><circle cx="30" cy="14" r="1.6"/>'
+        '<circle cx="30" cy="22" r="1.6"/><circle cx="25.5" cy="18" r="1.6"/>'
+        '</g>',
+    "cheeks":
+        '<ellipse cx="8" cy="18" rx="8" ry="6.5" fill="#f47d97"/>'
+        '<ellipse cx="28" cy="18" rx="8" ry="6.5" fill="#f47d97"/>'
+        '<g fill="#ffffff" fill-opacity="0.6">'
+        '<ellipse cx="6" cy="16" rx="2.5" ry="1.6"/>'
+        '<ellipse cx="26" cy="16" rx="2.5" ry="1.6"/></g>',
+}
+
+
+# --------------------------------------------------------------------------
 # Boards: (palette id = sound name, Twemoji code point, scale on the board)
 # --------------------------------------------------------------------------
 
 BOARDS = [
     {
         "theme": "default_theme.theme", "svg": "garden.svg",
-        "name": "&Garden", "scene": garden_scene,
+        "name": "&Garden", "scene": squeezed(garden_scene), "old_size": 78,
         "style": {"frame": "#5a9e3f", "edge": "#3f7f2b", "panel": "#6db24f",
-                  "tile": "#f4fbe9", "tile_edge": "#cfe8b8"},
+                  "tile": "#f4fbe9", "tile_edge": "#cfe8b8",
+                  "tile_deep": "#2f6e22", "tile_deep_edge": "#255a1a"},
         "objects": [
             ("sun", "2600", 2.4), ("cloud", "2601", 2.8),
             ("rainbow", "1f308", 3.4), ("tree", "1f333", 3.5),
@@ -614,14 +1254,16 @@ BOARDS = [
             ("cow", "1f404", 3.0), ("pig", "1f416", 2.4),
             ("sheep", "1f411", 2.5), ("apple", "1f34e", 1.3),
             ("strawberry", "1f353", 1.3), ("carrot", "1f955", 1.4),
-            ("house", "1f3e1", 3.5),
+            ("house", "1f3e1", 3.5), ("clover", "1f340", 1.3),
+            ("squirrel", "1f43f", 1.6), ("nest", "1faba", 1.5),
         ],
     },
     {
         "theme": "ocean.theme", "svg": "ocean.svg",
-        "name": "&Under the Sea", "scene": ocean_scene,
+        "name": "&Under the Sea", "scene": squeezed(ocean_scene), "old_size": 84,
         "style": {"frame": "#0c4f80", "edge": "#093a60", "panel": "#14649c",
-                  "tile": "#e3f7fd", "tile_edge": "#9fd6ee"},
+                  "tile": "#e3f7fd", "tile_edge": "#9fd6ee",
+                  "tile_deep": "#0a3d66", "tile_deep_edge": "#062c4c"},
         "objects": [
             ("fish", "1f41f", 1.5), ("tropical_fish", "1f420", 1.6),
             ("blowfish", "1f421", 1.6), ("shark", "1f988", 3.0),
@@ -635,13 +1277,18 @@ BOARDS = [
             ("mermaid", "1f9dc-200d-2640-fe0f", 2.6), ("boat", "26f5", 2.6),
             ("anchor", "2693", 1.8), ("gem", "1f48e", 1.2),
             ("bubbles", "1fae7", 1.5), ("rock", "1faa8", 2.0),
+            ("oyster", "1f9aa", 1.4), ("diving_mask", "1f93f", 1.6),
+            ("ship", "1f6a2", 3.0), ("life_ring", "1f6df", 1.6),
+            ("wave", "1f30a", 3.0), ("swimmer", "1f3ca", 2.4),
+            ("surfer", "1f3c4", 2.6), ("island", "1f3dd", 3.0),
         ],
     },
     {
         "theme": "space.theme", "svg": "space.svg",
-        "name": "&Outer Space", "scene": space_scene,
+        "name": "&Outer Space", "scene": squeezed(space_scene), "old_size": 84,
         "style": {"frame": "#150f3a", "edge": "#0b0826", "panel": "#2a2066",
-                  "tile": "#e9e5fa", "tile_edge": "#b3a8e6"},
+                  "tile": "#e9e5fa", "tile_edge": "#b3a8e6",
+                  "tile_deep": "#120c36", "tile_deep_edge": "#4a3f8f"},
         "objects": [
             ("rocket", "1f680", 2.8), ("flying_saucer", "1f6f8", 2.5),
             ("astronaut", "1f9d1-200d-1f680", 2.4),
@@ -654,13 +1301,20 @@ BOARDS = [
             ("monster", "1f47e", 1.8), ("sun", "2600", 3.0),
             ("sparkles", "2728", 1.4), ("satellite_dish", "1f4e1", 2.2),
             ("flag", "1f6a9", 1.8), ("rock", "1faa8", 1.8),
+            ("moon_face", "1f31b", 2.2), ("sun_face", "1f31e", 2.6),
+            ("half_moon", "1f313", 2.4), ("robot_arm", "1f9be", 1.8),
+            ("galaxy", "1f300", 2.6), ("boom", "1f4a5", 2.0),
+            ("fire", "1f525", 1.6), ("magnet", "1f9f2", 1.3),
+            ("battery", "1f50b", 1.2), ("radio", "1f4fb", 1.5),
+            ("computer", "1f4bb", 1.8),
         ],
     },
     {
         "theme": "winter.theme", "svg": "winter.svg",
-        "name": "&Winter Fun", "scene": winter_scene,
+        "name": "&Winter Fun", "scene": winter_with_snowman, "old_size": 84,
         "style": {"frame": "#6f9fcc", "edge": "#557fa8", "panel": "#8ab4dc",
-                  "tile": "#f7fbff", "tile_edge": "#c7dcef"},
+                  "tile": "#f7fbff", "tile_edge": "#c7dcef",
+                  "tile_deep": "#2f5f8f", "tile_deep_edge": "#244c75"},
         "objects": [
             ("top_hat", "1f3a9", 2.3), ("scarf", "1f9e3", 2.6),
             ("gloves", "1f9e4", 1.6), ("carrot", "1f955", 1.1),
@@ -676,6 +1330,161 @@ BOARDS = [
             ("fox", "1f98a", 2.4), ("cookie", "1f36a", 1.3),
             ("hot_chocolate", "2615", 1.5), ("bell", "1f514", 1.4),
             ("star", "2b50", 1.4), ("candle", "1f56f", 1.6),
+            ("ice_hockey", "1f3d2", 2.0), ("skis", "1f3bf", 2.4),
+            ("snowman", "26c4", 2.4), ("snowboarder", "1f3c2", 2.4),
+            ("ice_cube", "1f9ca", 1.1),
+        ],
+    },
+    {
+        "theme": "farm.theme", "svg": "farm.svg",
+        "name": "&Farm", "scene": farm_scene,
+        "style": {"frame": "#a0662f", "edge": "#7d4d20", "panel": "#b87a3d",
+                  "tile": "#fff6e6", "tile_edge": "#e8cfa4",
+                  "tile_deep": "#5e3512", "tile_deep_edge": "#472608"},
+        "objects": [
+            ("cow", "1f404", 2.5), ("pig", "1f416", 2.0),
+            ("sheep", "1f411", 2.1), ("horse", "1f40e", 2.8),
+            ("donkey", "1facf", 2.4), ("goat", "1f410", 2.1),
+            ("rooster", "1f413", 1.5), ("hen", "1f414", 1.4),
+            ("chick", "1f425", 1.0), ("hatching_chick", "1f423", 1.0),
+            ("turkey", "1f983", 1.6), ("goose", "1fabf", 1.5),
+            ("dog", "1f415", 1.8), ("mouse", "1f401", 0.9),
+            ("worm", "1fab1", 0.8), ("farmer", "1f9d1-200d-1f33e", 2.2),
+            ("tractor", "1f69c", 2.6), ("corn", "1f33d", 1.2),
+            ("wheat", "1f33e", 1.4), ("seedling", "1f331", 0.9),
+            ("potato", "1f954", 0.8), ("tomato", "1f345", 0.8),
+            ("pear", "1f350", 0.8), ("cherries", "1f352", 0.8),
+            ("egg", "1f95a", 0.6), ("milk", "1f95b", 0.9),
+            ("cheese", "1f9c0", 0.9), ("honey", "1f36f", 0.9),
+            ("basket", "1f9fa", 1.1), ("bucket", "1faa3", 1.0),
+            ("bull", "1f402", 2.6), ("ram", "1f40f", 2.2),
+        ],
+    },
+    {
+        "theme": "city.theme", "svg": "city.svg",
+        "name": "&City Street", "scene": city_scene,
+        "style": {"frame": "#55606e", "edge": "#3e4753", "panel": "#6b7786",
+                  "tile": "#f1f4f8", "tile_edge": "#c6cfda",
+                  "tile_deep": "#27303b", "tile_deep_edge": "#1b222b"},
+        "objects": [
+            ("car", "1f697", 2.0), ("taxi", "1f695", 2.0),
+            ("bus", "1f68c", 2.8), ("police_car", "1f693", 2.0),
+            ("ambulance", "1f691", 2.2), ("fire_engine", "1f692", 2.6),
+            ("truck", "1f69a", 2.4), ("lorry", "1f69b", 3.0),
+            ("pickup_truck", "1f6fb", 2.2), ("racing_car", "1f3ce", 2.0),
+            ("tram", "1f68a", 2.8), ("train", "1f686", 3.0),
+            ("bicycle", "1f6b2", 1.5), ("scooter", "1f6f5", 1.5),
+            ("kick_scooter", "1f6f4", 1.3), ("motorbike", "1f3cd", 1.7),
+            ("skateboard", "1f6f9", 1.0), ("helicopter", "1f681", 2.2),
+            ("aeroplane", "2708", 2.4), ("traffic_light", "1f6a6", 1.8),
+            ("stop_sign", "1f6d1", 1.2), ("roadworks", "1f6a7", 1.4),
+            ("petrol_pump", "26fd", 1.6), ("bus_stop", "1f68f", 1.8),
+            ("police_officer", "1f46e", 1.8), ("builder", "1f477", 1.8),
+            ("school", "1f3eb", 3.0), ("hospital", "1f3e5", 3.0),
+            ("shop", "1f3ea", 2.8), ("post_office", "1f3e4", 2.8),
+            ("office", "1f3e2", 3.2), ("fountain", "26f2", 2.2),
+        ],
+    },
+    {
+        "theme": "picnic.theme", "svg": "picnic.svg",
+        "name": "&Picnic", "scene": picnic_scene,
+        "style": {"frame": "#d0463f", "edge": "#a9322c", "panel": "#e25d55",
+                  "tile": "#fff4f2", "tile_edge": "#f3c5c0",
+                  "tile_deep": "#7c1f1a", "tile_deep_edge": "#5f1410"},
+        "objects": [
+            ("bread", "1f35e", 1.3), ("croissant", "1f950", 1.2),
+            ("baguette", "1f956", 1.6), ("pretzel", "1f968", 1.0),
+            ("sandwich", "1f96a", 1.3), ("pizza", "1f355", 1.3),
+            ("burger", "1f354", 1.3), ("hot_dog", "1f32d", 1.3),
+            ("chips", "1f35f", 1.2), ("pancakes", "1f95e", 1.3),
+            ("spaghetti", "1f35d", 1.3), ("fried_egg", "1f373", 1.3),
+            ("salad", "1f957", 1.3), ("watermelon", "1f349", 1.3),
+            ("melon", "1f348", 1.2), ("banana", "1f34c", 1.2),
+            ("grapes", "1f347", 1.0), ("orange", "1f34a", 1.0),
+            ("lemon", "1f34b", 1.0), ("pineapple", "1f34d", 1.3),
+            ("peach", "1f351", 1.0), ("kiwi", "1f95d", 0.9),
+            ("blueberries", "1fad0", 0.9), ("broccoli", "1f966", 1.0),
+            ("cucumber", "1f952", 1.2), ("ice_cream", "1f366", 1.3),
+            ("doughnut", "1f369", 1.0), ("teapot", "1fad6", 1.3),
+            ("cutlery", "1f374", 1.2), ("juice", "1f9c3", 1.0),
+            ("bowl", "1f963", 1.2), ("ant", "1f41c", 0.8),
+        ],
+    },
+    {
+        "theme": "face.theme", "svg": "face.svg",
+        "name": "&Dress Up a Face", "scene": face_scene,
+        "style": {"frame": "#e08a3c", "edge": "#b96a25", "panel": "#ee9d52",
+                  "tile": "#fff8ef", "tile_edge": "#f5d3ac",
+                  "tile_deep": "#6e3a10", "tile_deep_edge": "#552b08"},
+        "objects": [
+            ("googly_eyes", "drawn:googly_eyes", 1.7), ("eyes", "1f440", 1.6),
+            ("eye", "1f441", 1.0), ("eyebrows", "drawn:eyebrows", 1.9),
+            ("nose", "1f443", 1.2), ("clown_nose", "drawn:clown_nose", 1.0),
+            ("mouth", "1f444", 1.3), ("smile", "drawn:smile", 1.5),
+            ("tongue", "1f445", 1.2), ("tooth", "1f9b7", 0.7),
+            ("ear", "1f442", 1.3), ("cheeks", "drawn:cheeks", 2.4),
+            ("moustache", "drawn:moustache", 1.6),
+            ("curly_moustache", "drawn:curly_moustache", 1.5),
+            ("beard", "drawn:beard", 3.0),
+            ("curly_hair", "drawn:curly_hair", 4.0),
+            ("glasses", "1f453", 2.0), ("goggles", "1f97d", 2.0),
+            ("top_hat", "1f3a9", 2.6), ("crown", "1f451", 2.2),
+            ("sun_hat", "1f452", 2.8), ("graduation_cap", "1f393", 2.6),
+            ("helmet", "26d1", 2.6), ("headphones", "1f3a7", 3.0),
+            ("hibiscus", "1f33a", 1.0), ("bow_tie", "drawn:bow_tie", 1.4),
+            ("necktie", "1f454", 1.8), ("lipstick", "1f484", 0.8),
+            ("sunglasses", "1f576", 2.0), ("spiky_hair", "drawn:spiky_hair", 4.0),
+            ("daisy", "1f33c", 1.0), ("kiss", "1f48b", 1.2),
+        ],
+    },
+    {
+        "theme": "jungle.theme", "svg": "jungle.svg",
+        "name": "&Jungle", "scene": jungle_scene,
+        "style": {"frame": "#2f6b2a", "edge": "#1f4d1b", "panel": "#3d8236",
+                  "tile": "#effae6", "tile_edge": "#bfe2a8",
+                  "tile_deep": "#163a12", "tile_deep_edge": "#0e2a0b"},
+        "objects": [
+            ("monkey", "1f412", 1.8), ("gorilla", "1f98d", 2.4),
+            ("orangutan", "1f9a7", 2.4), ("sloth", "1f9a5", 2.0),
+            ("lion", "1f981", 2.0), ("tiger", "1f405", 2.8),
+            ("leopard", "1f406", 2.8), ("elephant", "1f418", 3.2),
+            ("rhino", "1f98f", 3.0), ("hippo", "1f99b", 3.0),
+            ("giraffe", "1f992", 3.2), ("zebra", "1f993", 2.8),
+            ("parrot", "1f99c", 1.6), ("flamingo", "1f9a9", 2.0),
+            ("peacock", "1f99a", 2.2), ("owl", "1f989", 1.4),
+            ("bat", "1f987", 1.4), ("snake", "1f40d", 2.0),
+            ("crocodile", "1f40a", 3.0), ("lizard", "1f98e", 1.4),
+            ("frog", "1f438", 1.2), ("butterfly", "1f98b", 1.1),
+            ("spider", "1f577", 1.0), ("beetle", "1fab2", 0.9),
+            ("dinosaur", "1f995", 3.4), ("t_rex", "1f996", 3.4),
+            ("volcano", "1f30b", 3.4), ("palm_tree", "1f334", 3.4),
+            ("coconut", "1f965", 0.9), ("mango", "1f96d", 0.9),
+            ("leaves", "1f33f", 1.4), ("spider_web", "1f578", 2.2),
+        ],
+    },
+    {
+        "theme": "party.theme", "svg": "party.svg",
+        "name": "&Birthday Party", "scene": party_scene,
+        "style": {"frame": "#8e4fc2", "edge": "#6d3899", "panel": "#a466d6",
+                  "tile": "#fbf3ff", "tile_edge": "#dcc2f0",
+                  "tile_deep": "#3e1a5e", "tile_deep_edge": "#2d1046"},
+        "objects": [
+            ("birthday_cake", "1f382", 2.0), ("cupcake", "1f9c1", 1.0),
+            ("balloon", "1f388", 2.0), ("party_popper", "1f389", 1.4),
+            ("confetti", "1f38a", 1.6), ("present", "1f381", 1.5),
+            ("candy", "1f36c", 0.8), ("lollipop", "1f36d", 1.0),
+            ("chocolate", "1f36b", 0.9), ("popcorn", "1f37f", 1.0),
+            ("ice_cream", "1f366", 1.0), ("teddy_bear", "1f9f8", 1.6),
+            ("pinata", "1fa85", 1.8), ("clown", "1f921", 1.8),
+            ("unicorn", "1f984", 2.0), ("magic_wand", "1fa84", 1.2),
+            ("kite", "1fa81", 2.0), ("yo_yo", "1fa80", 0.9),
+            ("ball", "26bd", 1.0), ("jigsaw", "1f9e9", 0.9),
+            ("dice", "1f3b2", 0.8), ("drum", "1f941", 1.4),
+            ("trumpet", "1f3ba", 1.4), ("guitar", "1f3b8", 1.8),
+            ("saxophone", "1f3b7", 1.6), ("violin", "1f3bb", 1.6),
+            ("microphone", "1f3a4", 1.0), ("music", "1f3b6", 1.2),
+            ("disco_ball", "1faa9", 1.6), ("dancer", "1f483", 2.2),
+            ("juice", "1f9c3", 0.8), ("cake", "1f370", 1.0),
         ],
     },
 ]
@@ -699,6 +1508,10 @@ def build_svg(board, twemoji_dir):
         '<rect id="background" x="%d" y="%d" width="%d" height="%d" '
         'fill="%s"/>' % (BX, BY, BW, BH, style["frame"]),
         scene,
+        # the frame once more, as a ring over anything of the scene that
+        # reaches past the background area (Qt has no clipPath)
+        '<path fill="%s" fill-rule="evenodd" d="M0 0H%dV%dH0Z M%d %dH%dV%dH%dZ"/>'
+        % (style["frame"], W, H, BX, BY, BR, BB, BX),
         border(style),
         deco,
         groups,
@@ -712,9 +1525,12 @@ def build_theme(board):
              '<gameboard name="%s" gameboard="%s" bgcolor="%s">'
              % (board["name"].replace("&", "&amp;"), board["svg"],
                 board["style"]["frame"])]
+    # Scales of the first boards were set for their old, smaller palette
+    # pictures: kept so that a placed picture keeps its size on the board.
+    factor = board.get("old_size", 100) / 100.0
     for (name, _code, scale) in board["objects"]:
-        lines.append('  <object name="%s" sound="%s" scale="%.1f"/>'
-                     % (name, name, scale))
+        lines.append('  <object name="%s" sound="%s" scale="%s"/>'
+                     % (name, name, "%.2f" % (scale * factor)))
     lines.append('</gameboard>')
     return "\n".join(lines) + "\n"
 
@@ -741,8 +1557,11 @@ def main():
         with open(os.path.join(args.out, board["theme"]), "w",
                   encoding="utf-8") as fh:
             fh.write(build_theme(board))
-        print("%-20s %-12s %3d objects %6d bytes" % (
-            board["theme"], board["svg"], len(board["objects"]), len(svg)))
+        worst = min(CONTRASTS)
+        del CONTRASTS[:]
+        print("%-20s %-12s %3d objects %6d bytes, weakest contrast %.2f (%s)"
+              % (board["theme"], board["svg"], len(board["objects"]),
+                 len(svg), worst[0], worst[1]))
 
 
 if __name__ == "__main__":

@@ -158,9 +158,11 @@ def check_theme(path, outdir, chk):
         chk.check(not b.isEmpty(), "%s has a non-empty box" % n)
         chk.check(inside(b, drawing), "%s inside the drawing" % n)
         chk.check(not b.intersects(bg), "%s does not meet the background" % n)
-        chk.check(60 <= max(b.width(), b.height()) <= 95,
-                  "%s is 60-95 units big" % n)
-        chk.check(1.0 <= sc <= 4.0, "%s scale %.1f in 1.0-4.0" % (n, sc))
+        # 94 units: 44 px at the default window's fit scale (about 0.47)
+        chk.check(94 <= min(b.width(), b.height()) and
+                  max(b.width(), b.height()) <= 140,
+                  "%s is 94-140 units big" % n)
+        chk.check(0.5 <= sc <= 4.0, "%s scale %.2f in 0.5-4.0" % (n, sc))
     for i, a in enumerate(names):
         for b in names[i + 1:]:
             chk.check(not boxes[a].intersects(boxes[b]),
