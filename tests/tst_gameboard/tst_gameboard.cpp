@@ -13,6 +13,7 @@
 #include <QUndoStack>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -227,7 +228,7 @@ private slots:
         QFETCH(QString, attribute);
         QFETCH(QColor, colour);
         writeTheme(QStringLiteral("colour.theme"),
-                   "name=\"C\" gameboard=\"fixture.svg\" " + attribute,
+                   u"name=\"C\" gameboard=\"fixture.svg\" "_s + attribute,
                    QStringLiteral("<object name=\"red\"/>"));
         TopLevel window;
         auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
@@ -257,7 +258,7 @@ private slots:
         QFETCH(double, scale);
         writeTheme(QStringLiteral("scale.theme"),
                    QStringLiteral("name=\"S\" gameboard=\"fixture.svg\""),
-                   "<object name=\"ring\" sound=\"Ring\" " + attribute + "/>");
+                   u"<object name=\"ring\" sound=\"Ring\" "_s + attribute + u"/>"_s);
         TopLevel window;
         auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
         QVERIFY(playGround->loadGameboard(QStringLiteral("scale.theme")));
@@ -279,38 +280,39 @@ private slots:
         QTest::newRow("flat") << "gameboard"
                               << "<object name=\"red\" sound=\"Red\"/>"
                                  "<object name=\"blue\" sound=\"Blue\" scale=\"0.5\"/>"
-                              << QStringList { "blue=Blue", "red=Red" }
-                              << QStringList { "blue=0.5", "red=1" } << QStringList();
+                              << QStringList { u"blue=Blue"_s, u"red=Red"_s }
+                              << QStringList { u"blue=0.5"_s, u"red=1"_s } << QStringList();
         QTest::newRow("nested, any root")
             << "whatever"
             << "<group><object name=\"red\" sound=\"Red\"/></group>"
                "<a><b><c><object name=\"ring\" sound=\"Ring\" scale=\"2\"/></c></b></a>"
-            << QStringList { "red=Red", "ring=Ring" } << QStringList { "red=1", "ring=2" }
-            << QStringList();
-        QTest::newRow("listed twice") << "gameboard"
-                                      << "<object name=\"red\" sound=\"First\" scale=\"3\"/>"
-                                         "<object name=\"blue\" sound=\"Blue\"/>"
-                                         "<object name=\"red\" sound=\"Last\" scale=\"0.25\"/>"
-                                      << QStringList { "blue=Blue", "red=Last" }
-                                      << QStringList { "blue=1", "red=0.25" } << QStringList();
+            << QStringList { u"red=Red"_s, u"ring=Ring"_s }
+            << QStringList { u"red=1"_s, u"ring=2"_s } << QStringList();
+        QTest::newRow("listed twice")
+            << "gameboard"
+            << "<object name=\"red\" sound=\"First\" scale=\"3\"/>"
+               "<object name=\"blue\" sound=\"Blue\"/>"
+               "<object name=\"red\" sound=\"Last\" scale=\"0.25\"/>"
+            << QStringList { u"blue=Blue"_s, u"red=Last"_s }
+            << QStringList { u"blue=1"_s, u"red=0.25"_s } << QStringList();
         QTest::newRow("missing elements")
             << "gameboard"
             << "<object name=\"nosuch\" sound=\"X\"/>"
                "<object name=\"red\" sound=\"Red\"/>"
                "<object sound=\"Nameless\"/>"
                "<object name=\"Red\" sound=\"Case\"/>"
-            << QStringList { "red=Red" } << QStringList { "red=1" }
-            << QStringList { "nosuch does not exist. Check palette.theme",
-                             " does not exist. Check palette.theme",
-                             "Red does not exist. Check palette.theme" };
+            << QStringList { u"red=Red"_s } << QStringList { u"red=1"_s }
+            << QStringList { u"nosuch does not exist. Check palette.theme"_s,
+                             u" does not exist. Check palette.theme"_s,
+                             u"Red does not exist. Check palette.theme"_s };
         QTest::newRow("none exists")
             << "gameboard"
             << "<object name=\"gone\"/><object name=\"lost\"/>" << QStringList() << QStringList()
-            << QStringList { "gone does not exist. Check palette.theme",
-                             "lost does not exist. Check palette.theme" };
+            << QStringList { u"gone does not exist. Check palette.theme"_s,
+                             u"lost does not exist. Check palette.theme"_s };
         QTest::newRow("no sound") << "gameboard"
-                                  << "<object name=\"wide\"/>" << QStringList { "wide=" }
-                                  << QStringList { "wide=1" } << QStringList();
+                                  << "<object name=\"wide\"/>" << QStringList { u"wide="_s }
+                                  << QStringList { u"wide=1"_s } << QStringList();
     }
 
     void palette()
@@ -356,9 +358,10 @@ private slots:
                    QStringLiteral("<object name=\"wide\" sound=\"W\"/>"));
         TopLevel window;
         auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
-        QCOMPARE(playGround->palette().keys(), QStringList({ "blue", "red", "ring", "wide" }));
+        QCOMPARE(playGround->palette().keys(),
+                 QStringList({ u"blue"_s, u"red"_s, u"ring"_s, u"wide"_s }));
         QVERIFY(playGround->loadGameboard(QStringLiteral("small.theme")));
-        QCOMPARE(playGround->palette().keys(), QStringList { "wide" });
+        QCOMPARE(playGround->palette().keys(), QStringList { u"wide"_s });
         QVERIFY(playGround->loadGameboard(QStringLiteral("default_theme.theme")));
         QCOMPARE(playGround->palette().size(), 4);
         QCOMPARE(playGround->palette().value(QStringLiteral("ring")).scale, 2.0);
@@ -392,7 +395,7 @@ private slots:
         QVERIFY(nested != first);
 
         QVERIFY(playGround->loadGameboard(QStringLiteral("art.theme")));
-        QCOMPARE(playGround->palette().keys(), QStringList { "ring" });
+        QCOMPARE(playGround->palette().keys(), QStringList { u"ring"_s });
         QVERIFY(playGround->loadGameboard(QStringLiteral("sub/boards/nested.theme")));
         QCOMPARE(playGround->scene(), nested);
         QVERIFY(!playGround->loadGameboard(QStringLiteral("sub/nested.theme")));
@@ -505,7 +508,7 @@ private slots:
         ModalCatcher catcher;
         TopLevel window;
         auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
-        QCOMPARE(catcher.texts(), QStringList { "Error while loading the playground." });
+        QCOMPARE(catcher.texts(), QStringList { u"Error while loading the playground."_s });
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.resize(700, 500);

@@ -41,6 +41,7 @@ extern "C" const char *__asan_default_options()
 #endif
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 using namespace FileTestSupport;
 
 namespace {
@@ -419,7 +420,7 @@ private slots:
         QTest::addColumn<QByteArray>("xml");
         const QByteArray objects = "<object name=\"red\" sound=\"Red\"/>";
         const QByteArray sounds = "<sound name=\"Red\" file=\"Test/red.ogg\"/>";
-        for (const QString kind : { "theme", "soundtheme" }) {
+        for (const QString &kind : { u"theme"_s, u"soundtheme"_s }) {
             const QByteArray root = kind == QLatin1String("theme")
                 ? "gameboard gameboard=\"fixture.svg\""
                 : "soundtheme";
@@ -427,19 +428,19 @@ private slots:
                 = kind == QLatin1String("theme") ? "</gameboard>" : "</soundtheme>";
             const QByteArray entries = kind == QLatin1String("theme") ? objects : sounds;
             const QByteArray tag = kind == QLatin1String("theme") ? "object" : "sound";
-            QTest::newRow(qPrintable(kind + ": billion laughs in the name"))
+            QTest::newRow(qPrintable(kind + u": billion laughs in the name"_s))
                 << kind << billionLaughs("<" + root + " name=\"&l9;\">" + entries + close);
-            QTest::newRow(qPrintable(kind + ": billion laughs in an element"))
+            QTest::newRow(qPrintable(kind + u": billion laughs in an element"_s))
                 << kind
                 << billionLaughs("<" + root + " name=\"Laughs\">" + entries + "<" + tag + ">&l9;</"
                                  + tag + ">" + close);
-            QTest::newRow(qPrintable(kind + ": quadratic blow-up in the name"))
+            QTest::newRow(qPrintable(kind + u": quadratic blow-up in the name"_s))
                 << kind << quadraticBlowUp("<" + root + " name=\"", "\">" + entries + close);
-            QTest::newRow(qPrintable(kind + ": quadratic blow-up in an element"))
+            QTest::newRow(qPrintable(kind + u": quadratic blow-up in an element"_s))
                 << kind
                 << quadraticBlowUp("<" + root + " name=\"Laughs\">" + entries + "<" + tag + ">",
                                    "</" + tag + ">" + close);
-            QTest::newRow(qPrintable(kind + ": 100,000 nested elements"))
+            QTest::newRow(qPrintable(kind + u": 100,000 nested elements"_s))
                 << kind
                 << "<" + root + " name=\"Deep\">" + nested("<g>", entries, "</g>", 100000) + close;
         }
@@ -702,21 +703,21 @@ private slots:
         const auto row
             = [](const char *name, const QString &theme, const QString &drawing, bool listed,
                  bool loads) { QTest::newRow(name) << theme << drawing << listed << loads; };
-        row("drawing in the parent folder", theme, "../outside.svg", true, false);
+        row("drawing in the parent folder", theme, u"../outside.svg"_s, true, false);
         row("drawing by absolute path", theme, outside, true, false);
-        row("drawing by absolute path, doubled slash", theme, "/" + outside, true, false);
-        row("drawing through a symbolic link out of pics", theme, "link.svg", true, false);
-        row("drawing through a linked folder out of pics", theme, "linkdir/outside.svg", true,
+        row("drawing by absolute path, doubled slash", theme, u"/"_s + outside, true, false);
+        row("drawing through a symbolic link out of pics", theme, u"link.svg"_s, true, false);
+        row("drawing through a linked folder out of pics", theme, u"linkdir/outside.svg"_s, true,
             false);
-        row("drawing up and back into pics", theme, "../pics/fixture.svg", true, true);
-        row("drawing through a symbolic link inside pics", theme, "inlink.svg", true, true);
-        row("drawing is a folder", theme, "folder", true, false);
-        row("drawing is a folder named like a drawing", theme, "folder.svg", true, false);
-        row("drawing is the pics folder", theme, "", true, false);
-        row("drawing is the pics folder, with a dot", theme, ".", true, false);
-        row("drawing is a named pipe", theme, "pipe.svg", true, false);
-        row("drawing is a link to a device", theme, "zero.svg", true, false);
-        row("theme file is a folder", "folder.theme", "", false, false);
+        row("drawing up and back into pics", theme, u"../pics/fixture.svg"_s, true, true);
+        row("drawing through a symbolic link inside pics", theme, u"inlink.svg"_s, true, true);
+        row("drawing is a folder", theme, u"folder"_s, true, false);
+        row("drawing is a folder named like a drawing", theme, u"folder.svg"_s, true, false);
+        row("drawing is the pics folder", theme, u""_s, true, false);
+        row("drawing is the pics folder, with a dot", theme, u"."_s, true, false);
+        row("drawing is a named pipe", theme, u"pipe.svg"_s, true, false);
+        row("drawing is a link to a device", theme, u"zero.svg"_s, true, false);
+        row("theme file is a folder", u"folder.theme"_s, u""_s, false, false);
     }
 
     void drawingOutsidePics()
@@ -779,10 +780,10 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("target");
-        for (const QString kind : { "theme", "soundtheme", "saved game" }) {
-            QTest::newRow(qPrintable(kind + ": named pipe")) << kind << "pipe";
-            QTest::newRow(qPrintable(kind + ": link to /dev/zero")) << kind << "/dev/zero";
-            QTest::newRow(qPrintable(kind + ": link to /dev/urandom")) << kind << "/dev/urandom";
+        for (const QString &kind : { u"theme"_s, u"soundtheme"_s, u"saved game"_s }) {
+            QTest::newRow(qPrintable(kind + u": named pipe"_s)) << kind << "pipe";
+            QTest::newRow(qPrintable(kind + u": link to /dev/zero"_s)) << kind << "/dev/zero";
+            QTest::newRow(qPrintable(kind + u": link to /dev/urandom"_s)) << kind << "/dev/urandom";
         }
     }
 
@@ -843,7 +844,7 @@ private slots:
         QTest::newRow("the language folder, with a slash") << "Test/" << false;
         QTest::newRow("the sounds folder itself") << "" << false;
         QTest::newRow("the root folder by climbing") << climb << false;
-        QTest::newRow("a device that never ends") << climb + "dev/zero" << false;
+        QTest::newRow("a device that never ends") << climb + u"dev/zero"_s << false;
         QTest::newRow("a named pipe nobody writes to") << "pipe.ogg" << false;
     }
 

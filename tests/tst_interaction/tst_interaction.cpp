@@ -22,6 +22,7 @@
 #include <memory>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -57,7 +58,8 @@ const QByteArray pickTheme = R"(<?xml version="1.0" encoding="UTF-8"?>
 </gameboard>
 )";
 
-const QStringList soundNames = { "Red", "Ring", "Blue", "Inside", "Alpha", "Zeta", "Zero", "Wide" };
+const QStringList soundNames
+    = { u"Red"_s, u"Ring"_s, u"Blue"_s, u"Inside"_s, u"Alpha"_s, u"Zeta"_s, u"Zero"_s, u"Wide"_s };
 
 QString soundFile(const QString &soundName)
 {

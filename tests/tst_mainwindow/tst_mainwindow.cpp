@@ -26,6 +26,7 @@
 #include <QUndoStack>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -34,8 +35,8 @@ const int screenWidth = 801;
 const int screenHeight = 571;
 
 const QStringList iconNames
-    = { "document-new",     "document-save", "document-open", "document-print",
-        "application-exit", "edit-undo",     "edit-redo",     "view-fullscreen" };
+    = { u"document-new"_s,     u"document-save"_s, u"document-open"_s, u"document-print"_s,
+        u"application-exit"_s, u"edit-undo"_s,     u"edit-redo"_s,     u"view-fullscreen"_s };
 const int iconSizes[] = { 16, 24, 32 };
 
 // Every fixture icon file has a colour of its own, so a test can tell which file an icon shows.
@@ -175,9 +176,9 @@ private slots:
         // Game Board entries and Speech entries (with No Sound) each in an exclusive group.
         const auto groups = window.findChildren<QActionGroup *>(Qt::FindDirectChildrenOnly);
         QCOMPARE(groups.size(), 2);
-        QAction *noSound = entry(window, "&Speech", "&No Sound");
-        QAction *language = entry(window, "&Speech", "Fixture");
-        QAction *board = entry(window, "&Game Board", "&Default");
+        QAction *noSound = entry(window, u"&Speech"_s, u"&No Sound"_s);
+        QAction *language = entry(window, u"&Speech"_s, u"Fixture"_s);
+        QAction *board = entry(window, u"&Game Board"_s, u"&Default"_s);
         QVERIFY(noSound && language && board);
         QVERIFY(noSound->actionGroup() && noSound->actionGroup() == language->actionGroup());
         QVERIFY(board->actionGroup() && board->actionGroup() != noSound->actionGroup());
@@ -194,16 +195,18 @@ private slots:
             QVERIFY(action->menu());
             titles.append(action->text());
         }
-        QCOMPARE(titles, QStringList({ "&Game", "&Edit", "&Game Board", "&Speech", "&Help" }));
+        QCOMPARE(
+            titles,
+            QStringList({ u"&Game"_s, u"&Edit"_s, u"&Game Board"_s, u"&Speech"_s, u"&Help"_s }));
 
         // Nothing beyond the table below; the catalogue fills Game Board and follows No Sound.
-        QCOMPARE(menuNamed(window, "&Game")->actions().size(), 9);
-        QCOMPARE(menuNamed(window, "&Edit")->actions().size(), 2);
-        QCOMPARE(menuNamed(window, "&Game Board")->actions().size(), 2);
-        const auto speech = menuNamed(window, "&Speech")->actions();
+        QCOMPARE(menuNamed(window, u"&Game"_s)->actions().size(), 9);
+        QCOMPARE(menuNamed(window, u"&Edit"_s)->actions().size(), 2);
+        QCOMPARE(menuNamed(window, u"&Game Board"_s)->actions().size(), 2);
+        const auto speech = menuNamed(window, u"&Speech"_s)->actions();
         QCOMPARE(speech.size(), 2);
         QCOMPARE(speech.at(1)->text(), QStringLiteral("Fixture")); // no separator between
-        QCOMPARE(menuNamed(window, "&Help")->actions().size(), 1);
+        QCOMPARE(menuNamed(window, u"&Help"_s)->actions().size(), 1);
     }
 
     void menuEntries_data()
@@ -279,7 +282,7 @@ private slots:
         QCOMPARE(action->shortcut(), QKeySequence(shortcut, QKeySequence::PortableText));
         QCOMPARE(action->shortcuts().size(), shortcut.isEmpty() ? 0 : 1);
         QCOMPARE(action->isCheckable(), checkable);
-        QVERIFY(action->isEnabled() || text == "&Undo" || text == "&Redo");
+        QVERIFY(action->isEnabled() || text == u"&Undo"_s || text == u"&Redo"_s);
         if (icon.isEmpty()) {
             QVERIFY(action->icon().isNull());
             return;
@@ -355,7 +358,7 @@ private slots:
             dialogs.append(QStringLiteral("message ") + message.title);
         QCOMPARE(dialogs, seen.isEmpty() ? QStringList() : QStringList { seen });
         // Only New clears the board; a cancelled dialog leaves it alone.
-        QCOMPARE(view->scene()->items().size(), text == "&New" ? 1 : 2);
+        QCOMPARE(view->scene()->items().size(), text == u"&New"_s ? 1 : 2);
     }
 
     void missingIconFilesAreNotReported()
@@ -367,12 +370,12 @@ private slots:
         TopLevel window;
         QCOMPARE(catcher.messages.size(), 0);
         // All three gone: no picture at all.
-        QIcon undo = entry(window, "&Edit", "&Undo")->icon();
+        QIcon undo = entry(window, u"&Edit"_s, u"&Undo"_s)->icon();
         QVERIFY(undo.availableSizes().isEmpty());
         QVERIFY(undo.pixmap(QSize(16, 16)).isNull());
         QVERIFY(undo.pixmap(QSize(32, 32)).isNull());
         // One gone: the icon lacks only that size.
-        QCOMPARE(entry(window, "&Game", "&New")->icon().availableSizes(),
+        QCOMPARE(entry(window, u"&Game"_s, u"&New"_s)->icon().availableSizes(),
                  QList<QSize>({ QSize(32, 32), QSize(16, 16) }));
     }
 
@@ -386,11 +389,11 @@ private slots:
 
         const auto actions = bar->actions();
         QCOMPARE(actions.size(), 7);
-        QCOMPARE(actions.at(0), entry(window, "&Game", "&New"));
-        QCOMPARE(actions.at(1), entry(window, "&Game", "&Print..."));
+        QCOMPARE(actions.at(0), entry(window, u"&Game"_s, u"&New"_s));
+        QCOMPARE(actions.at(1), entry(window, u"&Game"_s, u"&Print..."_s));
         QVERIFY(actions.at(2)->isSeparator());
-        QCOMPARE(actions.at(3), entry(window, "&Edit", "&Undo"));
-        QCOMPARE(actions.at(4), entry(window, "&Edit", "&Redo"));
+        QCOMPARE(actions.at(3), entry(window, u"&Edit"_s, u"&Undo"_s));
+        QCOMPARE(actions.at(4), entry(window, u"&Edit"_s, u"&Redo"_s));
         QVERIFY(actions.at(5)->isSeparator());
         QVERIFY(actions.at(0) && actions.at(1) && actions.at(3) && actions.at(4));
 
@@ -400,7 +403,7 @@ private slots:
         QVERIFY(!fullScreen->isChecked());
         QVERIFY(fullScreen->shortcut().isEmpty());
         QCOMPARE(fullScreen->icon().pixmap(QSize(24, 24)).toImage().pixelColor(12, 12),
-                 iconColour("view-fullscreen", 24));
+                 iconColour(u"view-fullscreen"_s, 24));
         // In no menu.
         const auto menus = window.findChildren<QMenu *>();
         for (QMenu *menu : menus)
@@ -415,11 +418,11 @@ private slots:
             R"(<gameboard name="&amp;Default" gameboard="late.svg"><object name="red" sound="Red" scale="1"/></gameboard>)");
         ModalCatcher catcher;
         TopLevel window;
-        QCOMPARE(catcher.texts(), QStringList({ "Error while loading the playground." }));
+        QCOMPARE(catcher.texts(), QStringList({ u"Error while loading the playground."_s }));
         PlayGround *view = playGround(window);
         QVERIFY(view->currentGameboard().isEmpty());
-        QAction *undo = entry(window, "&Edit", "&Undo");
-        QAction *redo = entry(window, "&Edit", "&Redo");
+        QAction *undo = entry(window, u"&Edit"_s, u"&Undo"_s);
+        QAction *redo = entry(window, u"&Edit"_s, u"&Redo"_s);
         QVERIFY(undo->isEnabled());
         QVERIFY(redo->isEnabled());
         undo->trigger(); // nothing to undo: no active stack
@@ -444,8 +447,8 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         PlayGround *view = playGround(window);
-        QAction *undo = entry(window, "&Edit", "&Undo");
-        QAction *redo = entry(window, "&Edit", "&Redo");
+        QAction *undo = entry(window, u"&Edit"_s, u"&Undo"_s);
+        QAction *redo = entry(window, u"&Edit"_s, u"&Redo"_s);
         QToolBar *bar = toolBar(window);
         QVERIFY(!undo->isEnabled());
         QVERIFY(!redo->isEnabled());
@@ -527,18 +530,19 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QToolBar *bar = toolBar(window);
-        QWidget *widget = target == "toolbar" ? static_cast<QWidget *>(bar)
-            : target == "toolbar button" ? bar->widgetForAction(entry(window, "&Game", "&Print..."))
-            : target == "play area"      ? static_cast<QWidget *>(playGround(window))
-                                         : static_cast<QWidget *>(window.menuBar());
+        QWidget *widget = target == u"toolbar"_s ? static_cast<QWidget *>(bar)
+            : target == u"toolbar button"_s
+            ? bar->widgetForAction(entry(window, u"&Game"_s, u"&Print..."_s))
+            : target == u"play area"_s ? static_cast<QWidget *>(playGround(window))
+                                       : static_cast<QWidget *>(window.menuBar());
         QVERIFY(widget);
         // An event that the filter lets through goes on up to the window, which opens its
         // toolbar menu for the toolbar or the menu bar.
         ContextMenuSpy windowSpy;
         window.installEventFilter(&windowSpy);
 
-        const QPoint pos = target == "toolbar" ? QPoint(bar->width() - 3, bar->height() / 2)
-                                               : widget->rect().center();
+        const QPoint pos = target == u"toolbar"_s ? QPoint(bar->width() - 3, bar->height() / 2)
+                                                  : widget->rect().center();
         if (rightClick) {
             QTest::mouseClick(window.windowHandle(), Qt::RightButton, {},
                               widget->mapTo(&window, pos));
@@ -548,7 +552,7 @@ private slots:
         }
         QCOMPARE(windowSpy.count, consumed ? 0 : 1);
         QWidget *popup = QApplication::activePopupWidget();
-        QCOMPARE(popup != nullptr, target == "menu bar");
+        QCOMPARE(popup != nullptr, target == u"menu bar"_s);
         if (popup)
             popup->close();
     }
@@ -592,8 +596,8 @@ private slots:
             settings.setValue(QStringLiteral("Language"), QStringLiteral("fixture.soundtheme"));
         }
         TopLevel window;
-        QAction *noSound = entry(window, "&Speech", "&No Sound");
-        QAction *language = entry(window, "&Speech", "Fixture");
+        QAction *noSound = entry(window, u"&Speech"_s, u"&No Sound"_s);
+        QAction *language = entry(window, u"&Speech"_s, u"Fixture"_s);
         QVERIFY(noSound && language);
         QCOMPARE(noSound->isChecked(), !languageLoaded);
         QCOMPARE(window.soundEnabled(), languageLoaded);
@@ -665,7 +669,7 @@ private slots:
     {
         TopLevel window;
         ModalCatcher catcher;
-        QAction *about = entry(window, "&Help", "&About");
+        QAction *about = entry(window, u"&Help"_s, u"&About"_s);
         QVERIFY(about);
         about->trigger();
         QCOMPARE(catcher.messages.size(), 1);
@@ -713,7 +717,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&other));
         storeSound(QStringLiteral("marker"));
         ModalCatcher catcher;
-        QAction *quit = entry(window, "&Game", "&Quit");
+        QAction *quit = entry(window, u"&Game"_s, u"&Quit"_s);
         QVERIFY(quit);
 
         QTimer guard;

@@ -25,6 +25,7 @@
 #include <pwd.h>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 using namespace FileTestSupport;
 
 namespace {
@@ -377,7 +378,7 @@ public:
         catcher.dialogHandler = [this, window](QWidget *widget) {
             auto dialog = qobject_cast<QPrintDialog *>(widget);
             if (!dialog) {
-                others.append(widget->metaObject()->className());
+                others.append(QLatin1String(widget->metaObject()->className()));
                 widget->close();
                 return;
             }

@@ -24,6 +24,7 @@
 #include <sys/prctl.h>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 
 // Runs a helper that may fail and leaves the test function when it did.
 #define CHECKED(call)                                                                              \
@@ -73,7 +74,7 @@ Measure soxStat(const QString &path, const QStringList &effects = {})
 {
     const QString output
         = run(QStringLiteral("sox"),
-              QStringList { path, QStringLiteral("-n") } + effects + QStringList { "stat" });
+              QStringList { path, QStringLiteral("-n") } + effects + QStringList { u"stat"_s });
     Measure measure;
     const auto seconds
         = QRegularExpression(QStringLiteral("Length \\(seconds\\):\\s*([0-9.]+)")).match(output);
@@ -214,12 +215,12 @@ private:
         writeFile(m_dir.filePath(QStringLiteral("client.conf")), "autospawn = no\n");
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
         qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(runtime) + "/pulse/native");
-        qputenv("PULSE_CLIENTCONFIG", QFile::encodeName(m_dir.filePath("client.conf")));
-        qputenv("PULSE_COOKIE", QFile::encodeName(m_dir.filePath("cookie")));
+        qputenv("PULSE_CLIENTCONFIG", QFile::encodeName(m_dir.filePath(u"client.conf"_s)));
+        qputenv("PULSE_COOKIE", QFile::encodeName(m_dir.filePath(u"cookie"_s)));
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), m_dir.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath("config"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(u"config"_s));
         m_server.setProcessEnvironment(environment);
         m_server.setProcessChannelMode(QProcess::MergedChannels);
         m_server.setChildProcessModifier(dieWithParent);

@@ -266,7 +266,7 @@ public:
         catcher.dialogHandler = [this, window](QWidget *widget) {
             auto dialog = qobject_cast<QFileDialog *>(widget);
             if (!dialog) {
-                others.append(widget->metaObject()->className());
+                others.append(QLatin1String(widget->metaObject()->className()));
                 widget->close();
                 return;
             }

@@ -18,6 +18,7 @@
 #include <QUrl>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 
 namespace {
 

@@ -29,6 +29,7 @@
 #include <vector>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -120,7 +121,7 @@ struct ToolRun
     QString program;
     QStringList arguments;
     int exitCode = -1;
-    QString output;
+    QString output {}; // {}: a run is listed before it has any
 };
 
 // Runs the tools a few at a time, as many as there are cores; each run is a small file.
@@ -225,7 +226,7 @@ private slots:
     {
         isolateSettings();
         for (const QString &folder : { picsFolder(), soundsFolder(), iconsFolder() })
-            QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder + " is not staged"));
+            QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder + u" is not staged"_s));
         ModalCatcher catcher;
         m_window = std::make_unique<TopLevel>();
         m_startMessages = catcher.texts();
@@ -420,7 +421,7 @@ private slots:
         ShippedSoundTheme theme = readSoundTheme(languageFile);
         QVERIFY2(languageNames.contains(theme.displayName), qPrintable(theme.displayName));
         QVERIFY2(QFileInfo(soundsFolder() + theme.displayName).isDir(),
-                 qPrintable(theme.displayName + " has no folder"));
+                 qPrintable(theme.displayName + u" has no folder"_s));
 
         ModalCatcher catcher;
         m_window->selectLanguage(languageFile);
@@ -574,7 +575,7 @@ private slots:
         bool credited = false;
         for (const QString &section : sections)
             credited = credited || (section.contains(source) && section.contains(licence));
-        QVERIFY2(credited, qPrintable(source + " with " + licence));
+        QVERIFY2(credited, qPrintable(source + u" with "_s + licence));
     }
 
     // Every drawing and every voice folder that ships is named in the credits.

@@ -19,6 +19,7 @@
 #include <cmath>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -143,14 +144,14 @@ private slots:
   <sound name="Red" file="T/second.wav"/>
 </soundtheme>)";
         QTest::newRow("first of two equal names")
-            << twoEqual << QStringList { "T/first.wav", "T/second.wav" } << "Red"
+            << twoEqual << QStringList { u"T/first.wav"_s, u"T/second.wav"_s } << "Red"
             << "T/first.wav";
 
         const QByteArray cases = R"(<soundtheme name="T">
   <sound name="red" file="T/lower.wav"/>
   <sound name="Red" file="T/upper.wav"/>
 </soundtheme>)";
-        const QStringList caseFiles { "T/lower.wav", "T/upper.wav" };
+        const QStringList caseFiles { u"T/lower.wav"_s, u"T/upper.wav"_s };
         QTest::newRow("case: Red") << cases << caseFiles << "Red"
                                    << "T/upper.wav";
         QTest::newRow("case: red") << cases << caseFiles << "red"
@@ -166,7 +167,7 @@ private slots:
   <sound name="Red" file="T/red.wav"/>
   <sound file="T/nameless.wav"/>
 </soundtheme>)";
-        const QStringList namelessFiles { "T/red.wav", "T/nameless.wav" };
+        const QStringList namelessFiles { u"T/red.wav"_s, u"T/nameless.wav"_s };
         QTest::newRow("file only: empty name") << nameless << namelessFiles << ""
                                                << "T/nameless.wav";
         QTest::newRow("file only: other entry") << nameless << namelessFiles << "Red"
@@ -178,7 +179,7 @@ private slots:
   <sound name="Red" file="T/after.wav"/>
   <a><b><c><sound name="Deep" file="T/deep.wav"/></c></b></a>
 </soundtheme>)";
-        const QStringList nestedFiles { "T/nested.wav", "T/after.wav", "T/deep.wav" };
+        const QStringList nestedFiles { u"T/nested.wav"_s, u"T/after.wav"_s, u"T/deep.wav"_s };
         QTest::newRow("nested, document order") << nested << nestedFiles << "Red"
                                                 << "T/nested.wav";
         QTest::newRow("deeply nested last entry") << nested << nestedFiles << "Deep"
@@ -187,36 +188,36 @@ private slots:
         const QByteArray soundRoot = R"(<sound name="Root" file="T/root.wav">
   <sound name="Red" file="T/red.wav"/>
 </sound>)";
-        const QStringList rootFiles { "T/root.wav", "T/red.wav" };
+        const QStringList rootFiles { u"T/root.wav"_s, u"T/red.wav"_s };
         QTest::newRow("root named sound: root not counted") << soundRoot << rootFiles << "Root"
                                                             << "";
         QTest::newRow("root named sound: child counted") << soundRoot << rootFiles << "Red"
                                                          << "T/red.wav";
         QTest::newRow("any root tag")
             << QByteArray(R"(<whatever><sound name="Red" file="T/red.wav"/></whatever>)")
-            << QStringList { "T/red.wav" } << "Red"
+            << QStringList { u"T/red.wav"_s } << "Red"
             << "T/red.wav";
         QTest::newRow("prefixed root tag") << QByteArray(
             R"(<x:theme xmlns:x="urn:x"><sound name="Red" file="T/red.wav"/></x:theme>)")
-                                           << QStringList { "T/red.wav" } << "Red"
+                                           << QStringList { u"T/red.wav"_s } << "Red"
                                            << "T/red.wav";
         QTest::newRow("other elements and attributes ignored")
             << QByteArray(R"(<soundtheme name="T" lang="en"><noise name="Red" file="T/noise.wav"/>
   <sound name="Red" file="T/red.wav" volume="9"/></soundtheme>)")
-            << QStringList { "T/noise.wav", "T/red.wav" } << "Red"
+            << QStringList { u"T/noise.wav"_s, u"T/red.wav"_s } << "Red"
             << "T/red.wav";
 
         const QByteArray missing = R"(<soundtheme name="T">
   <sound name="Red" file="T/gone.wav"/>
   <sound name="Red" file="T/red.wav"/>
 </soundtheme>)";
-        QTest::newRow("audio file missing") << missing << QStringList { "T/red.wav" } << "Red"
+        QTest::newRow("audio file missing") << missing << QStringList { u"T/red.wav"_s } << "Red"
                                             << "";
 
         QTest::newRow("file in a sub-folder of the language")
             << QByteArray(
                    R"(<soundtheme name="T"><sound name="Red" file="T/a/b.wav"/></soundtheme>)")
-            << QStringList { "T/a/b.wav" } << "Red"
+            << QStringList { u"T/a/b.wav"_s } << "Red"
             << "T/a/b.wav";
 
         const QString latin
@@ -224,14 +225,14 @@ private slots:
                              "<soundtheme name=\"T\"><sound name=\"B\u00e4r\" file=\"T/baer.wav\"/>"
                              "<sound name=\"Bar\" file=\"T/bar.wav\"/></soundtheme>");
         QTest::newRow("declared Latin-1")
-            << latin.toLatin1() << QStringList { "T/baer.wav", "T/bar.wav" }
+            << latin.toLatin1() << QStringList { u"T/baer.wav"_s, u"T/bar.wav"_s }
             << QStringLiteral("B\u00e4r") << "T/baer.wav";
         const QString utf16 = QStringLiteral(
             "\ufeff<soundtheme name=\"T\"><sound name=\"\u718a\" file=\"T/bear.wav\"/>"
             "</soundtheme>");
         QTest::newRow("UTF-16 with byte-order mark")
             << QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2)
-            << QStringList { "T/bear.wav" } << QStringLiteral("\u718a") << "T/bear.wav";
+            << QStringList { u"T/bear.wav"_s } << QStringLiteral("\u718a") << "T/bear.wav";
     }
 
     void lookup()

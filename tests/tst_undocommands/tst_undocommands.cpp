@@ -19,6 +19,7 @@
 #include <memory>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 
 namespace {
 
