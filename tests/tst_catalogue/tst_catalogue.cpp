@@ -4,6 +4,7 @@
 #include "speechplayer.h"
 #include "testsupport.h"
 #include "toplevel.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -51,16 +52,6 @@ void writeSoundTheme(const QString &fileName, const QString &name, const QString
         QDir().mkpath(soundsFolder() + name);
 }
 
-QMenu *menuTitled(TopLevel &window, const QString &title)
-{
-    const QList<QAction *> actions = window.menuBar()->actions();
-    for (QAction *action : actions) {
-        if (action->menu() && action->text() == title)
-            return action->menu();
-    }
-    return nullptr;
-}
-
 QMenu *gameboardMenu(TopLevel &window)
 {
     return menuTitled(window, QStringLiteral("&Game Board"));
@@ -103,16 +94,6 @@ QList<QAction *> languageEntries(TopLevel &window)
     return speechMenu(window)->actions().mid(1);
 }
 
-QAction *entryFor(QMenu *menu, const QString &fileName)
-{
-    const QList<QAction *> actions = menu->actions();
-    for (QAction *action : actions) {
-        if (action->data().toString() == fileName)
-            return action;
-    }
-    return nullptr;
-}
-
 // The sound file that speaking "Red" hands to the media player, relative to the sounds folder.
 QString spokenRed(TopLevel &window)
 {
@@ -121,13 +102,6 @@ QString spokenRed(TopLevel &window)
     player->setSource(QUrl());
     window.playSound(QStringLiteral("Red"));
     return player->source().toLocalFile().mid(soundsFolder().size());
-}
-
-QString storedLanguage()
-{
-    return QSettings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"))
-        .value(QStringLiteral("Language"))
-        .toString();
 }
 
 enum class BadEntry {
@@ -470,7 +444,7 @@ private slots:
             QVERIFY(!english->isChecked());
             QVERIFY(speechMenu(window)->actions().first()->isChecked());
             QCOMPARE(spokenRed(window), QString());
-            QCOMPARE(storedLanguage(), QString());
+            QCOMPARE(stored(QStringLiteral("Language")), QString());
             QCOMPARE(catcher.texts(), QStringList());
         }
 
@@ -483,7 +457,7 @@ private slots:
         english->trigger();
         QVERIFY(english->isChecked());
         QCOMPARE(spokenRed(window), QStringLiteral("audio/red.wav"));
-        QCOMPARE(storedLanguage(), QStringLiteral("english.soundtheme"));
+        QCOMPARE(stored(QStringLiteral("Language")), QStringLiteral("english.soundtheme"));
     }
 
     void entriesCheckableInExclusiveGroups()
@@ -602,7 +576,7 @@ private slots:
         window.selectLanguage(QStringLiteral(".hidden.soundtheme"));
         QCOMPARE(catcher.texts(),
                  QStringList { QStringLiteral("Error while loading the sound file.") });
-        QCOMPARE(storedLanguage(), QStringLiteral("a.soundtheme"));
+        QCOMPARE(stored(QStringLiteral("Language")), QStringLiteral("a.soundtheme"));
         QVERIFY(speech->actions().first()->isChecked());
     }
 
@@ -633,7 +607,7 @@ private slots:
         QCOMPARE(checkedDataOf(speech->actions()), QStringList { u"good.soundtheme"_s });
         QVERIFY(window.soundEnabled());
         QCOMPARE(spokenRed(window), QStringLiteral("Good/red.wav"));
-        QCOMPARE(storedLanguage(), QStringLiteral("good.soundtheme"));
+        QCOMPARE(stored(QStringLiteral("Language")), QStringLiteral("good.soundtheme"));
         QCOMPARE(catcher.texts().size(), 1);
     }
 };

@@ -3,9 +3,7 @@
 #include "testsupport.h"
 #include "toplevel.h"
 
-#include <QBuffer>
 #include <QFileDialog>
-#include <QImage>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,17 +22,6 @@ const QString oldVersionText
                      "cannot be opened with this version.");
 const QString loadFailedText = QStringLiteral("Could not load file.");
 const QString saveFailedText = QStringLiteral("Could not save file.");
-
-QByteArray pngBytes()
-{
-    QImage image(8, 8, QImage::Format_ARGB32);
-    image.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 // The file dialog's own question before it overwrites an existing file; the catcher answers
 // it with Yes.
@@ -57,10 +44,6 @@ class TestFileCommands : public QObject
 private:
     QTemporaryDir m_dir;
 
-    static PlayGround *playGroundOf(TopLevel &window)
-    {
-        return window.findChild<PlayGround *>(QStringLiteral("playGround"));
-    }
     static void decorate(PlayGround *playGround)
     {
         placeItem(playGround, QStringLiteral("red"), QPointF(30, 30), 101);
@@ -85,13 +68,7 @@ private slots:
         QVERIFY(m_dir.isValid());
     }
 
-    void init()
-    {
-        clearSettings();
-        resetDataFolders();
-        writeFixtureGameboard(defaultTheme, QStringLiteral("&Default"));
-        writeFixtureGameboard(otherTheme, QStringLiteral("&Other"), QStringLiteral("red"));
-    }
+    void init() { resetToFixtureGameboards(); }
 
     // Load and Save ask through Qt's file dialog, titled "Blip Buddy", for saved game files
     // only; cancelling does nothing and shows nothing.
@@ -148,8 +125,9 @@ private slots:
 
         const QByteArray good
             = savedGame(headerV4, otherTheme, record(40, 50, QStringLiteral("ring"), 6));
-        QTest::newRow("load a PNG picture") << QByteArray("fileOpen") << QStringLiteral("file")
-                                            << pngBytes() << QStringList { oldVersionText };
+        QTest::newRow("load a PNG picture")
+            << QByteArray("fileOpen") << QStringLiteral("file") << pngBytes(Qt::blue, QSize(8, 8))
+            << QStringList { oldVersionText };
         QTest::newRow("load an empty file") << QByteArray("fileOpen") << QStringLiteral("file")
                                             << QByteArray() << QStringList { oldVersionText };
         QTest::newRow("load a version 5 file")

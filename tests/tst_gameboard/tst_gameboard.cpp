@@ -5,6 +5,7 @@
 #include "testsupport.h"
 #include "todraw.h"
 #include "toplevel.h"
+#include "windowfixture.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
@@ -57,15 +58,6 @@ struct DebugMessages
     QtMessageHandler previous = nullptr;
 };
 
-QList<ToDraw *> placedItems(QGraphicsScene *scene)
-{
-    QList<ToDraw *> result;
-    for (QGraphicsItem *item : scene->items())
-        if (item->type() == ToDraw::Type)
-            result.append(static_cast<ToDraw *>(item));
-    return result;
-}
-
 } // namespace
 
 class TestGameboard : public QObject
@@ -74,19 +66,12 @@ class TestGameboard : public QObject
 
 private slots:
     void initTestCase() { isolateSettings(); }
-    void init()
-    {
-        clearSettings();
-        resetDataFolders();
-        writeFixtureGameboard(QStringLiteral("default_theme.theme"), QStringLiteral("&Default"));
-        writeFixtureGameboard(QStringLiteral("other.theme"), QStringLiteral("Other"),
-                              QStringLiteral("red"));
-    }
+    void init() { resetToFixtureGameboards(); }
 
     void cachedSceneAndStack()
     {
-        TopLevel window;
-        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        PlayArea area;
+        PlayGround *playGround = &area.view;
         QVERIFY(playGround);
         QCOMPARE(playGround->currentGameboard(), QStringLiteral("default_theme.theme"));
         QGraphicsScene *first = playGround->scene();
@@ -124,8 +109,8 @@ private slots:
         writeFile(picsFolder() + QStringLiteral("bad.theme"), theme);
         writeFile(picsFolder() + QStringLiteral("broken.svg"), "<svg");
         writeFile(picsFolder() + QStringLiteral("../outside.svg"), fixtureDrawing());
-        TopLevel window;
-        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        PlayArea area;
+        PlayGround *playGround = &area.view;
         QGraphicsScene *scene = playGround->scene();
         const QRectF background = playGround->backgroundRect();
         QVERIFY(!background.isEmpty());
@@ -141,8 +126,8 @@ private slots:
     // everything, through the shared renderer. Loading the same theme again reuses it all.
     void backgroundItemAndReload()
     {
-        TopLevel window;
-        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        PlayArea area;
+        PlayGround *playGround = &area.view;
         QGraphicsScene *scene = playGround->scene();
         QUndoStack *stack = playGround->undoStack();
         QCOMPARE(scene->items().size(), 1);
@@ -169,8 +154,8 @@ private slots:
     // were, and B's are kept for its next load.
     void switchAndBack()
     {
-        TopLevel window;
-        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        PlayArea area;
+        PlayGround *playGround = &area.view;
         QGraphicsScene *sceneA = playGround->scene();
         QUndoStack *stackA = playGround->undoStack();
         auto item = new ToDraw;
@@ -230,8 +215,8 @@ private slots:
         writeTheme(QStringLiteral("colour.theme"),
                    u"name=\"C\" gameboard=\"fixture.svg\" "_s + attribute,
                    QStringLiteral("<object name=\"red\"/>"));
-        TopLevel window;
-        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        PlayArea area;
+        PlayGround *playGround = &area.view;
         QVERIFY(playGround->loadGameboard(QStringLiteral("colour.theme")));
         QCOMPARE(playGround->backgroundBrush().style(), Qt::SolidPattern);
         QCOMPARE(playGround->backgroundBrush().color(), colour);
@@ -259,8 +244,8 @@ private slots:
         writeTheme(QStringLiteral("scale.theme"),
                    QStringLiteral("name=\"S\" gameboard=\"fixture.svg\""),
                    u"<object name=\"ring\" sound=\"Ring\" "_s + attribute + u"/>"_s);
-        TopLevel window;
-        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        PlayArea area;
+        PlayGround *playGround = &area.view;
         QVERIFY(playGround->loadGameboard(QStringLiteral("scale.theme")));
         QVERIFY(playGround->palette().contains(QStringLiteral("ring")));
         QCOMPARE(playGround->palette().value(QStringLiteral("ring")).scale, scale);
@@ -324,8 +309,8 @@ private slots:
         QFETCH(QStringList, messages);
         writeTheme(QStringLiteral("palette.theme"),
                    QStringLiteral("name=\"P\" gameboard=\"fixture.svg\""), content, root);
-        TopLevel window;
-        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        PlayArea area;
+        PlayGround *playGround = &area.view;
         bool loaded = false;
         QStringList debugTexts;
         QStringList warnings;
@@ -356,8 +341,8 @@ private slots:
         writeTheme(QStringLiteral("small.theme"),
                    QStringLiteral("name=\"S\" gameboard=\"fixture.svg\""),
                    QStringLiteral("<object name=\"wide\" sound=\"W\"/>"));
-        TopLevel window;
-        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        PlayArea area;
+        PlayGround *playGround = &area.view;
         QCOMPARE(playGround->palette().keys(),
                  QStringList({ u"blue"_s, u"red"_s, u"ring"_s, u"wide"_s }));
         QVERIFY(playGround->loadGameboard(QStringLiteral("small.theme")));
@@ -383,8 +368,8 @@ private slots:
         writeTheme(QStringLiteral("art.theme"),
                    QStringLiteral("name=\"A\" gameboard=\"art/board.svg\""),
                    QStringLiteral("<object name=\"ring\"/>"));
-        TopLevel window;
-        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        PlayArea area;
+        PlayGround *playGround = &area.view;
         QGraphicsScene *first = playGround->scene();
 
         QVERIFY(playGround->loadGameboard(QStringLiteral("sub/boards/nested.theme")));
@@ -413,10 +398,10 @@ private slots:
         writeTheme(QStringLiteral("low.theme"),
                    QStringLiteral("name=\"Low\" gameboard=\"low.svg\""),
                    QStringLiteral("<object name=\"red\"/>"));
-        TopLevel window;
-        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PlayArea area;
+        PlayGround *playGround = &area.view;
+        playGround->show();
+        QVERIFY(QTest::qWaitForWindowExposed(playGround));
         QVERIFY(playGround->loadGameboard(QStringLiteral("low.theme")));
         QCOMPARE(playGround->backgroundRect(), QRectF(20, 20, 240, 400));
         const QPoint origin = playGround->mapFromScene(QPointF(0, 0));

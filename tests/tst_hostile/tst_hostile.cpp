@@ -10,7 +10,6 @@
 #include "toplevel.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsScene>
@@ -128,17 +127,6 @@ QByteArray gzipped(const QByteArray &data)
     return gzip;
 }
 
-QByteArray redPng()
-{
-    QImage image(40, 40, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
-}
-
 QByteArray nested(const QByteArray &open, const QByteArray &inner, const QByteArray &close,
                   int depth)
 {
@@ -170,21 +158,6 @@ QByteArray scaledDrawing(double factor, const QByteArray &size)
         + "\" y=\"" + n(20) + "\" width=\"" + n(40) + "\" height=\"" + n(40)
         + "\" fill=\"#ff0000\"/><rect id=\"ring\" x=\"" + n(340) + "\" y=\"" + n(20) + "\" width=\""
         + n(40) + "\" height=\"" + n(40) + "\" fill=\"#00aa00\"/></svg>\n";
-}
-
-QAction *entryOf(TopLevel &window, const QString &fileName)
-{
-    const QList<QAction *> actions = window.findChildren<QAction *>();
-    for (QAction *action : actions) {
-        if (action->isCheckable() && action->data().toString() == fileName)
-            return action;
-    }
-    return nullptr;
-}
-
-PlayGround *playGroundOf(TopLevel &window)
-{
-    return window.findChild<PlayGround *>(QStringLiteral("playGround"));
 }
 
 // What a failed gameboard load must leave alone: the gameboard, its scene, its drawing in the
@@ -238,21 +211,12 @@ private:
         QCOMPARE(itemStates(playGround->scene()), before.items);
         QCOMPARE(playGround->undoStack()->count(), before.steps);
         QCOMPARE(playGround->undoStack()->index(), before.index);
-        QAction *shown = entryOf(window, before.gameboard);
+        QAction *shown = gameboardAction(&window, before.gameboard);
         QVERIFY(shown && shown->isChecked());
     }
 
     // Shows the window with a play area of 804 x 604 pixels and the drawing fitted afresh.
-    static void showWindow(TopLevel &window)
-    {
-        PlayGround *playGround = playGroundOf(window);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.resize(window.size() + QSize(804, 604) - playGround->size());
-        QTRY_COMPARE_WITH_TIMEOUT(playGround->size(), QSize(804, 604), 2000);
-        playGround->resetTransform();
-        playGround->fitGameboardInView();
-    }
+    static void showWindow(TopLevel &window) { QVERIFY(showWithPlayArea(window, QSize(804, 604))); }
 
     static void click(PlayGround *playGround, const QPointF &scenePoint)
     {
@@ -273,13 +237,7 @@ private slots:
         QVERIFY(m_dir.isValid());
     }
 
-    void init()
-    {
-        clearSettings();
-        resetDataFolders();
-        writeFixtureGameboard(defaultTheme, QStringLiteral("&Default"));
-        writeFixtureGameboard(otherTheme, QStringLiteral("&Other"), QStringLiteral("red"));
-    }
+    void init() { resetToFixtureGameboards(); }
 
     // Every case must stay well below the memory that a blow-up would take; the peak covers
     // the whole run so far.
@@ -532,7 +490,7 @@ private slots:
         QCOMPARE(catcher.texts(), QStringList());
         PlayGround *playGround = playGroundOf(window);
         const ShownBoard before(playGround);
-        QAction *entry = entryOf(window, file);
+        QAction *entry = gameboardAction(&window, file);
         if (entry)
             QVERIFY(entry->text().size() < 100);
 
@@ -540,7 +498,7 @@ private slots:
             window.selectLanguage(file);
             QCOMPARE(catcher.texts(), QStringList { soundFailedText });
             // Choosing the old language again switches sound back on, and its table is intact.
-            QAction *test = entryOf(window, QStringLiteral("test.soundtheme"));
+            QAction *test = gameboardAction(&window, QStringLiteral("test.soundtheme"));
             QVERIFY(test);
             test->setChecked(true);
             QVERIFY(window.soundEnabled());
@@ -585,7 +543,7 @@ private slots:
             << svgOpen.left(4) + " xmlns:xlink=\"http://www.w3.org/1999/xlink\"" + svgOpen.mid(4)
                 + "<image id=\"red\" x=\"280\" y=\"20\" width=\"40\" height=\"40\" "
                   "xlink:href=\"data:image/png;base64,"
-                + redPng().toBase64() + "\"/>" + ring + "</svg>"
+                + pngBytes(Qt::red, QSize(40, 40)).toBase64() + "\"/>" + ring + "</svg>"
             << QSize(400, 300) << true;
         // References: forty groups that each draw the one before twice, a circle, and the
         // plain use of a shape kept in <defs>.
@@ -755,7 +713,7 @@ private slots:
         PlayGround *playGround = playGroundOf(window);
         decorate(playGround);
         const ShownBoard before(playGround);
-        QAction *entry = entryOf(window, theme);
+        QAction *entry = gameboardAction(&window, theme);
         QCOMPARE(bool(entry), listed);
 
         QCOMPARE(playGround->loadGameboard(theme), loads);
@@ -808,7 +766,7 @@ private slots:
         ModalCatcher catcher;
         TopLevel window;
         QCOMPARE(catcher.texts(), QStringList());
-        QVERIFY(!entryOf(window, fileName));
+        QVERIFY(!gameboardAction(&window, fileName));
         PlayGround *playGround = playGroundOf(window);
         decorate(playGround);
         const ShownBoard before(playGround);

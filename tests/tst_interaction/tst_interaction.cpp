@@ -7,6 +7,7 @@
 #include "testsupport.h"
 #include "todraw.h"
 #include "toplevel.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -74,16 +75,10 @@ struct Game
     Game()
     {
         window = std::make_unique<TopLevel>();
-        playGround = window->findChild<PlayGround *>(QStringLiteral("playGround"));
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            qFatal("window not shown");
-        window->resize(window->size() + QSize(804, 604) - playGround->size());
-        QTRY_COMPARE_WITH_TIMEOUT(playGround->size(), QSize(804, 604), 2000);
-        // Each resize refits from the transform before, which can leave a rounding error;
-        // a fit from the identity gives exactly 2, and refits of 2 stay exact.
-        playGround->resetTransform();
-        playGround->fitGameboardInView();
+        playGround = playGroundOf(*window);
+        // A fit from the identity gives exactly 2, and refits of 2 stay exact.
+        if (!showWithPlayArea(*window, QSize(804, 604)))
+            qFatal("window not shown at its size");
         player = window->findChild<SpeechPlayer *>()->mediaObject();
     }
 
@@ -97,14 +92,7 @@ struct Game
         QTest::mouseClick(playGround->viewport(), button, Qt::NoModifier, viewPoint(scenePoint));
     }
 
-    QList<ToDraw *> items() const
-    {
-        QList<ToDraw *> result;
-        for (QGraphicsItem *item : playGround->scene()->items())
-            if (item->type() == ToDraw::Type)
-                result.append(static_cast<ToDraw *>(item));
-        return result;
-    }
+    QList<ToDraw *> items() const { return placedItems(playGround->scene()); }
 
     // Picks up a palette object and puts it down centred on a scene point.
     ToDraw *place(const QString &id, const QPointF &at)
@@ -130,10 +118,7 @@ struct Game
 
     QAction *gameboardAction(const QString &themeFile) const
     {
-        for (QAction *action : window->findChildren<QAction *>())
-            if (action->isCheckable() && action->data().toString() == themeFile)
-                return action;
-        return nullptr;
+        return TestSupport::gameboardAction(window.get(), themeFile);
     }
 
     QCursor cursor() const { return playGround->cursor(); }

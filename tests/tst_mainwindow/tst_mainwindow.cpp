@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ignorecontextmenueventfilter.h"
 #include "playground.h"
 #include "testsupport.h"
 #include "toplevel.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -67,38 +67,10 @@ void writeFixtureLanguage()
     writeFile(soundsFolder() + QStringLiteral("Fixture/red.wav"), "RIFF");
 }
 
-QMenu *menuNamed(TopLevel &window, const QString &title)
-{
-    const auto actions = window.menuBar()->actions();
-    for (QAction *action : actions) {
-        if (action->menu() && action->text() == title)
-            return action->menu();
-    }
-    return nullptr;
-}
-
-QAction *entry(TopLevel &window, const QString &menu, const QString &text)
-{
-    QMenu *m = menuNamed(window, menu);
-    if (!m)
-        return nullptr;
-    const auto actions = m->actions();
-    for (QAction *action : actions) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
-}
-
 QToolBar *toolBar(TopLevel &window)
 {
     const auto bars = window.findChildren<QToolBar *>();
     return bars.size() == 1 ? bars.first() : nullptr;
-}
-
-PlayGround *playGround(TopLevel &window)
-{
-    return window.findChild<PlayGround *>(QStringLiteral("playGround"));
 }
 
 // A left click at a point of the drawing, through the play area's viewport.
@@ -112,19 +84,6 @@ void placeRed(PlayGround *view)
 {
     clickScene(view, QPointF(300, 40));
     clickScene(view, QPointF(100, 100));
-}
-
-QString storedSound()
-{
-    return QSettings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"))
-        .value(QStringLiteral("Sound"))
-        .toString();
-}
-
-void storeSound(const QString &value)
-{
-    QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
-    settings.setValue(QStringLiteral("Sound"), value);
 }
 
 // Counts the context-menu events that reach the object it watches.
@@ -158,12 +117,8 @@ private slots:
 
     void init()
     {
-        clearSettings();
-        resetDataFolders();
+        resetToFixtureGameboards();
         writeFixtureIcons();
-        writeFixtureGameboard(QStringLiteral("default_theme.theme"), QStringLiteral("&Default"));
-        writeFixtureGameboard(QStringLiteral("other.theme"), QStringLiteral("Other"),
-                              QStringLiteral("red"));
         writeFixtureLanguage();
     }
 
@@ -171,14 +126,14 @@ private slots:
     {
         TopLevel window;
         QCOMPARE(window.windowTitle(), QStringLiteral("Blip Buddy"));
-        QCOMPARE(window.centralWidget(), playGround(window));
+        QCOMPARE(window.centralWidget(), playGroundOf(window));
         QVERIFY(!window.parent());
         // Game Board entries and Speech entries (with No Sound) each in an exclusive group.
         const auto groups = window.findChildren<QActionGroup *>(Qt::FindDirectChildrenOnly);
         QCOMPARE(groups.size(), 2);
-        QAction *noSound = entry(window, u"&Speech"_s, u"&No Sound"_s);
-        QAction *language = entry(window, u"&Speech"_s, u"Fixture"_s);
-        QAction *board = entry(window, u"&Game Board"_s, u"&Default"_s);
+        QAction *noSound = menuEntry(window, u"&Speech"_s, u"&No Sound"_s);
+        QAction *language = menuEntry(window, u"&Speech"_s, u"Fixture"_s);
+        QAction *board = menuEntry(window, u"&Game Board"_s, u"&Default"_s);
         QVERIFY(noSound && language && board);
         QVERIFY(noSound->actionGroup() && noSound->actionGroup() == language->actionGroup());
         QVERIFY(board->actionGroup() && board->actionGroup() != noSound->actionGroup());
@@ -200,13 +155,13 @@ private slots:
             QStringList({ u"&Game"_s, u"&Edit"_s, u"&Game Board"_s, u"&Speech"_s, u"&Help"_s }));
 
         // Nothing beyond the table below; the catalogue fills Game Board and follows No Sound.
-        QCOMPARE(menuNamed(window, u"&Game"_s)->actions().size(), 9);
-        QCOMPARE(menuNamed(window, u"&Edit"_s)->actions().size(), 2);
-        QCOMPARE(menuNamed(window, u"&Game Board"_s)->actions().size(), 2);
-        const auto speech = menuNamed(window, u"&Speech"_s)->actions();
+        QCOMPARE(menuTitled(window, u"&Game"_s)->actions().size(), 9);
+        QCOMPARE(menuTitled(window, u"&Edit"_s)->actions().size(), 2);
+        QCOMPARE(menuTitled(window, u"&Game Board"_s)->actions().size(), 2);
+        const auto speech = menuTitled(window, u"&Speech"_s)->actions();
         QCOMPARE(speech.size(), 2);
         QCOMPARE(speech.at(1)->text(), QStringLiteral("Fixture")); // no separator between
-        QCOMPARE(menuNamed(window, u"&Help"_s)->actions().size(), 1);
+        QCOMPARE(menuTitled(window, u"&Help"_s)->actions().size(), 1);
     }
 
     void menuEntries_data()
@@ -269,7 +224,7 @@ private slots:
         QFETCH(bool, checkable);
 
         TopLevel window;
-        QMenu *m = menuNamed(window, menu);
+        QMenu *m = menuTitled(window, menu);
         QVERIFY(m);
         QVERIFY(position < m->actions().size());
         QAction *action = m->actions().at(position);
@@ -332,7 +287,7 @@ private slots:
         TopLevel window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        PlayGround *view = playGround(window);
+        PlayGround *view = playGroundOf(window);
         placeRed(view);
         QCOMPARE(view->scene()->items().size(), 2);
 
@@ -351,7 +306,7 @@ private slots:
             }
             static_cast<QDialog *>(modal)->reject();
         };
-        QAction *action = entry(window, menu, text);
+        QAction *action = menuEntry(window, menu, text);
         QVERIFY(action);
         action->trigger();
         for (const ModalCatcher::Message &message : std::as_const(catcher.messages))
@@ -370,12 +325,12 @@ private slots:
         TopLevel window;
         QCOMPARE(catcher.messages.size(), 0);
         // All three gone: no picture at all.
-        QIcon undo = entry(window, u"&Edit"_s, u"&Undo"_s)->icon();
+        QIcon undo = menuEntry(window, u"&Edit"_s, u"&Undo"_s)->icon();
         QVERIFY(undo.availableSizes().isEmpty());
         QVERIFY(undo.pixmap(QSize(16, 16)).isNull());
         QVERIFY(undo.pixmap(QSize(32, 32)).isNull());
         // One gone: the icon lacks only that size.
-        QCOMPARE(entry(window, u"&Game"_s, u"&New"_s)->icon().availableSizes(),
+        QCOMPARE(menuEntry(window, u"&Game"_s, u"&New"_s)->icon().availableSizes(),
                  QList<QSize>({ QSize(32, 32), QSize(16, 16) }));
     }
 
@@ -389,11 +344,11 @@ private slots:
 
         const auto actions = bar->actions();
         QCOMPARE(actions.size(), 7);
-        QCOMPARE(actions.at(0), entry(window, u"&Game"_s, u"&New"_s));
-        QCOMPARE(actions.at(1), entry(window, u"&Game"_s, u"&Print..."_s));
+        QCOMPARE(actions.at(0), menuEntry(window, u"&Game"_s, u"&New"_s));
+        QCOMPARE(actions.at(1), menuEntry(window, u"&Game"_s, u"&Print..."_s));
         QVERIFY(actions.at(2)->isSeparator());
-        QCOMPARE(actions.at(3), entry(window, u"&Edit"_s, u"&Undo"_s));
-        QCOMPARE(actions.at(4), entry(window, u"&Edit"_s, u"&Redo"_s));
+        QCOMPARE(actions.at(3), menuEntry(window, u"&Edit"_s, u"&Undo"_s));
+        QCOMPARE(actions.at(4), menuEntry(window, u"&Edit"_s, u"&Redo"_s));
         QVERIFY(actions.at(5)->isSeparator());
         QVERIFY(actions.at(0) && actions.at(1) && actions.at(3) && actions.at(4));
 
@@ -419,10 +374,10 @@ private slots:
         ModalCatcher catcher;
         TopLevel window;
         QCOMPARE(catcher.texts(), QStringList({ u"Error while loading the playground."_s }));
-        PlayGround *view = playGround(window);
+        PlayGround *view = playGroundOf(window);
         QVERIFY(view->currentGameboard().isEmpty());
-        QAction *undo = entry(window, u"&Edit"_s, u"&Undo"_s);
-        QAction *redo = entry(window, u"&Edit"_s, u"&Redo"_s);
+        QAction *undo = menuEntry(window, u"&Edit"_s, u"&Undo"_s);
+        QAction *redo = menuEntry(window, u"&Edit"_s, u"&Redo"_s);
         QVERIFY(undo->isEnabled());
         QVERIFY(redo->isEnabled());
         undo->trigger(); // nothing to undo: no active stack
@@ -446,9 +401,9 @@ private slots:
         TopLevel window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        PlayGround *view = playGround(window);
-        QAction *undo = entry(window, u"&Edit"_s, u"&Undo"_s);
-        QAction *redo = entry(window, u"&Edit"_s, u"&Redo"_s);
+        PlayGround *view = playGroundOf(window);
+        QAction *undo = menuEntry(window, u"&Edit"_s, u"&Undo"_s);
+        QAction *redo = menuEntry(window, u"&Edit"_s, u"&Redo"_s);
         QToolBar *bar = toolBar(window);
         QVERIFY(!undo->isEnabled());
         QVERIFY(!redo->isEnabled());
@@ -487,7 +442,7 @@ private slots:
         window.show();
         QApplication::setActiveWindow(&window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        PlayGround *view = playGround(window);
+        PlayGround *view = playGroundOf(window);
         placeRed(view);
         placeRed(view);
         QCOMPARE(view->undoStack()->index(), 2);
@@ -532,8 +487,8 @@ private slots:
         QToolBar *bar = toolBar(window);
         QWidget *widget = target == u"toolbar"_s ? static_cast<QWidget *>(bar)
             : target == u"toolbar button"_s
-            ? bar->widgetForAction(entry(window, u"&Game"_s, u"&Print..."_s))
-            : target == u"play area"_s ? static_cast<QWidget *>(playGround(window))
+            ? bar->widgetForAction(menuEntry(window, u"&Game"_s, u"&Print..."_s))
+            : target == u"play area"_s ? static_cast<QWidget *>(playGroundOf(window))
                                        : static_cast<QWidget *>(window.menuBar());
         QVERIFY(widget);
         // An event that the filter lets through goes on up to the window, which opens its
@@ -557,29 +512,6 @@ private slots:
             popup->close();
     }
 
-    void ignoreContextMenuEventFilter_data()
-    {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<bool>("filtered");
-        QTest::newRow("context menu") << int(QEvent::ContextMenu) << true;
-        QTest::newRow("mouse press") << int(QEvent::MouseButtonPress) << false;
-        QTest::newRow("mouse release") << int(QEvent::MouseButtonRelease) << false;
-        QTest::newRow("key press") << int(QEvent::KeyPress) << false;
-        QTest::newRow("paint") << int(QEvent::Paint) << false;
-        QTest::newRow("show") << int(QEvent::Show) << false;
-        QTest::newRow("action added") << int(QEvent::ActionAdded) << false;
-    }
-
-    void ignoreContextMenuEventFilter()
-    {
-        QFETCH(int, type);
-        QFETCH(bool, filtered);
-        QObject watched;
-        IgnoreContextMenuEventFilter filter;
-        QEvent event { QEvent::Type(type) };
-        QCOMPARE(filter.eventFilter(&watched, &event), filtered);
-    }
-
     void noSoundWhileChecked_data()
     {
         QTest::addColumn<bool>("languageLoaded");
@@ -596,8 +528,8 @@ private slots:
             settings.setValue(QStringLiteral("Language"), QStringLiteral("fixture.soundtheme"));
         }
         TopLevel window;
-        QAction *noSound = entry(window, u"&Speech"_s, u"&No Sound"_s);
-        QAction *language = entry(window, u"&Speech"_s, u"Fixture"_s);
+        QAction *noSound = menuEntry(window, u"&Speech"_s, u"&No Sound"_s);
+        QAction *language = menuEntry(window, u"&Speech"_s, u"Fixture"_s);
         QVERIFY(noSound && language);
         QCOMPARE(noSound->isChecked(), !languageLoaded);
         QCOMPARE(window.soundEnabled(), languageLoaded);
@@ -606,15 +538,15 @@ private slots:
             noSound->trigger();
             QVERIFY(noSound->isChecked());
             QVERIFY(!language->isChecked());
-            QCOMPARE(storedSound(), QStringLiteral("off"));
+            QCOMPARE(stored(QStringLiteral("Sound")), QStringLiteral("off"));
         }
 
         // Triggered again while checked: stays checked and the slot still writes.
-        storeSound(QStringLiteral("marker"));
+        putStored(QStringLiteral("Sound"), QStringLiteral("marker"));
         noSound->trigger();
         QVERIFY(noSound->isChecked());
         QVERIFY(!window.soundEnabled());
-        QCOMPARE(storedSound(), QStringLiteral("off"));
+        QCOMPARE(stored(QStringLiteral("Sound")), QStringLiteral("off"));
         QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
         QCOMPARE(settings.value(QStringLiteral("Language")).toString(),
                  languageLoaded ? QStringLiteral("fixture.soundtheme") : QString());
@@ -669,7 +601,7 @@ private slots:
     {
         TopLevel window;
         ModalCatcher catcher;
-        QAction *about = entry(window, u"&Help"_s, u"&About"_s);
+        QAction *about = menuEntry(window, u"&Help"_s, u"&About"_s);
         QVERIFY(about);
         about->trigger();
         QCOMPARE(catcher.messages.size(), 1);
@@ -678,7 +610,6 @@ private slots:
         QCOMPARE(lines.size(), 4);
         QVERIFY(lines.at(0).contains(QStringLiteral("Blip Buddy")));
         QVERIFY(lines.at(2).contains(QStringLiteral("icon"), Qt::CaseInsensitive));
-        QCOMPARE(lines.at(3), QStringLiteral("1.0.2"));
     }
 
     void opensWithoutAnyGameboard()
@@ -696,7 +627,7 @@ private slots:
 
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        PlayGround *view = playGround(window);
+        PlayGround *view = playGroundOf(window);
         QVERIFY(view->currentGameboard().isEmpty());
         QCOMPARE(window.size(), QSize(401, 286));
         clickScene(view, QPointF(300, 40)); // nothing to pick up, nothing happens
@@ -715,9 +646,9 @@ private slots:
         QWidget other;
         other.show();
         QVERIFY(QTest::qWaitForWindowExposed(&other));
-        storeSound(QStringLiteral("marker"));
+        putStored(QStringLiteral("Sound"), QStringLiteral("marker"));
         ModalCatcher catcher;
-        QAction *quit = entry(window, u"&Game"_s, u"&Quit"_s);
+        QAction *quit = menuEntry(window, u"&Game"_s, u"&Quit"_s);
         QVERIFY(quit);
 
         QTimer guard;
@@ -729,7 +660,7 @@ private slots:
         guard.stop();
         QCOMPARE(result, 0);
         QCOMPARE(catcher.messages.size(), 0); // no question
-        QCOMPARE(storedSound(), QStringLiteral("marker")); // nothing written
+        QCOMPARE(stored(QStringLiteral("Sound")), QStringLiteral("marker")); // nothing written
     }
 };
 

@@ -42,23 +42,6 @@ class TestPicture : public QObject
 private:
     QTemporaryDir m_dir;
 
-    static PlayGround *playGroundOf(TopLevel &window)
-    {
-        return window.findChild<PlayGround *>(QStringLiteral("playGround"));
-    }
-    static bool showAt(TopLevel &window, const QSize &size)
-    {
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            return false;
-        if (size.isValid()) {
-            window.resize(size);
-            if (!QTest::qWaitFor([&] { return window.size() == size; }))
-                return false;
-        }
-        QCoreApplication::processEvents();
-        return true;
-    }
     // The picture pixel that shows a scene point: the area's top-left corner is pixel (0, 0)
     // and the scene is scaled by the smaller of the two ratios.
     static QPoint pixelOf(const QImage &picture, const QRectF &area, const QPointF &scenePoint)

@@ -5,6 +5,7 @@
 #include "speechplayer.h"
 #include "testsupport.h"
 #include "toplevel.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -87,21 +88,6 @@ Measure soxStat(const QString &path, const QStringList &effects = {})
     if (!seconds.hasMatch() || !peak.hasMatch())
         qWarning().noquote() << "sox:" << output;
     return measure;
-}
-
-QAction *speechEntry(TopLevel &window, const QString &text)
-{
-    const auto menus = window.menuBar()->actions();
-    for (QAction *menu : menus) {
-        if (menu->text() != QLatin1String("&Speech"))
-            continue;
-        const auto actions = menu->menu()->actions();
-        for (QAction *action : actions) {
-            if (action->text() == text)
-                return action;
-        }
-    }
-    return nullptr;
 }
 
 } // namespace

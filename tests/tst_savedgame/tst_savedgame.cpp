@@ -3,10 +3,8 @@
 #include "testsupport.h"
 #include "toplevel.h"
 
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QGraphicsScene>
-#include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,17 +43,6 @@ const QByteArray bigTheme
 const QString defaultTheme = QStringLiteral("default_theme.theme");
 const QString otherTheme = QStringLiteral("other.theme");
 
-QByteArray pngBytes()
-{
-    QImage image(8, 8, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Record>)
@@ -68,10 +55,6 @@ private:
     QTemporaryDir m_dir;
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
-    static PlayGround *playGroundOf(TopLevel &window)
-    {
-        return window.findChild<PlayGround *>(QStringLiteral("playGround"));
-    }
     // A board worth keeping: two items and a history of three steps, one of them undone.
     static void decorate(PlayGround *playGround)
     {
@@ -90,10 +73,7 @@ private slots:
 
     void init()
     {
-        clearSettings();
-        resetDataFolders();
-        writeFixtureGameboard(defaultTheme, QStringLiteral("&Default"));
-        writeFixtureGameboard(otherTheme, QStringLiteral("&Other"), QStringLiteral("red"));
+        resetToFixtureGameboards();
         writeFile(picsFolder() + QStringLiteral("big.svg"), bigDrawing);
         writeFile(picsFolder() + QStringLiteral("big.theme"), bigTheme);
     }
@@ -389,7 +369,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         const QByteArray rest = utf16String(otherTheme) + record(1, 2, QStringLiteral("red"), 3);
         QTest::newRow("empty file") << QByteArray();
-        QTest::newRow("PNG picture") << pngBytes();
+        QTest::newRow("PNG picture") << pngBytes(Qt::red, QSize(8, 8));
         QTest::newRow("version 5") << utf16String(QStringLiteral("StickafaceSaveGameV5")) + rest;
         QTest::newRow("version 1") << utf16String(QStringLiteral("StickafaceSaveGameV1")) + rest;
         QTest::newRow("lower case") << utf16String(QStringLiteral("stickafacesavegamev4")) + rest;

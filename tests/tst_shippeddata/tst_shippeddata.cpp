@@ -6,6 +6,7 @@
 #include "speechplayer.h"
 #include "testsupport.h"
 #include "toplevel.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QAudioOutput>
@@ -154,16 +155,6 @@ double soxValue(const QString &output, const QString &label)
     bool ok = false;
     const double value = pattern.match(output).captured(1).toDouble(&ok);
     return ok ? value : qQNaN();
-}
-
-QMenu *menuTitled(TopLevel &window, const QString &title)
-{
-    const QList<QAction *> actions = window.menuBar()->actions();
-    for (QAction *action : actions) {
-        if (action->menu() && action->text() == title)
-            return action->menu();
-    }
-    return nullptr;
 }
 
 // The debug channel during a gameboard load; the loader's only diagnostic is written there.
@@ -610,7 +601,6 @@ private slots:
         // The icon set and the pictures, each with its licence, as in the credits.
         for (const char *credit : { "Adwaita", "CC BY-SA 3.0", "Twemoji", "CC-BY 4.0" })
             QVERIFY2(lines.at(2).contains(QLatin1String(credit)), credit);
-        QCOMPARE(lines.at(3), QStringLiteral("1.0.2"));
         QCOMPARE(lines.at(3), QStringLiteral(BLIPBUDDY_VERSION));
     }
 };

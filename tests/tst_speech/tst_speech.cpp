@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "fakespeechhost.h"
 #include "playground.h"
 #include "speechplayer.h"
 #include "testsupport.h"
 #include "toplevel.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QAudioOutput>
@@ -76,21 +78,6 @@ void writeTheme(const QString &fileName, const QByteArray &content)
     writeFile(soundsFolder() + fileName, content);
 }
 
-QAction *speechEntry(TopLevel &window, const QString &text)
-{
-    const auto menus = window.menuBar()->actions();
-    for (QAction *menu : menus) {
-        if (menu->text() != QLatin1String("&Speech"))
-            continue;
-        const auto actions = menu->menu()->actions();
-        for (QAction *action : actions) {
-            if (action->text() == text)
-                return action;
-        }
-    }
-    return nullptr;
-}
-
 // Sound switched on without a language of the window's own, so that a separate player can be
 // driven directly.
 void switchSoundOn(TopLevel &window)
@@ -119,10 +106,10 @@ private slots:
 
     void player()
     {
-        TopLevel window;
+        FakeSpeechHost host;
         QPointer<QMediaPlayer> media;
         {
-            SpeechPlayer player(&window);
+            SpeechPlayer player(&host);
             media = player.mediaObject();
             QVERIFY(media);
             QVERIFY(media->audioOutput());
@@ -245,9 +232,8 @@ private slots:
         writeTheme(QStringLiteral("t.soundtheme"), theme);
         for (const QString &file : audioFiles)
             writeSound(file);
-        TopLevel window;
-        switchSoundOn(window);
-        SpeechPlayer player(&window);
+        FakeSpeechHost host;
+        SpeechPlayer player(&host);
         QVERIFY(player.loadLanguage(QStringLiteral("t.soundtheme")));
         QCOMPARE(player.currentLanguage(), QStringLiteral("t.soundtheme"));
 
@@ -292,9 +278,8 @@ private slots:
   <sound name="Red" file="T/red.wav"/><sound name="Blue" file="T/blue.wav"/></soundtheme>)");
         writeSound(QStringLiteral("T/red.wav"));
         writeSound(QStringLiteral("T/blue.wav"));
-        TopLevel window;
-        switchSoundOn(window);
-        SpeechPlayer player(&window);
+        FakeSpeechHost host;
+        SpeechPlayer player(&host);
         QVERIFY(player.loadLanguage(QStringLiteral("t.soundtheme")));
         player.play(QStringLiteral("Red"));
         player.play(QStringLiteral("Blue"));
@@ -325,9 +310,8 @@ private slots:
         writeTheme(QStringLiteral("empty.soundtheme"), theme);
         writeSound(QStringLiteral("T/red.wav"));
         writeSound(QStringLiteral("T/other.wav"));
-        TopLevel window;
-        switchSoundOn(window);
-        SpeechPlayer player(&window);
+        FakeSpeechHost host;
+        SpeechPlayer player(&host);
         QMediaPlayer *media = player.mediaObject();
 
         QVERIFY(player.loadLanguage(QStringLiteral("good.soundtheme")));
@@ -369,9 +353,8 @@ private slots:
         writeSound(QStringLiteral("T/red.wav"));
         writeSound(QStringLiteral("T/blue.wav"));
 
-        TopLevel window;
-        switchSoundOn(window);
-        SpeechPlayer player(&window);
+        FakeSpeechHost host;
+        SpeechPlayer player(&host);
         // Before any success the player stays without a language.
         QVERIFY(!player.loadLanguage(fileName));
         QVERIFY(player.currentLanguage().isEmpty());
@@ -396,9 +379,8 @@ private slots:
                    R"(<soundtheme name="B"><sound name="Blue" file="B/blue.wav"/></soundtheme>)");
         for (const char *file : { "A/red.wav", "A/blue.wav", "A/wide.wav", "B/blue.wav" })
             writeSound(QLatin1String(file));
-        TopLevel window;
-        switchSoundOn(window);
-        SpeechPlayer player(&window);
+        FakeSpeechHost host;
+        SpeechPlayer player(&host);
         QMediaPlayer *media = player.mediaObject();
         QVERIFY(player.loadLanguage(QStringLiteral("a.soundtheme")));
         player.play(QStringLiteral("Wide"));
