@@ -113,6 +113,15 @@ inline ToDraw *placeItem(PlayGround *playGround, const QString &id, const QPoint
     return item;
 }
 
+// A board worth keeping: two items and a history of three steps, one of them undone.
+inline void decorateBoard(PlayGround *playGround)
+{
+    placeItem(playGround, QStringLiteral("red"), QPointF(30, 30), 101);
+    placeItem(playGround, QStringLiteral("blue"), QPointF(60, 90), 102);
+    placeItem(playGround, QStringLiteral("wide"), QPointF(90, 120), 103);
+    playGround->undoStack()->undo();
+}
+
 struct ItemState
 {
     QPointF pos;

@@ -53,6 +53,16 @@ bool showWithPlayArea(TopLevel &window, const QSize &playAreaSize)
     return true;
 }
 
+QAction *actionNamed(QWidget &window, const QString &text)
+{
+    const QList<QAction *> actions = window.findChildren<QAction *>();
+    for (QAction *action : actions) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
 QMenu *menuTitled(TopLevel &window, const QString &title)
 {
     const QList<QAction *> actions = window.menuBar()->actions();

@@ -39,6 +39,8 @@ bool showAt(QWidget &window, const QSize &size);
 // a rounding error); false if the play area did not get that size.
 bool showWithPlayArea(TopLevel &window, const QSize &playAreaSize);
 
+// The first action of the window with that text ("&Undo"), in or out of a menu, or none.
+QAction *actionNamed(QWidget &window, const QString &text);
 // The menu of the menu bar with that text ("&Game Board"), or none.
 QMenu *menuTitled(TopLevel &window, const QString &title);
 // The entry with that text in the menu with that title, or none.

@@ -324,7 +324,7 @@ private slots:
                  QStringList { QStringLiteral("Error while loading the playground.") });
 
         // Without an entry nothing is loaded, even a file the play area could load.
-        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        auto playGround = playGroundOf(window);
         catcher.messages.clear();
         window.selectGameboard(QStringLiteral("default_theme.theme.bak"));
         QCOMPARE(playGround->currentGameboard(), QString());
@@ -545,7 +545,7 @@ private slots:
 
         ModalCatcher catcher;
         TopLevel window;
-        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        auto playGround = playGroundOf(window);
         QMenu *boards = gameboardMenu(window);
         QMenu *speech = speechMenu(window);
 

@@ -44,23 +44,6 @@ class TestFileCommands : public QObject
 private:
     QTemporaryDir m_dir;
 
-    static void decorate(PlayGround *playGround)
-    {
-        placeItem(playGround, QStringLiteral("red"), QPointF(30, 30), 101);
-        placeItem(playGround, QStringLiteral("ring"), QPointF(60, 90), 102);
-        placeItem(playGround, QStringLiteral("wide"), QPointF(90, 120), 103);
-        playGround->undoStack()->undo();
-    }
-    static QAction *actionNamed(TopLevel &window, const QString &text)
-    {
-        const QList<QAction *> actions = window.findChildren<QAction *>();
-        for (QAction *action : actions) {
-            if (action->text() == text)
-                return action;
-        }
-        return nullptr;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -92,7 +75,7 @@ private slots:
         TopLevel window;
         FileDialogDriver driver(catcher, &window);
         PlayGround *playGround = playGroundOf(window);
-        decorate(playGround);
+        decorateBoard(playGround);
         const QList<ItemState> items = itemStates(playGround->scene());
 
         QVERIFY(QMetaObject::invokeMethod(&window, slot.constData()));
@@ -183,7 +166,7 @@ private slots:
         FileDialogDriver driver(catcher, &window);
         driver.answer = file;
         PlayGround *playGround = playGroundOf(window);
-        decorate(playGround);
+        decorateBoard(playGround);
         const QList<ItemState> items = itemStates(playGround->scene());
         QByteArray saved;
         if (slot == "fileSave") {
@@ -240,7 +223,7 @@ private slots:
         TopLevel window;
         FileDialogDriver driver(catcher, &window);
         PlayGround *playGround = playGroundOf(window);
-        decorate(playGround);
+        decorateBoard(playGround);
         const QList<ItemState> items = itemStates(playGround->scene());
         driver.answer = m_dir.filePath(QStringLiteral("board.stickface"));
         QFile::remove(driver.answer);
@@ -273,11 +256,11 @@ private slots:
         ModalCatcher catcher;
         TopLevel window;
         PlayGround *playGround = playGroundOf(window);
-        decorate(playGround);
+        decorateBoard(playGround);
         QUndoStack *defaultStack = playGround->undoStack();
         const QList<ItemState> defaultItems = itemStates(playGround->scene());
         window.selectGameboard(otherTheme);
-        decorate(playGround);
+        decorateBoard(playGround);
         QAction *undo = actionNamed(window, QStringLiteral("&Undo"));
         QAction *redo = actionNamed(window, QStringLiteral("&Redo"));
         QVERIFY(undo && redo);
@@ -307,7 +290,7 @@ private slots:
         ModalCatcher catcher;
         TopLevel window;
         PlayGround *playGround = playGroundOf(window);
-        decorate(playGround);
+        decorateBoard(playGround);
         window.openBoardFile(QString());
         QVERIFY(catcher.messages.isEmpty());
         QCOMPARE(playGround->undoStack()->count(), 3);

@@ -449,7 +449,7 @@ private slots:
                    QStringLiteral("name=\"L\" gameboard=\"long.svg\""),
                    QStringLiteral("<object name=\"red\"/>"));
         TopLevel window;
-        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        auto playGround = playGroundOf(window);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -492,7 +492,7 @@ private slots:
         QFile::remove(picsFolder() + QStringLiteral("other.theme"));
         ModalCatcher catcher;
         TopLevel window;
-        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        auto playGround = playGroundOf(window);
         QCOMPARE(catcher.texts(), QStringList { u"Error while loading the playground."_s });
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

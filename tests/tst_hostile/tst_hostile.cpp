@@ -191,15 +191,6 @@ class TestHostile : public QObject
 private:
     QTemporaryDir m_dir;
 
-    // A board worth keeping: two items and a history of three steps, one of them undone.
-    static void decorate(PlayGround *playGround)
-    {
-        placeItem(playGround, QStringLiteral("red"), QPointF(30, 30), 101);
-        placeItem(playGround, QStringLiteral("blue"), QPointF(60, 90), 102);
-        placeItem(playGround, QStringLiteral("wide"), QPointF(90, 120), 103);
-        playGround->undoStack()->undo();
-    }
-
     static void verifyUnchanged(TopLevel &window, const ShownBoard &before)
     {
         PlayGround *playGround = playGroundOf(window);
@@ -288,7 +279,7 @@ private slots:
         writeFile(file, bytes);
         TopLevel window;
         PlayGround *playGround = playGroundOf(window);
-        decorate(playGround);
+        decorateBoard(playGround);
         const ShownBoard before(playGround);
 
         ModalCatcher catcher;
@@ -347,7 +338,7 @@ private slots:
 
         TopLevel window;
         PlayGround *playGround = playGroundOf(window);
-        decorate(playGround);
+        decorateBoard(playGround);
         const ShownBoard before(playGround);
         ModalCatcher catcher;
         const qint64 rssBefore = statusMemory("VmRSS");
@@ -465,10 +456,7 @@ private slots:
         QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
         QDir().mkpath(soundsFolder() + QStringLiteral("Laughs"));
         QDir().mkpath(soundsFolder() + QStringLiteral("Deep"));
-        {
-            QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
-            settings.setValue(QStringLiteral("Language"), QStringLiteral("test.soundtheme"));
-        }
+        putStored(QStringLiteral("Language"), QStringLiteral("test.soundtheme"));
         QString file;
         if (kind == QLatin1String("theme")) {
             file = QStringLiteral("hostile.theme");
@@ -711,7 +699,7 @@ private slots:
         TopLevel window;
         QCOMPARE(catcher.texts(), QStringList());
         PlayGround *playGround = playGroundOf(window);
-        decorate(playGround);
+        decorateBoard(playGround);
         const ShownBoard before(playGround);
         QAction *entry = gameboardAction(&window, theme);
         QCOMPARE(bool(entry), listed);
@@ -768,7 +756,7 @@ private slots:
         QCOMPARE(catcher.texts(), QStringList());
         QVERIFY(!gameboardAction(&window, fileName));
         PlayGround *playGround = playGroundOf(window);
-        decorate(playGround);
+        decorateBoard(playGround);
         const ShownBoard before(playGround);
         if (kind == QLatin1String("theme")) {
             QVERIFY(!playGround->loadGameboard(fileName));
@@ -824,10 +812,7 @@ private slots:
                                  "</soundtheme>")
                       .arg(file.toHtmlEscaped())
                       .toUtf8());
-        {
-            QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
-            settings.setValue(QStringLiteral("Language"), QStringLiteral("test.soundtheme"));
-        }
+        putStored(QStringLiteral("Language"), QStringLiteral("test.soundtheme"));
         ModalCatcher catcher;
         TopLevel window;
         QCOMPARE(catcher.texts(), QStringList());

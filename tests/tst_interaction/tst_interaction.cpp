@@ -108,13 +108,7 @@ struct Game
         return nullptr;
     }
 
-    QAction *action(const QString &text) const
-    {
-        for (QAction *action : window->findChildren<QAction *>())
-            if (action->text() == text)
-                return action;
-        return nullptr;
-    }
+    QAction *action(const QString &text) const { return actionNamed(*window, text); }
 
     QAction *gameboardAction(const QString &themeFile) const
     {
@@ -164,9 +158,8 @@ private slots:
         writeFile(
             soundsFolder() + QStringLiteral("test.soundtheme"),
             QStringLiteral("<soundtheme name=\"Test\">\n%1</soundtheme>\n").arg(sounds).toUtf8());
-        QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
-        settings.setValue(QStringLiteral("Language"), QStringLiteral("test.soundtheme"));
-        settings.setValue(QStringLiteral("Sound"), QStringLiteral("on"));
+        putStored(QStringLiteral("Language"), QStringLiteral("test.soundtheme"));
+        putStored(QStringLiteral("Sound"), QStringLiteral("on"));
     }
 
     void knownViewSize()
@@ -187,7 +180,7 @@ private slots:
         TopLevel window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        auto playGround = playGroundOf(window);
         QVERIFY(!playGround->scene());
         for (const QPoint &point : { QPoint(10, 10), QPoint(100, 80), QPoint(0, 0) }) {
             QTest::mouseClick(playGround->viewport(), Qt::LeftButton, Qt::NoModifier, point);

@@ -523,9 +523,8 @@ private slots:
     {
         QFETCH(bool, languageLoaded);
         if (languageLoaded) {
-            QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
-            settings.setValue(QStringLiteral("Sound"), QStringLiteral("on"));
-            settings.setValue(QStringLiteral("Language"), QStringLiteral("fixture.soundtheme"));
+            putStored(QStringLiteral("Sound"), QStringLiteral("on"));
+            putStored(QStringLiteral("Language"), QStringLiteral("fixture.soundtheme"));
         }
         TopLevel window;
         QAction *noSound = menuEntry(window, u"&Speech"_s, u"&No Sound"_s);
@@ -547,8 +546,7 @@ private slots:
         QVERIFY(noSound->isChecked());
         QVERIFY(!window.soundEnabled());
         QCOMPARE(stored(QStringLiteral("Sound")), QStringLiteral("off"));
-        QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
-        QCOMPARE(settings.value(QStringLiteral("Language")).toString(),
+        QCOMPARE(stored(QStringLiteral("Language")),
                  languageLoaded ? QStringLiteral("fixture.soundtheme") : QString());
     }
 

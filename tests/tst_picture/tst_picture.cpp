@@ -162,9 +162,7 @@ private slots:
     // view's background colour, not whatever memory held.
     void unpaintedPixelsAreTransparent()
     {
-        QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
-        settings.setValue(QStringLiteral("Gameboard"), QStringLiteral("holes.theme"));
-        settings.sync();
+        putStored(QStringLiteral("Gameboard"), QStringLiteral("holes.theme"));
         TopLevel window;
         PlayGround *playGround = playGroundOf(window);
         QCOMPARE(playGround->currentGameboard(), QStringLiteral("holes.theme"));

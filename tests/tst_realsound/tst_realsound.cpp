@@ -130,7 +130,7 @@ private slots:
         QMediaPlayer *media = players.first();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto view = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        auto view = playGroundOf(window);
         QVERIFY(view);
         QAction *noSound = speechEntry(window, QStringLiteral("&No Sound"));
         QAction *english = speechEntry(window, QStringLiteral("English"));
@@ -187,9 +187,8 @@ private:
         writeFile(
             soundsFolder() + QStringLiteral("english.soundtheme"),
             R"(<soundtheme name="English"><sound name="Red" file="English/word.ogg"/></soundtheme>)");
-        QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
-        settings.setValue(QStringLiteral("Sound"), QStringLiteral("on"));
-        settings.setValue(QStringLiteral("Language"), QStringLiteral("english.soundtheme"));
+        putStored(QStringLiteral("Sound"), QStringLiteral("on"));
+        putStored(QStringLiteral("Language"), QStringLiteral("english.soundtheme"));
     }
 
     void startServer()

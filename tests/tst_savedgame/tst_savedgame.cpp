@@ -55,14 +55,6 @@ private:
     QTemporaryDir m_dir;
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
-    // A board worth keeping: two items and a history of three steps, one of them undone.
-    static void decorate(PlayGround *playGround)
-    {
-        placeItem(playGround, QStringLiteral("red"), QPointF(30, 30), 101);
-        placeItem(playGround, QStringLiteral("blue"), QPointF(60, 90), 102);
-        placeItem(playGround, QStringLiteral("wide"), QPointF(90, 120), 103);
-        playGround->undoStack()->undo();
-    }
 
 private slots:
     void initTestCase()
@@ -317,7 +309,7 @@ private slots:
                                 + record(55, 66, QStringLiteral("red"), 2)));
         TopLevel window;
         PlayGround *playGround = playGroundOf(window);
-        decorate(playGround);
+        decorateBoard(playGround);
         QGraphicsScene *defaultScene = playGround->scene();
         QUndoStack *defaultStack = playGround->undoStack();
         const QList<ItemState> defaultItems = itemStates(defaultScene);
@@ -326,10 +318,7 @@ private slots:
         QCOMPARE(playGround->currentGameboard(), otherTheme);
         QVERIFY(gameboardAction(&window, otherTheme)->isChecked());
         QVERIFY(!gameboardAction(&window, defaultTheme)->isChecked());
-        QCOMPARE(QSettings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"))
-                     .value(QStringLiteral("Gameboard"))
-                     .toString(),
-                 otherTheme);
+        QCOMPARE(stored(QStringLiteral("Gameboard")), otherTheme);
         QVERIFY(playGround->scene() != defaultScene);
         QCOMPARE(playGround->undoGroup()->activeStack(), playGround->undoStack());
         QCOMPARE(itemStates(playGround->scene()),
@@ -352,7 +341,7 @@ private slots:
                   savedGame(headerV4, defaultTheme, record(70, 80, QStringLiteral("ring"), 5)));
         TopLevel window;
         PlayGround *playGround = playGroundOf(window);
-        decorate(playGround);
+        decorateBoard(playGround);
         QVERIFY(playGround->undoStack()->canRedo());
         QCOMPARE(playGround->loadBoard(path(QStringLiteral("same.stickface"))), LoadResult::Ok);
         QCOMPARE(itemStates(playGround->scene()),
@@ -387,7 +376,7 @@ private slots:
         writeFile(path(QStringLiteral("notsaved.stickface")), bytes);
         TopLevel window;
         PlayGround *playGround = playGroundOf(window);
-        decorate(playGround);
+        decorateBoard(playGround);
         const QList<ItemState> items = itemStates(playGround->scene());
         QCOMPARE(playGround->loadBoard(path(QStringLiteral("notsaved.stickface"))),
                  LoadResult::OldVersion);
@@ -448,7 +437,7 @@ private slots:
 
         TopLevel window;
         PlayGround *playGround = playGroundOf(window);
-        decorate(playGround);
+        decorateBoard(playGround);
         QGraphicsScene *scene = playGround->scene();
         const QList<ItemState> items = itemStates(scene);
 
@@ -479,7 +468,7 @@ private slots:
         playGround->undoStack()->redo();
 
         window.selectGameboard(defaultTheme);
-        decorate(playGround);
+        decorateBoard(playGround);
         const QList<ItemState> defaultItems = itemStates(playGround->scene());
         QGraphicsScene *defaultScene = playGround->scene();
 

@@ -130,7 +130,7 @@ struct Ui
 {
     explicit Ui(TopLevel &window)
         : window(window)
-        , playGround(window.findChild<PlayGround *>(QStringLiteral("playGround")))
+        , playGround(playGroundOf(window))
         , boards(menuTitled(window, QStringLiteral("&Game Board")))
         , speech(menuTitled(window, QStringLiteral("&Speech")))
         , noSound(speech->actions().first())

@@ -193,10 +193,7 @@ class TestShippedData : public QObject
     std::unique_ptr<TopLevel> m_window;
     QStringList m_startMessages;
 
-    PlayGround *playGround()
-    {
-        return m_window->findChild<PlayGround *>(QStringLiteral("playGround"));
-    }
+    PlayGround *playGround() { return playGroundOf(*m_window); }
 
     void gameboardRows()
     {

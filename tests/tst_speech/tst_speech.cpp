@@ -404,11 +404,8 @@ private slots:
 </soundtheme>)");
         writeSound(QStringLiteral("Fixture/red.wav"));
         writeSound(QStringLiteral("Fixture/blue.wav"));
-        {
-            QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
-            settings.setValue(QStringLiteral("Sound"), QStringLiteral("on"));
-            settings.setValue(QStringLiteral("Language"), QStringLiteral("fixture.soundtheme"));
-        }
+        putStored(QStringLiteral("Sound"), QStringLiteral("on"));
+        putStored(QStringLiteral("Language"), QStringLiteral("fixture.soundtheme"));
         TopLevel window;
         QVERIFY(window.soundEnabled());
         const QList<QMediaPlayer *> players { window.findChild<SpeechPlayer *>()->mediaObject() };
@@ -416,7 +413,7 @@ private slots:
         QMediaPlayer *media = players.first();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto view = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        auto view = playGroundOf(window);
         auto click = [view](QPointF scenePoint) {
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(scenePoint));
         };
