@@ -21,10 +21,6 @@ public:
     {
         QString menuText;
         QString fileName;
-        bool operator==(const Gameboard &other) const
-        {
-            return menuText == other.menuText && fileName == other.fileName;
-        }
     };
 
     void playSound(const QString &soundName) override;
