@@ -5,9 +5,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
+#include <QColor>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -23,11 +26,29 @@ void isolateSettings()
     clearSettings();
 }
 
+// The store's names are spelt out here rather than taken from the program, so that a test
+// sees a change of them: it would lose every user's settings.
 void clearSettings()
 {
     QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
     settings.clear();
     settings.sync();
+}
+
+QString stored(const QString &key)
+{
+    return QSettings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy")).value(key).toString();
+}
+
+bool storeHolds(const QString &key)
+{
+    return QSettings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy")).contains(key);
+}
+
+void putStored(const QString &key, const QString &value)
+{
+    QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
+    settings.setValue(key, value);
 }
 
 QString picsFolder()
@@ -62,6 +83,17 @@ void writeFile(const QString &path, const QByteArray &content)
     file.write(content);
 }
 
+QByteArray pngBytes(const QColor &colour, const QSize &size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 QByteArray fixtureDrawing()
 {
     return QByteArrayLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -90,6 +122,15 @@ void writeFixtureGameboard(const QString &themeFile, const QString &displayName,
 )")
                               .arg(displayName.toHtmlEscaped(), drawingFile, bgcolor);
     writeFile(picsFolder() + themeFile, theme.toUtf8());
+}
+
+void resetToFixtureGameboards()
+{
+    clearSettings();
+    resetDataFolders();
+    writeFixtureGameboard(QStringLiteral("default_theme.theme"), QStringLiteral("&Default"));
+    writeFixtureGameboard(QStringLiteral("other.theme"), QStringLiteral("&Other"),
+                          QStringLiteral("red"));
 }
 
 ModalCatcher::ModalCatcher()

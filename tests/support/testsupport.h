@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+class QColor;
+class QSize;
 class QWidget;
 
 namespace TestSupport {
@@ -14,6 +16,10 @@ namespace TestSupport {
 void isolateSettings();
 // Empties the settings store.
 void clearSettings();
+// The program's settings store, read and written as the program would at its next access.
+QString stored(const QString &key);
+bool storeHolds(const QString &key);
+void putStored(const QString &key, const QString &value);
 
 // The folders beside the test executable that the program reads its data from.
 QString picsFolder();
@@ -22,6 +28,8 @@ QString iconsFolder();
 // Removes and recreates pics/, sounds/ and icons/ beside the test executable.
 void resetDataFolders();
 void writeFile(const QString &path, const QByteArray &content);
+// A PNG file of one colour: a file of a valid format that is not the one asked for.
+QByteArray pngBytes(const QColor &colour, const QSize &size);
 
 // A small gameboard drawing of 400 x 300 units. The background area is (20, 20, 240, 200).
 // Palette elements (none of them overlaps the area):
@@ -36,6 +44,10 @@ QByteArray fixtureDrawing();
 void writeFixtureGameboard(const QString &themeFile, const QString &displayName,
                            const QString &bgcolor = QStringLiteral("#336699"),
                            const QString &drawingFile = QStringLiteral("fixture.svg"));
+// The start of most test functions: an empty settings store and data folders that hold only
+// the fixture gameboards default_theme.theme ("&Default", background #336699) and
+// other.theme ("&Other", background red).
+void resetToFixtureGameboards();
 
 // Records every modal message box that opens while it lives and closes it with its accept
 // button (OK, or Yes for a question). Other modal dialogs go to the handler, if one is set,

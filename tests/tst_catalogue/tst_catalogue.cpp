@@ -4,6 +4,7 @@
 #include "speechplayer.h"
 #include "testsupport.h"
 #include "toplevel.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -19,6 +20,7 @@
 #include <unistd.h>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -48,16 +50,6 @@ void writeSoundTheme(const QString &fileName, const QString &name, const QString
     writeFile(soundsFolder() + file, "RIFF");
     if (makeFolder)
         QDir().mkpath(soundsFolder() + name);
-}
-
-QMenu *menuTitled(TopLevel &window, const QString &title)
-{
-    const QList<QAction *> actions = window.menuBar()->actions();
-    for (QAction *action : actions) {
-        if (action->menu() && action->text() == title)
-            return action->menu();
-    }
-    return nullptr;
 }
 
 QMenu *gameboardMenu(TopLevel &window)
@@ -102,16 +94,6 @@ QList<QAction *> languageEntries(TopLevel &window)
     return speechMenu(window)->actions().mid(1);
 }
 
-QAction *entryFor(QMenu *menu, const QString &fileName)
-{
-    const QList<QAction *> actions = menu->actions();
-    for (QAction *action : actions) {
-        if (action->data().toString() == fileName)
-            return action;
-    }
-    return nullptr;
-}
-
 // The sound file that speaking "Red" hands to the media player, relative to the sounds folder.
 QString spokenRed(TopLevel &window)
 {
@@ -120,13 +102,6 @@ QString spokenRed(TopLevel &window)
     player->setSource(QUrl());
     window.playSound(QStringLiteral("Red"));
     return player->source().toLocalFile().mid(soundsFolder().size());
-}
-
-QString storedLanguage()
-{
-    return QSettings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"))
-        .value(QStringLiteral("Language"))
-        .toString();
 }
 
 enum class BadEntry {
@@ -162,60 +137,64 @@ private slots:
         QTest::addColumn<QStringList>("names"); // a null name: no "name" attribute
         QTest::addColumn<QStringList>("expected"); // file names in menu order
 
-        QTest::newRow("listing order reversed") << QStringList { "a.theme", "b.theme", "c.theme" }
-                                                << QStringList { "Zebra", "Moon", "Apple" }
-                                                << QStringList { "c.theme", "b.theme", "a.theme" };
-        QTest::newRow("listing order kept") << QStringList { "a.theme", "b.theme", "c.theme" }
-                                            << QStringList { "Apple", "Moon", "Zebra" }
-                                            << QStringList { "a.theme", "b.theme", "c.theme" };
-        QTest::newRow("shuffled") << QStringList { "a.theme", "b.theme", "c.theme", "d.theme",
-                                                   "e.theme", "f.theme", "g.theme" }
-                                  << QStringList { "Kiwi",   "Apple",  "Zebra", "Mango",
-                                                   "Banana", "Cherry", "Lime" }
-                                  << QStringList { "b.theme", "e.theme", "f.theme", "a.theme",
-                                                   "g.theme", "d.theme", "c.theme" };
+        QTest::newRow("listing order reversed")
+            << QStringList { u"a.theme"_s, u"b.theme"_s, u"c.theme"_s }
+            << QStringList { u"Zebra"_s, u"Moon"_s, u"Apple"_s }
+            << QStringList { u"c.theme"_s, u"b.theme"_s, u"a.theme"_s };
+        QTest::newRow("listing order kept")
+            << QStringList { u"a.theme"_s, u"b.theme"_s, u"c.theme"_s }
+            << QStringList { u"Apple"_s, u"Moon"_s, u"Zebra"_s }
+            << QStringList { u"a.theme"_s, u"b.theme"_s, u"c.theme"_s };
+        QTest::newRow("shuffled") << QStringList { u"a.theme"_s, u"b.theme"_s, u"c.theme"_s,
+                                                   u"d.theme"_s, u"e.theme"_s, u"f.theme"_s,
+                                                   u"g.theme"_s }
+                                  << QStringList { u"Kiwi"_s,   u"Apple"_s,  u"Zebra"_s, u"Mango"_s,
+                                                   u"Banana"_s, u"Cherry"_s, u"Lime"_s }
+                                  << QStringList { u"b.theme"_s, u"e.theme"_s, u"f.theme"_s,
+                                                   u"a.theme"_s, u"g.theme"_s, u"d.theme"_s,
+                                                   u"c.theme"_s };
         QTest::newRow("upper case before lower case")
-            << QStringList { "a.theme", "b.theme" } << QStringList { "apple", "Banana" }
-            << QStringList { "b.theme", "a.theme" };
+            << QStringList { u"a.theme"_s, u"b.theme"_s } << QStringList { u"apple"_s, u"Banana"_s }
+            << QStringList { u"b.theme"_s, u"a.theme"_s };
         QTest::newRow("ampersand before letters")
-            << QStringList { "a.theme", "b.theme" } << QStringList { "Apple", "&Zoo" }
-            << QStringList { "b.theme", "a.theme" };
+            << QStringList { u"a.theme"_s, u"b.theme"_s } << QStringList { u"Apple"_s, u"&Zoo"_s }
+            << QStringList { u"b.theme"_s, u"a.theme"_s };
         QTest::newRow("ampersand before digits")
-            << QStringList { "a.theme", "b.theme" } << QStringList { "1 Board", "&Zoo" }
-            << QStringList { "b.theme", "a.theme" };
-        QTest::newRow("digits by code unit")
-            << QStringList { "a.theme", "b.theme" } << QStringList { "9 Lives", "10 Lives" }
-            << QStringList { "b.theme", "a.theme" };
-        QTest::newRow("prefix first")
-            << QStringList { "a.theme", "b.theme" } << QStringList { "Appleton", "Apple" }
-            << QStringList { "b.theme", "a.theme" };
+            << QStringList { u"a.theme"_s, u"b.theme"_s } << QStringList { u"1 Board"_s, u"&Zoo"_s }
+            << QStringList { u"b.theme"_s, u"a.theme"_s };
+        QTest::newRow("digits by code unit") << QStringList { u"a.theme"_s, u"b.theme"_s }
+                                             << QStringList { u"9 Lives"_s, u"10 Lives"_s }
+                                             << QStringList { u"b.theme"_s, u"a.theme"_s };
+        QTest::newRow("prefix first") << QStringList { u"a.theme"_s, u"b.theme"_s }
+                                      << QStringList { u"Appleton"_s, u"Apple"_s }
+                                      << QStringList { u"b.theme"_s, u"a.theme"_s };
         QTest::newRow("not locale order")
-            << QStringList { "a.theme", "b.theme" } << QStringList { "Äpfel", "Zebra" }
-            << QStringList { "b.theme", "a.theme" };
+            << QStringList { u"a.theme"_s, u"b.theme"_s } << QStringList { u"Äpfel"_s, u"Zebra"_s }
+            << QStringList { u"b.theme"_s, u"a.theme"_s };
         QTest::newRow("equal names, later listed first")
-            << QStringList { "a.theme", "b.theme" } << QStringList { "Same", "Same" }
-            << QStringList { "b.theme", "a.theme" };
+            << QStringList { u"a.theme"_s, u"b.theme"_s } << QStringList { u"Same"_s, u"Same"_s }
+            << QStringList { u"b.theme"_s, u"a.theme"_s };
         QTest::newRow("equal names among others")
-            << QStringList { "a.theme", "b.theme", "c.theme", "d.theme", "e.theme" }
-            << QStringList { "Same", "Alpha", "Same", "Zulu", "Same" }
-            << QStringList { "b.theme", "e.theme", "c.theme", "a.theme", "d.theme" };
+            << QStringList { u"a.theme"_s, u"b.theme"_s, u"c.theme"_s, u"d.theme"_s, u"e.theme"_s }
+            << QStringList { u"Same"_s, u"Alpha"_s, u"Same"_s, u"Zulu"_s, u"Same"_s }
+            << QStringList { u"b.theme"_s, u"e.theme"_s, u"c.theme"_s, u"a.theme"_s, u"d.theme"_s };
         // The folder is listed ignoring case (a before B), so B.theme counts as the later one.
         QTest::newRow("equal names, listing ignores case")
-            << QStringList { "a.theme", "B.theme" } << QStringList { "Same", "Same" }
-            << QStringList { "B.theme", "a.theme" };
+            << QStringList { u"a.theme"_s, u"B.theme"_s } << QStringList { u"Same"_s, u"Same"_s }
+            << QStringList { u"B.theme"_s, u"a.theme"_s };
         QTest::newRow("no name attribute listed last")
-            << QStringList { "a.theme", "b.theme" } << QStringList { "Apple", QString() }
-            << QStringList { "b.theme", "a.theme" };
+            << QStringList { u"a.theme"_s, u"b.theme"_s } << QStringList { u"Apple"_s, QString() }
+            << QStringList { u"b.theme"_s, u"a.theme"_s };
         QTest::newRow("no name attribute listed first")
-            << QStringList { "a.theme", "b.theme" } << QStringList { QString(), "Apple" }
-            << QStringList { "a.theme", "b.theme" };
+            << QStringList { u"a.theme"_s, u"b.theme"_s } << QStringList { QString(), u"Apple"_s }
+            << QStringList { u"a.theme"_s, u"b.theme"_s };
         QTest::newRow("empty name attribute")
-            << QStringList { "a.theme", "b.theme" } << QStringList { "&Zoo", "" }
-            << QStringList { "b.theme", "a.theme" };
+            << QStringList { u"a.theme"_s, u"b.theme"_s } << QStringList { u"&Zoo"_s, u""_s }
+            << QStringList { u"b.theme"_s, u"a.theme"_s };
         QTest::newRow("extension in any case")
-            << QStringList { "ZOO.THEME", "barn.Theme", "cave.theme" }
-            << QStringList { "Zoo", "Barn", "Cave" }
-            << QStringList { "barn.Theme", "cave.theme", "ZOO.THEME" };
+            << QStringList { u"ZOO.THEME"_s, u"barn.Theme"_s, u"cave.theme"_s }
+            << QStringList { u"Zoo"_s, u"Barn"_s, u"Cave"_s }
+            << QStringList { u"barn.Theme"_s, u"cave.theme"_s, u"ZOO.THEME"_s };
     }
 
     void gameboardMenuSortedByText()
@@ -281,7 +260,7 @@ private slots:
                 break;
             case BadEntry::Folder:
                 // A folder that even holds a well-formed file of the same name.
-                writeFile(path + QStringLiteral("/bad.theme"), xmlFile("gameboard", "Bad"));
+                writeFile(path + QStringLiteral("/bad.theme"), xmlFile("gameboard", u"Bad"_s));
                 break;
             case BadEntry::DanglingLink:
                 QVERIFY(QFile::link(path + QStringLiteral(".missing"), path));
@@ -289,13 +268,13 @@ private slots:
             case BadEntry::Hidden: {
                 const QString hidden
                     = QFileInfo(path).path() + QStringLiteral("/.") + QFileInfo(path).fileName();
-                writeFile(hidden, xmlFile("gameboard", "Bad"));
+                writeFile(hidden, xmlFile("gameboard", u"Bad"_s));
                 break;
             }
             case BadEntry::Unreadable:
                 if (geteuid() == 0)
                     QSKIP("root reads every file");
-                writeFile(path, xmlFile("gameboard", "Bad"));
+                writeFile(path, xmlFile("gameboard", u"Bad"_s));
                 QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
                 break;
             }
@@ -345,7 +324,7 @@ private slots:
                  QStringList { QStringLiteral("Error while loading the playground.") });
 
         // Without an entry nothing is loaded, even a file the play area could load.
-        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        auto playGround = playGroundOf(window);
         catcher.messages.clear();
         window.selectGameboard(QStringLiteral("default_theme.theme.bak"));
         QCOMPARE(playGround->currentGameboard(), QString());
@@ -360,19 +339,21 @@ private slots:
         QTest::addColumn<QStringList>("expected"); // file names in menu order
 
         QTest::newRow("by file name, not display name")
-            << QStringList { "a.soundtheme", "b.soundtheme", "c.soundtheme" }
-            << QStringList { "Zulu", "alpha", "&Mid" }
-            << QStringList { "a.soundtheme", "b.soundtheme", "c.soundtheme" };
+            << QStringList { u"a.soundtheme"_s, u"b.soundtheme"_s, u"c.soundtheme"_s }
+            << QStringList { u"Zulu"_s, u"alpha"_s, u"&Mid"_s }
+            << QStringList { u"a.soundtheme"_s, u"b.soundtheme"_s, u"c.soundtheme"_s };
         QTest::newRow("file names ignoring case")
-            << QStringList { "c.soundtheme", "B.soundtheme", "a.soundtheme" }
-            << QStringList { "Alpha", "Beta", "Gamma" }
-            << QStringList { "a.soundtheme", "B.soundtheme", "c.soundtheme" };
+            << QStringList { u"c.soundtheme"_s, u"B.soundtheme"_s, u"a.soundtheme"_s }
+            << QStringList { u"Alpha"_s, u"Beta"_s, u"Gamma"_s }
+            << QStringList { u"a.soundtheme"_s, u"B.soundtheme"_s, u"c.soundtheme"_s };
         QTest::newRow("extension in any case")
-            << QStringList { "X.SOUNDTHEME", "a.SoundTheme" } << QStringList { "Xhosa", "Amharic" }
-            << QStringList { "a.SoundTheme", "X.SOUNDTHEME" };
+            << QStringList { u"X.SOUNDTHEME"_s, u"a.SoundTheme"_s }
+            << QStringList { u"Xhosa"_s, u"Amharic"_s }
+            << QStringList { u"a.SoundTheme"_s, u"X.SOUNDTHEME"_s };
         QTest::newRow("equal display names")
-            << QStringList { "one.soundtheme", "two.soundtheme" } << QStringList { "Same", "Same" }
-            << QStringList { "one.soundtheme", "two.soundtheme" };
+            << QStringList { u"one.soundtheme"_s, u"two.soundtheme"_s }
+            << QStringList { u"Same"_s, u"Same"_s }
+            << QStringList { u"one.soundtheme"_s, u"two.soundtheme"_s };
     }
 
     void languagesInListingOrder()
@@ -463,7 +444,7 @@ private slots:
             QVERIFY(!english->isChecked());
             QVERIFY(speechMenu(window)->actions().first()->isChecked());
             QCOMPARE(spokenRed(window), QString());
-            QCOMPARE(storedLanguage(), QString());
+            QCOMPARE(stored(QStringLiteral("Language")), QString());
             QCOMPARE(catcher.texts(), QStringList());
         }
 
@@ -476,7 +457,7 @@ private slots:
         english->trigger();
         QVERIFY(english->isChecked());
         QCOMPARE(spokenRed(window), QStringLiteral("audio/red.wav"));
-        QCOMPARE(storedLanguage(), QStringLiteral("english.soundtheme"));
+        QCOMPARE(stored(QStringLiteral("Language")), QStringLiteral("english.soundtheme"));
     }
 
     void entriesCheckableInExclusiveGroups()
@@ -564,7 +545,7 @@ private slots:
 
         ModalCatcher catcher;
         TopLevel window;
-        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        auto playGround = playGroundOf(window);
         QMenu *boards = gameboardMenu(window);
         QMenu *speech = speechMenu(window);
 
@@ -583,7 +564,7 @@ private slots:
                                      QStringLiteral("a.soundtheme") }) {
             window.selectLanguage(file);
             QCOMPARE(checkedDataOf(speech->actions()), QStringList { file });
-            QCOMPARE(spokenRed(window), QStringLiteral("Same/") + file.at(0) + ".wav");
+            QCOMPARE(spokenRed(window), QStringLiteral("Same/") + file.at(0) + u".wav"_s);
         }
         QCOMPARE(catcher.texts(), QStringList());
 
@@ -595,7 +576,7 @@ private slots:
         window.selectLanguage(QStringLiteral(".hidden.soundtheme"));
         QCOMPARE(catcher.texts(),
                  QStringList { QStringLiteral("Error while loading the sound file.") });
-        QCOMPARE(storedLanguage(), QStringLiteral("a.soundtheme"));
+        QCOMPARE(stored(QStringLiteral("Language")), QStringLiteral("a.soundtheme"));
         QVERIFY(speech->actions().first()->isChecked());
     }
 
@@ -623,10 +604,10 @@ private slots:
         QVERIFY(!window.soundEnabled());
 
         entryFor(speech, QStringLiteral("good.soundtheme"))->trigger();
-        QCOMPARE(checkedDataOf(speech->actions()), QStringList { "good.soundtheme" });
+        QCOMPARE(checkedDataOf(speech->actions()), QStringList { u"good.soundtheme"_s });
         QVERIFY(window.soundEnabled());
         QCOMPARE(spokenRed(window), QStringLiteral("Good/red.wav"));
-        QCOMPARE(storedLanguage(), QStringLiteral("good.soundtheme"));
+        QCOMPARE(stored(QStringLiteral("Language")), QStringLiteral("good.soundtheme"));
         QCOMPARE(catcher.texts().size(), 1);
     }
 };

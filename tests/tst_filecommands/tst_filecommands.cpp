@@ -3,15 +3,14 @@
 #include "testsupport.h"
 #include "toplevel.h"
 
-#include <QBuffer>
 #include <QFileDialog>
-#include <QImage>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 using namespace FileTestSupport;
 
 namespace {
@@ -23,17 +22,6 @@ const QString oldVersionText
                      "cannot be opened with this version.");
 const QString loadFailedText = QStringLiteral("Could not load file.");
 const QString saveFailedText = QStringLiteral("Could not save file.");
-
-QByteArray pngBytes()
-{
-    QImage image(8, 8, QImage::Format_ARGB32);
-    image.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 // The file dialog's own question before it overwrites an existing file; the catcher answers
 // it with Yes.
@@ -56,27 +44,6 @@ class TestFileCommands : public QObject
 private:
     QTemporaryDir m_dir;
 
-    static PlayGround *playGroundOf(TopLevel &window)
-    {
-        return window.findChild<PlayGround *>(QStringLiteral("playGround"));
-    }
-    static void decorate(PlayGround *playGround)
-    {
-        placeItem(playGround, QStringLiteral("red"), QPointF(30, 30), 101);
-        placeItem(playGround, QStringLiteral("ring"), QPointF(60, 90), 102);
-        placeItem(playGround, QStringLiteral("wide"), QPointF(90, 120), 103);
-        playGround->undoStack()->undo();
-    }
-    static QAction *actionNamed(TopLevel &window, const QString &text)
-    {
-        const QList<QAction *> actions = window.findChildren<QAction *>();
-        for (QAction *action : actions) {
-            if (action->text() == text)
-                return action;
-        }
-        return nullptr;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -84,13 +51,7 @@ private slots:
         QVERIFY(m_dir.isValid());
     }
 
-    void init()
-    {
-        clearSettings();
-        resetDataFolders();
-        writeFixtureGameboard(defaultTheme, QStringLiteral("&Default"));
-        writeFixtureGameboard(otherTheme, QStringLiteral("&Other"), QStringLiteral("red"));
-    }
+    void init() { resetToFixtureGameboards(); }
 
     // Load and Save ask through Qt's file dialog, titled "Blip Buddy", for saved game files
     // only; cancelling does nothing and shows nothing.
@@ -114,7 +75,7 @@ private slots:
         TopLevel window;
         FileDialogDriver driver(catcher, &window);
         PlayGround *playGround = playGroundOf(window);
-        decorate(playGround);
+        decorateBoard(playGround);
         const QList<ItemState> items = itemStates(playGround->scene());
 
         QVERIFY(QMetaObject::invokeMethod(&window, slot.constData()));
@@ -147,8 +108,9 @@ private slots:
 
         const QByteArray good
             = savedGame(headerV4, otherTheme, record(40, 50, QStringLiteral("ring"), 6));
-        QTest::newRow("load a PNG picture") << QByteArray("fileOpen") << QStringLiteral("file")
-                                            << pngBytes() << QStringList { oldVersionText };
+        QTest::newRow("load a PNG picture")
+            << QByteArray("fileOpen") << QStringLiteral("file") << pngBytes(Qt::blue, QSize(8, 8))
+            << QStringList { oldVersionText };
         QTest::newRow("load an empty file") << QByteArray("fileOpen") << QStringLiteral("file")
                                             << QByteArray() << QStringList { oldVersionText };
         QTest::newRow("load a version 5 file")
@@ -204,7 +166,7 @@ private slots:
         FileDialogDriver driver(catcher, &window);
         driver.answer = file;
         PlayGround *playGround = playGroundOf(window);
-        decorate(playGround);
+        decorateBoard(playGround);
         const QList<ItemState> items = itemStates(playGround->scene());
         QByteArray saved;
         if (slot == "fileSave") {
@@ -261,7 +223,7 @@ private slots:
         TopLevel window;
         FileDialogDriver driver(catcher, &window);
         PlayGround *playGround = playGroundOf(window);
-        decorate(playGround);
+        decorateBoard(playGround);
         const QList<ItemState> items = itemStates(playGround->scene());
         driver.answer = m_dir.filePath(QStringLiteral("board.stickface"));
         QFile::remove(driver.answer);
@@ -294,11 +256,11 @@ private slots:
         ModalCatcher catcher;
         TopLevel window;
         PlayGround *playGround = playGroundOf(window);
-        decorate(playGround);
+        decorateBoard(playGround);
         QUndoStack *defaultStack = playGround->undoStack();
         const QList<ItemState> defaultItems = itemStates(playGround->scene());
         window.selectGameboard(otherTheme);
-        decorate(playGround);
+        decorateBoard(playGround);
         QAction *undo = actionNamed(window, QStringLiteral("&Undo"));
         QAction *redo = actionNamed(window, QStringLiteral("&Redo"));
         QVERIFY(undo && redo);
@@ -328,7 +290,7 @@ private slots:
         ModalCatcher catcher;
         TopLevel window;
         PlayGround *playGround = playGroundOf(window);
-        decorate(playGround);
+        decorateBoard(playGround);
         window.openBoardFile(QString());
         QVERIFY(catcher.messages.isEmpty());
         QCOMPARE(playGround->undoStack()->count(), 3);

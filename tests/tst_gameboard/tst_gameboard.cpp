@@ -5,6 +5,7 @@
 #include "testsupport.h"
 #include "todraw.h"
 #include "toplevel.h"
+#include "windowfixture.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
@@ -13,6 +14,7 @@
 #include <QUndoStack>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -56,15 +58,6 @@ struct DebugMessages
     QtMessageHandler previous = nullptr;
 };
 
-QList<ToDraw *> placedItems(QGraphicsScene *scene)
-{
-    QList<ToDraw *> result;
-    for (QGraphicsItem *item : scene->items())
-        if (item->type() == ToDraw::Type)
-            result.append(static_cast<ToDraw *>(item));
-    return result;
-}
-
 } // namespace
 
 class TestGameboard : public QObject
@@ -73,19 +66,12 @@ class TestGameboard : public QObject
 
 private slots:
     void initTestCase() { isolateSettings(); }
-    void init()
-    {
-        clearSettings();
-        resetDataFolders();
-        writeFixtureGameboard(QStringLiteral("default_theme.theme"), QStringLiteral("&Default"));
-        writeFixtureGameboard(QStringLiteral("other.theme"), QStringLiteral("Other"),
-                              QStringLiteral("red"));
-    }
+    void init() { resetToFixtureGameboards(); }
 
     void cachedSceneAndStack()
     {
-        TopLevel window;
-        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        PlayArea area;
+        PlayGround *playGround = &area.view;
         QVERIFY(playGround);
         QCOMPARE(playGround->currentGameboard(), QStringLiteral("default_theme.theme"));
         QGraphicsScene *first = playGround->scene();
@@ -123,8 +109,8 @@ private slots:
         writeFile(picsFolder() + QStringLiteral("bad.theme"), theme);
         writeFile(picsFolder() + QStringLiteral("broken.svg"), "<svg");
         writeFile(picsFolder() + QStringLiteral("../outside.svg"), fixtureDrawing());
-        TopLevel window;
-        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        PlayArea area;
+        PlayGround *playGround = &area.view;
         QGraphicsScene *scene = playGround->scene();
         const QRectF background = playGround->backgroundRect();
         QVERIFY(!background.isEmpty());
@@ -140,8 +126,8 @@ private slots:
     // everything, through the shared renderer. Loading the same theme again reuses it all.
     void backgroundItemAndReload()
     {
-        TopLevel window;
-        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        PlayArea area;
+        PlayGround *playGround = &area.view;
         QGraphicsScene *scene = playGround->scene();
         QUndoStack *stack = playGround->undoStack();
         QCOMPARE(scene->items().size(), 1);
@@ -168,8 +154,8 @@ private slots:
     // were, and B's are kept for its next load.
     void switchAndBack()
     {
-        TopLevel window;
-        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        PlayArea area;
+        PlayGround *playGround = &area.view;
         QGraphicsScene *sceneA = playGround->scene();
         QUndoStack *stackA = playGround->undoStack();
         auto item = new ToDraw;
@@ -227,10 +213,10 @@ private slots:
         QFETCH(QString, attribute);
         QFETCH(QColor, colour);
         writeTheme(QStringLiteral("colour.theme"),
-                   "name=\"C\" gameboard=\"fixture.svg\" " + attribute,
+                   u"name=\"C\" gameboard=\"fixture.svg\" "_s + attribute,
                    QStringLiteral("<object name=\"red\"/>"));
-        TopLevel window;
-        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        PlayArea area;
+        PlayGround *playGround = &area.view;
         QVERIFY(playGround->loadGameboard(QStringLiteral("colour.theme")));
         QCOMPARE(playGround->backgroundBrush().style(), Qt::SolidPattern);
         QCOMPARE(playGround->backgroundBrush().color(), colour);
@@ -257,9 +243,9 @@ private slots:
         QFETCH(double, scale);
         writeTheme(QStringLiteral("scale.theme"),
                    QStringLiteral("name=\"S\" gameboard=\"fixture.svg\""),
-                   "<object name=\"ring\" sound=\"Ring\" " + attribute + "/>");
-        TopLevel window;
-        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+                   u"<object name=\"ring\" sound=\"Ring\" "_s + attribute + u"/>"_s);
+        PlayArea area;
+        PlayGround *playGround = &area.view;
         QVERIFY(playGround->loadGameboard(QStringLiteral("scale.theme")));
         QVERIFY(playGround->palette().contains(QStringLiteral("ring")));
         QCOMPARE(playGround->palette().value(QStringLiteral("ring")).scale, scale);
@@ -279,38 +265,39 @@ private slots:
         QTest::newRow("flat") << "gameboard"
                               << "<object name=\"red\" sound=\"Red\"/>"
                                  "<object name=\"blue\" sound=\"Blue\" scale=\"0.5\"/>"
-                              << QStringList { "blue=Blue", "red=Red" }
-                              << QStringList { "blue=0.5", "red=1" } << QStringList();
+                              << QStringList { u"blue=Blue"_s, u"red=Red"_s }
+                              << QStringList { u"blue=0.5"_s, u"red=1"_s } << QStringList();
         QTest::newRow("nested, any root")
             << "whatever"
             << "<group><object name=\"red\" sound=\"Red\"/></group>"
                "<a><b><c><object name=\"ring\" sound=\"Ring\" scale=\"2\"/></c></b></a>"
-            << QStringList { "red=Red", "ring=Ring" } << QStringList { "red=1", "ring=2" }
-            << QStringList();
-        QTest::newRow("listed twice") << "gameboard"
-                                      << "<object name=\"red\" sound=\"First\" scale=\"3\"/>"
-                                         "<object name=\"blue\" sound=\"Blue\"/>"
-                                         "<object name=\"red\" sound=\"Last\" scale=\"0.25\"/>"
-                                      << QStringList { "blue=Blue", "red=Last" }
-                                      << QStringList { "blue=1", "red=0.25" } << QStringList();
+            << QStringList { u"red=Red"_s, u"ring=Ring"_s }
+            << QStringList { u"red=1"_s, u"ring=2"_s } << QStringList();
+        QTest::newRow("listed twice")
+            << "gameboard"
+            << "<object name=\"red\" sound=\"First\" scale=\"3\"/>"
+               "<object name=\"blue\" sound=\"Blue\"/>"
+               "<object name=\"red\" sound=\"Last\" scale=\"0.25\"/>"
+            << QStringList { u"blue=Blue"_s, u"red=Last"_s }
+            << QStringList { u"blue=1"_s, u"red=0.25"_s } << QStringList();
         QTest::newRow("missing elements")
             << "gameboard"
             << "<object name=\"nosuch\" sound=\"X\"/>"
                "<object name=\"red\" sound=\"Red\"/>"
                "<object sound=\"Nameless\"/>"
                "<object name=\"Red\" sound=\"Case\"/>"
-            << QStringList { "red=Red" } << QStringList { "red=1" }
-            << QStringList { "nosuch does not exist. Check palette.theme",
-                             " does not exist. Check palette.theme",
-                             "Red does not exist. Check palette.theme" };
+            << QStringList { u"red=Red"_s } << QStringList { u"red=1"_s }
+            << QStringList { u"nosuch does not exist. Check palette.theme"_s,
+                             u" does not exist. Check palette.theme"_s,
+                             u"Red does not exist. Check palette.theme"_s };
         QTest::newRow("none exists")
             << "gameboard"
             << "<object name=\"gone\"/><object name=\"lost\"/>" << QStringList() << QStringList()
-            << QStringList { "gone does not exist. Check palette.theme",
-                             "lost does not exist. Check palette.theme" };
+            << QStringList { u"gone does not exist. Check palette.theme"_s,
+                             u"lost does not exist. Check palette.theme"_s };
         QTest::newRow("no sound") << "gameboard"
-                                  << "<object name=\"wide\"/>" << QStringList { "wide=" }
-                                  << QStringList { "wide=1" } << QStringList();
+                                  << "<object name=\"wide\"/>" << QStringList { u"wide="_s }
+                                  << QStringList { u"wide=1"_s } << QStringList();
     }
 
     void palette()
@@ -322,8 +309,8 @@ private slots:
         QFETCH(QStringList, messages);
         writeTheme(QStringLiteral("palette.theme"),
                    QStringLiteral("name=\"P\" gameboard=\"fixture.svg\""), content, root);
-        TopLevel window;
-        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        PlayArea area;
+        PlayGround *playGround = &area.view;
         bool loaded = false;
         QStringList debugTexts;
         QStringList warnings;
@@ -354,11 +341,12 @@ private slots:
         writeTheme(QStringLiteral("small.theme"),
                    QStringLiteral("name=\"S\" gameboard=\"fixture.svg\""),
                    QStringLiteral("<object name=\"wide\" sound=\"W\"/>"));
-        TopLevel window;
-        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
-        QCOMPARE(playGround->palette().keys(), QStringList({ "blue", "red", "ring", "wide" }));
+        PlayArea area;
+        PlayGround *playGround = &area.view;
+        QCOMPARE(playGround->palette().keys(),
+                 QStringList({ u"blue"_s, u"red"_s, u"ring"_s, u"wide"_s }));
         QVERIFY(playGround->loadGameboard(QStringLiteral("small.theme")));
-        QCOMPARE(playGround->palette().keys(), QStringList { "wide" });
+        QCOMPARE(playGround->palette().keys(), QStringList { u"wide"_s });
         QVERIFY(playGround->loadGameboard(QStringLiteral("default_theme.theme")));
         QCOMPARE(playGround->palette().size(), 4);
         QCOMPARE(playGround->palette().value(QStringLiteral("ring")).scale, 2.0);
@@ -380,8 +368,8 @@ private slots:
         writeTheme(QStringLiteral("art.theme"),
                    QStringLiteral("name=\"A\" gameboard=\"art/board.svg\""),
                    QStringLiteral("<object name=\"ring\"/>"));
-        TopLevel window;
-        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        PlayArea area;
+        PlayGround *playGround = &area.view;
         QGraphicsScene *first = playGround->scene();
 
         QVERIFY(playGround->loadGameboard(QStringLiteral("sub/boards/nested.theme")));
@@ -392,7 +380,7 @@ private slots:
         QVERIFY(nested != first);
 
         QVERIFY(playGround->loadGameboard(QStringLiteral("art.theme")));
-        QCOMPARE(playGround->palette().keys(), QStringList { "ring" });
+        QCOMPARE(playGround->palette().keys(), QStringList { u"ring"_s });
         QVERIFY(playGround->loadGameboard(QStringLiteral("sub/boards/nested.theme")));
         QCOMPARE(playGround->scene(), nested);
         QVERIFY(!playGround->loadGameboard(QStringLiteral("sub/nested.theme")));
@@ -410,10 +398,10 @@ private slots:
         writeTheme(QStringLiteral("low.theme"),
                    QStringLiteral("name=\"Low\" gameboard=\"low.svg\""),
                    QStringLiteral("<object name=\"red\"/>"));
-        TopLevel window;
-        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PlayArea area;
+        PlayGround *playGround = &area.view;
+        playGround->show();
+        QVERIFY(QTest::qWaitForWindowExposed(playGround));
         QVERIFY(playGround->loadGameboard(QStringLiteral("low.theme")));
         QCOMPARE(playGround->backgroundRect(), QRectF(20, 20, 240, 400));
         const QPoint origin = playGround->mapFromScene(QPointF(0, 0));
@@ -461,7 +449,7 @@ private slots:
                    QStringLiteral("name=\"L\" gameboard=\"long.svg\""),
                    QStringLiteral("<object name=\"red\"/>"));
         TopLevel window;
-        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        auto playGround = playGroundOf(window);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -504,8 +492,8 @@ private slots:
         QFile::remove(picsFolder() + QStringLiteral("other.theme"));
         ModalCatcher catcher;
         TopLevel window;
-        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
-        QCOMPARE(catcher.texts(), QStringList { "Error while loading the playground." });
+        auto playGround = playGroundOf(window);
+        QCOMPARE(catcher.texts(), QStringList { u"Error while loading the playground."_s });
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.resize(700, 500);

@@ -10,7 +10,6 @@
 #include "toplevel.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsScene>
@@ -41,6 +40,7 @@ extern "C" const char *__asan_default_options()
 #endif
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 using namespace FileTestSupport;
 
 namespace {
@@ -127,17 +127,6 @@ QByteArray gzipped(const QByteArray &data)
     return gzip;
 }
 
-QByteArray redPng()
-{
-    QImage image(40, 40, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
-}
-
 QByteArray nested(const QByteArray &open, const QByteArray &inner, const QByteArray &close,
                   int depth)
 {
@@ -171,21 +160,6 @@ QByteArray scaledDrawing(double factor, const QByteArray &size)
         + n(40) + "\" height=\"" + n(40) + "\" fill=\"#00aa00\"/></svg>\n";
 }
 
-QAction *entryOf(TopLevel &window, const QString &fileName)
-{
-    const QList<QAction *> actions = window.findChildren<QAction *>();
-    for (QAction *action : actions) {
-        if (action->isCheckable() && action->data().toString() == fileName)
-            return action;
-    }
-    return nullptr;
-}
-
-PlayGround *playGroundOf(TopLevel &window)
-{
-    return window.findChild<PlayGround *>(QStringLiteral("playGround"));
-}
-
 // What a failed gameboard load must leave alone: the gameboard, its scene, its drawing in the
 // shared renderer, its board and its history.
 struct ShownBoard
@@ -217,15 +191,6 @@ class TestHostile : public QObject
 private:
     QTemporaryDir m_dir;
 
-    // A board worth keeping: two items and a history of three steps, one of them undone.
-    static void decorate(PlayGround *playGround)
-    {
-        placeItem(playGround, QStringLiteral("red"), QPointF(30, 30), 101);
-        placeItem(playGround, QStringLiteral("blue"), QPointF(60, 90), 102);
-        placeItem(playGround, QStringLiteral("wide"), QPointF(90, 120), 103);
-        playGround->undoStack()->undo();
-    }
-
     static void verifyUnchanged(TopLevel &window, const ShownBoard &before)
     {
         PlayGround *playGround = playGroundOf(window);
@@ -237,21 +202,12 @@ private:
         QCOMPARE(itemStates(playGround->scene()), before.items);
         QCOMPARE(playGround->undoStack()->count(), before.steps);
         QCOMPARE(playGround->undoStack()->index(), before.index);
-        QAction *shown = entryOf(window, before.gameboard);
+        QAction *shown = gameboardAction(&window, before.gameboard);
         QVERIFY(shown && shown->isChecked());
     }
 
     // Shows the window with a play area of 804 x 604 pixels and the drawing fitted afresh.
-    static void showWindow(TopLevel &window)
-    {
-        PlayGround *playGround = playGroundOf(window);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.resize(window.size() + QSize(804, 604) - playGround->size());
-        QTRY_COMPARE_WITH_TIMEOUT(playGround->size(), QSize(804, 604), 2000);
-        playGround->resetTransform();
-        playGround->fitGameboardInView();
-    }
+    static void showWindow(TopLevel &window) { QVERIFY(showWithPlayArea(window, QSize(804, 604))); }
 
     static void click(PlayGround *playGround, const QPointF &scenePoint)
     {
@@ -272,13 +228,7 @@ private slots:
         QVERIFY(m_dir.isValid());
     }
 
-    void init()
-    {
-        clearSettings();
-        resetDataFolders();
-        writeFixtureGameboard(defaultTheme, QStringLiteral("&Default"));
-        writeFixtureGameboard(otherTheme, QStringLiteral("&Other"), QStringLiteral("red"));
-    }
+    void init() { resetToFixtureGameboards(); }
 
     // Every case must stay well below the memory that a blow-up would take; the peak covers
     // the whole run so far.
@@ -329,7 +279,7 @@ private slots:
         writeFile(file, bytes);
         TopLevel window;
         PlayGround *playGround = playGroundOf(window);
-        decorate(playGround);
+        decorateBoard(playGround);
         const ShownBoard before(playGround);
 
         ModalCatcher catcher;
@@ -388,7 +338,7 @@ private slots:
 
         TopLevel window;
         PlayGround *playGround = playGroundOf(window);
-        decorate(playGround);
+        decorateBoard(playGround);
         const ShownBoard before(playGround);
         ModalCatcher catcher;
         const qint64 rssBefore = statusMemory("VmRSS");
@@ -419,7 +369,7 @@ private slots:
         QTest::addColumn<QByteArray>("xml");
         const QByteArray objects = "<object name=\"red\" sound=\"Red\"/>";
         const QByteArray sounds = "<sound name=\"Red\" file=\"Test/red.ogg\"/>";
-        for (const QString kind : { "theme", "soundtheme" }) {
+        for (const QString &kind : { u"theme"_s, u"soundtheme"_s }) {
             const QByteArray root = kind == QLatin1String("theme")
                 ? "gameboard gameboard=\"fixture.svg\""
                 : "soundtheme";
@@ -427,19 +377,19 @@ private slots:
                 = kind == QLatin1String("theme") ? "</gameboard>" : "</soundtheme>";
             const QByteArray entries = kind == QLatin1String("theme") ? objects : sounds;
             const QByteArray tag = kind == QLatin1String("theme") ? "object" : "sound";
-            QTest::newRow(qPrintable(kind + ": billion laughs in the name"))
+            QTest::newRow(qPrintable(kind + u": billion laughs in the name"_s))
                 << kind << billionLaughs("<" + root + " name=\"&l9;\">" + entries + close);
-            QTest::newRow(qPrintable(kind + ": billion laughs in an element"))
+            QTest::newRow(qPrintable(kind + u": billion laughs in an element"_s))
                 << kind
                 << billionLaughs("<" + root + " name=\"Laughs\">" + entries + "<" + tag + ">&l9;</"
                                  + tag + ">" + close);
-            QTest::newRow(qPrintable(kind + ": quadratic blow-up in the name"))
+            QTest::newRow(qPrintable(kind + u": quadratic blow-up in the name"_s))
                 << kind << quadraticBlowUp("<" + root + " name=\"", "\">" + entries + close);
-            QTest::newRow(qPrintable(kind + ": quadratic blow-up in an element"))
+            QTest::newRow(qPrintable(kind + u": quadratic blow-up in an element"_s))
                 << kind
                 << quadraticBlowUp("<" + root + " name=\"Laughs\">" + entries + "<" + tag + ">",
                                    "</" + tag + ">" + close);
-            QTest::newRow(qPrintable(kind + ": 100,000 nested elements"))
+            QTest::newRow(qPrintable(kind + u": 100,000 nested elements"_s))
                 << kind
                 << "<" + root + " name=\"Deep\">" + nested("<g>", entries, "</g>", 100000) + close;
         }
@@ -506,10 +456,7 @@ private slots:
         QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
         QDir().mkpath(soundsFolder() + QStringLiteral("Laughs"));
         QDir().mkpath(soundsFolder() + QStringLiteral("Deep"));
-        {
-            QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
-            settings.setValue(QStringLiteral("Language"), QStringLiteral("test.soundtheme"));
-        }
+        putStored(QStringLiteral("Language"), QStringLiteral("test.soundtheme"));
         QString file;
         if (kind == QLatin1String("theme")) {
             file = QStringLiteral("hostile.theme");
@@ -531,7 +478,7 @@ private slots:
         QCOMPARE(catcher.texts(), QStringList());
         PlayGround *playGround = playGroundOf(window);
         const ShownBoard before(playGround);
-        QAction *entry = entryOf(window, file);
+        QAction *entry = gameboardAction(&window, file);
         if (entry)
             QVERIFY(entry->text().size() < 100);
 
@@ -539,7 +486,7 @@ private slots:
             window.selectLanguage(file);
             QCOMPARE(catcher.texts(), QStringList { soundFailedText });
             // Choosing the old language again switches sound back on, and its table is intact.
-            QAction *test = entryOf(window, QStringLiteral("test.soundtheme"));
+            QAction *test = gameboardAction(&window, QStringLiteral("test.soundtheme"));
             QVERIFY(test);
             test->setChecked(true);
             QVERIFY(window.soundEnabled());
@@ -584,7 +531,7 @@ private slots:
             << svgOpen.left(4) + " xmlns:xlink=\"http://www.w3.org/1999/xlink\"" + svgOpen.mid(4)
                 + "<image id=\"red\" x=\"280\" y=\"20\" width=\"40\" height=\"40\" "
                   "xlink:href=\"data:image/png;base64,"
-                + redPng().toBase64() + "\"/>" + ring + "</svg>"
+                + pngBytes(Qt::red, QSize(40, 40)).toBase64() + "\"/>" + ring + "</svg>"
             << QSize(400, 300) << true;
         // References: forty groups that each draw the one before twice, a circle, and the
         // plain use of a shape kept in <defs>.
@@ -702,21 +649,21 @@ private slots:
         const auto row
             = [](const char *name, const QString &theme, const QString &drawing, bool listed,
                  bool loads) { QTest::newRow(name) << theme << drawing << listed << loads; };
-        row("drawing in the parent folder", theme, "../outside.svg", true, false);
+        row("drawing in the parent folder", theme, u"../outside.svg"_s, true, false);
         row("drawing by absolute path", theme, outside, true, false);
-        row("drawing by absolute path, doubled slash", theme, "/" + outside, true, false);
-        row("drawing through a symbolic link out of pics", theme, "link.svg", true, false);
-        row("drawing through a linked folder out of pics", theme, "linkdir/outside.svg", true,
+        row("drawing by absolute path, doubled slash", theme, u"/"_s + outside, true, false);
+        row("drawing through a symbolic link out of pics", theme, u"link.svg"_s, true, false);
+        row("drawing through a linked folder out of pics", theme, u"linkdir/outside.svg"_s, true,
             false);
-        row("drawing up and back into pics", theme, "../pics/fixture.svg", true, true);
-        row("drawing through a symbolic link inside pics", theme, "inlink.svg", true, true);
-        row("drawing is a folder", theme, "folder", true, false);
-        row("drawing is a folder named like a drawing", theme, "folder.svg", true, false);
-        row("drawing is the pics folder", theme, "", true, false);
-        row("drawing is the pics folder, with a dot", theme, ".", true, false);
-        row("drawing is a named pipe", theme, "pipe.svg", true, false);
-        row("drawing is a link to a device", theme, "zero.svg", true, false);
-        row("theme file is a folder", "folder.theme", "", false, false);
+        row("drawing up and back into pics", theme, u"../pics/fixture.svg"_s, true, true);
+        row("drawing through a symbolic link inside pics", theme, u"inlink.svg"_s, true, true);
+        row("drawing is a folder", theme, u"folder"_s, true, false);
+        row("drawing is a folder named like a drawing", theme, u"folder.svg"_s, true, false);
+        row("drawing is the pics folder", theme, u""_s, true, false);
+        row("drawing is the pics folder, with a dot", theme, u"."_s, true, false);
+        row("drawing is a named pipe", theme, u"pipe.svg"_s, true, false);
+        row("drawing is a link to a device", theme, u"zero.svg"_s, true, false);
+        row("theme file is a folder", u"folder.theme"_s, u""_s, false, false);
     }
 
     void drawingOutsidePics()
@@ -752,9 +699,9 @@ private slots:
         TopLevel window;
         QCOMPARE(catcher.texts(), QStringList());
         PlayGround *playGround = playGroundOf(window);
-        decorate(playGround);
+        decorateBoard(playGround);
         const ShownBoard before(playGround);
-        QAction *entry = entryOf(window, theme);
+        QAction *entry = gameboardAction(&window, theme);
         QCOMPARE(bool(entry), listed);
 
         QCOMPARE(playGround->loadGameboard(theme), loads);
@@ -779,10 +726,10 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("target");
-        for (const QString kind : { "theme", "soundtheme", "saved game" }) {
-            QTest::newRow(qPrintable(kind + ": named pipe")) << kind << "pipe";
-            QTest::newRow(qPrintable(kind + ": link to /dev/zero")) << kind << "/dev/zero";
-            QTest::newRow(qPrintable(kind + ": link to /dev/urandom")) << kind << "/dev/urandom";
+        for (const QString &kind : { u"theme"_s, u"soundtheme"_s, u"saved game"_s }) {
+            QTest::newRow(qPrintable(kind + u": named pipe"_s)) << kind << "pipe";
+            QTest::newRow(qPrintable(kind + u": link to /dev/zero"_s)) << kind << "/dev/zero";
+            QTest::newRow(qPrintable(kind + u": link to /dev/urandom"_s)) << kind << "/dev/urandom";
         }
     }
 
@@ -807,9 +754,9 @@ private slots:
         ModalCatcher catcher;
         TopLevel window;
         QCOMPARE(catcher.texts(), QStringList());
-        QVERIFY(!entryOf(window, fileName));
+        QVERIFY(!gameboardAction(&window, fileName));
         PlayGround *playGround = playGroundOf(window);
-        decorate(playGround);
+        decorateBoard(playGround);
         const ShownBoard before(playGround);
         if (kind == QLatin1String("theme")) {
             QVERIFY(!playGround->loadGameboard(fileName));
@@ -843,7 +790,7 @@ private slots:
         QTest::newRow("the language folder, with a slash") << "Test/" << false;
         QTest::newRow("the sounds folder itself") << "" << false;
         QTest::newRow("the root folder by climbing") << climb << false;
-        QTest::newRow("a device that never ends") << climb + "dev/zero" << false;
+        QTest::newRow("a device that never ends") << climb + u"dev/zero"_s << false;
         QTest::newRow("a named pipe nobody writes to") << "pipe.ogg" << false;
     }
 
@@ -865,10 +812,7 @@ private slots:
                                  "</soundtheme>")
                       .arg(file.toHtmlEscaped())
                       .toUtf8());
-        {
-            QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
-            settings.setValue(QStringLiteral("Language"), QStringLiteral("test.soundtheme"));
-        }
+        putStored(QStringLiteral("Language"), QStringLiteral("test.soundtheme"));
         ModalCatcher catcher;
         TopLevel window;
         QCOMPARE(catcher.texts(), QStringList());

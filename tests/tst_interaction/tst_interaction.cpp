@@ -7,6 +7,7 @@
 #include "testsupport.h"
 #include "todraw.h"
 #include "toplevel.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <memory>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -57,7 +59,8 @@ const QByteArray pickTheme = R"(<?xml version="1.0" encoding="UTF-8"?>
 </gameboard>
 )";
 
-const QStringList soundNames = { "Red", "Ring", "Blue", "Inside", "Alpha", "Zeta", "Zero", "Wide" };
+const QStringList soundNames
+    = { u"Red"_s, u"Ring"_s, u"Blue"_s, u"Inside"_s, u"Alpha"_s, u"Zeta"_s, u"Zero"_s, u"Wide"_s };
 
 QString soundFile(const QString &soundName)
 {
@@ -72,16 +75,10 @@ struct Game
     Game()
     {
         window = std::make_unique<TopLevel>();
-        playGround = window->findChild<PlayGround *>(QStringLiteral("playGround"));
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            qFatal("window not shown");
-        window->resize(window->size() + QSize(804, 604) - playGround->size());
-        QTRY_COMPARE_WITH_TIMEOUT(playGround->size(), QSize(804, 604), 2000);
-        // Each resize refits from the transform before, which can leave a rounding error;
-        // a fit from the identity gives exactly 2, and refits of 2 stay exact.
-        playGround->resetTransform();
-        playGround->fitGameboardInView();
+        playGround = playGroundOf(*window);
+        // A fit from the identity gives exactly 2, and refits of 2 stay exact.
+        if (!showWithPlayArea(*window, QSize(804, 604)))
+            qFatal("window not shown at its size");
         player = window->findChild<SpeechPlayer *>()->mediaObject();
     }
 
@@ -95,14 +92,7 @@ struct Game
         QTest::mouseClick(playGround->viewport(), button, Qt::NoModifier, viewPoint(scenePoint));
     }
 
-    QList<ToDraw *> items() const
-    {
-        QList<ToDraw *> result;
-        for (QGraphicsItem *item : playGround->scene()->items())
-            if (item->type() == ToDraw::Type)
-                result.append(static_cast<ToDraw *>(item));
-        return result;
-    }
+    QList<ToDraw *> items() const { return placedItems(playGround->scene()); }
 
     // Picks up a palette object and puts it down centred on a scene point.
     ToDraw *place(const QString &id, const QPointF &at)
@@ -118,20 +108,11 @@ struct Game
         return nullptr;
     }
 
-    QAction *action(const QString &text) const
-    {
-        for (QAction *action : window->findChildren<QAction *>())
-            if (action->text() == text)
-                return action;
-        return nullptr;
-    }
+    QAction *action(const QString &text) const { return actionNamed(*window, text); }
 
     QAction *gameboardAction(const QString &themeFile) const
     {
-        for (QAction *action : window->findChildren<QAction *>())
-            if (action->isCheckable() && action->data().toString() == themeFile)
-                return action;
-        return nullptr;
+        return TestSupport::gameboardAction(window.get(), themeFile);
     }
 
     QCursor cursor() const { return playGround->cursor(); }
@@ -177,9 +158,8 @@ private slots:
         writeFile(
             soundsFolder() + QStringLiteral("test.soundtheme"),
             QStringLiteral("<soundtheme name=\"Test\">\n%1</soundtheme>\n").arg(sounds).toUtf8());
-        QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
-        settings.setValue(QStringLiteral("Language"), QStringLiteral("test.soundtheme"));
-        settings.setValue(QStringLiteral("Sound"), QStringLiteral("on"));
+        putStored(QStringLiteral("Language"), QStringLiteral("test.soundtheme"));
+        putStored(QStringLiteral("Sound"), QStringLiteral("on"));
     }
 
     void knownViewSize()
@@ -200,7 +180,7 @@ private slots:
         TopLevel window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        auto playGround = playGroundOf(window);
         QVERIFY(!playGround->scene());
         for (const QPoint &point : { QPoint(10, 10), QPoint(100, 80), QPoint(0, 0) }) {
             QTest::mouseClick(playGround->viewport(), Qt::LeftButton, Qt::NoModifier, point);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ignorecontextmenueventfilter.h"
 #include "playground.h"
 #include "testsupport.h"
 #include "toplevel.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -26,6 +26,7 @@
 #include <QUndoStack>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -34,8 +35,8 @@ const int screenWidth = 801;
 const int screenHeight = 571;
 
 const QStringList iconNames
-    = { "document-new",     "document-save", "document-open", "document-print",
-        "application-exit", "edit-undo",     "edit-redo",     "view-fullscreen" };
+    = { u"document-new"_s,     u"document-save"_s, u"document-open"_s, u"document-print"_s,
+        u"application-exit"_s, u"edit-undo"_s,     u"edit-redo"_s,     u"view-fullscreen"_s };
 const int iconSizes[] = { 16, 24, 32 };
 
 // Every fixture icon file has a colour of its own, so a test can tell which file an icon shows.
@@ -66,38 +67,10 @@ void writeFixtureLanguage()
     writeFile(soundsFolder() + QStringLiteral("Fixture/red.wav"), "RIFF");
 }
 
-QMenu *menuNamed(TopLevel &window, const QString &title)
-{
-    const auto actions = window.menuBar()->actions();
-    for (QAction *action : actions) {
-        if (action->menu() && action->text() == title)
-            return action->menu();
-    }
-    return nullptr;
-}
-
-QAction *entry(TopLevel &window, const QString &menu, const QString &text)
-{
-    QMenu *m = menuNamed(window, menu);
-    if (!m)
-        return nullptr;
-    const auto actions = m->actions();
-    for (QAction *action : actions) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
-}
-
 QToolBar *toolBar(TopLevel &window)
 {
     const auto bars = window.findChildren<QToolBar *>();
     return bars.size() == 1 ? bars.first() : nullptr;
-}
-
-PlayGround *playGround(TopLevel &window)
-{
-    return window.findChild<PlayGround *>(QStringLiteral("playGround"));
 }
 
 // A left click at a point of the drawing, through the play area's viewport.
@@ -111,19 +84,6 @@ void placeRed(PlayGround *view)
 {
     clickScene(view, QPointF(300, 40));
     clickScene(view, QPointF(100, 100));
-}
-
-QString storedSound()
-{
-    return QSettings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"))
-        .value(QStringLiteral("Sound"))
-        .toString();
-}
-
-void storeSound(const QString &value)
-{
-    QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
-    settings.setValue(QStringLiteral("Sound"), value);
 }
 
 // Counts the context-menu events that reach the object it watches.
@@ -157,12 +117,8 @@ private slots:
 
     void init()
     {
-        clearSettings();
-        resetDataFolders();
+        resetToFixtureGameboards();
         writeFixtureIcons();
-        writeFixtureGameboard(QStringLiteral("default_theme.theme"), QStringLiteral("&Default"));
-        writeFixtureGameboard(QStringLiteral("other.theme"), QStringLiteral("Other"),
-                              QStringLiteral("red"));
         writeFixtureLanguage();
     }
 
@@ -170,14 +126,14 @@ private slots:
     {
         TopLevel window;
         QCOMPARE(window.windowTitle(), QStringLiteral("Blip Buddy"));
-        QCOMPARE(window.centralWidget(), playGround(window));
+        QCOMPARE(window.centralWidget(), playGroundOf(window));
         QVERIFY(!window.parent());
         // Game Board entries and Speech entries (with No Sound) each in an exclusive group.
         const auto groups = window.findChildren<QActionGroup *>(Qt::FindDirectChildrenOnly);
         QCOMPARE(groups.size(), 2);
-        QAction *noSound = entry(window, "&Speech", "&No Sound");
-        QAction *language = entry(window, "&Speech", "Fixture");
-        QAction *board = entry(window, "&Game Board", "&Default");
+        QAction *noSound = menuEntry(window, u"&Speech"_s, u"&No Sound"_s);
+        QAction *language = menuEntry(window, u"&Speech"_s, u"Fixture"_s);
+        QAction *board = menuEntry(window, u"&Game Board"_s, u"&Default"_s);
         QVERIFY(noSound && language && board);
         QVERIFY(noSound->actionGroup() && noSound->actionGroup() == language->actionGroup());
         QVERIFY(board->actionGroup() && board->actionGroup() != noSound->actionGroup());
@@ -194,16 +150,18 @@ private slots:
             QVERIFY(action->menu());
             titles.append(action->text());
         }
-        QCOMPARE(titles, QStringList({ "&Game", "&Edit", "&Game Board", "&Speech", "&Help" }));
+        QCOMPARE(
+            titles,
+            QStringList({ u"&Game"_s, u"&Edit"_s, u"&Game Board"_s, u"&Speech"_s, u"&Help"_s }));
 
         // Nothing beyond the table below; the catalogue fills Game Board and follows No Sound.
-        QCOMPARE(menuNamed(window, "&Game")->actions().size(), 9);
-        QCOMPARE(menuNamed(window, "&Edit")->actions().size(), 2);
-        QCOMPARE(menuNamed(window, "&Game Board")->actions().size(), 2);
-        const auto speech = menuNamed(window, "&Speech")->actions();
+        QCOMPARE(menuTitled(window, u"&Game"_s)->actions().size(), 9);
+        QCOMPARE(menuTitled(window, u"&Edit"_s)->actions().size(), 2);
+        QCOMPARE(menuTitled(window, u"&Game Board"_s)->actions().size(), 2);
+        const auto speech = menuTitled(window, u"&Speech"_s)->actions();
         QCOMPARE(speech.size(), 2);
         QCOMPARE(speech.at(1)->text(), QStringLiteral("Fixture")); // no separator between
-        QCOMPARE(menuNamed(window, "&Help")->actions().size(), 1);
+        QCOMPARE(menuTitled(window, u"&Help"_s)->actions().size(), 1);
     }
 
     void menuEntries_data()
@@ -266,7 +224,7 @@ private slots:
         QFETCH(bool, checkable);
 
         TopLevel window;
-        QMenu *m = menuNamed(window, menu);
+        QMenu *m = menuTitled(window, menu);
         QVERIFY(m);
         QVERIFY(position < m->actions().size());
         QAction *action = m->actions().at(position);
@@ -279,7 +237,7 @@ private slots:
         QCOMPARE(action->shortcut(), QKeySequence(shortcut, QKeySequence::PortableText));
         QCOMPARE(action->shortcuts().size(), shortcut.isEmpty() ? 0 : 1);
         QCOMPARE(action->isCheckable(), checkable);
-        QVERIFY(action->isEnabled() || text == "&Undo" || text == "&Redo");
+        QVERIFY(action->isEnabled() || text == u"&Undo"_s || text == u"&Redo"_s);
         if (icon.isEmpty()) {
             QVERIFY(action->icon().isNull());
             return;
@@ -329,7 +287,7 @@ private slots:
         TopLevel window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        PlayGround *view = playGround(window);
+        PlayGround *view = playGroundOf(window);
         placeRed(view);
         QCOMPARE(view->scene()->items().size(), 2);
 
@@ -348,14 +306,14 @@ private slots:
             }
             static_cast<QDialog *>(modal)->reject();
         };
-        QAction *action = entry(window, menu, text);
+        QAction *action = menuEntry(window, menu, text);
         QVERIFY(action);
         action->trigger();
         for (const ModalCatcher::Message &message : std::as_const(catcher.messages))
             dialogs.append(QStringLiteral("message ") + message.title);
         QCOMPARE(dialogs, seen.isEmpty() ? QStringList() : QStringList { seen });
         // Only New clears the board; a cancelled dialog leaves it alone.
-        QCOMPARE(view->scene()->items().size(), text == "&New" ? 1 : 2);
+        QCOMPARE(view->scene()->items().size(), text == u"&New"_s ? 1 : 2);
     }
 
     void missingIconFilesAreNotReported()
@@ -367,12 +325,12 @@ private slots:
         TopLevel window;
         QCOMPARE(catcher.messages.size(), 0);
         // All three gone: no picture at all.
-        QIcon undo = entry(window, "&Edit", "&Undo")->icon();
+        QIcon undo = menuEntry(window, u"&Edit"_s, u"&Undo"_s)->icon();
         QVERIFY(undo.availableSizes().isEmpty());
         QVERIFY(undo.pixmap(QSize(16, 16)).isNull());
         QVERIFY(undo.pixmap(QSize(32, 32)).isNull());
         // One gone: the icon lacks only that size.
-        QCOMPARE(entry(window, "&Game", "&New")->icon().availableSizes(),
+        QCOMPARE(menuEntry(window, u"&Game"_s, u"&New"_s)->icon().availableSizes(),
                  QList<QSize>({ QSize(32, 32), QSize(16, 16) }));
     }
 
@@ -386,11 +344,11 @@ private slots:
 
         const auto actions = bar->actions();
         QCOMPARE(actions.size(), 7);
-        QCOMPARE(actions.at(0), entry(window, "&Game", "&New"));
-        QCOMPARE(actions.at(1), entry(window, "&Game", "&Print..."));
+        QCOMPARE(actions.at(0), menuEntry(window, u"&Game"_s, u"&New"_s));
+        QCOMPARE(actions.at(1), menuEntry(window, u"&Game"_s, u"&Print..."_s));
         QVERIFY(actions.at(2)->isSeparator());
-        QCOMPARE(actions.at(3), entry(window, "&Edit", "&Undo"));
-        QCOMPARE(actions.at(4), entry(window, "&Edit", "&Redo"));
+        QCOMPARE(actions.at(3), menuEntry(window, u"&Edit"_s, u"&Undo"_s));
+        QCOMPARE(actions.at(4), menuEntry(window, u"&Edit"_s, u"&Redo"_s));
         QVERIFY(actions.at(5)->isSeparator());
         QVERIFY(actions.at(0) && actions.at(1) && actions.at(3) && actions.at(4));
 
@@ -400,7 +358,7 @@ private slots:
         QVERIFY(!fullScreen->isChecked());
         QVERIFY(fullScreen->shortcut().isEmpty());
         QCOMPARE(fullScreen->icon().pixmap(QSize(24, 24)).toImage().pixelColor(12, 12),
-                 iconColour("view-fullscreen", 24));
+                 iconColour(u"view-fullscreen"_s, 24));
         // In no menu.
         const auto menus = window.findChildren<QMenu *>();
         for (QMenu *menu : menus)
@@ -415,11 +373,11 @@ private slots:
             R"(<gameboard name="&amp;Default" gameboard="late.svg"><object name="red" sound="Red" scale="1"/></gameboard>)");
         ModalCatcher catcher;
         TopLevel window;
-        QCOMPARE(catcher.texts(), QStringList({ "Error while loading the playground." }));
-        PlayGround *view = playGround(window);
+        QCOMPARE(catcher.texts(), QStringList({ u"Error while loading the playground."_s }));
+        PlayGround *view = playGroundOf(window);
         QVERIFY(view->currentGameboard().isEmpty());
-        QAction *undo = entry(window, "&Edit", "&Undo");
-        QAction *redo = entry(window, "&Edit", "&Redo");
+        QAction *undo = menuEntry(window, u"&Edit"_s, u"&Undo"_s);
+        QAction *redo = menuEntry(window, u"&Edit"_s, u"&Redo"_s);
         QVERIFY(undo->isEnabled());
         QVERIFY(redo->isEnabled());
         undo->trigger(); // nothing to undo: no active stack
@@ -443,9 +401,9 @@ private slots:
         TopLevel window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        PlayGround *view = playGround(window);
-        QAction *undo = entry(window, "&Edit", "&Undo");
-        QAction *redo = entry(window, "&Edit", "&Redo");
+        PlayGround *view = playGroundOf(window);
+        QAction *undo = menuEntry(window, u"&Edit"_s, u"&Undo"_s);
+        QAction *redo = menuEntry(window, u"&Edit"_s, u"&Redo"_s);
         QToolBar *bar = toolBar(window);
         QVERIFY(!undo->isEnabled());
         QVERIFY(!redo->isEnabled());
@@ -484,7 +442,7 @@ private slots:
         window.show();
         QApplication::setActiveWindow(&window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        PlayGround *view = playGround(window);
+        PlayGround *view = playGroundOf(window);
         placeRed(view);
         placeRed(view);
         QCOMPARE(view->undoStack()->index(), 2);
@@ -527,18 +485,19 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QToolBar *bar = toolBar(window);
-        QWidget *widget = target == "toolbar" ? static_cast<QWidget *>(bar)
-            : target == "toolbar button" ? bar->widgetForAction(entry(window, "&Game", "&Print..."))
-            : target == "play area"      ? static_cast<QWidget *>(playGround(window))
-                                         : static_cast<QWidget *>(window.menuBar());
+        QWidget *widget = target == u"toolbar"_s ? static_cast<QWidget *>(bar)
+            : target == u"toolbar button"_s
+            ? bar->widgetForAction(menuEntry(window, u"&Game"_s, u"&Print..."_s))
+            : target == u"play area"_s ? static_cast<QWidget *>(playGroundOf(window))
+                                       : static_cast<QWidget *>(window.menuBar());
         QVERIFY(widget);
         // An event that the filter lets through goes on up to the window, which opens its
         // toolbar menu for the toolbar or the menu bar.
         ContextMenuSpy windowSpy;
         window.installEventFilter(&windowSpy);
 
-        const QPoint pos = target == "toolbar" ? QPoint(bar->width() - 3, bar->height() / 2)
-                                               : widget->rect().center();
+        const QPoint pos = target == u"toolbar"_s ? QPoint(bar->width() - 3, bar->height() / 2)
+                                                  : widget->rect().center();
         if (rightClick) {
             QTest::mouseClick(window.windowHandle(), Qt::RightButton, {},
                               widget->mapTo(&window, pos));
@@ -548,32 +507,9 @@ private slots:
         }
         QCOMPARE(windowSpy.count, consumed ? 0 : 1);
         QWidget *popup = QApplication::activePopupWidget();
-        QCOMPARE(popup != nullptr, target == "menu bar");
+        QCOMPARE(popup != nullptr, target == u"menu bar"_s);
         if (popup)
             popup->close();
-    }
-
-    void ignoreContextMenuEventFilter_data()
-    {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<bool>("filtered");
-        QTest::newRow("context menu") << int(QEvent::ContextMenu) << true;
-        QTest::newRow("mouse press") << int(QEvent::MouseButtonPress) << false;
-        QTest::newRow("mouse release") << int(QEvent::MouseButtonRelease) << false;
-        QTest::newRow("key press") << int(QEvent::KeyPress) << false;
-        QTest::newRow("paint") << int(QEvent::Paint) << false;
-        QTest::newRow("show") << int(QEvent::Show) << false;
-        QTest::newRow("action added") << int(QEvent::ActionAdded) << false;
-    }
-
-    void ignoreContextMenuEventFilter()
-    {
-        QFETCH(int, type);
-        QFETCH(bool, filtered);
-        QObject watched;
-        IgnoreContextMenuEventFilter filter;
-        QEvent event { QEvent::Type(type) };
-        QCOMPARE(filter.eventFilter(&watched, &event), filtered);
     }
 
     void noSoundWhileChecked_data()
@@ -587,13 +523,12 @@ private slots:
     {
         QFETCH(bool, languageLoaded);
         if (languageLoaded) {
-            QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
-            settings.setValue(QStringLiteral("Sound"), QStringLiteral("on"));
-            settings.setValue(QStringLiteral("Language"), QStringLiteral("fixture.soundtheme"));
+            putStored(QStringLiteral("Sound"), QStringLiteral("on"));
+            putStored(QStringLiteral("Language"), QStringLiteral("fixture.soundtheme"));
         }
         TopLevel window;
-        QAction *noSound = entry(window, "&Speech", "&No Sound");
-        QAction *language = entry(window, "&Speech", "Fixture");
+        QAction *noSound = menuEntry(window, u"&Speech"_s, u"&No Sound"_s);
+        QAction *language = menuEntry(window, u"&Speech"_s, u"Fixture"_s);
         QVERIFY(noSound && language);
         QCOMPARE(noSound->isChecked(), !languageLoaded);
         QCOMPARE(window.soundEnabled(), languageLoaded);
@@ -602,17 +537,16 @@ private slots:
             noSound->trigger();
             QVERIFY(noSound->isChecked());
             QVERIFY(!language->isChecked());
-            QCOMPARE(storedSound(), QStringLiteral("off"));
+            QCOMPARE(stored(QStringLiteral("Sound")), QStringLiteral("off"));
         }
 
         // Triggered again while checked: stays checked and the slot still writes.
-        storeSound(QStringLiteral("marker"));
+        putStored(QStringLiteral("Sound"), QStringLiteral("marker"));
         noSound->trigger();
         QVERIFY(noSound->isChecked());
         QVERIFY(!window.soundEnabled());
-        QCOMPARE(storedSound(), QStringLiteral("off"));
-        QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
-        QCOMPARE(settings.value(QStringLiteral("Language")).toString(),
+        QCOMPARE(stored(QStringLiteral("Sound")), QStringLiteral("off"));
+        QCOMPARE(stored(QStringLiteral("Language")),
                  languageLoaded ? QStringLiteral("fixture.soundtheme") : QString());
     }
 
@@ -665,7 +599,7 @@ private slots:
     {
         TopLevel window;
         ModalCatcher catcher;
-        QAction *about = entry(window, "&Help", "&About");
+        QAction *about = menuEntry(window, u"&Help"_s, u"&About"_s);
         QVERIFY(about);
         about->trigger();
         QCOMPARE(catcher.messages.size(), 1);
@@ -674,7 +608,6 @@ private slots:
         QCOMPARE(lines.size(), 4);
         QVERIFY(lines.at(0).contains(QStringLiteral("Blip Buddy")));
         QVERIFY(lines.at(2).contains(QStringLiteral("icon"), Qt::CaseInsensitive));
-        QCOMPARE(lines.at(3), QStringLiteral("1.0.2"));
     }
 
     void opensWithoutAnyGameboard()
@@ -692,7 +625,7 @@ private slots:
 
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        PlayGround *view = playGround(window);
+        PlayGround *view = playGroundOf(window);
         QVERIFY(view->currentGameboard().isEmpty());
         QCOMPARE(window.size(), QSize(401, 286));
         clickScene(view, QPointF(300, 40)); // nothing to pick up, nothing happens
@@ -711,9 +644,9 @@ private slots:
         QWidget other;
         other.show();
         QVERIFY(QTest::qWaitForWindowExposed(&other));
-        storeSound(QStringLiteral("marker"));
+        putStored(QStringLiteral("Sound"), QStringLiteral("marker"));
         ModalCatcher catcher;
-        QAction *quit = entry(window, "&Game", "&Quit");
+        QAction *quit = menuEntry(window, u"&Game"_s, u"&Quit"_s);
         QVERIFY(quit);
 
         QTimer guard;
@@ -725,7 +658,7 @@ private slots:
         guard.stop();
         QCOMPARE(result, 0);
         QCOMPARE(catcher.messages.size(), 0); // no question
-        QCOMPARE(storedSound(), QStringLiteral("marker")); // nothing written
+        QCOMPARE(stored(QStringLiteral("Sound")), QStringLiteral("marker")); // nothing written
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QTest>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 using namespace FileTestSupport;
 
 namespace {
@@ -41,23 +42,6 @@ class TestPicture : public QObject
 private:
     QTemporaryDir m_dir;
 
-    static PlayGround *playGroundOf(TopLevel &window)
-    {
-        return window.findChild<PlayGround *>(QStringLiteral("playGround"));
-    }
-    static bool showAt(TopLevel &window, const QSize &size)
-    {
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            return false;
-        if (size.isValid()) {
-            window.resize(size);
-            if (!QTest::qWaitFor([&] { return window.size() == size; }))
-                return false;
-        }
-        QCoreApplication::processEvents();
-        return true;
-    }
     // The picture pixel that shows a scene point: the area's top-left corner is pixel (0, 0)
     // and the scene is scaled by the smaller of the two ratios.
     static QPoint pixelOf(const QImage &picture, const QRectF &area, const QPointF &scenePoint)
@@ -178,9 +162,7 @@ private slots:
     // view's background colour, not whatever memory held.
     void unpaintedPixelsAreTransparent()
     {
-        QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
-        settings.setValue(QStringLiteral("Gameboard"), QStringLiteral("holes.theme"));
-        settings.sync();
+        putStored(QStringLiteral("Gameboard"), QStringLiteral("holes.theme"));
         TopLevel window;
         PlayGround *playGround = playGroundOf(window);
         QCOMPARE(playGround->currentGameboard(), QStringLiteral("holes.theme"));

@@ -25,6 +25,7 @@
 #include <pwd.h>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 using namespace FileTestSupport;
 
 namespace {
@@ -377,7 +378,7 @@ public:
         catcher.dialogHandler = [this, window](QWidget *widget) {
             auto dialog = qobject_cast<QPrintDialog *>(widget);
             if (!dialog) {
-                others.append(widget->metaObject()->className());
+                others.append(QLatin1String(widget->metaObject()->className()));
                 widget->close();
                 return;
             }
@@ -453,23 +454,6 @@ private:
     PrintService *m_service = nullptr;
     bool m_serviceReady = false;
 
-    static PlayGround *playGroundOf(TopLevel &window)
-    {
-        return window.findChild<PlayGround *>(QStringLiteral("playGround"));
-    }
-    static bool showAt(TopLevel &window, const QSize &size)
-    {
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            return false;
-        if (size.isValid()) {
-            window.resize(size);
-            if (!QTest::qWaitFor([&] { return window.size() == size; }))
-                return false;
-        }
-        QCoreApplication::processEvents();
-        return true;
-    }
     static QPoint printableCorner(QPrinter &printer)
     {
         return printer.pageLayout().paintRectPixels(printer.resolution()).topLeft();

@@ -5,6 +5,7 @@
 #include "speechplayer.h"
 #include "testsupport.h"
 #include "toplevel.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include <sys/prctl.h>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 
 // Runs a helper that may fail and leaves the test function when it did.
 #define CHECKED(call)                                                                              \
@@ -73,7 +75,7 @@ Measure soxStat(const QString &path, const QStringList &effects = {})
 {
     const QString output
         = run(QStringLiteral("sox"),
-              QStringList { path, QStringLiteral("-n") } + effects + QStringList { "stat" });
+              QStringList { path, QStringLiteral("-n") } + effects + QStringList { u"stat"_s });
     Measure measure;
     const auto seconds
         = QRegularExpression(QStringLiteral("Length \\(seconds\\):\\s*([0-9.]+)")).match(output);
@@ -86,21 +88,6 @@ Measure soxStat(const QString &path, const QStringList &effects = {})
     if (!seconds.hasMatch() || !peak.hasMatch())
         qWarning().noquote() << "sox:" << output;
     return measure;
-}
-
-QAction *speechEntry(TopLevel &window, const QString &text)
-{
-    const auto menus = window.menuBar()->actions();
-    for (QAction *menu : menus) {
-        if (menu->text() != QLatin1String("&Speech"))
-            continue;
-        const auto actions = menu->menu()->actions();
-        for (QAction *action : actions) {
-            if (action->text() == text)
-                return action;
-        }
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -143,7 +130,7 @@ private slots:
         QMediaPlayer *media = players.first();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto view = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        auto view = playGroundOf(window);
         QVERIFY(view);
         QAction *noSound = speechEntry(window, QStringLiteral("&No Sound"));
         QAction *english = speechEntry(window, QStringLiteral("English"));
@@ -200,9 +187,8 @@ private:
         writeFile(
             soundsFolder() + QStringLiteral("english.soundtheme"),
             R"(<soundtheme name="English"><sound name="Red" file="English/word.ogg"/></soundtheme>)");
-        QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
-        settings.setValue(QStringLiteral("Sound"), QStringLiteral("on"));
-        settings.setValue(QStringLiteral("Language"), QStringLiteral("english.soundtheme"));
+        putStored(QStringLiteral("Sound"), QStringLiteral("on"));
+        putStored(QStringLiteral("Language"), QStringLiteral("english.soundtheme"));
     }
 
     void startServer()
@@ -214,12 +200,12 @@ private:
         writeFile(m_dir.filePath(QStringLiteral("client.conf")), "autospawn = no\n");
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
         qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(runtime) + "/pulse/native");
-        qputenv("PULSE_CLIENTCONFIG", QFile::encodeName(m_dir.filePath("client.conf")));
-        qputenv("PULSE_COOKIE", QFile::encodeName(m_dir.filePath("cookie")));
+        qputenv("PULSE_CLIENTCONFIG", QFile::encodeName(m_dir.filePath(u"client.conf"_s)));
+        qputenv("PULSE_COOKIE", QFile::encodeName(m_dir.filePath(u"cookie"_s)));
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), m_dir.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath("config"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(u"config"_s));
         m_server.setProcessEnvironment(environment);
         m_server.setProcessChannelMode(QProcess::MergedChannels);
         m_server.setChildProcessModifier(dieWithParent);

@@ -3,16 +3,15 @@
 #include "testsupport.h"
 #include "toplevel.h"
 
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QGraphicsScene>
-#include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 using namespace FileTestSupport;
 
 namespace {
@@ -44,17 +43,6 @@ const QByteArray bigTheme
 const QString defaultTheme = QStringLiteral("default_theme.theme");
 const QString otherTheme = QStringLiteral("other.theme");
 
-QByteArray pngBytes()
-{
-    QImage image(8, 8, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Record>)
@@ -67,18 +55,6 @@ private:
     QTemporaryDir m_dir;
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
-    static PlayGround *playGroundOf(TopLevel &window)
-    {
-        return window.findChild<PlayGround *>(QStringLiteral("playGround"));
-    }
-    // A board worth keeping: two items and a history of three steps, one of them undone.
-    static void decorate(PlayGround *playGround)
-    {
-        placeItem(playGround, QStringLiteral("red"), QPointF(30, 30), 101);
-        placeItem(playGround, QStringLiteral("blue"), QPointF(60, 90), 102);
-        placeItem(playGround, QStringLiteral("wide"), QPointF(90, 120), 103);
-        playGround->undoStack()->undo();
-    }
 
 private slots:
     void initTestCase()
@@ -89,10 +65,7 @@ private slots:
 
     void init()
     {
-        clearSettings();
-        resetDataFolders();
-        writeFixtureGameboard(defaultTheme, QStringLiteral("&Default"));
-        writeFixtureGameboard(otherTheme, QStringLiteral("&Other"), QStringLiteral("red"));
+        resetToFixtureGameboards();
         writeFile(picsFolder() + QStringLiteral("big.svg"), bigDrawing);
         writeFile(picsFolder() + QStringLiteral("big.theme"), bigTheme);
     }
@@ -336,7 +309,7 @@ private slots:
                                 + record(55, 66, QStringLiteral("red"), 2)));
         TopLevel window;
         PlayGround *playGround = playGroundOf(window);
-        decorate(playGround);
+        decorateBoard(playGround);
         QGraphicsScene *defaultScene = playGround->scene();
         QUndoStack *defaultStack = playGround->undoStack();
         const QList<ItemState> defaultItems = itemStates(defaultScene);
@@ -345,10 +318,7 @@ private slots:
         QCOMPARE(playGround->currentGameboard(), otherTheme);
         QVERIFY(gameboardAction(&window, otherTheme)->isChecked());
         QVERIFY(!gameboardAction(&window, defaultTheme)->isChecked());
-        QCOMPARE(QSettings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"))
-                     .value(QStringLiteral("Gameboard"))
-                     .toString(),
-                 otherTheme);
+        QCOMPARE(stored(QStringLiteral("Gameboard")), otherTheme);
         QVERIFY(playGround->scene() != defaultScene);
         QCOMPARE(playGround->undoGroup()->activeStack(), playGround->undoStack());
         QCOMPARE(itemStates(playGround->scene()),
@@ -371,7 +341,7 @@ private slots:
                   savedGame(headerV4, defaultTheme, record(70, 80, QStringLiteral("ring"), 5)));
         TopLevel window;
         PlayGround *playGround = playGroundOf(window);
-        decorate(playGround);
+        decorateBoard(playGround);
         QVERIFY(playGround->undoStack()->canRedo());
         QCOMPARE(playGround->loadBoard(path(QStringLiteral("same.stickface"))), LoadResult::Ok);
         QCOMPARE(itemStates(playGround->scene()),
@@ -388,7 +358,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         const QByteArray rest = utf16String(otherTheme) + record(1, 2, QStringLiteral("red"), 3);
         QTest::newRow("empty file") << QByteArray();
-        QTest::newRow("PNG picture") << pngBytes();
+        QTest::newRow("PNG picture") << pngBytes(Qt::red, QSize(8, 8));
         QTest::newRow("version 5") << utf16String(QStringLiteral("StickafaceSaveGameV5")) + rest;
         QTest::newRow("version 1") << utf16String(QStringLiteral("StickafaceSaveGameV1")) + rest;
         QTest::newRow("lower case") << utf16String(QStringLiteral("stickafacesavegamev4")) + rest;
@@ -406,7 +376,7 @@ private slots:
         writeFile(path(QStringLiteral("notsaved.stickface")), bytes);
         TopLevel window;
         PlayGround *playGround = playGroundOf(window);
-        decorate(playGround);
+        decorateBoard(playGround);
         const QList<ItemState> items = itemStates(playGround->scene());
         QCOMPARE(playGround->loadBoard(path(QStringLiteral("notsaved.stickface"))),
                  LoadResult::OldVersion);
@@ -467,7 +437,7 @@ private slots:
 
         TopLevel window;
         PlayGround *playGround = playGroundOf(window);
-        decorate(playGround);
+        decorateBoard(playGround);
         QGraphicsScene *scene = playGround->scene();
         const QList<ItemState> items = itemStates(scene);
 
@@ -498,7 +468,7 @@ private slots:
         playGround->undoStack()->redo();
 
         window.selectGameboard(defaultTheme);
-        decorate(playGround);
+        decorateBoard(playGround);
         const QList<ItemState> defaultItems = itemStates(playGround->scene());
         QGraphicsScene *defaultScene = playGround->scene();
 

@@ -4,6 +4,7 @@
 #include "speechplayer.h"
 #include "testsupport.h"
 #include "toplevel.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -18,6 +19,7 @@
 #include <QUrl>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -35,23 +37,6 @@ const QString soundError = QStringLiteral("Error while loading the sound file.")
 const QColor defaultColour(0x33, 0x66, 0x99);
 const QColor otherColour(Qt::red);
 const QColor thirdColour(Qt::green);
-
-bool storeHolds(const QString &key)
-{
-    return QSettings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy")).contains(key);
-}
-
-QString stored(const QString &key)
-{
-    return QSettings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy")).value(key).toString();
-}
-
-// Writes a value as the program would find it at the next read.
-void putStored(const QString &key, const QString &value)
-{
-    QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
-    settings.setValue(key, value);
-}
 
 void prepareStore(const QString &sound, const QString &gameboard, const QString &language)
 {
@@ -122,23 +107,10 @@ void writeBrokenTheme(const QString &fileName, const QString &name)
         QStringLiteral("<gameboard name=\"%1\" gameboard=\"fixture.svg\"/>").arg(name).toUtf8());
 }
 
-QMenu *menuTitled(TopLevel &window, const QString &title)
+QAction *entryOrFail(QMenu *menu, const QString &fileName)
 {
-    const QList<QAction *> actions = window.menuBar()->actions();
-    for (QAction *action : actions) {
-        if (action->menu() && action->text() == title)
-            return action->menu();
-    }
-    return nullptr;
-}
-
-QAction *entryFor(QMenu *menu, const QString &fileName)
-{
-    const QList<QAction *> actions = menu->actions();
-    for (QAction *action : actions) {
-        if (action->data().toString() == fileName)
-            return action;
-    }
+    if (QAction *action = entryFor(menu, fileName))
+        return action;
     qFatal("no menu entry for %s", qPrintable(fileName));
 }
 
@@ -158,14 +130,14 @@ struct Ui
 {
     explicit Ui(TopLevel &window)
         : window(window)
-        , playGround(window.findChild<PlayGround *>(QStringLiteral("playGround")))
+        , playGround(playGroundOf(window))
         , boards(menuTitled(window, QStringLiteral("&Game Board")))
         , speech(menuTitled(window, QStringLiteral("&Speech")))
         , noSound(speech->actions().first())
     { }
 
-    QAction *board(const QString &file) const { return entryFor(boards, file); }
-    QAction *language(const QString &file) const { return entryFor(speech, file); }
+    QAction *board(const QString &file) const { return entryOrFail(boards, file); }
+    QAction *language(const QString &file) const { return entryOrFail(speech, file); }
     QString shown() const { return playGround->currentGameboard(); }
     QColor colour() const { return playGround->backgroundBrush().color(); }
     QStringList checkedBoards() const { return checkedData(boards); }

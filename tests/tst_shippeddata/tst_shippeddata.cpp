@@ -6,6 +6,7 @@
 #include "speechplayer.h"
 #include "testsupport.h"
 #include "toplevel.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QAudioOutput>
@@ -33,6 +34,7 @@
 #include <vector>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -205,8 +207,8 @@ struct ToolRun
     QString program;
     QStringList arguments;
     int exitCode = -1;
-    QString output;
-    QByteArray samples; // Samples: the decoded stdout, apart from any message
+    QString output {}; // {}: a run is listed before it has any
+    QByteArray samples {}; // Samples: the decoded stdout, apart from any message
 };
 
 // Runs the tools a few at a time, as many as there are cores; each run is a small file.
@@ -246,16 +248,6 @@ double soxValue(const QString &output, const QString &label)
     bool ok = false;
     const double value = pattern.match(output).captured(1).toDouble(&ok);
     return ok ? value : qQNaN();
-}
-
-QMenu *menuTitled(TopLevel &window, const QString &title)
-{
-    const QList<QAction *> actions = window.menuBar()->actions();
-    for (QAction *action : actions) {
-        if (action->menu() && action->text() == title)
-            return action->menu();
-    }
-    return nullptr;
 }
 
 // The debug channel during a gameboard load; the loader's only diagnostic is written there.
@@ -401,10 +393,7 @@ class TestShippedData : public QObject
     std::unique_ptr<TopLevel> m_window;
     QStringList m_startMessages;
 
-    PlayGround *playGround()
-    {
-        return m_window->findChild<PlayGround *>(QStringLiteral("playGround"));
-    }
+    PlayGround *playGround() { return playGroundOf(*m_window); }
 
     void gameboardRows()
     {
@@ -425,7 +414,7 @@ private slots:
     {
         isolateSettings();
         for (const QString &folder : { picsFolder(), soundsFolder(), iconsFolder() })
-            QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder + " is not staged"));
+            QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder + u" is not staged"_s));
         ModalCatcher catcher;
         m_window = std::make_unique<TopLevel>();
         m_startMessages = catcher.texts();
@@ -743,7 +732,7 @@ private slots:
         ShippedSoundTheme theme = readSoundTheme(languageFile);
         QVERIFY2(shippedLanguageNames().contains(theme.displayName), qPrintable(theme.displayName));
         QVERIFY2(QFileInfo(soundsFolder() + theme.displayName).isDir(),
-                 qPrintable(theme.displayName + " has no folder"));
+                 qPrintable(theme.displayName + u" has no folder"_s));
 
         ModalCatcher catcher;
         m_window->selectLanguage(languageFile);
@@ -991,7 +980,7 @@ private slots:
         bool credited = false;
         for (const QString &section : sections)
             credited = credited || (section.contains(source) && section.contains(licence));
-        QVERIFY2(credited, qPrintable(source + " with " + licence));
+        QVERIFY2(credited, qPrintable(source + u" with "_s + licence));
     }
 
     // Every drawing and every voice folder that ships is named in the credits.
@@ -1027,7 +1016,6 @@ private slots:
         for (const char *credit : { "Adwaita", "CC BY-SA 3.0", "Twemoji", "CC-BY 4.0", "Festival",
                                     "HTS", "eSpeak NG", "GPL-3.0-or-later" })
             QVERIFY2(lines.at(2).contains(QLatin1String(credit)), credit);
-        QCOMPARE(lines.at(3), QStringLiteral("1.0.2"));
         QCOMPARE(lines.at(3), QStringLiteral(BLIPBUDDY_VERSION));
     }
 };

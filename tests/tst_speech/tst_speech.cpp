@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "fakespeechhost.h"
 #include "playground.h"
 #include "speechplayer.h"
 #include "testsupport.h"
 #include "toplevel.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QAudioOutput>
@@ -19,6 +21,7 @@
 #include <cmath>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -75,21 +78,6 @@ void writeTheme(const QString &fileName, const QByteArray &content)
     writeFile(soundsFolder() + fileName, content);
 }
 
-QAction *speechEntry(TopLevel &window, const QString &text)
-{
-    const auto menus = window.menuBar()->actions();
-    for (QAction *menu : menus) {
-        if (menu->text() != QLatin1String("&Speech"))
-            continue;
-        const auto actions = menu->menu()->actions();
-        for (QAction *action : actions) {
-            if (action->text() == text)
-                return action;
-        }
-    }
-    return nullptr;
-}
-
 // Sound switched on without a language of the window's own, so that a separate player can be
 // driven directly.
 void switchSoundOn(TopLevel &window)
@@ -118,10 +106,10 @@ private slots:
 
     void player()
     {
-        TopLevel window;
+        FakeSpeechHost host;
         QPointer<QMediaPlayer> media;
         {
-            SpeechPlayer player(&window);
+            SpeechPlayer player(&host);
             media = player.mediaObject();
             QVERIFY(media);
             QVERIFY(media->audioOutput());
@@ -143,14 +131,14 @@ private slots:
   <sound name="Red" file="T/second.wav"/>
 </soundtheme>)";
         QTest::newRow("first of two equal names")
-            << twoEqual << QStringList { "T/first.wav", "T/second.wav" } << "Red"
+            << twoEqual << QStringList { u"T/first.wav"_s, u"T/second.wav"_s } << "Red"
             << "T/first.wav";
 
         const QByteArray cases = R"(<soundtheme name="T">
   <sound name="red" file="T/lower.wav"/>
   <sound name="Red" file="T/upper.wav"/>
 </soundtheme>)";
-        const QStringList caseFiles { "T/lower.wav", "T/upper.wav" };
+        const QStringList caseFiles { u"T/lower.wav"_s, u"T/upper.wav"_s };
         QTest::newRow("case: Red") << cases << caseFiles << "Red"
                                    << "T/upper.wav";
         QTest::newRow("case: red") << cases << caseFiles << "red"
@@ -166,7 +154,7 @@ private slots:
   <sound name="Red" file="T/red.wav"/>
   <sound file="T/nameless.wav"/>
 </soundtheme>)";
-        const QStringList namelessFiles { "T/red.wav", "T/nameless.wav" };
+        const QStringList namelessFiles { u"T/red.wav"_s, u"T/nameless.wav"_s };
         QTest::newRow("file only: empty name") << nameless << namelessFiles << ""
                                                << "T/nameless.wav";
         QTest::newRow("file only: other entry") << nameless << namelessFiles << "Red"
@@ -178,7 +166,7 @@ private slots:
   <sound name="Red" file="T/after.wav"/>
   <a><b><c><sound name="Deep" file="T/deep.wav"/></c></b></a>
 </soundtheme>)";
-        const QStringList nestedFiles { "T/nested.wav", "T/after.wav", "T/deep.wav" };
+        const QStringList nestedFiles { u"T/nested.wav"_s, u"T/after.wav"_s, u"T/deep.wav"_s };
         QTest::newRow("nested, document order") << nested << nestedFiles << "Red"
                                                 << "T/nested.wav";
         QTest::newRow("deeply nested last entry") << nested << nestedFiles << "Deep"
@@ -187,36 +175,36 @@ private slots:
         const QByteArray soundRoot = R"(<sound name="Root" file="T/root.wav">
   <sound name="Red" file="T/red.wav"/>
 </sound>)";
-        const QStringList rootFiles { "T/root.wav", "T/red.wav" };
+        const QStringList rootFiles { u"T/root.wav"_s, u"T/red.wav"_s };
         QTest::newRow("root named sound: root not counted") << soundRoot << rootFiles << "Root"
                                                             << "";
         QTest::newRow("root named sound: child counted") << soundRoot << rootFiles << "Red"
                                                          << "T/red.wav";
         QTest::newRow("any root tag")
             << QByteArray(R"(<whatever><sound name="Red" file="T/red.wav"/></whatever>)")
-            << QStringList { "T/red.wav" } << "Red"
+            << QStringList { u"T/red.wav"_s } << "Red"
             << "T/red.wav";
         QTest::newRow("prefixed root tag") << QByteArray(
             R"(<x:theme xmlns:x="urn:x"><sound name="Red" file="T/red.wav"/></x:theme>)")
-                                           << QStringList { "T/red.wav" } << "Red"
+                                           << QStringList { u"T/red.wav"_s } << "Red"
                                            << "T/red.wav";
         QTest::newRow("other elements and attributes ignored")
             << QByteArray(R"(<soundtheme name="T" lang="en"><noise name="Red" file="T/noise.wav"/>
   <sound name="Red" file="T/red.wav" volume="9"/></soundtheme>)")
-            << QStringList { "T/noise.wav", "T/red.wav" } << "Red"
+            << QStringList { u"T/noise.wav"_s, u"T/red.wav"_s } << "Red"
             << "T/red.wav";
 
         const QByteArray missing = R"(<soundtheme name="T">
   <sound name="Red" file="T/gone.wav"/>
   <sound name="Red" file="T/red.wav"/>
 </soundtheme>)";
-        QTest::newRow("audio file missing") << missing << QStringList { "T/red.wav" } << "Red"
+        QTest::newRow("audio file missing") << missing << QStringList { u"T/red.wav"_s } << "Red"
                                             << "";
 
         QTest::newRow("file in a sub-folder of the language")
             << QByteArray(
                    R"(<soundtheme name="T"><sound name="Red" file="T/a/b.wav"/></soundtheme>)")
-            << QStringList { "T/a/b.wav" } << "Red"
+            << QStringList { u"T/a/b.wav"_s } << "Red"
             << "T/a/b.wav";
 
         const QString latin
@@ -224,14 +212,14 @@ private slots:
                              "<soundtheme name=\"T\"><sound name=\"B\u00e4r\" file=\"T/baer.wav\"/>"
                              "<sound name=\"Bar\" file=\"T/bar.wav\"/></soundtheme>");
         QTest::newRow("declared Latin-1")
-            << latin.toLatin1() << QStringList { "T/baer.wav", "T/bar.wav" }
+            << latin.toLatin1() << QStringList { u"T/baer.wav"_s, u"T/bar.wav"_s }
             << QStringLiteral("B\u00e4r") << "T/baer.wav";
         const QString utf16 = QStringLiteral(
             "\ufeff<soundtheme name=\"T\"><sound name=\"\u718a\" file=\"T/bear.wav\"/>"
             "</soundtheme>");
         QTest::newRow("UTF-16 with byte-order mark")
             << QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2)
-            << QStringList { "T/bear.wav" } << QStringLiteral("\u718a") << "T/bear.wav";
+            << QStringList { u"T/bear.wav"_s } << QStringLiteral("\u718a") << "T/bear.wav";
     }
 
     void lookup()
@@ -244,9 +232,8 @@ private slots:
         writeTheme(QStringLiteral("t.soundtheme"), theme);
         for (const QString &file : audioFiles)
             writeSound(file);
-        TopLevel window;
-        switchSoundOn(window);
-        SpeechPlayer player(&window);
+        FakeSpeechHost host;
+        SpeechPlayer player(&host);
         QVERIFY(player.loadLanguage(QStringLiteral("t.soundtheme")));
         QCOMPARE(player.currentLanguage(), QStringLiteral("t.soundtheme"));
 
@@ -291,9 +278,8 @@ private slots:
   <sound name="Red" file="T/red.wav"/><sound name="Blue" file="T/blue.wav"/></soundtheme>)");
         writeSound(QStringLiteral("T/red.wav"));
         writeSound(QStringLiteral("T/blue.wav"));
-        TopLevel window;
-        switchSoundOn(window);
-        SpeechPlayer player(&window);
+        FakeSpeechHost host;
+        SpeechPlayer player(&host);
         QVERIFY(player.loadLanguage(QStringLiteral("t.soundtheme")));
         player.play(QStringLiteral("Red"));
         player.play(QStringLiteral("Blue"));
@@ -324,9 +310,8 @@ private slots:
         writeTheme(QStringLiteral("empty.soundtheme"), theme);
         writeSound(QStringLiteral("T/red.wav"));
         writeSound(QStringLiteral("T/other.wav"));
-        TopLevel window;
-        switchSoundOn(window);
-        SpeechPlayer player(&window);
+        FakeSpeechHost host;
+        SpeechPlayer player(&host);
         QMediaPlayer *media = player.mediaObject();
 
         QVERIFY(player.loadLanguage(QStringLiteral("good.soundtheme")));
@@ -368,9 +353,8 @@ private slots:
         writeSound(QStringLiteral("T/red.wav"));
         writeSound(QStringLiteral("T/blue.wav"));
 
-        TopLevel window;
-        switchSoundOn(window);
-        SpeechPlayer player(&window);
+        FakeSpeechHost host;
+        SpeechPlayer player(&host);
         // Before any success the player stays without a language.
         QVERIFY(!player.loadLanguage(fileName));
         QVERIFY(player.currentLanguage().isEmpty());
@@ -395,9 +379,8 @@ private slots:
                    R"(<soundtheme name="B"><sound name="Blue" file="B/blue.wav"/></soundtheme>)");
         for (const char *file : { "A/red.wav", "A/blue.wav", "A/wide.wav", "B/blue.wav" })
             writeSound(QLatin1String(file));
-        TopLevel window;
-        switchSoundOn(window);
-        SpeechPlayer player(&window);
+        FakeSpeechHost host;
+        SpeechPlayer player(&host);
         QMediaPlayer *media = player.mediaObject();
         QVERIFY(player.loadLanguage(QStringLiteral("a.soundtheme")));
         player.play(QStringLiteral("Wide"));
@@ -421,11 +404,8 @@ private slots:
 </soundtheme>)");
         writeSound(QStringLiteral("Fixture/red.wav"));
         writeSound(QStringLiteral("Fixture/blue.wav"));
-        {
-            QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
-            settings.setValue(QStringLiteral("Sound"), QStringLiteral("on"));
-            settings.setValue(QStringLiteral("Language"), QStringLiteral("fixture.soundtheme"));
-        }
+        putStored(QStringLiteral("Sound"), QStringLiteral("on"));
+        putStored(QStringLiteral("Language"), QStringLiteral("fixture.soundtheme"));
         TopLevel window;
         QVERIFY(window.soundEnabled());
         const QList<QMediaPlayer *> players { window.findChild<SpeechPlayer *>()->mediaObject() };
@@ -433,7 +413,7 @@ private slots:
         QMediaPlayer *media = players.first();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto view = window.findChild<PlayGround *>(QStringLiteral("playGround"));
+        auto view = playGroundOf(window);
         auto click = [view](QPointF scenePoint) {
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(scenePoint));
         };

@@ -17,6 +17,7 @@
 #include <memory>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -298,7 +299,7 @@ private slots:
         QFETCH(double, viewScale);
         QFETCH(double, itemScale);
         Board board;
-        const QStringList ids { "red", "ring", "wide", "blue" };
+        const QStringList ids { u"red"_s, u"ring"_s, u"wide"_s, u"blue"_s };
         for (int i = 0; i < ids.size(); ++i) {
             // Twice each, so that two items share one picture.
             board.place(ids.at(i), QPointF(30 + 50 * i, 40), itemScale);

@@ -2,11 +2,12 @@
 #include "actionadd.h"
 #include "actionmove.h"
 #include "actionremove.h"
+#include "fakeplaygroundhost.h"
 #include "gameboardrenderer.h"
 #include "playground.h"
 #include "testsupport.h"
 #include "todraw.h"
-#include "toplevel.h"
+#include "windowfixture.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
@@ -19,6 +20,7 @@
 #include <memory>
 
 using namespace TestSupport;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -125,12 +127,8 @@ private slots:
     void init()
     {
         // A command that takes an item off a scene it is not on, or puts it on one it is on,
-        // makes the scene warn. With a main window the media framework may warn about the
-        // machine's audio, which is not the concern here.
-        const bool withWindow = QByteArray(QTest::currentTestFunction()).startsWith("playArea")
-            || QByteArray(QTest::currentTestFunction()) == "removeThenClear";
-        QTest::failOnWarning(QRegularExpression(withWindow ? QStringLiteral("QGraphics|QUndo")
-                                                           : QStringLiteral(".*")));
+        // makes the scene warn.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
         CountedItem::live.clear();
         CountedItem::deletions.clear();
     }
@@ -353,9 +351,9 @@ private slots:
     {
         resetDataFolders();
         writeFixtureGameboard(QStringLiteral("default_theme.theme"), QStringLiteral("Default"));
-        auto window = std::make_unique<TopLevel>();
-        auto playGround = window->findChild<PlayGround *>(QStringLiteral("playGround"));
-        QVERIFY(playGround && playGround->scene());
+        auto area = std::make_unique<PlayArea>();
+        PlayGround *playGround = &area->view;
+        QVERIFY(playGround->scene());
         QGraphicsScene *scene = playGround->scene();
         QUndoStack *stack = playGround->undoStack();
         const int backgroundItems = scene->items().size();
@@ -379,7 +377,7 @@ private slots:
         const int onBoardSerial = onBoard->serial;
         const int removedSerial = removed->serial;
 
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "fileNew"));
+        playGround->clearBoard(); // what Game > New does
         QCOMPARE(CountedItem::deletions.value(onBoardSerial), 1);
         QCOMPARE(CountedItem::deletions.value(removedSerial), 1);
         QCOMPARE(stack->count(), 0);
@@ -390,7 +388,7 @@ private slots:
         make(QPointF(40, 40));
         stack->undo();
         make(QPointF(50, 50));
-        window.reset();
+        area.reset();
     }
 
     // Destroying the play area after several gameboards were played releases every scene,
@@ -400,8 +398,8 @@ private slots:
         resetDataFolders();
         writeFixtureGameboard(QStringLiteral("default_theme.theme"), QStringLiteral("Default"));
         writeFixtureGameboard(QStringLiteral("other.theme"), QStringLiteral("Other"));
-        auto window = std::make_unique<TopLevel>();
-        auto playGround = window->findChild<PlayGround *>(QStringLiteral("playGround"));
+        FakePlayGroundHost host;
+        auto playGround = std::make_unique<PlayGround>(&host);
         QList<QPointer<QGraphicsScene>> scenes;
         QList<QPointer<QUndoStack>> stacks;
         QList<QPointer<QGraphicsObject>> backgrounds;
@@ -438,7 +436,7 @@ private slots:
         QCOMPARE(CountedItem::live.size(), 6);
         QCOMPARE(backgrounds.size(), 2);
 
-        window.reset();
+        playGround.reset();
         QVERIFY(CountedItem::live.isEmpty());
         for (const auto &scene : scenes)
             QVERIFY(scene.isNull());

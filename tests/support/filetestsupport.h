@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Helpers shared by the saved-game, file-command, picture and print tests: saved game bytes
-// built by hand, items placed as the play area places them, and targets that refuse writing.
+// Helpers of the tests of files: saved game bytes built by hand, items placed as the play area
+// places them, targets that refuse writing, and a driver for the file dialog.
 #pragma once
 
 #include "actionadd.h"
 #include "playground.h"
 #include "testsupport.h"
 #include "todraw.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -112,18 +113,13 @@ inline ToDraw *placeItem(PlayGround *playGround, const QString &id, const QPoint
     return item;
 }
 
-// The placed items of a scene in its stacking order, topmost first.
-inline QList<ToDraw *> placedItems(QGraphicsScene *scene)
+// A board worth keeping: two items and a history of three steps, one of them undone.
+inline void decorateBoard(PlayGround *playGround)
 {
-    QList<ToDraw *> result;
-    if (!scene)
-        return result;
-    const QList<QGraphicsItem *> items = scene->items();
-    for (QGraphicsItem *item : items) {
-        if (item->type() == ToDraw::Type)
-            result.append(static_cast<ToDraw *>(item));
-    }
-    return result;
+    placeItem(playGround, QStringLiteral("red"), QPointF(30, 30), 101);
+    placeItem(playGround, QStringLiteral("blue"), QPointF(60, 90), 102);
+    placeItem(playGround, QStringLiteral("wide"), QPointF(90, 120), 103);
+    playGround->undoStack()->undo();
 }
 
 struct ItemState
@@ -140,7 +136,7 @@ struct ItemState
 inline QList<ItemState> itemStates(QGraphicsScene *scene)
 {
     QList<ItemState> result;
-    for (ToDraw *item : placedItems(scene))
+    for (ToDraw *item : TestSupport::placedItems(scene))
         result.append({ item->pos(), item->elementId(), item->zValue() });
     return result;
 }
@@ -154,17 +150,6 @@ inline char *toString(const ItemState &state)
                        .arg(state.z)
                        .toUtf8()
                        .constData());
-}
-
-// The Game Board entry of a theme file: checkable, carrying the bare file name as data.
-inline QAction *gameboardAction(QObject *window, const QString &themeFile)
-{
-    const QList<QAction *> actions = window->findChildren<QAction *>();
-    for (QAction *action : actions) {
-        if (action->isCheckable() && action->data().toString() == themeFile)
-            return action;
-    }
-    return nullptr;
 }
 
 // A folder that refuses new entries and renames. Permission bits do not stop root, so as
@@ -266,7 +251,7 @@ public:
         catcher.dialogHandler = [this, window](QWidget *widget) {
             auto dialog = qobject_cast<QFileDialog *>(widget);
             if (!dialog) {
-                others.append(widget->metaObject()->className());
+                others.append(QLatin1String(widget->metaObject()->className()));
                 widget->close();
                 return;
             }

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fakeplaygroundhost.h"
+
+#include "playground.h"
+
+namespace TestSupport {
+
+void FakePlayGroundHost::playSound(const QString &soundName)
+{
+    playedSounds.append(soundName);
+}
+
+void FakePlayGroundHost::registerGameboard(const QString &menuText, const QString &fileName)
+{
+    registeredGameboards.append({ menuText, fileName });
+}
+
+void FakePlayGroundHost::selectGameboard(const QString &fileName)
+{
+    selectedGameboards.append(fileName);
+    if (playGround)
+        playGround->loadGameboard(fileName);
+}
+
+} // namespace TestSupport

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "playgroundhost.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class PlayGround;
+
+namespace TestSupport {
+
+// Stands in for the main window where a test needs a play area and nothing else. It records
+// what the play area asks for; choosing a gameboard loads it into playGround, if one is set,
+// as the window does.
+class FakePlayGroundHost : public PlayGroundHost
+{
+public:
+    struct Gameboard
+    {
+        QString menuText;
+        QString fileName;
+    };
+
+    void playSound(const QString &soundName) override;
+    void registerGameboard(const QString &menuText, const QString &fileName) override;
+    void selectGameboard(const QString &fileName) override;
+
+    QStringList playedSounds;
+    QList<Gameboard> registeredGameboards;
+    QStringList selectedGameboards;
+    PlayGround *playGround = nullptr; // not owned
+};
+
+} // namespace TestSupport
