@@ -33,22 +33,24 @@ void TopLevel::setupActions()
     const QIcon redoIcon = loadIcon(QStringLiteral("edit-redo"));
     const QIcon fullScreenIcon = loadIcon(QStringLiteral("view-fullscreen"));
 
+    // The shortcuts are keys, not texts: the same in every language (the menus name the keys in
+    // the user's language through Qt's catalogue).
     QMenu *gameMenu = menuBar()->addMenu(tr("&Game"));
     QAction *newAction = gameMenu->addAction(newIcon, tr("&New"));
-    newAction->setShortcut(QKeySequence(tr("Ctrl+N")));
+    newAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(newAction, &QAction::triggered, this, &TopLevel::fileNew);
     QAction *loadAction = gameMenu->addAction(openIcon, tr("&Load..."));
-    loadAction->setShortcut(QKeySequence(tr("Ctrl+O")));
+    loadAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(loadAction, &QAction::triggered, this, &TopLevel::fileOpen);
     gameMenu->addSeparator();
     QAction *saveAction = gameMenu->addAction(saveIcon, tr("&Save..."));
-    saveAction->setShortcut(QKeySequence(tr("Ctrl+S")));
+    saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(saveAction, &QAction::triggered, this, &TopLevel::fileSave);
     QAction *pictureAction = gameMenu->addAction(tr("Save &as Picture..."));
     connect(pictureAction, &QAction::triggered, this, &TopLevel::filePicture);
     gameMenu->addSeparator();
     QAction *printAction = gameMenu->addAction(printIcon, tr("&Print..."));
-    printAction->setShortcut(QKeySequence(tr("Ctrl+P")));
+    printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(printAction, &QAction::triggered, this, &TopLevel::filePrint);
     gameMenu->addSeparator();
     QAction *quitAction = gameMenu->addAction(exitIcon, tr("&Quit"));
@@ -56,10 +58,10 @@ void TopLevel::setupActions()
 
     QMenu *editMenu = menuBar()->addMenu(tr("&Edit"));
     QAction *undoAction = editMenu->addAction(undoIcon, tr("&Undo"));
-    undoAction->setShortcut(QKeySequence(tr("Ctrl+Z")));
+    undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     m_playGround->connectUndoAction(undoAction);
     QAction *redoAction = editMenu->addAction(redoIcon, tr("&Redo"));
-    redoAction->setShortcut(QKeySequence(tr("Ctrl+Shift+Z")));
+    redoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     m_playGround->connectRedoAction(redoAction);
 
     m_gameboardMenu = menuBar()->addMenu(tr("&Game Board"));
