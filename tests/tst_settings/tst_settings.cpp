@@ -60,6 +60,13 @@ void prepareStore(const QString &sound, const QString &gameboard, const QString 
     putStored(QStringLiteral("Language"), language);
 }
 
+// A store that names the language, or (empty) one that chose "&No Sound".
+void startFrom(const QString &language)
+{
+    prepareStore(language.isEmpty() ? QStringLiteral("off") : QStringLiteral("on"), defaultBoard,
+                 language);
+}
+
 // Fills the store with values that no write of the program produces, to see whether it writes.
 void tamperStore()
 {
@@ -112,6 +119,23 @@ void writeSoundTheme(const QString &fileName, const QString &name, const QString
             .toUtf8());
     writeFile(soundsFolder() + file, tinyWav());
     QDir().mkpath(soundsFolder() + name);
+}
+
+// A sound theme named after its file, with that "lang" (none when empty) and, if asked, the
+// folder that enables its entry.
+void writeLanguageTheme(const QString &fileName, const QString &lang, bool withFolder)
+{
+    const QString name = fileName.section(QLatin1Char('.'), 0, 0);
+    const QString langAttribute
+        = lang.isEmpty() ? QString() : QStringLiteral(" lang=\"%1\"").arg(lang);
+    writeFile(soundsFolder() + fileName,
+              QStringLiteral("<soundtheme name=\"%1\"%2><sound name=\"Red\" file=\"%1/red.wav\"/>"
+                             "</soundtheme>")
+                  .arg(name, langAttribute)
+                  .toUtf8());
+    writeFile(soundsFolder() + name + QStringLiteral("/red.wav"), tinyWav());
+    if (!withFolder)
+        QDir(soundsFolder() + name).removeRecursively();
 }
 
 // Parses, has an entry, but has no object: loading it fails.
@@ -212,23 +236,105 @@ private slots:
         QDir().mkpath(soundsFolder() + QStringLiteral("Silent"));
     }
 
-    void firstRunWithEmptyStore()
+    // A store without a "Language" key has never been given one: the start chooses a language
+    // (here, under the tests' C locale and with fixture themes that carry no "lang", the file
+    // english.soundtheme), turns sound on and stores both. Other keys already there do not
+    // count; an empty "Language" is a choice of no sound and stays one.
+    void firstStartChoosesLanguage_data()
     {
+        QTest::addColumn<QStringList>("before"); // key=value; "Language" absent unless named
+        QTest::addColumn<bool>("spoken"); // else "&No Sound"
+        QTest::newRow("empty store") << QStringList() << true;
+        QTest::newRow("sound off, no language key")
+            << QStringList { QStringLiteral("Sound=off"), QStringLiteral("Gameboard=other.theme") }
+            << true;
+        QTest::newRow("empty language, sound on")
+            << QStringList { QStringLiteral("Sound=on"), QStringLiteral("Language=") } << false;
+        QTest::newRow("empty language alone")
+            << QStringList { QStringLiteral("Language=") } << false;
+    }
+
+    void firstStartChoosesLanguage()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(bool, spoken);
+        for (const QString &entry : std::as_const(before))
+            putStored(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+        const QString board = stored(QStringLiteral("Gameboard")).isEmpty()
+            ? defaultBoard
+            : stored(QStringLiteral("Gameboard"));
+
         ModalCatcher catcher;
         TopLevel window;
         Ui ui(window);
         QCOMPARE(catcher.texts(), QStringList());
-        QVERIFY(ui.noSound->isChecked());
-        QVERIFY(!window.soundEnabled());
-        QCOMPARE(ui.checkedLanguages(), QStringList { QString() });
-        QCOMPARE(ui.shown(), defaultBoard);
-        QCOMPARE(ui.colour(), defaultColour);
-        QCOMPARE(ui.checkedBoards(), QStringList { defaultBoard });
-
-        QCOMPARE(stored(QStringLiteral("Sound")), QStringLiteral("off"));
-        QCOMPARE(stored(QStringLiteral("Gameboard")), defaultBoard);
+        QCOMPARE(ui.shown(), board);
+        QCOMPARE(ui.checkedBoards(), QStringList { board });
+        QCOMPARE(stored(QStringLiteral("Gameboard")), board);
+        QCOMPARE(window.soundEnabled(), spoken);
+        QCOMPARE(ui.noSound->isChecked(), !spoken);
+        QCOMPARE(ui.checkedLanguages(), QStringList { spoken ? english : QString() });
+        QCOMPARE(ui.spokenRed(), spoken ? QStringLiteral("English/red.wav") : QString());
+        QCOMPARE(stored(QStringLiteral("Sound")),
+                 spoken ? QStringLiteral("on") : QStringLiteral("off"));
         QVERIFY(storeHolds(QStringLiteral("Language")));
-        QCOMPARE(stored(QStringLiteral("Language")), QString());
+        QCOMPARE(stored(QStringLiteral("Language")), spoken ? english : QString());
+    }
+
+    // Which sound theme a first start takes for the desktop's UI languages.
+    void languageForUiLanguages_data()
+    {
+        // Themes as "file=lang"; a leading "!" leaves out the theme's folder of sounds.
+        QTest::addColumn<QStringList>("themes");
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("expected");
+        const QStringList ten {
+            QStringLiteral("english.soundtheme=en"),    QStringLiteral("deutsch.soundtheme=de"),
+            QStringLiteral("schwiiz.soundtheme=de-CH"), QStringLiteral("francais.soundtheme=fr"),
+            QStringLiteral("brasil.soundtheme=pt-BR"),  QStringLiteral("!italiano.soundtheme=it"),
+            QStringLiteral("nolang.soundtheme=")
+        };
+        const auto row = [&](const char *name, const QStringList &ui, const char *expected,
+                             const QStringList &themes = {}) {
+            QTest::newRow(name) << (themes.isEmpty() ? ten : themes) << ui
+                                << QString::fromLatin1(expected);
+        };
+        row("German desktop", { "de-DE", "de-Latn-DE", "de" }, "deutsch.soundtheme");
+        row("Swiss German: the same tag first", { "de-CH", "de-Latn-CH" }, "schwiiz.soundtheme");
+        row("Austrian German: the language", { "de-AT" }, "deutsch.soundtheme");
+        row("underscore and case", { "DE_de" }, "deutsch.soundtheme");
+        row("the desktop's order", { "fr", "de-DE" }, "francais.soundtheme");
+        row("unmatched first", { "cs-CZ", "fr-FR" }, "francais.soundtheme");
+        row("English first", { "en-US", "de" }, "english.soundtheme");
+        row("no folder of sounds", { "it-IT", "fr" }, "francais.soundtheme");
+        row("European Portuguese", { "pt-PT" }, "brasil.soundtheme");
+        row("no match: English", { "ja-JP" }, "english.soundtheme");
+        row("C locale", { "C" }, "english.soundtheme");
+        row("no UI language", {}, "english.soundtheme");
+        row("English by lang before the file name", { "ja" }, "british.soundtheme",
+            { "english.soundtheme=", "british.soundtheme=en-GB" });
+        row("English by file name", { "ja" }, "english.soundtheme",
+            { "english.soundtheme=", "deutsch.soundtheme=de" });
+        row("English without its folder", { "ja" }, "",
+            { "!english.soundtheme=en", "deutsch.soundtheme=de" });
+        row("nothing to fall back on", { "ja" }, "", { "deutsch.soundtheme=de" });
+    }
+
+    void languageForUiLanguages()
+    {
+        QFETCH(QStringList, themes);
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QString, expected);
+        resetDataFolders();
+        writeFixtureGameboard(defaultBoard, QStringLiteral("Garden"));
+        for (const QString &theme : std::as_const(themes)) {
+            const bool withFolder = !theme.startsWith(QLatin1Char('!'));
+            const QString file = theme.section(QLatin1Char('='), 0, 0).remove(QLatin1Char('!'));
+            writeLanguageTheme(file, theme.section(QLatin1Char('='), 1), withFolder);
+        }
+        prepareStore(QStringLiteral("off"), defaultBoard, QString());
+        TopLevel window;
+        QCOMPARE(window.findChild<SpeechPlayer *>()->languageFor(uiLanguages), expected);
     }
 
     // Sound is on only for exactly "on", or when the key is absent.
@@ -487,7 +593,7 @@ private slots:
 
     void chooseAnotherLanguage_data()
     {
-        QTest::addColumn<QString>("start"); // empty: first run, "&No Sound"
+        QTest::addColumn<QString>("start"); // empty: "&No Sound"
         QTest::newRow("from a language") << english;
         QTest::newRow("from No Sound") << QString();
     }
@@ -495,8 +601,7 @@ private slots:
     void chooseAnotherLanguage()
     {
         QFETCH(QString, start);
-        if (!start.isEmpty())
-            prepareStore(QStringLiteral("on"), defaultBoard, start);
+        startFrom(start);
         ModalCatcher catcher;
         TopLevel window;
         Ui ui(window);
@@ -619,7 +724,7 @@ private slots:
     // A language entry that fails reports once per choice and leaves "&No Sound" checked.
     void failingLanguageReportsOnce_data()
     {
-        QTest::addColumn<QString>("start"); // empty: first run, "&No Sound"
+        QTest::addColumn<QString>("start"); // empty: "&No Sound"
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<bool>("removeChosen"); // its file disappears after the start
         QTest::newRow("no sounds, from a language") << english << silent << false;
@@ -633,8 +738,7 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, chosen);
         QFETCH(bool, removeChosen);
-        if (!start.isEmpty())
-            prepareStore(QStringLiteral("on"), defaultBoard, start);
+        startFrom(start);
         ModalCatcher catcher;
         TopLevel window;
         Ui ui(window);
