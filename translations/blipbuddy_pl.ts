@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>&amp;Speech</source>
-        <translation>&amp;Mowa</translation>
+        <translation>Gł&amp;os</translation>
     </message>
     <message>
         <source>&amp;No Sound</source>

@@ -155,7 +155,9 @@ private slots:
         QVERIFY(QCoreApplication::translate("QFileDialog", "File &name:")
                 != QLatin1String("File &name:"));
 
+        ModalCatcher catcher;
         TopLevel window;
+        QCOMPARE(catcher.texts(), QStringList());
         const QStringList texts = programTexts(window);
         QCOMPARE(texts.size(), m_english.size());
         // Words that the language shares with English.
@@ -169,7 +171,6 @@ private slots:
         for (QAction *menu : menus)
             QCOMPARE(clashingMnemonics(menu->menu()->actions()), QStringList());
 
-        ModalCatcher catcher;
         entryNamed(window, 4, 0)->trigger(); // Help, About
         QCOMPARE(catcher.messages.size(), 1);
         const QString about = catcher.messages.first().text;
@@ -203,15 +204,16 @@ private slots:
                                                { "fr", "francais.soundtheme" } };
         QVERIFY(menuBars.contains(expected));
 
+        QStringList seen;
+        ModalCatcher catcher;
         TopLevel window;
+        QCOMPARE(catcher.texts(), QStringList());
         QStringList titles;
         const QList<QAction *> menus = window.menuBar()->actions();
         for (QAction *menu : menus)
             titles.append(menu->text());
         QCOMPARE(titles, menuBars.value(expected));
 
-        QStringList seen;
-        ModalCatcher catcher;
         catcher.dialogHandler = [&seen](QWidget *modal) {
             auto dialog = qobject_cast<QFileDialog *>(modal);
             if (!dialog)
