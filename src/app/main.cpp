@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "programnames.h"
+#include "programtranslator.h"
 #include "speechplayer.h"
 #include "toplevel.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(ProgramNames::applicationName());
+    const ProgramTranslator translator(QLocale::system().uiLanguages());
     SpeechPlayer::createMediaObjectOnFirstSound();
     // Made after the application and so gone before it: the window's media player must stop
     // its threads while the libraries they use still stand, or the program could crash on

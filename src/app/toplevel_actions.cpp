@@ -22,27 +22,29 @@ QIcon loadIcon(const QString &baseName)
 
 } // namespace
 
+// The shortcuts are keys, not texts: the same in every language (the menus name the keys in the
+// user's language through Qt's catalogue).
 void TopLevel::setupActions()
 {
     QMenu *gameMenu = menuBar()->addMenu(tr("&Game"));
     QAction *newAction = gameMenu->addAction(loadIcon(QStringLiteral("document-new")), tr("&New"));
-    newAction->setShortcut(QKeySequence(tr("Ctrl+N")));
+    newAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(newAction, &QAction::triggered, this, &TopLevel::fileNew);
     QAction *loadAction
         = gameMenu->addAction(loadIcon(QStringLiteral("document-open")), tr("&Load..."));
-    loadAction->setShortcut(QKeySequence(tr("Ctrl+O")));
+    loadAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(loadAction, &QAction::triggered, this, &TopLevel::fileOpen);
     gameMenu->addSeparator();
     QAction *saveAction
         = gameMenu->addAction(loadIcon(QStringLiteral("document-save")), tr("&Save..."));
-    saveAction->setShortcut(QKeySequence(tr("Ctrl+S")));
+    saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(saveAction, &QAction::triggered, this, &TopLevel::fileSave);
     QAction *pictureAction = gameMenu->addAction(tr("Save &as Picture..."));
     connect(pictureAction, &QAction::triggered, this, &TopLevel::filePicture);
     gameMenu->addSeparator();
     QAction *printAction
         = gameMenu->addAction(loadIcon(QStringLiteral("document-print")), tr("&Print..."));
-    printAction->setShortcut(QKeySequence(tr("Ctrl+P")));
+    printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(printAction, &QAction::triggered, this, &TopLevel::filePrint);
     gameMenu->addSeparator();
     QAction *quitAction
@@ -58,10 +60,10 @@ std::pair<QAction *, QAction *> TopLevel::setupEditMenu()
 {
     QMenu *editMenu = menuBar()->addMenu(tr("&Edit"));
     QAction *undoAction = editMenu->addAction(loadIcon(QStringLiteral("edit-undo")), tr("&Undo"));
-    undoAction->setShortcut(QKeySequence(tr("Ctrl+Z")));
+    undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     m_playGround->connectUndoAction(undoAction);
     QAction *redoAction = editMenu->addAction(loadIcon(QStringLiteral("edit-redo")), tr("&Redo"));
-    redoAction->setShortcut(QKeySequence(tr("Ctrl+Shift+Z")));
+    redoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     m_playGround->connectRedoAction(redoAction);
     return { undoAction, redoAction };
 }

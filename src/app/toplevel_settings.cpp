@@ -7,16 +7,23 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QLocale>
 #include <QSettings>
 
 void TopLevel::readSettings(QString &gameboardFile, QString &languageFile)
 {
     QSettings settings(ProgramNames::settingsOrganisation(), ProgramNames::settingsApplication());
-    const bool soundOn = settings.value(ProgramNames::soundKey(), QStringLiteral("on")).toString()
+    bool soundOn = settings.value(ProgramNames::soundKey(), QStringLiteral("on")).toString()
         == QLatin1String("on");
     gameboardFile
         = settings.value(ProgramNames::gameboardKey(), ProgramNames::defaultGameboard()).toString();
     languageFile = settings.value(ProgramNames::languageKey(), QString()).toString();
+    // A store without the key has never been given a language (an empty value is a choice of
+    // no sound): a child hears names in the desktop's language from the first start on.
+    if (!settings.contains(ProgramNames::languageKey())) {
+        languageFile = m_speechPlayer->languageFor(QLocale::system().uiLanguages());
+        soundOn = !languageFile.isEmpty();
+    }
     // An empty name would match the empty current gameboard and load nothing.
     if (gameboardFile.isEmpty())
         gameboardFile = ProgramNames::defaultGameboard();

@@ -15,10 +15,11 @@ QList<Entry> scan(const QString &folder, const QString &pattern)
     for (const QString &name : names) {
         QByteArray xml;
         QString displayName;
+        QString languageCode;
         if (!SafeFile::readRegularFile(folder + name, xml)
-            || !SafeXml::readRootName(xml, displayName))
+            || !SafeXml::readRootNameAndLanguage(xml, displayName, languageCode))
             continue;
-        entries.append({ name, displayName });
+        entries.append({ name, displayName, languageCode });
     }
     return entries;
 }

@@ -11,6 +11,7 @@ struct Entry
 {
     QString fileName; // bare file name, as listed
     QString displayName; // the root element's "name" attribute
+    QString languageCode; // the root element's "lang" attribute, empty when it has none
 };
 
 // Lists folder for pattern (case-insensitive, sorted by name ignoring case) and returns the

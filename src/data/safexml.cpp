@@ -12,8 +12,8 @@ namespace {
 const qint64 expansionLimit = qint64(1) << 22;
 
 // With rootName, the document must also be well formed, and rootName gets its root element's
-// "name" attribute.
-bool scanXml(const QByteArray &xml, int maxDepth, QString *rootName)
+// "name" attribute (and rootLang, if given, its "lang" attribute).
+bool scanXml(const QByteArray &xml, int maxDepth, QString *rootName, QString *rootLang = nullptr)
 {
     QXmlStreamReader reader(xml);
     reader.setNamespaceProcessing(false); // as the document parser reads it
@@ -30,6 +30,8 @@ bool scanXml(const QByteArray &xml, int maxDepth, QString *rootName)
         case QXmlStreamReader::StartElement:
             if (rootName && depth == 0)
                 *rootName = reader.attributes().value(QLatin1String("name")).toString();
+            if (rootLang && depth == 0)
+                *rootLang = reader.attributes().value(QLatin1String("lang")).toString();
             if (maxDepth < 0) // the entities are declared before the first element
                 return true;
             if (++depth > maxDepth)
@@ -65,6 +67,11 @@ bool isTame(const QByteArray &xml, int maxDepth)
 bool readRootName(const QByteArray &xml, QString &rootName)
 {
     return scanXml(xml, depthLimit, &rootName);
+}
+
+bool readRootNameAndLanguage(const QByteArray &xml, QString &rootName, QString &rootLang)
+{
+    return scanXml(xml, depthLimit, &rootName, &rootLang);
 }
 
 } // namespace SafeXml

@@ -3,6 +3,7 @@
 
 #include "catalogue.h"
 #include "datafolders.h"
+#include "languagematch.h"
 #include "speechhost.h"
 
 #include <QAudioDevice>
@@ -133,5 +134,25 @@ void SpeechPlayer::registerLanguages()
     for (const Catalogue::Entry &entry : entries) {
         const bool enabled = QFile::exists(folder + entry.displayName + QLatin1Char('/'));
         m_host->registerLanguage(entry.displayName, entry.fileName, enabled);
+        if (enabled)
+            m_choosable.append(entry);
     }
+}
+
+QString SpeechPlayer::languageFor(const QStringList &uiLanguages) const
+{
+    QStringList codes;
+    for (const Catalogue::Entry &entry : m_choosable)
+        codes.append(entry.languageCode);
+    int found = LanguageMatch::firstMatch(uiLanguages, codes);
+    if (found < 0)
+        found = LanguageMatch::firstMatch({ QStringLiteral("en") }, codes);
+    if (found >= 0)
+        return m_choosable.at(found).fileName;
+    const QString english = QStringLiteral("english.soundtheme");
+    for (const Catalogue::Entry &entry : m_choosable) {
+        if (entry.fileName == english)
+            return english;
+    }
+    return QString();
 }

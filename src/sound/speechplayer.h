@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "catalogue.h"
 #include "soundtheme.h"
 
 #include <QObject>
@@ -26,6 +27,10 @@ public:
     bool loadLanguage(const QString &fileName);
     QString currentLanguage() const;
     void registerLanguages();
+    // The language for a first start: of the registered ones that have their folder of sounds,
+    // the first whose "lang" matches one of uiLanguages (taken in order), else the one whose
+    // "lang" is English, else english.soundtheme. Empty when none of them is there.
+    QString languageFor(const QStringList &uiLanguages) const;
 
     QMediaPlayer *mediaObject() const { return m_mediaObject.get(); }
 
@@ -44,6 +49,7 @@ private:
     SpeechHost *m_host = nullptr;
     QString m_languageFile;
     SoundTheme m_soundTheme;
+    QList<Catalogue::Entry> m_choosable; // registered and with their folder of sounds
     bool m_readThroughDevice = false; // true with the FFmpeg back end
     // The file being played. Declared before the player, so that the player, which may read
     // it from its own threads until it is gone, goes first.

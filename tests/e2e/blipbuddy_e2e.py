@@ -15,6 +15,7 @@ usage: blipbuddy_e2e.py --binary PATH [--artifacts DIR] SCENARIO
 import argparse
 import array
 import ctypes
+import json
 import os
 import re
 import select
@@ -26,6 +27,18 @@ import sys
 import tempfile
 import time
 import zlib
+
+# Reading the accessibility tree needs pyatspi, which only Debian's own Python has.
+DEBIAN_PYTHON = "/usr/bin/python3"
+ATSPI_TREE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_tree.py")
+ATSPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+# The language of each shipped sound theme, for data that does not carry it yet.
+SOUND_THEME_LANGS = {"english.soundtheme": "en", "deutsch.soundtheme": "de",
+                     "francais.soundtheme": "fr", "espanol.soundtheme": "es",
+                     "italiano.soundtheme": "it", "nederlands.soundtheme": "nl",
+                     "portugues.soundtheme": "pt", "polski.soundtheme": "pl",
+                     "svenska.soundtheme": "sv", "turkce.soundtheme": "tr"}
 
 # An odd screen on purpose: half of it must round up, to 801 x 501.
 TEST_SCREEN = (1601, 1001)
@@ -233,7 +246,8 @@ def _die_with_parent():
 
 
 class Session:
-    def __init__(self, binary, scenario, artifacts, screen=TEST_SCREEN, sound=False, settings=None):
+    def __init__(self, binary, scenario, artifacts, screen=TEST_SCREEN, sound=False, settings=None,
+                 desktop=None):
         self.binary = os.path.abspath(binary)
         self.scenario, self.artifacts, self.screen = scenario, artifacts, screen
         self.procs = []
@@ -251,8 +265,8 @@ class Session:
         if settings is not None:
             self.write_settings(settings)
         self.env = {k: v for k, v in os.environ.items()
-                    if not k.startswith(("QT_", "XDG_", "PULSE_", "DBUS_", "WAYLAND_", "GST_"))
-                    and k not in ("DISPLAY", "XAUTHORITY", "SESSION_MANAGER", "HOME")}
+                    if not k.startswith(("QT_", "XDG_", "PULSE_", "DBUS_", "WAYLAND_", "GST_", "LC_"))
+                    and k not in ("DISPLAY", "XAUTHORITY", "SESSION_MANAGER", "HOME", "LANGUAGE")}
         self.env.update(HOME=self.home, XDG_CONFIG_HOME=self.config, XDG_RUNTIME_DIR=self.runtime,
                         XDG_CACHE_HOME=os.path.join(self.home, ".cache"), LANG="C.UTF-8",
                         QT_QPA_PLATFORM="xcb",
@@ -270,6 +284,10 @@ class Session:
             self._start_x()
             if sound:
                 self._start_pulse()
+            if desktop:
+                self.env["LANG"] = desktop["LANG"]
+                self._private_program(desktop["theme"])
+                self._start_accessibility()
         except BaseException:
             self.close(failed=True)
             raise
@@ -311,6 +329,50 @@ class Session:
         wait_for(lambda: self.run(["pactl", "info"], check=False).returncode == 0, 20,
                  "PulseAudio to answer", lambda: self.read_log("pulse.log"))
         log("PulseAudio with the null sink e2e is up")
+
+    def _private_program(self, spoken_theme):
+        """A copy of the program beside data of its own: the shipped pictures and icons, and the
+        shipped languages, each with its "lang" (added where the file has none yet), all but
+        spoken_theme made silent, so that whatever is heard is that language."""
+        source = os.path.dirname(self.binary)
+        prog = os.path.join(self.dir, "prog")
+        os.makedirs(os.path.join(prog, "sounds"))
+        shutil.copy2(self.binary, prog)
+        self.binary = os.path.join(prog, os.path.basename(self.binary))
+        for folder in ("pics", "icons"):
+            os.symlink(os.path.join(source, folder), os.path.join(prog, folder))
+        sounds = os.path.join(source, "sounds")
+        for name in os.listdir(sounds):
+            path = os.path.join(sounds, name)
+            if not name.endswith(".soundtheme"):
+                os.symlink(path, os.path.join(prog, "sounds", name))
+                continue
+            with open(path, encoding="utf-8") as f:
+                theme = f.read()
+            root = re.search(r"<soundtheme\b[^>]*>", theme).group(0)
+            if " lang=" not in root and name in SOUND_THEME_LANGS:
+                theme = theme.replace(root, root[:-1] + f' lang="{SOUND_THEME_LANGS[name]}">', 1)
+            if name != spoken_theme:
+                theme = re.sub(r'file="([^"]*)"', r'file="\1.silent"', theme)
+            with open(os.path.join(prog, "sounds", name), "w", encoding="utf-8") as f:
+                f.write(theme)
+
+    def _start_accessibility(self):
+        """A session bus of its own with the accessibility bus on it, as a desktop has."""
+        bus = os.path.join(self.dir, "bus")
+        self._spawn(["dbus-daemon", "--session", "--nofork", "--address=unix:path=" + bus], "dbus.log")
+        wait_for(lambda: os.path.exists(bus), 10, "the session bus", lambda: self.read_log("dbus.log"))
+        self.env.update(DBUS_SESSION_BUS_ADDRESS="unix:path=" + bus, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self._spawn([ATSPI_BUS_LAUNCHER, "--launch-immediately"], "atspi.log")
+        wait_for(lambda: self.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                                   "/org/a11y/bus", "org.a11y.Bus.GetAddress"], check=False).returncode == 0,
+                 10, "the accessibility bus", lambda: self.read_log("atspi.log"))
+        log("session bus and accessibility bus are up")
+
+    def accessible_tree(self):
+        """The program's objects as an assistive client reads them (see atspi_tree.py)."""
+        p = self.run([DEBIAN_PYTHON, ATSPI_TREE, "qstickface"], check=False)
+        return json.loads(p.stdout.decode() or "[]") if p.returncode == 0 else []
 
     def start_app(self):
         self.app = self._spawn([self.binary], "app.log")
@@ -663,6 +725,78 @@ def scenario_boards(s):
     log("ok: a new start shows Under the Sea, the board chosen last")
 
 
+def record_monitor(s):
+    """Starts recording the null sink's monitor; returns a function giving the samples so far."""
+    rec = os.path.join(s.dir, "speech.raw")
+    s._spawn(["parecord", "-d", "e2e.monitor", "--raw", "--format=s16le", "--channels=1",
+              "--rate=22050", "--latency-msec=20", rec], "parecord.log")
+
+    def samples():
+        a = array.array("h")
+        if os.path.exists(rec):
+            with open(rec, "rb") as f:
+                data = f.read()
+            a.frombytes(data[:len(data) // 2 * 2])
+        return a
+    return samples
+
+
+# What a desktop in each language must show: the menu bar, Qt's own buttons and the program's
+# file type in the Load dialog, and the sound theme a first start chooses.
+DESKTOPS = {
+    "de": dict(LANG="de_DE.UTF-8", menus=["Spiel", "Bearbeiten", "Spielfeld", "Sprache", "Hilfe"],
+               buttons={"Öffnen", "Abbrechen"}, file_type="Stickaface-Dateien (*.stickface)",
+               theme="deutsch.soundtheme"),
+    "fr": dict(LANG="fr_FR.UTF-8", menus=["Jeu", "Édition", "Plateau", "Voix", "Aide"],
+               buttons={"Ouvrir", "Annuler"}, file_type="Fichiers Stickaface (*.stickface)",
+               theme="francais.soundtheme"),
+}
+
+
+def scenario_desktop(s, code):
+    """A first start (empty settings store) on a desktop in another language: the menu bar and
+    the Load dialog read through the accessibility bus are in that language, the first picture
+    picked up is spoken in it (every other language of the program copy is silent), and the
+    store names its sound theme with Sound=on."""
+    desktop = DESKTOPS[code]
+    garden = s.boards["default_theme.theme"]
+    samples = record_monitor(s)
+    s.start_app()
+    s0, win, play, m = s.wait_board(garden)
+
+    def menu_bar():
+        return [o["name"] for o in s.accessible_tree()
+                if o["role"] == "menu item" and o["parent"] == "menu bar"]
+    shown = wait_for(menu_bar, 20, "the menu bar on the accessibility bus")
+    check(shown == desktop["menus"], f"LANG={desktop['LANG']}: the menu bar reads {shown}")
+    stored = settings_of(s)
+    check((stored.get("Language"), stored.get("Sound")) == (desktop["theme"], "on"),
+          f"the first start stored Language={desktop['theme']} and Sound=on ({stored})")
+
+    wait_for(lambda: len(samples()) > 22050 // 4, 15, "a quarter second of recording",
+             lambda: s.read_log("parecord.log"))
+    quiet = samples()
+    check(max(map(abs, quiet), default=0) < 300, "the null sink is silent before the pick-up")
+    s.click(s.palette_point(m, garden, "sun"))
+    wait_for(lambda: max(map(abs, samples()[len(quiet):]), default=0) > 0.25 * 32768, 10,
+             "the spoken name on the null sink")
+    log(f"ok: the first pick-up is heard in {desktop['theme']} (every other language is silent)")
+
+    s.key("ctrl+o")
+    dialog = wait_for(lambda: ([w for w in s.visible_windows("^Blip Buddy$") if w != s.main]
+                               or [None])[0], 15, "the Load dialog")
+
+    def dialog_texts():
+        tree = s.accessible_tree()
+        texts = {o["name"] for o in tree if o["role"] in ("push button", "combo box")}
+        return texts if desktop["file_type"] in texts else None
+    texts = wait_for(dialog_texts, 15, "the Load dialog on the accessibility bus")
+    check(desktop["buttons"] <= texts and desktop["file_type"] in texts,
+          f"the Load dialog shows {sorted(desktop['buttons'])} and {desktop['file_type']}")
+    s.run(["xdotool", "key", "Escape"])
+    wait_for(lambda: dialog not in s.visible_windows(), 15, "the Load dialog to close")
+
+
 def scenario_files(s):
     """Pictures placed, saved with Ctrl+S through the file dialog, Ctrl+N clears the board, another
     board is chosen, Ctrl+O loads the file: its board comes back exactly, one undo step per item."""
@@ -818,6 +952,8 @@ SCENARIOS = {
                    settings={"Gameboard": "space.theme", "Language": "english.soundtheme",
                              "Sound": "on"}),
     "files": dict(run=scenario_files),
+    "desktop_de": dict(run=lambda s: scenario_desktop(s, "de"), sound=True, desktop=DESKTOPS["de"]),
+    "desktop_fr": dict(run=lambda s: scenario_desktop(s, "fr"), sound=True, desktop=DESKTOPS["fr"]),
     "picture": dict(run=scenario_picture),
 }
 
@@ -874,7 +1010,8 @@ def main():
     else:
         scenario = SCENARIOS[args.scenario]
     session = Session(args.binary, args.scenario, args.artifacts, screen=scenario.get("screen", TEST_SCREEN),
-                      sound=scenario.get("sound", False), settings=scenario.get("settings"))
+                      sound=scenario.get("sound", False), settings=scenario.get("settings"),
+                      desktop=scenario.get("desktop"))
     failed = True
     try:
         scenario["run"](session)

@@ -470,6 +470,9 @@ private slots:
                         QStringLiteral("English/red.wav"));
         writeSoundTheme(QStringLiteral("german.soundtheme"), QStringLiteral("Deutsch"),
                         QStringLiteral("Deutsch/rot.wav"), false);
+        // A store that chose no sound: a first start would check a language of its own.
+        QSettings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"))
+            .setValue(QStringLiteral("Language"), QString());
 
         ModalCatcher catcher;
         TopLevel window;

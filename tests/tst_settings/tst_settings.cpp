@@ -45,6 +45,13 @@ void prepareStore(const QString &sound, const QString &gameboard, const QString 
     putStored(QStringLiteral("Language"), language);
 }
 
+// A store that names the language, or (empty) one that chose "&No Sound".
+void startFrom(const QString &language)
+{
+    prepareStore(language.isEmpty() ? QStringLiteral("off") : QStringLiteral("on"), defaultBoard,
+                 language);
+}
+
 // Fills the store with values that no write of the program produces, to see whether it writes.
 void tamperStore()
 {
@@ -97,6 +104,23 @@ void writeSoundTheme(const QString &fileName, const QString &name, const QString
             .toUtf8());
     writeFile(soundsFolder() + file, tinyWav());
     QDir().mkpath(soundsFolder() + name);
+}
+
+// A sound theme named after its file, with that "lang" (none when empty) and, if asked, the
+// folder that enables its entry.
+void writeLanguageTheme(const QString &fileName, const QString &lang, bool withFolder)
+{
+    const QString name = fileName.section(QLatin1Char('.'), 0, 0);
+    const QString langAttribute
+        = lang.isEmpty() ? QString() : QStringLiteral(" lang=\"%1\"").arg(lang);
+    writeFile(soundsFolder() + fileName,
+              QStringLiteral("<soundtheme name=\"%1\"%2><sound name=\"Red\" file=\"%1/red.wav\"/>"
+                             "</soundtheme>")
+                  .arg(name, langAttribute)
+                  .toUtf8());
+    writeFile(soundsFolder() + name + QStringLiteral("/red.wav"), tinyWav());
+    if (!withFolder)
+        QDir(soundsFolder() + name).removeRecursively();
 }
 
 // Parses, has an entry, but has no object: loading it fails.
@@ -184,23 +208,105 @@ private slots:
         QDir().mkpath(soundsFolder() + QStringLiteral("Silent"));
     }
 
-    void firstRunWithEmptyStore()
+    // A store without a "Language" key has never been given one: the start chooses a language
+    // (here, under the tests' C locale and with fixture themes that carry no "lang", the file
+    // english.soundtheme), turns sound on and stores both. Other keys already there do not
+    // count; an empty "Language" is a choice of no sound and stays one.
+    void firstStartChoosesLanguage_data()
     {
+        QTest::addColumn<QStringList>("before"); // key=value; "Language" absent unless named
+        QTest::addColumn<bool>("spoken"); // else "&No Sound"
+        QTest::newRow("empty store") << QStringList() << true;
+        QTest::newRow("sound off, no language key")
+            << QStringList { QStringLiteral("Sound=off"), QStringLiteral("Gameboard=other.theme") }
+            << true;
+        QTest::newRow("empty language, sound on")
+            << QStringList { QStringLiteral("Sound=on"), QStringLiteral("Language=") } << false;
+        QTest::newRow("empty language alone")
+            << QStringList { QStringLiteral("Language=") } << false;
+    }
+
+    void firstStartChoosesLanguage()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(bool, spoken);
+        for (const QString &entry : std::as_const(before))
+            putStored(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+        const QString board = stored(QStringLiteral("Gameboard")).isEmpty()
+            ? defaultBoard
+            : stored(QStringLiteral("Gameboard"));
+
         ModalCatcher catcher;
         TopLevel window;
         Ui ui(window);
         QCOMPARE(catcher.texts(), QStringList());
-        QVERIFY(ui.noSound->isChecked());
-        QVERIFY(!window.soundEnabled());
-        QCOMPARE(ui.checkedLanguages(), QStringList { QString() });
-        QCOMPARE(ui.shown(), defaultBoard);
-        QCOMPARE(ui.colour(), defaultColour);
-        QCOMPARE(ui.checkedBoards(), QStringList { defaultBoard });
-
-        QCOMPARE(stored(QStringLiteral("Sound")), QStringLiteral("off"));
-        QCOMPARE(stored(QStringLiteral("Gameboard")), defaultBoard);
+        QCOMPARE(ui.shown(), board);
+        QCOMPARE(ui.checkedBoards(), QStringList { board });
+        QCOMPARE(stored(QStringLiteral("Gameboard")), board);
+        QCOMPARE(window.soundEnabled(), spoken);
+        QCOMPARE(ui.noSound->isChecked(), !spoken);
+        QCOMPARE(ui.checkedLanguages(), QStringList { spoken ? english : QString() });
+        QCOMPARE(ui.spokenRed(), spoken ? QStringLiteral("English/red.wav") : QString());
+        QCOMPARE(stored(QStringLiteral("Sound")),
+                 spoken ? QStringLiteral("on") : QStringLiteral("off"));
         QVERIFY(storeHolds(QStringLiteral("Language")));
-        QCOMPARE(stored(QStringLiteral("Language")), QString());
+        QCOMPARE(stored(QStringLiteral("Language")), spoken ? english : QString());
+    }
+
+    // Which sound theme a first start takes for the desktop's UI languages.
+    void languageForUiLanguages_data()
+    {
+        // Themes as "file=lang"; a leading "!" leaves out the theme's folder of sounds.
+        QTest::addColumn<QStringList>("themes");
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("expected");
+        const QStringList ten {
+            QStringLiteral("english.soundtheme=en"),    QStringLiteral("deutsch.soundtheme=de"),
+            QStringLiteral("schwiiz.soundtheme=de-CH"), QStringLiteral("francais.soundtheme=fr"),
+            QStringLiteral("brasil.soundtheme=pt-BR"),  QStringLiteral("!italiano.soundtheme=it"),
+            QStringLiteral("nolang.soundtheme=")
+        };
+        const auto row = [&](const char *name, const QStringList &ui, const QString &expected,
+                             const QStringList &themes = {}) {
+            QTest::newRow(name) << (themes.isEmpty() ? ten : themes) << ui << expected;
+        };
+        row("German desktop", { u"de-DE"_s, u"de-Latn-DE"_s, u"de"_s }, u"deutsch.soundtheme"_s);
+        row("Swiss German: the same tag first", { u"de-CH"_s, u"de-Latn-CH"_s },
+            u"schwiiz.soundtheme"_s);
+        row("Austrian German: the language", { u"de-AT"_s }, u"deutsch.soundtheme"_s);
+        row("underscore and case", { u"DE_de"_s }, u"deutsch.soundtheme"_s);
+        row("the desktop's order", { u"fr"_s, u"de-DE"_s }, u"francais.soundtheme"_s);
+        row("unmatched first", { u"cs-CZ"_s, u"fr-FR"_s }, u"francais.soundtheme"_s);
+        row("English first", { u"en-US"_s, u"de"_s }, u"english.soundtheme"_s);
+        row("no folder of sounds", { u"it-IT"_s, u"fr"_s }, u"francais.soundtheme"_s);
+        row("European Portuguese", { u"pt-PT"_s }, u"brasil.soundtheme"_s);
+        row("no match: English", { u"ja-JP"_s }, u"english.soundtheme"_s);
+        row("C locale", { u"C"_s }, u"english.soundtheme"_s);
+        row("no UI language", {}, u"english.soundtheme"_s);
+        row("English by lang before the file name", { u"ja"_s }, u"british.soundtheme"_s,
+            { u"english.soundtheme="_s, u"british.soundtheme=en-GB"_s });
+        row("English by file name", { u"ja"_s }, u"english.soundtheme"_s,
+            { u"english.soundtheme="_s, u"deutsch.soundtheme=de"_s });
+        row("English without its folder", { u"ja"_s }, QString(),
+            { u"!english.soundtheme=en"_s, u"deutsch.soundtheme=de"_s });
+        row("nothing to fall back on", { u"ja"_s }, QString(), { u"deutsch.soundtheme=de"_s });
+    }
+
+    void languageForUiLanguages()
+    {
+        QFETCH(QStringList, themes);
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QString, expected);
+        resetDataFolders();
+        writeFixtureGameboard(defaultBoard, QStringLiteral("Garden"));
+        for (const QString &theme : std::as_const(themes)) {
+            const bool withFolder = !theme.startsWith(QLatin1Char('!'));
+            const QString file = theme.section(QLatin1Char('='), 0, 0).remove(QLatin1Char('!'));
+            writeLanguageTheme(file, theme.section(QLatin1Char('='), 1), withFolder);
+        }
+        prepareStore(QStringLiteral("off"), defaultBoard, QString());
+        TopLevel window;
+        QCOMPARE(window.findChild<SpeechPlayer *>()->languageFor(uiLanguages), expected);
     }
 
     // Sound is on only for exactly "on", or when the key is absent.
@@ -459,7 +565,7 @@ private slots:
 
     void chooseAnotherLanguage_data()
     {
-        QTest::addColumn<QString>("start"); // empty: first run, "&No Sound"
+        QTest::addColumn<QString>("start"); // empty: "&No Sound"
         QTest::newRow("from a language") << english;
         QTest::newRow("from No Sound") << QString();
     }
@@ -467,8 +573,7 @@ private slots:
     void chooseAnotherLanguage()
     {
         QFETCH(QString, start);
-        if (!start.isEmpty())
-            prepareStore(QStringLiteral("on"), defaultBoard, start);
+        startFrom(start);
         ModalCatcher catcher;
         TopLevel window;
         Ui ui(window);
@@ -591,7 +696,7 @@ private slots:
     // A language entry that fails reports once per choice and leaves "&No Sound" checked.
     void failingLanguageReportsOnce_data()
     {
-        QTest::addColumn<QString>("start"); // empty: first run, "&No Sound"
+        QTest::addColumn<QString>("start"); // empty: "&No Sound"
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<bool>("removeChosen"); // its file disappears after the start
         QTest::newRow("no sounds, from a language") << english << silent << false;
@@ -605,8 +710,7 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, chosen);
         QFETCH(bool, removeChosen);
-        if (!start.isEmpty())
-            prepareStore(QStringLiteral("on"), defaultBoard, start);
+        startFrom(start);
         ModalCatcher catcher;
         TopLevel window;
         Ui ui(window);

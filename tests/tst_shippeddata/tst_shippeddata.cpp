@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The data that ships with the game, read through the program's own loaders: every gameboard,
 // every language and its recordings, the icons, the credits and the About box.
+#include "catalogue.h"
 #include "elementrender.h"
+#include "languagematch.h"
 #include "playground.h"
+#include "programtranslator.h"
 #include "speechplayer.h"
 #include "testsupport.h"
 #include "toplevel.h"
@@ -1017,6 +1020,25 @@ private slots:
                                     "HTS", "eSpeak NG", "GPL-3.0-or-later" })
             QVERIFY2(lines.at(2).contains(QLatin1String(credit)), credit);
         QCOMPARE(lines.at(3), QStringLiteral(BLIPBUDDY_VERSION));
+    }
+
+    void languageHasProgramTexts_data() { languageRows(); }
+
+    // A child hearing a language has the menus and messages in it too: each sound theme's
+    // "lang" is English or has a catalogue built into the program.
+    void languageHasProgramTexts()
+    {
+        QFETCH(QString, languageFile);
+        const auto entries = Catalogue::scan(soundsFolder(), QStringLiteral("*.soundtheme"));
+        const auto entry = std::find_if(entries.begin(), entries.end(),
+                                        [&](const auto &e) { return e.fileName == languageFile; });
+        QVERIFY(entry != entries.end());
+        if (entry->languageCode.isEmpty())
+            QSKIP("the sound theme names no lang");
+        QStringList offered = ProgramTranslator::shippedLanguages();
+        offered.append(QStringLiteral("en"));
+        QVERIFY2(LanguageMatch::firstMatch({ entry->languageCode }, offered) >= 0,
+                 qPrintable(entry->languageCode));
     }
 };
 

@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Fails unless every shipped Qt Linguist catalogue translates every text of the program.
+
+Each translations/blipbuddy_<lang>.ts is first brought up to date with the sources by lupdate (on
+a copy), so a text added to the code and not to a catalogue shows up as unfinished, and one
+taken out of the code as vanished. Every message must then have a finished, non-empty
+translation that keeps what the program relies on: the %1 placeholders, one mnemonic where the
+English has one, the file patterns of a file type ("(*.png)"), the line breaks of rich text,
+and the "..." of an entry that opens a dialog.
+
+usage: check_catalogues.py --lupdate PATH --sources DIR --catalogues DIR LANG...
+"""
+
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+
+def mnemonics(text):
+    return len(re.findall(r"(?<!&)&(?!&)", text.replace("&&", "")))
+
+
+def problems_of(source, translation):
+    found = []
+    if sorted(re.findall(r"%\d", source)) != sorted(re.findall(r"%\d", translation)):
+        found.append("placeholders differ")
+    if mnemonics(source) != mnemonics(translation):
+        found.append(f"{mnemonics(translation)} mnemonics where the English has {mnemonics(source)}")
+    if re.search(r"&(\s|$)", translation.replace("&&", "")):
+        found.append("a mnemonic on no letter")
+    if re.findall(r"\(\*[^)]*\)", source) != re.findall(r"\(\*[^)]*\)", translation):
+        found.append("file patterns differ")
+    if source.count("<br>") != translation.count("<br>"):
+        found.append("line breaks differ")
+    if source.endswith("...") and not translation.endswith(("...", "\u2026")):
+        found.append("the entry opens a dialog but lost its '...'")
+    if translation != translation.strip():
+        found.append("space at an end")
+    return found
+
+
+def check(path, lupdate, sources):
+    errors = []
+    with tempfile.TemporaryDirectory() as tmp:
+        copy = os.path.join(tmp, os.path.basename(path))
+        shutil.copy(path, copy)
+        run = subprocess.run([lupdate, "-silent", "-locations", "none", sources, "-ts", copy],
+                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        if run.returncode != 0:
+            return [f"lupdate failed: {run.stdout}"]
+        root = ET.parse(copy).getroot()
+    if not root.get("language"):
+        errors.append("the catalogue names no language")
+    count = 0
+    for context in root.iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            count += 1
+            source = message.findtext("source") or ""
+            where = f"{name}: {source[:60]!r}"
+            element = message.find("translation")
+            kind = element.get("type") if element is not None else "missing"
+            forms = [f.text or "" for f in element.iter("numerusform")] if element is not None else []
+            texts = forms if message.get("numerus") == "yes" else [element.text or "" if element is not None else ""]
+            if kind:
+                errors.append(f"{where}: {kind}")
+            elif not all(t.strip() for t in texts):
+                errors.append(f"{where}: empty translation")
+            else:
+                for text in texts:
+                    errors += [f"{where}: {p}" for p in problems_of(source, text)]
+    if count == 0:
+        errors.append("no message at all")
+    return errors
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--lupdate", required=True)
+    parser.add_argument("--sources", required=True)
+    parser.add_argument("--catalogues", required=True)
+    parser.add_argument("languages", nargs="+")
+    args = parser.parse_args()
+    failed = 0
+    for language in args.languages:
+        path = os.path.join(args.catalogues, f"blipbuddy_{language}.ts")
+        errors = check(path, args.lupdate, args.sources) if os.path.isfile(path) else ["missing"]
+        for error in errors:
+            print(f"FAIL: {os.path.basename(path)}: {error}")
+        failed += bool(errors)
+        if not errors:
+            print(f"ok: {os.path.basename(path)}")
+    print(f"{len(args.languages) - failed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

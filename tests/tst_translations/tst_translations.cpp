@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program in the user's language: which catalogue the desktop's languages choose, that each
+// shipped one reaches every menu, entry, tip and message, that Qt's own dialogs follow, and (run
+// under a German or French locale, EXPECTED_LANGUAGE naming it) a first start as such a desktop.
+#include "programtranslator.h"
+#include "speechplayer.h"
+#include "testsupport.h"
+#include "toplevel.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLocale>
+#include <QMediaPlayer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QToolBar>
+#include <QUrl>
+
+#include <memory>
+
+using namespace TestSupport;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList shipped { u"de"_s, u"es"_s, u"fr"_s, u"it"_s, u"nl"_s,
+                            u"pl"_s, u"pt"_s, u"sv"_s, u"tr"_s };
+
+// The texts a user reads without opening a dialog: menu titles, their entries and the toolbar.
+// Entries taken from the data files (gameboards, languages) are left out.
+QStringList programTexts(TopLevel &window)
+{
+    QStringList texts;
+    const QList<QAction *> menus = window.menuBar()->actions();
+    for (QAction *menu : menus) {
+        texts.append(menu->text());
+        const QList<QAction *> entries = menu->menu()->actions();
+        for (QAction *entry : entries) {
+            if (!entry->isSeparator() && entry->data().toString().isEmpty())
+                texts.append(entry->text());
+        }
+    }
+    const QList<QAction *> tools = window.findChild<QToolBar *>()->actions();
+    for (QAction *tool : tools) {
+        if (!tool->isSeparator())
+            texts.append(tool->toolTip());
+    }
+    return texts;
+}
+
+// The mnemonic letters of a menu's entries that appear more than once.
+QStringList clashingMnemonics(const QList<QAction *> &actions)
+{
+    QStringList seen;
+    QStringList clashes;
+    for (QAction *action : actions) {
+        const QString text = action->text();
+        const int at = text.indexOf(QLatin1Char('&'));
+        if (at < 0 || at + 1 >= text.size())
+            continue;
+        const QString letter = text.mid(at + 1, 1).toLower();
+        if (seen.contains(letter))
+            clashes.append(letter + QStringLiteral(" in ") + text);
+        seen.append(letter);
+    }
+    return clashes;
+}
+
+QAction *entryNamed(TopLevel &window, int menuIndex, int entryIndex)
+{
+    return window.menuBar()->actions().at(menuIndex)->menu()->actions().at(entryIndex);
+}
+
+void writeLanguageFixtures()
+{
+    const QList<QPair<QString, QString>> themes { { u"english"_s, u"en"_s },
+                                                  { u"deutsch"_s, u"de"_s },
+                                                  { u"francais"_s, u"fr"_s } };
+    for (const auto &theme : themes) {
+        writeFile(soundsFolder() + theme.first + QStringLiteral(".soundtheme"),
+                  QStringLiteral("<soundtheme name=\"%1\" lang=\"%2\">"
+                                 "<sound name=\"Red\" file=\"%1/red.wav\"/></soundtheme>")
+                      .arg(theme.first, theme.second)
+                      .toUtf8());
+        writeFile(soundsFolder() + theme.first + QStringLiteral("/red.wav"), QByteArray("RIFF"));
+    }
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        isolateSettings();
+        resetDataFolders();
+        writeFixtureGameboard(QStringLiteral("default_theme.theme"), QStringLiteral("Garden"));
+        writeLanguageFixtures();
+        // What the English program shows, to compare each language against.
+        TopLevel window;
+        m_english = programTexts(window);
+    }
+    void init() { clearSettings(); }
+
+    void builtInCatalogues() { QCOMPARE(ProgramTranslator::shippedLanguages(), shipped); }
+
+    void languageForDesktop_data()
+    {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("German") << QStringList { u"de-DE"_s, u"de-Latn-DE"_s, u"de"_s } << u"de"_s;
+        QTest::newRow("Swiss German") << QStringList { u"de-CH"_s, u"de-Latn-CH"_s } << u"de"_s;
+        QTest::newRow("unshipped first") << QStringList { u"cs-CZ"_s, u"fr-FR"_s } << u"fr"_s;
+        QTest::newRow("English first") << QStringList { u"en-US"_s, u"en"_s, u"de"_s } << u"en"_s;
+        QTest::newRow("European Portuguese") << QStringList { u"pt-PT"_s } << u"pt"_s;
+        QTest::newRow("Swedish in Finland") << QStringList { u"sv-FI"_s } << u"sv"_s;
+        QTest::newRow("nothing shipped") << QStringList { u"ja-JP"_s } << u"en"_s;
+        QTest::newRow("C locale") << QStringList { u"C"_s } << u"en"_s;
+        QTest::newRow("none") << QStringList() << "en";
+    }
+
+    void languageForDesktop()
+    {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QString, expected);
+        const ProgramTranslator translator(uiLanguages);
+        QCOMPARE(translator.language(), expected);
+        const QString game = QCoreApplication::translate("TopLevel", "&Game");
+        QCOMPARE(game == QLatin1String("&Game"), expected == QLatin1String("en"));
+    }
+
+    // Every shipped language reaches every text of the window and the About box, keeps the
+    // mnemonics of each menu apart, and brings Qt's own catalogue for the dialogs.
+    void everyShippedLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : shipped)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    void everyShippedLanguage()
+    {
+        QFETCH(QString, language);
+        const ProgramTranslator translator({ language });
+        QCOMPARE(translator.language(), language);
+        QVERIFY(translator.hasQtCatalogue());
+        // (Debian's Swedish catalogue predates Qt 5 and names no dialog buttons, so this asks
+        // the file dialog's own text.)
+        QVERIFY(QCoreApplication::translate("QFileDialog", "File &name:")
+                != QLatin1String("File &name:"));
+
+        ModalCatcher catcher;
+        TopLevel window;
+        QCOMPARE(catcher.texts(), QStringList());
+        const QStringList texts = programTexts(window);
+        QCOMPARE(texts.size(), m_english.size());
+        // Words that the language shares with English.
+        const QHash<QString, QStringList> sameAsEnglish { { u"nl"_s, { u"&Help"_s } } };
+        for (int i = 0; i < texts.size(); ++i) {
+            if (texts.at(i) == m_english.at(i)
+                && !sameAsEnglish.value(language).contains(texts.at(i)))
+                QFAIL(qPrintable(QStringLiteral("still English: ") + texts.at(i)));
+        }
+        const QList<QAction *> menus = window.menuBar()->actions();
+        for (QAction *menu : menus)
+            QCOMPARE(clashingMnemonics(menu->menu()->actions()), QStringList());
+
+        entryNamed(window, 4, 0)->trigger(); // Help, About
+        QCOMPARE(catcher.messages.size(), 1);
+        const QString about = catcher.messages.first().text;
+        QVERIFY(!about.startsWith(QLatin1String("Blip Buddy is a game")));
+        QCOMPARE(about.count(QLatin1String("<br>")), 3);
+        // The licences and credits survive the translation word for word.
+        for (const char *credit : { "GPL-3.0-or-later", "Adwaita", "GNOME", "CC BY-SA 3.0",
+                                    "LGPL-3", "Twemoji", "CC-BY 4.0", "eSpeak NG" })
+            QVERIFY2(about.contains(QLatin1String(credit)), credit);
+        QVERIFY(about.endsWith(QLatin1String(BLIPBUDDY_VERSION)));
+    }
+
+    // The desktop's language (this run's locale) from main's own call on: menus, the file
+    // dialog with its file type, and a first start that speaks and stores that language.
+    void desktopLanguage()
+    {
+        const QString expected = qEnvironmentVariableIsSet("EXPECTED_LANGUAGE")
+            ? qEnvironmentVariable("EXPECTED_LANGUAGE")
+            : QStringLiteral("en");
+        const ProgramTranslator translator(QLocale::system().uiLanguages());
+        QCOMPARE(translator.language(), expected);
+        const QHash<QString, QStringList> menuBars {
+            { u"en"_s, { u"&Game"_s, u"&Edit"_s, u"&Game Board"_s, u"&Speech"_s, u"&Help"_s } },
+            { u"de"_s,
+              { u"&Spiel"_s, u"&Bearbeiten"_s, u"Spiel&feld"_s, u"S&prache"_s, u"&Hilfe"_s } },
+            { u"fr"_s, { u"&Jeu"_s, u"É&dition"_s, u"&Plateau"_s, u"&Voix"_s, u"&Aide"_s } },
+        };
+        const QHash<QString, QStringList> fileDialogs {
+            // file type, Cancel button
+            { u"en"_s, { u"Stickaface files (*.stickface)"_s, u"Cancel"_s } },
+            { u"de"_s, { u"Stickaface-Dateien (*.stickface)"_s, u"Abbrechen"_s } },
+            { u"fr"_s, { u"Fichiers Stickaface (*.stickface)"_s, u"Annuler"_s } },
+        };
+        const QHash<QString, QString> themes { { u"en"_s, u"english.soundtheme"_s },
+                                               { u"de"_s, u"deutsch.soundtheme"_s },
+                                               { u"fr"_s, u"francais.soundtheme"_s } };
+        QVERIFY(menuBars.contains(expected));
+
+        QStringList seen;
+        ModalCatcher catcher;
+        TopLevel window;
+        QCOMPARE(catcher.texts(), QStringList());
+        QStringList titles;
+        const QList<QAction *> menus = window.menuBar()->actions();
+        for (QAction *menu : menus)
+            titles.append(menu->text());
+        QCOMPARE(titles, menuBars.value(expected));
+
+        catcher.dialogHandler = [&seen](QWidget *modal) {
+            auto dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog)
+                return;
+            seen = QStringList {
+                dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))->currentText(),
+                dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->text()
+            };
+            dialog->reject();
+        };
+        entryNamed(window, 0, 1)->trigger(); // Game, Load
+        QCOMPARE(seen, fileDialogs.value(expected));
+
+        const QString theme = themes.value(expected);
+        QVERIFY(window.soundEnabled());
+        auto player = window.findChild<SpeechPlayer *>()->mediaObject();
+        window.playSound(QStringLiteral("Red"));
+        QCOMPARE(player->source().toLocalFile(),
+                 soundsFolder() + theme.section(QLatin1Char('.'), 0, 0)
+                     + QStringLiteral("/red.wav"));
+        QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
+        QCOMPARE(settings.value(QStringLiteral("Language")).toString(), theme);
+        QCOMPARE(settings.value(QStringLiteral("Sound")).toString(), QStringLiteral("on"));
+    }
+
+private:
+    QStringList m_english;
+};
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"

@@ -1,0 +1,115 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>TopLevel</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Load...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Speichern...</translation>
+    </message>
+    <message>
+        <source>Save &amp;as Picture...</source>
+        <translation>Als B&amp;ild speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Game Board</source>
+        <translation>Spiel&amp;feld</translation>
+    </message>
+    <message>
+        <source>&amp;Speech</source>
+        <translation>S&amp;prache</translation>
+    </message>
+    <message>
+        <source>&amp;No Sound</source>
+        <translation>&amp;Kein Ton</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber Blip Buddy</translation>
+    </message>
+    <message>
+        <source>Show Full Screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>The saved file is from an old version of Stickaface and unfortunately cannot be opened with this version.</source>
+        <translation>Die gespeicherte Datei stammt aus einer alten Version von Stickaface und kann mit dieser Version leider nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Could not load file.</source>
+        <translation>Die Datei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Could not save file.</source>
+        <translation>Die Datei konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Print %1</source>
+        <translation>%1 drucken</translation>
+    </message>
+    <message>
+        <source>Picture successfully printed.</source>
+        <translation>Das Bild wurde gedruckt.</translation>
+    </message>
+    <message>
+        <source>Could not print picture.</source>
+        <translation>Das Bild konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Error while loading the playground.</source>
+        <translation>Fehler beim Laden des Spielfelds.</translation>
+    </message>
+    <message>
+        <source>Error while loading the sound file.</source>
+        <translation>Fehler beim Laden der Tondatei.</translation>
+    </message>
+    <message>
+        <source>Stickaface files (*.stickface)</source>
+        <translation>Stickaface-Dateien (*.stickface)</translation>
+    </message>
+    <message>
+        <source>PNG Images (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>Blip Buddy is a game for young children: pick up pictures and decorate a gameboard with them, and hear each one named.&lt;br&gt;It is free software, licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;br&gt;Icons from the Adwaita icon theme by the GNOME Project (recoloured), CC BY-SA 3.0 or LGPL-3; pictures from Twemoji by Twitter, Inc and other contributors, CC-BY 4.0; voices synthesised with Festival (CMU ARCTIC slt HTS voice, BSD-style licences) and eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</source>
+        <translation>Blip Buddy ist ein Spiel für kleine Kinder: Sie nehmen Bilder, schmücken damit ein Spielfeld und hören, wie jedes Bild heißt.&lt;br&gt;Es ist freie Software unter der GNU General Public License, Version 3 oder neuer (GPL-3.0-or-later).&lt;br&gt;Symbole aus dem Adwaita-Symbolthema des GNOME-Projekts (umgefärbt), CC BY-SA 3.0 oder LGPL-3; Bilder aus Twemoji von Twitter, Inc und weiteren Mitwirkenden, CC-BY 4.0; Stimmen erzeugt mit Festival (CMU-ARCTIC-Stimme „slt“ für HTS, BSD-artige Lizenzen) und eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,115 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>TopLevel</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Load...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Guardar...</translation>
+    </message>
+    <message>
+        <source>Save &amp;as Picture...</source>
+        <translation>Guardar como &amp;imagen...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Im&amp;primir...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Game Board</source>
+        <translation>&amp;Tablero</translation>
+    </message>
+    <message>
+        <source>&amp;Speech</source>
+        <translation>&amp;Voz</translation>
+    </message>
+    <message>
+        <source>&amp;No Sound</source>
+        <translation>&amp;Sin sonido</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de Blip Buddy</translation>
+    </message>
+    <message>
+        <source>Show Full Screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>The saved file is from an old version of Stickaface and unfortunately cannot be opened with this version.</source>
+        <translation>El archivo guardado es de una versión antigua de Stickaface y, por desgracia, no se puede abrir con esta versión.</translation>
+    </message>
+    <message>
+        <source>Could not load file.</source>
+        <translation>No se pudo abrir el archivo.</translation>
+    </message>
+    <message>
+        <source>Could not save file.</source>
+        <translation>No se pudo guardar el archivo.</translation>
+    </message>
+    <message>
+        <source>Print %1</source>
+        <translation>Imprimir %1</translation>
+    </message>
+    <message>
+        <source>Picture successfully printed.</source>
+        <translation>La imagen se ha impreso.</translation>
+    </message>
+    <message>
+        <source>Could not print picture.</source>
+        <translation>No se pudo imprimir la imagen.</translation>
+    </message>
+    <message>
+        <source>Error while loading the playground.</source>
+        <translation>Error al cargar el tablero.</translation>
+    </message>
+    <message>
+        <source>Error while loading the sound file.</source>
+        <translation>Error al cargar el archivo de sonido.</translation>
+    </message>
+    <message>
+        <source>Stickaface files (*.stickface)</source>
+        <translation>Archivos de Stickaface (*.stickface)</translation>
+    </message>
+    <message>
+        <source>PNG Images (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Blip Buddy is a game for young children: pick up pictures and decorate a gameboard with them, and hear each one named.&lt;br&gt;It is free software, licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;br&gt;Icons from the Adwaita icon theme by the GNOME Project (recoloured), CC BY-SA 3.0 or LGPL-3; pictures from Twemoji by Twitter, Inc and other contributors, CC-BY 4.0; voices synthesised with Festival (CMU ARCTIC slt HTS voice, BSD-style licences) and eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</source>
+        <translation>Blip Buddy es un juego para niños pequeños: toman imágenes, decoran con ellas un tablero y oyen el nombre de cada una.&lt;br&gt;Es software libre, con licencia GNU General Public License, versión 3 o posterior (GPL-3.0-or-later).&lt;br&gt;Iconos del tema de iconos Adwaita del Proyecto GNOME (con otros colores), CC BY-SA 3.0 o LGPL-3; imágenes de Twemoji de Twitter, Inc y otros colaboradores, CC-BY 4.0; voces sintetizadas con Festival (voz HTS «slt» de CMU ARCTIC, licencias de tipo BSD) y eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,115 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>TopLevel</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jeu</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Load...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Enregistrer...</translation>
+    </message>
+    <message>
+        <source>Save &amp;as Picture...</source>
+        <translation>Enregistrer comme &amp;image...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Im&amp;primer...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Game Board</source>
+        <translation>&amp;Plateau</translation>
+    </message>
+    <message>
+        <source>&amp;Speech</source>
+        <translation>&amp;Voix</translation>
+    </message>
+    <message>
+        <source>&amp;No Sound</source>
+        <translation>&amp;Sans son</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos de Blip Buddy</translation>
+    </message>
+    <message>
+        <source>Show Full Screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>The saved file is from an old version of Stickaface and unfortunately cannot be opened with this version.</source>
+        <translation>Le fichier enregistré provient d&apos;une ancienne version de Stickaface et ne peut malheureusement pas être ouvert avec cette version.</translation>
+    </message>
+    <message>
+        <source>Could not load file.</source>
+        <translation>Impossible d&apos;ouvrir le fichier.</translation>
+    </message>
+    <message>
+        <source>Could not save file.</source>
+        <translation>Impossible d&apos;enregistrer le fichier.</translation>
+    </message>
+    <message>
+        <source>Print %1</source>
+        <translation>Imprimer %1</translation>
+    </message>
+    <message>
+        <source>Picture successfully printed.</source>
+        <translation>L&apos;image a été imprimée.</translation>
+    </message>
+    <message>
+        <source>Could not print picture.</source>
+        <translation>Impossible d&apos;imprimer l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Error while loading the playground.</source>
+        <translation>Erreur lors du chargement du plateau de jeu.</translation>
+    </message>
+    <message>
+        <source>Error while loading the sound file.</source>
+        <translation>Erreur lors du chargement du fichier son.</translation>
+    </message>
+    <message>
+        <source>Stickaface files (*.stickface)</source>
+        <translation>Fichiers Stickaface (*.stickface)</translation>
+    </message>
+    <message>
+        <source>PNG Images (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Blip Buddy is a game for young children: pick up pictures and decorate a gameboard with them, and hear each one named.&lt;br&gt;It is free software, licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;br&gt;Icons from the Adwaita icon theme by the GNOME Project (recoloured), CC BY-SA 3.0 or LGPL-3; pictures from Twemoji by Twitter, Inc and other contributors, CC-BY 4.0; voices synthesised with Festival (CMU ARCTIC slt HTS voice, BSD-style licences) and eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</source>
+        <translation>Blip Buddy est un jeu pour les jeunes enfants&#xa0;: on prend des images, on en décore un plateau de jeu et on entend le nom de chacune.&lt;br&gt;C&apos;est un logiciel libre, sous licence GNU General Public License, version 3 ou ultérieure (GPL-3.0-or-later).&lt;br&gt;Icônes du thème d&apos;icônes Adwaita du projet GNOME (recolorées), CC BY-SA 3.0 ou LGPL-3&#xa0;; images de Twemoji par Twitter, Inc et d&apos;autres contributeurs, CC-BY 4.0&#xa0;; voix synthétisées avec Festival (voix HTS « slt » de CMU ARCTIC, licences de type BSD) et eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</translation>
+    </message>
+</context>
+</TS>

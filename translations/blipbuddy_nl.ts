@@ -1,0 +1,115 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>TopLevel</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spel</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nieuw</translation>
+    </message>
+    <message>
+        <source>&amp;Load...</source>
+        <translation>&amp;Openen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>Op&amp;slaan...</translation>
+    </message>
+    <message>
+        <source>Save &amp;as Picture...</source>
+        <translation>Opslaan als a&amp;fbeelding...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Af&amp;drukken...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Be&amp;werken</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Opnieu&amp;w</translation>
+    </message>
+    <message>
+        <source>&amp;Game Board</source>
+        <translation>Speel&amp;bord</translation>
+    </message>
+    <message>
+        <source>&amp;Speech</source>
+        <translation>S&amp;praak</translation>
+    </message>
+    <message>
+        <source>&amp;No Sound</source>
+        <translation>&amp;Geen geluid</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Over Blip Buddy</translation>
+    </message>
+    <message>
+        <source>Show Full Screen</source>
+        <translation>Volledig scherm</translation>
+    </message>
+    <message>
+        <source>The saved file is from an old version of Stickaface and unfortunately cannot be opened with this version.</source>
+        <translation>Het opgeslagen bestand komt uit een oude versie van Stickaface en kan helaas niet met deze versie worden geopend.</translation>
+    </message>
+    <message>
+        <source>Could not load file.</source>
+        <translation>Kan het bestand niet openen.</translation>
+    </message>
+    <message>
+        <source>Could not save file.</source>
+        <translation>Kan het bestand niet opslaan.</translation>
+    </message>
+    <message>
+        <source>Print %1</source>
+        <translation>%1 afdrukken</translation>
+    </message>
+    <message>
+        <source>Picture successfully printed.</source>
+        <translation>De afbeelding is afgedrukt.</translation>
+    </message>
+    <message>
+        <source>Could not print picture.</source>
+        <translation>Kan de afbeelding niet afdrukken.</translation>
+    </message>
+    <message>
+        <source>Error while loading the playground.</source>
+        <translation>Fout bij het laden van het speelbord.</translation>
+    </message>
+    <message>
+        <source>Error while loading the sound file.</source>
+        <translation>Fout bij het laden van het geluidsbestand.</translation>
+    </message>
+    <message>
+        <source>Stickaface files (*.stickface)</source>
+        <translation>Stickaface-bestanden (*.stickface)</translation>
+    </message>
+    <message>
+        <source>PNG Images (*.png)</source>
+        <translation>PNG-afbeeldingen (*.png)</translation>
+    </message>
+    <message>
+        <source>Blip Buddy is a game for young children: pick up pictures and decorate a gameboard with them, and hear each one named.&lt;br&gt;It is free software, licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;br&gt;Icons from the Adwaita icon theme by the GNOME Project (recoloured), CC BY-SA 3.0 or LGPL-3; pictures from Twemoji by Twitter, Inc and other contributors, CC-BY 4.0; voices synthesised with Festival (CMU ARCTIC slt HTS voice, BSD-style licences) and eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</source>
+        <translation>Blip Buddy is een spel voor jonge kinderen: pak plaatjes, versier er een speelbord mee en hoor hoe elk plaatje heet.&lt;br&gt;Het is vrije software, uitgegeven onder de GNU General Public License, versie 3 of later (GPL-3.0-or-later).&lt;br&gt;Pictogrammen uit het Adwaita-pictogramthema van het GNOME-project (anders gekleurd), CC BY-SA 3.0 of LGPL-3; plaatjes uit Twemoji van Twitter, Inc en andere bijdragers, CC-BY 4.0; stemmen gesynthetiseerd met Festival (HTS-stem „slt” van CMU ARCTIC, BSD-achtige licenties) en eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,115 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>TopLevel</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gra</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nowa gra</translation>
+    </message>
+    <message>
+        <source>&amp;Load...</source>
+        <translation>&amp;Otwórz...</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Zapisz...</translation>
+    </message>
+    <message>
+        <source>Save &amp;as Picture...</source>
+        <translation>Zapisz jako o&amp;brazek...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drukuj...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>&amp;Game Board</source>
+        <translation>&amp;Plansza</translation>
+    </message>
+    <message>
+        <source>&amp;Speech</source>
+        <translation>Gł&amp;os</translation>
+    </message>
+    <message>
+        <source>&amp;No Sound</source>
+        <translation>&amp;Bez dźwięku</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programie Blip Buddy</translation>
+    </message>
+    <message>
+        <source>Show Full Screen</source>
+        <translation>Pełny ekran</translation>
+    </message>
+    <message>
+        <source>The saved file is from an old version of Stickaface and unfortunately cannot be opened with this version.</source>
+        <translation>Zapisany plik pochodzi ze starej wersji programu Stickaface i niestety nie można go otworzyć w tej wersji.</translation>
+    </message>
+    <message>
+        <source>Could not load file.</source>
+        <translation>Nie można otworzyć pliku.</translation>
+    </message>
+    <message>
+        <source>Could not save file.</source>
+        <translation>Nie można zapisać pliku.</translation>
+    </message>
+    <message>
+        <source>Print %1</source>
+        <translation>Drukuj %1</translation>
+    </message>
+    <message>
+        <source>Picture successfully printed.</source>
+        <translation>Obrazek został wydrukowany.</translation>
+    </message>
+    <message>
+        <source>Could not print picture.</source>
+        <translation>Nie można wydrukować obrazka.</translation>
+    </message>
+    <message>
+        <source>Error while loading the playground.</source>
+        <translation>Błąd podczas wczytywania planszy.</translation>
+    </message>
+    <message>
+        <source>Error while loading the sound file.</source>
+        <translation>Błąd podczas wczytywania pliku dźwiękowego.</translation>
+    </message>
+    <message>
+        <source>Stickaface files (*.stickface)</source>
+        <translation>Pliki Stickaface (*.stickface)</translation>
+    </message>
+    <message>
+        <source>PNG Images (*.png)</source>
+        <translation>Obrazy PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Blip Buddy is a game for young children: pick up pictures and decorate a gameboard with them, and hear each one named.&lt;br&gt;It is free software, licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;br&gt;Icons from the Adwaita icon theme by the GNOME Project (recoloured), CC BY-SA 3.0 or LGPL-3; pictures from Twemoji by Twitter, Inc and other contributors, CC-BY 4.0; voices synthesised with Festival (CMU ARCTIC slt HTS voice, BSD-style licences) and eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</source>
+        <translation>Blip Buddy to gra dla małych dzieci: wybierz obrazki, ozdób nimi planszę i posłuchaj, jak nazywa się każdy z nich.&lt;br&gt;To wolne oprogramowanie na licencji GNU General Public License w wersji 3 lub późniejszej (GPL-3.0-or-later).&lt;br&gt;Ikony z motywu ikon Adwaita projektu GNOME (w zmienionych kolorach), CC BY-SA 3.0 lub LGPL-3; obrazki z Twemoji autorstwa Twitter, Inc i innych współtwórców, CC-BY 4.0; głosy syntezowane za pomocą Festival (głos HTS „slt” z CMU ARCTIC, licencje typu BSD) i eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</translation>
+    </message>
+</context>
+</TS>

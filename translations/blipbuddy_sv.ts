@@ -1,0 +1,115 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv">
+<context>
+    <name>TopLevel</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spel</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Ny</translation>
+    </message>
+    <message>
+        <source>&amp;Load...</source>
+        <translation>Ö&amp;ppna...</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Spara...</translation>
+    </message>
+    <message>
+        <source>Save &amp;as Picture...</source>
+        <translation>Spara som &amp;bild...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Skriv &amp;ut...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Avsluta</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Redigera</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>Å&amp;ngra</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Gör om</translation>
+    </message>
+    <message>
+        <source>&amp;Game Board</source>
+        <translation>Spel&amp;plan</translation>
+    </message>
+    <message>
+        <source>&amp;Speech</source>
+        <translation>&amp;Tal</translation>
+    </message>
+    <message>
+        <source>&amp;No Sound</source>
+        <translation>&amp;Inget ljud</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjälp</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Om Blip Buddy</translation>
+    </message>
+    <message>
+        <source>Show Full Screen</source>
+        <translation>Helskärm</translation>
+    </message>
+    <message>
+        <source>The saved file is from an old version of Stickaface and unfortunately cannot be opened with this version.</source>
+        <translation>Den sparade filen kommer från en gammal version av Stickaface och kan tyvärr inte öppnas med den här versionen.</translation>
+    </message>
+    <message>
+        <source>Could not load file.</source>
+        <translation>Det gick inte att öppna filen.</translation>
+    </message>
+    <message>
+        <source>Could not save file.</source>
+        <translation>Det gick inte att spara filen.</translation>
+    </message>
+    <message>
+        <source>Print %1</source>
+        <translation>Skriv ut %1</translation>
+    </message>
+    <message>
+        <source>Picture successfully printed.</source>
+        <translation>Bilden har skrivits ut.</translation>
+    </message>
+    <message>
+        <source>Could not print picture.</source>
+        <translation>Det gick inte att skriva ut bilden.</translation>
+    </message>
+    <message>
+        <source>Error while loading the playground.</source>
+        <translation>Fel vid inläsning av spelplanen.</translation>
+    </message>
+    <message>
+        <source>Error while loading the sound file.</source>
+        <translation>Fel vid inläsning av ljudfilen.</translation>
+    </message>
+    <message>
+        <source>Stickaface files (*.stickface)</source>
+        <translation>Stickaface-filer (*.stickface)</translation>
+    </message>
+    <message>
+        <source>PNG Images (*.png)</source>
+        <translation>PNG-bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>Blip Buddy is a game for young children: pick up pictures and decorate a gameboard with them, and hear each one named.&lt;br&gt;It is free software, licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;br&gt;Icons from the Adwaita icon theme by the GNOME Project (recoloured), CC BY-SA 3.0 or LGPL-3; pictures from Twemoji by Twitter, Inc and other contributors, CC-BY 4.0; voices synthesised with Festival (CMU ARCTIC slt HTS voice, BSD-style licences) and eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</source>
+        <translation>Blip Buddy är ett spel för små barn: plocka bilder, pynta en spelplan med dem och hör vad varje bild heter.&lt;br&gt;Det är fri programvara, licensierad under GNU General Public License, version 3 eller senare (GPL-3.0-or-later).&lt;br&gt;Ikoner från ikontemat Adwaita av GNOME-projektet (omfärgade), CC BY-SA 3.0 eller LGPL-3; bilder från Twemoji av Twitter, Inc och andra bidragsgivare, CC-BY 4.0; röster syntetiserade med Festival (HTS-rösten ”slt” från CMU ARCTIC, BSD-liknande licenser) och eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</translation>
+    </message>
+</context>
+</TS>

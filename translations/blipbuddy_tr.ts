@@ -1,0 +1,115 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>TopLevel</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Oyun</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Yeni</translation>
+    </message>
+    <message>
+        <source>&amp;Load...</source>
+        <translation>&amp;Aç...</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Kaydet...</translation>
+    </message>
+    <message>
+        <source>Save &amp;as Picture...</source>
+        <translation>&amp;Resim olarak kaydet...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Ya&amp;zdır...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Çıkış</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Dü&amp;zen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Geri al</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Yinele</translation>
+    </message>
+    <message>
+        <source>&amp;Game Board</source>
+        <translation>Oyun &amp;tahtası</translation>
+    </message>
+    <message>
+        <source>&amp;Speech</source>
+        <translation>&amp;Ses</translation>
+    </message>
+    <message>
+        <source>&amp;No Sound</source>
+        <translation>Ses&amp;siz</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Yardım</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Blip Buddy &amp;Hakkında</translation>
+    </message>
+    <message>
+        <source>Show Full Screen</source>
+        <translation>Tam ekran</translation>
+    </message>
+    <message>
+        <source>The saved file is from an old version of Stickaface and unfortunately cannot be opened with this version.</source>
+        <translation>Kaydedilen dosya Stickaface&apos;in eski bir sürümünden ve ne yazık ki bu sürümle açılamıyor.</translation>
+    </message>
+    <message>
+        <source>Could not load file.</source>
+        <translation>Dosya açılamadı.</translation>
+    </message>
+    <message>
+        <source>Could not save file.</source>
+        <translation>Dosya kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>Print %1</source>
+        <translation>%1 yazdır</translation>
+    </message>
+    <message>
+        <source>Picture successfully printed.</source>
+        <translation>Resim yazdırıldı.</translation>
+    </message>
+    <message>
+        <source>Could not print picture.</source>
+        <translation>Resim yazdırılamadı.</translation>
+    </message>
+    <message>
+        <source>Error while loading the playground.</source>
+        <translation>Oyun tahtası yüklenirken hata oluştu.</translation>
+    </message>
+    <message>
+        <source>Error while loading the sound file.</source>
+        <translation>Ses dosyası yüklenirken hata oluştu.</translation>
+    </message>
+    <message>
+        <source>Stickaface files (*.stickface)</source>
+        <translation>Stickaface dosyaları (*.stickface)</translation>
+    </message>
+    <message>
+        <source>PNG Images (*.png)</source>
+        <translation>PNG resimleri (*.png)</translation>
+    </message>
+    <message>
+        <source>Blip Buddy is a game for young children: pick up pictures and decorate a gameboard with them, and hear each one named.&lt;br&gt;It is free software, licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;br&gt;Icons from the Adwaita icon theme by the GNOME Project (recoloured), CC BY-SA 3.0 or LGPL-3; pictures from Twemoji by Twitter, Inc and other contributors, CC-BY 4.0; voices synthesised with Festival (CMU ARCTIC slt HTS voice, BSD-style licences) and eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</source>
+        <translation>Blip Buddy küçük çocuklar için bir oyundur: resimleri alın, onlarla bir oyun tahtasını süsleyin ve her birinin adını duyun.&lt;br&gt;Özgür yazılımdır; GNU General Public License, sürüm 3 veya sonrası (GPL-3.0-or-later) ile lisanslanmıştır.&lt;br&gt;Simgeler GNOME Projesi&apos;nin Adwaita simge temasından (yeniden renklendirilmiş), CC BY-SA 3.0 veya LGPL-3; resimler Twitter, Inc ve diğer katkıda bulunanların Twemoji&apos;sinden, CC-BY 4.0; sesler Festival (CMU ARCTIC “slt” HTS sesi, BSD türü lisanslar) ve eSpeak NG ile sentezlenmiştir, GPL-3.0-or-later.&lt;br&gt;</translation>
+    </message>
+</context>
+</TS>
