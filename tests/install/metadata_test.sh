@@ -38,9 +38,12 @@ echo "program $version; metainfo $release_version of $release_date; changelog $c
 [ "$changelog_version" = "$version" ] || fail "the newest changelog entry is not $version"
 [ "$release_date" = "$changelog_date" ] || fail "the AppStream release and the changelog disagree on the date"
 
+echo "== copyright file"
+python3 "$(dirname "$0")/check_copyright.py" "$source_dir/packaging/copyright"
+
 echo "== manual page"
 page=$build_dir/packaging/blipbuddy.6
 warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "man warns about $page: $warnings"
 grep -q "^\.TH BLIPBUDDY 6 .*\"Blip Buddy $version\"" "$page" || fail "the manual page is not of version $version"
-echo "PASS: desktop entry, metainfo, screenshots, versions and manual page"
+echo "PASS: desktop entry, metainfo, screenshots, versions, copyright and manual page"
