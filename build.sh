@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Blip Buddy's one-stop script.
-#   ./build.sh play   install what is missing, build, and start the game
+#   ./build.sh play   install what the game needs, build the game alone, and start it
 #   ./build.sh test   install what is missing, build, and run every test
 set -euo pipefail
 cd "$(dirname "$0")"
