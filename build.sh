@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Blip Buddy's one-stop script.
-#   ./build.sh play   install what is missing, build, and start the game
+#   ./build.sh play   install what the game needs, build the game alone, and start it
 #   ./build.sh test   install what is missing, build, and run every test
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -14,11 +14,20 @@ case "${LC_ALL:-${LC_CTYPE:-${LANG:-}}}" in
 *UTF-8* | *utf8*) ;;
 *) export LC_ALL=C.UTF-8 ;;
 esac
-build_dir=${BUILD_DIR:-build}
+
+# The packages one mode needs: playing only the "# build" and "# run" sections of the list.
+wanted_packages() {
+    if [ "$1" = play ]; then
+        awk '/^# (build|run)$/ { keep = 1; next } /^# (test|benchmarks)/ { keep = 0; next }
+             /^#/ || !NF { next } keep' tools/debian-packages.txt
+    else
+        grep -v -e '^#' -e '^$' tools/debian-packages.txt
+    fi
+}
 
 install_missing() {
     local wanted missing=()
-    wanted=$(grep -v -e '^#' -e '^$' tools/debian-packages.txt)
+    wanted=$(wanted_packages "$1")
     for p in $wanted; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
@@ -33,21 +42,22 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-configure_and_build() {
-    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$build_dir" --parallel
-}
-
 case "$mode" in
 play)
-    install_missing
-    configure_and_build
+    # The game alone, in a build folder of its own: no tests, benchmarks or fuzz targets.
+    build_dir=${BUILD_DIR:-build-play}
+    install_missing play
+    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DBUILD_TESTING=OFF -DBLIPBUDDY_BENCHMARKS=OFF -DBLIPBUDDY_FUZZ=OFF
+    cmake --build "$build_dir" --parallel --target blipbuddy
     exec "$build_dir/blipbuddy"
     ;;
 test)
-    install_missing
+    build_dir=${BUILD_DIR:-build}
+    install_missing test
     tools/check-format.sh
-    configure_and_build
+    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build "$build_dir" --parallel
     tools/run-clang-tidy.sh "$build_dir"
     ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --timeout 600
     tools/run-hardening.sh

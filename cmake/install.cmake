@@ -1,16 +1,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The program finds its data beside the executable, so the executable and its data share one
-# program folder; bin/ only holds a link into it.
-include(GNUInstallDirs)
-set(BLIPBUDDY_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/blipbuddy)
+# Installed as Debian installs games (see BLIPBUDDY_INSTALL_BINDIR and _DATADIR): the Debian
+# package built by CPack is meant to pass lintian without a complaint.
 
-install(TARGETS blipbuddy RUNTIME DESTINATION ${BLIPBUDDY_INSTALL_DIR})
-install(DIRECTORY data/pics data/sounds data/icons DESTINATION ${BLIPBUDDY_INSTALL_DIR})
+install(TARGETS blipbuddy RUNTIME DESTINATION ${BLIPBUDDY_INSTALL_BINDIR})
+# A stripped install (CPack's, or `cmake --install --strip`) also drops the compiler's notes,
+# as Debian's dh_strip does.
 install(CODE "
-    file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
-    file(CREATE_LINK \"../${BLIPBUDDY_INSTALL_DIR}/blipbuddy\"
-        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/blipbuddy\" SYMBOLIC)
+    if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${BLIPBUDDY_INSTALL_BINDIR}/blipbuddy\"
+            COMMAND_ERROR_IS_FATAL ANY)
+    endif()
 ")
+install(DIRECTORY data/pics data/sounds data/icons DESTINATION ${BLIPBUDDY_INSTALL_DATADIR})
 
 install(FILES data/desktop/net.zemvolt.BlipBuddy.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/desktop/net.zemvolt.BlipBuddy.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -21,7 +23,24 @@ foreach(size 16 22 24 32 48 64 128 256)
 endforeach()
 install(FILES data/appicon/blipbuddy.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME net.zemvolt.BlipBuddy.svg)
-install(FILES LICENSE CREDITS.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The manual page and the changelog are installed compressed, as Debian wants them; -n leaves
+# out the name and time stamp so that the package is reproducible.
+function(blipbuddy_gzip source output)
+    add_custom_command(OUTPUT ${output}
+        COMMAND gzip -9 -n -c ${source} > ${output}
+        DEPENDS ${source}
+        COMMENT "Compressing ${output}")
+endfunction()
+configure_file(packaging/blipbuddy.6.in ${CMAKE_CURRENT_BINARY_DIR}/packaging/blipbuddy.6 @ONLY)
+blipbuddy_gzip(${CMAKE_CURRENT_BINARY_DIR}/packaging/blipbuddy.6 ${CMAKE_CURRENT_BINARY_DIR}/packaging/blipbuddy.6.gz)
+blipbuddy_gzip(${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz)
+add_custom_target(blipbuddy_packaging_docs ALL
+    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/packaging/blipbuddy.6.gz ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/blipbuddy.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# The licence texts are in copyright, or in /usr/share/common-licenses where Debian has them.
+install(FILES packaging/copyright CREDITS.md ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME blipbuddy)
@@ -41,4 +60,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, libqt6svg6, libqt6multimedia6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-pulseaudio, qt6-translations-l10n")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Debian ships programs stripped; their debugging information belongs in a -dbgsym package.
+set(CPACK_STRIP_FILES ON)
 include(CPack)

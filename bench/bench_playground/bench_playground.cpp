@@ -4,7 +4,7 @@
 //
 // Each figure prints a BENCH line with the median and the 99th percentile of its wall time.
 // Instruction counts come from bench/callgrind.sh, which runs these functions under
-// valgrind and counts only inside the operation under test. See "Performance" in the README.
+// valgrind and counts only inside the operation under test. See docs/performance.md.
 #include "benchsupport.h"
 #include "playground.h"
 #include "todraw.h"

@@ -2,22 +2,40 @@
 #include "datafolders.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace DataFolders {
 
+namespace {
+
+QString folder(const QString &name)
+{
+    const QString applicationDir = QCoreApplication::applicationDirPath();
+    const QString beside = applicationDir + QLatin1Char('/') + name;
+    if (QFileInfo(beside).isDir())
+        return beside + QLatin1Char('/');
+    // BLIPBUDDY_INSTALLED_DATA is the data folder relative to the installed executable's.
+    return QDir::cleanPath(applicationDir + QLatin1Char('/')
+                           + QLatin1String(BLIPBUDDY_INSTALLED_DATA) + QLatin1Char('/') + name)
+        + QLatin1Char('/');
+}
+
+} // namespace
+
 QString pics()
 {
-    return QCoreApplication::applicationDirPath() + QLatin1String("/pics/");
+    return folder(QStringLiteral("pics"));
 }
 
 QString sounds()
 {
-    return QCoreApplication::applicationDirPath() + QLatin1String("/sounds/");
+    return folder(QStringLiteral("sounds"));
 }
 
 QString icons()
 {
-    return QCoreApplication::applicationDirPath() + QLatin1String("/icons/");
+    return folder(QStringLiteral("icons"));
 }
 
 } // namespace DataFolders

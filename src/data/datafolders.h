@@ -3,11 +3,13 @@
 
 #include <QString>
 
-// Where the shipped data lives: beside the executable.
+// Where the shipped data lives: in folders beside the executable where they exist (the build
+// tree), else in the installed data folder, found relative to the installed executable so
+// that any installation prefix works (/usr/games/blipbuddy reads /usr/share/games/blipbuddy).
 namespace DataFolders {
 
-QString pics(); // application directory + "/pics/"
-QString sounds(); // application directory + "/sounds/"
-QString icons(); // application directory + "/icons/"
+QString pics(); // <data folder>/pics/
+QString sounds(); // <data folder>/sounds/
+QString icons(); // <data folder>/icons/
 
 } // namespace DataFolders

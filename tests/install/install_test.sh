@@ -10,22 +10,14 @@ case "${LC_ALL:-${LC_CTYPE:-${LANG:-}}}" in
 esac
 source_dir=$2
 
-if [ "$(id -u)" -ne 0 ]; then
-    echo "SKIP: installing a package needs root"
-    exit 77
-fi
-if dpkg-query -W -f='${Status}' blipbuddy 2>/dev/null | grep -q 'install ok installed'; then
-    echo "SKIP: a blipbuddy package is already installed; not touching it"
-    exit 77
-fi
-
 work=$(mktemp -d)
 xvfb_pid=
 app_pid=
+installed=
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    if dpkg-query -W -f='${Status}' blipbuddy 2>/dev/null | grep -q 'install ok installed'; then
+    if [ -n "$installed" ] && dpkg-query -W -f='${Status}' blipbuddy 2>/dev/null | grep -q 'install ok installed'; then
         DEBIAN_FRONTEND=noninteractive apt-get remove -y -q blipbuddy >/dev/null || true
     fi
     rm -rf "$work"
@@ -36,18 +28,42 @@ echo "== building the package"
 (cd "$work" && cpack -G DEB --config "$build_dir/CPackConfig.cmake" >cpack.log) || { cat "$work/cpack.log"; exit 1; }
 deb=$(ls "$work"/blipbuddy_*.deb)
 
+# Needs no root, so every developer sees a complaint; informational tags are shown, not fatal.
+echo "== lintian"
+lintian --fail-on error,warning --display-info "$deb" 2>&1 | grep -v '^running with root privileges' || true
+lintian --fail-on error,warning "$deb" >/dev/null 2>&1 || { echo "FAIL: lintian reports errors or warnings"; exit 1; }
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "SKIP: the package passes lintian; installing it needs root"
+    exit 77
+fi
+if dpkg-query -W -f='${Status}' blipbuddy 2>/dev/null | grep -q 'install ok installed'; then
+    echo "SKIP: a blipbuddy package is already installed; not touching it"
+    exit 77
+fi
+
 echo "== checking the desktop entry and metainfo"
 desktop-file-validate "$source_dir/data/desktop/net.zemvolt.BlipBuddy.desktop"
 appstreamcli validate --no-net --pedantic "$source_dir/data/desktop/net.zemvolt.BlipBuddy.metainfo.xml"
 
 echo "== installing $(basename "$deb") with apt"
+installed=1
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >"$work/apt.log" || { cat "$work/apt.log"; exit 1; }
 desktop=/usr/share/applications/net.zemvolt.BlipBuddy.desktop
 test -f "$desktop"
 test -f /usr/share/icons/hicolor/48x48/apps/net.zemvolt.BlipBuddy.png
 test -f /usr/share/metainfo/net.zemvolt.BlipBuddy.metainfo.xml
+test -x /usr/games/blipbuddy
+test -f /usr/share/man/man6/blipbuddy.6.gz
+test -f /usr/share/doc/blipbuddy/copyright
+data=/usr/share/games/blipbuddy
+# The menu runs Exec through the desktop session's PATH: Debian's default for users
+# (/etc/profile), which holds /usr/games; root's PATH here does not.
+export PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
-echo "menu command: $exec_line -> $(command -v "${exec_line%% *}")"
+program=$(command -v "${exec_line%% *}") || { echo "FAIL: $exec_line is not on the PATH"; exit 1; }
+echo "menu command: $exec_line -> $program"
+[ "$program" = /usr/games/blipbuddy ] || { echo "FAIL: the menu would start $program"; exit 1; }
 
 echo "== starting the installed game under Xvfb"
 exec 3<> <(:)
@@ -69,7 +85,7 @@ done
 
 # The default board shows its own colour in the margins beside the drawing, and the sky of
 # the drawing above its meadow.
-expected=$(grep -o 'bgcolor="#[0-9a-fA-F]*"' /usr/lib/blipbuddy/pics/default_theme.theme | cut -d'"' -f2 | tr a-f A-F)
+expected=$(grep -o 'bgcolor="#[0-9a-fA-F]*"' "$data/pics/default_theme.theme" | cut -d'"' -f2 | tr a-f A-F)
 for _ in $(seq 50); do
     import -window "$window" "$work/shot.png"
     geometry=$(identify -format '%w %h' "$work/shot.png")
@@ -84,7 +100,8 @@ kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=
 
 echo "== removing the package"
 DEBIAN_FRONTEND=noninteractive apt-get remove -y -q blipbuddy >"$work/apt.log"
-for path in /usr/bin/blipbuddy /usr/lib/blipbuddy "$desktop"; do
+installed=
+for path in /usr/games/blipbuddy "$data" "$desktop"; do
     [ ! -e "$path" ] || { echo "FAIL: $path left behind"; exit 1; }
 done
 echo "PASS: package built, installed, started from its desktop entry and removed"

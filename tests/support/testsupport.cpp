@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testsupport.h"
 
-#include "datafolders.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
@@ -51,19 +49,26 @@ void putStored(const QString &key, const QString &value)
     settings.setValue(key, value);
 }
 
+// Always beside the executable, never the installed data the program falls back to when a
+// folder is missing: resetDataFolders() deletes them.
+static QString besideExecutable(const QString &name)
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name + QLatin1Char('/');
+}
+
 QString picsFolder()
 {
-    return DataFolders::pics();
+    return besideExecutable(QStringLiteral("pics"));
 }
 
 QString soundsFolder()
 {
-    return DataFolders::sounds();
+    return besideExecutable(QStringLiteral("sounds"));
 }
 
 QString iconsFolder()
 {
-    return DataFolders::icons();
+    return besideExecutable(QStringLiteral("icons"));
 }
 
 void resetDataFolders()
