@@ -15,7 +15,7 @@ QList<Entry> scan(const QString &folder, const QString &pattern)
     for (const QString &name : names) {
         QByteArray xml;
         QString displayName;
-        if (!SafeFile::readRegularFile(folder + name, xml)
+        if (!SafeFile::readRegularFile(folder + name, xml, SafeXml::fileSizeLimit)
             || !SafeXml::readRootName(xml, displayName))
             continue;
         entries.append({ name, displayName });

@@ -60,12 +60,12 @@ void SpeechPlayer::createMediaObject()
 {
     m_mediaObject = std::make_unique<QMediaPlayer>();
     m_mediaObject->setAudioOutput(new QAudioOutput(m_mediaObject.get()));
-    // A player whose output has failed is replaced before the next word, from an event of its
-    // own: it must not be deleted while it reports.
+    // After a resource error the next word gets a new output, on the device that is the
+    // default then; the old output goes once the player has finished reporting.
     connect(m_mediaObject.get(), &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error error) {
                 if (error == QMediaPlayer::ResourceError)
-                    QMetaObject::invokeMethod(this, &SpeechPlayer::dropMediaObject,
+                    QMetaObject::invokeMethod(this, &SpeechPlayer::renewAudioOutput,
                                               Qt::QueuedConnection);
             });
     if (!m_devices) {
@@ -76,6 +76,15 @@ void SpeechPlayer::createMediaObject()
                 watchSoundServer();
         });
     }
+}
+
+void SpeechPlayer::renewAudioOutput()
+{
+    if (!m_mediaObject)
+        return;
+    QAudioOutput *old = m_mediaObject->audioOutput();
+    m_mediaObject->setAudioOutput(new QAudioOutput(m_mediaObject.get()));
+    delete old;
 }
 
 void SpeechPlayer::dropMediaObject()

@@ -43,6 +43,7 @@ private:
     void soundServerLost();
     void createMediaObject();
     void dropMediaObject();
+    void renewAudioOutput();
     void playThroughDevice(const QString &path);
 
     static bool s_createOnFirstSound;
