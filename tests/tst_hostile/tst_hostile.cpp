@@ -343,19 +343,23 @@ private slots:
     }
 
     // 200 MB after a valid header and gameboard name: records that are all valid but far
-    // more than 100,000, or noise. Both are refused before they are read, for their size,
-    // and cost nothing. The file is written in pieces and removed after.
+    // more than 100,000 (with short or long names), or noise. All are refused before they
+    // are read, for their size, and cost nothing. The file is written in pieces and removed after.
     void bigSavedGame_data()
     {
         QTest::addColumn<bool>("garbage");
+        QTest::addColumn<QString>("id");
         QTest::addColumn<int>("growthLimitMb");
-        QTest::newRow("200 MB of garbage") << true << 32;
-        QTest::newRow("200 MB of valid records") << false << 32;
+        QTest::newRow("200 MB of garbage") << true << QString() << 32;
+        QTest::newRow("200 MB of valid records") << false << QStringLiteral("ring") << 32;
+        QTest::newRow("200 MB of records with names of 1,000 letters")
+            << false << QString(1000, QLatin1Char('r')) << 32;
     }
 
     void bigSavedGame()
     {
         QFETCH(bool, garbage);
+        QFETCH(QString, id);
         QFETCH(int, growthLimitMb);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -367,7 +371,7 @@ private slots:
             QVERIFY(file.write(savedGame(headerV4, otherTheme)) > 0);
             QByteArray chunk;
             if (!garbage) {
-                const QByteArray rec = record(40, 50, QStringLiteral("ring"), 6);
+                const QByteArray rec = record(40, 50, id, 6);
                 chunk = rec.repeated((1 << 20) / rec.size());
             }
             quint64 state = 0x9e3779b97f4a7c15ULL; // xorshift64*: the same noise every run
