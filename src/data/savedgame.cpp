@@ -17,6 +17,7 @@ const QString headerV3 = QStringLiteral("StickafaceSaveGameV3");
 const QString headerV4 = QStringLiteral("StickafaceSaveGameV4");
 
 using SavedGameCodec::maximumItems;
+
 // QDataStream reserves memory for a string while it reads it, up to all the rest of the file,
 // before it finds that the string runs past the end: 200 MB of noise took 340 MB. A length
 // field at offset that claims more bytes than the file of that size still holds, or more than

@@ -42,8 +42,8 @@ namespace SavedGameCodec {
 constexpr qint64 maximumFileSize = 16 * 1024 * 1024; // bytes, checked before anything is read
 constexpr qsizetype maximumItems = 100000;
 constexpr qsizetype maximumNameLength = 100000; // characters of a gameboard or element name
-// Positions are in drawing units: the shipped drawings are a few thousand across. Beyond this
-// a position is no drawing's, and on screen it would leave the painter's integer pixels.
+// Positions are in drawing units: the shipped drawings are a few thousand across, and beyond
+// this a position is no drawing's (NaN and the infinities broke the painter's pixel counts).
 constexpr double maximumPosition = 1e9;
 // The z-values count put-downs; a double counts whole numbers exactly up to 2^53, so the
 // counter goes on exactly above any z-value of a file.

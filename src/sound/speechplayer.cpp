@@ -98,8 +98,10 @@ SpeechPlayer::~SpeechPlayer() = default;
 // Qt 6.4's FFmpeg back end crashes when it plays after the sound server has gone away: the
 // audio sink it opens then has no device to write to. Nothing tells an idle media player
 // that the server went, so a paused stream of its own watches it; while there is no server
-// the game stays silent. Qt's PulseAudio engine reconnects by itself a few seconds after a
-// loss; the watch is then opened again at the next word, or when the outputs change.
+// the game stays silent. Qt 6.4's PulseAudio engine tries once, three seconds after the loss,
+// to connect again: a server that is back by then is heard from the next word on (the watch
+// is opened again then, or when the outputs change); one that comes later is not, until the
+// game is started again.
 bool SpeechPlayer::soundServerReady()
 {
     if (!m_serverWatch || m_serverWatch->state() == QAudio::StoppedState)
