@@ -34,6 +34,14 @@ write("savedgame", "v3-items", savedgame(3, "default_theme.theme", items))
 write("savedgame", "v2-pixels", savedgame(2, "default_theme.theme", [record(13.0, 10.0, "blue", 4)]))
 write("savedgame", "v4-truncated", savedgame(4, "default_theme.theme", items)[:-5])
 write("savedgame", "v4-unknown-board", savedgame(4, "nowhere.theme", items))
+# Refused when read: non-finite or huge positions and z-values, and the size limits.
+write("savedgame", "v4-nan-position", savedgame(4, "default_theme.theme", [record(float("nan"), 40, "red", 1)]))
+write("savedgame", "v4-infinite-z", savedgame(4, "default_theme.theme", [record(30, 40, "red", float("inf"))]))
+write("savedgame", "v4-huge-position", savedgame(4, "default_theme.theme", [record(30, -1e15, "red", 1)]))
+write("savedgame", "v4-position-at-limit", savedgame(4, "default_theme.theme", [record(1e9, 40, "red", 1)]))
+write("savedgame", "v4-long-name", savedgame(4, "default_theme.theme", [record(30, 40, "r" * 100001, 1)]))
+write("savedgame", "v4-empty", b"")
+write("savedgame", "v4-cut-header", savedgame(4, "default_theme.theme", [])[:30])
 
 theme = """<?xml version="1.0" encoding="UTF-8"?>
 <gameboard name="&amp;Fuzz" gameboard="fuzz.svg" bgcolor="#123456">

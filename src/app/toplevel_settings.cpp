@@ -7,11 +7,61 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QFileInfo>
 #include <QLocale>
+#include <QLockFile>
 #include <QSettings>
+
+namespace {
+
+// The settings file holds three short values. One far larger is not the game's (49 MB took
+// 9 s and 490 MB to parse): it is treated as absent, and left alone.
+constexpr qint64 settingsSizeLimit = 1024 * 1024;
+
+// The settings file, found without reading it (a QSettings object reads its whole file when
+// it is made): the file of a name of the same organisation that does not exist, renamed.
+QString settingsFile()
+{
+    static const QString path = [] {
+        const QSettings probe(ProgramNames::settingsOrganisation(),
+                              ProgramNames::settingsApplication() + QStringLiteral(".path"));
+        const QFileInfo probeFile(probe.fileName());
+        return probeFile.path() + QLatin1Char('/') + ProgramNames::settingsApplication()
+            + QLatin1Char('.') + probeFile.suffix();
+    }();
+    return path;
+}
+
+bool settingsUsable()
+{
+    return QFileInfo(settingsFile()).size() <= settingsSizeLimit;
+}
+
+// QSettings waits for as long as another process holds the settings' lock file before it
+// writes, and the window would not answer meanwhile. A held lock skips the write instead;
+// the next change writes whatever differs from the file then. A lock left by a process that
+// is gone is taken over.
+bool settingsLockFree()
+{
+    QLockFile lock(settingsFile() + QLatin1String(".lock"));
+    if (lock.tryLock(0)) {
+        lock.unlock();
+        return true;
+    }
+    // Any other failure (no folder yet, on the first run) is QSettings' own to handle.
+    return lock.error() != QLockFile::LockFailedError;
+}
+
+} // namespace
 
 void TopLevel::readSettings(QString &gameboardFile, QString &languageFile)
 {
+    if (!settingsUsable()) {
+        gameboardFile = ProgramNames::defaultGameboard();
+        languageFile = QString();
+        m_noSoundAction->setChecked(true);
+        return;
+    }
     QSettings settings(ProgramNames::settingsOrganisation(), ProgramNames::settingsApplication());
     bool soundOn = settings.value(ProgramNames::soundKey(), QStringLiteral("on")).toString()
         == QLatin1String("on");
@@ -38,15 +88,24 @@ void TopLevel::readSettings(QString &gameboardFile, QString &languageFile)
 // again, and rewriting an unchanged file is a needless cost on every start.
 void TopLevel::writeSettings()
 {
+    if (!settingsUsable())
+        return;
     QSettings settings(ProgramNames::settingsOrganisation(), ProgramNames::settingsApplication());
-    const auto store = [&settings](const QString &key, const QString &value) {
-        if (!settings.contains(key) || settings.value(key).toString() != value)
-            settings.setValue(key, value);
+    const QList<std::pair<QString, QString>> values {
+        { ProgramNames::soundKey(),
+          m_noSoundAction->isChecked() ? QStringLiteral("off") : QStringLiteral("on") },
+        { ProgramNames::gameboardKey(), m_playGround->currentGameboard() },
+        { ProgramNames::languageKey(), m_speechPlayer->currentLanguage() },
     };
-    store(ProgramNames::soundKey(),
-          m_noSoundAction->isChecked() ? QStringLiteral("off") : QStringLiteral("on"));
-    store(ProgramNames::gameboardKey(), m_playGround->currentGameboard());
-    store(ProgramNames::languageKey(), m_speechPlayer->currentLanguage());
+    QList<std::pair<QString, QString>> changed;
+    for (const auto &[key, value] : values) {
+        if (!settings.contains(key) || settings.value(key).toString() != value)
+            changed.append({ key, value });
+    }
+    if (changed.isEmpty() || !settingsLockFree())
+        return;
+    for (const auto &[key, value] : std::as_const(changed))
+        settings.setValue(key, value);
 }
 
 void TopLevel::selectGameboard(const QString &fileName)

@@ -16,7 +16,7 @@ QList<Entry> scan(const QString &folder, const QString &pattern)
         QByteArray xml;
         QString displayName;
         QString languageCode;
-        if (!SafeFile::readRegularFile(folder + name, xml)
+        if (!SafeFile::readRegularFile(folder + name, xml, SafeXml::fileSizeLimit)
             || !SafeXml::readRootNameAndLanguage(xml, displayName, languageCode))
             continue;
         entries.append({ name, displayName, languageCode });

@@ -15,7 +15,7 @@ struct Entry
 };
 
 // Lists folder for pattern (case-insensitive, sorted by name ignoring case) and returns the
-// entries that parse as XML; the others are left out silently.
+// entries that parse as XML within SafeXml's size limit; the others are left out silently.
 QList<Entry> scan(const QString &folder, const QString &pattern);
 
 } // namespace Catalogue

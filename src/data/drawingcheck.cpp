@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawingcheck.h"
 
+#include "safefile.h"
 #include "safexml.h"
 
 #include <QByteArray>
@@ -165,11 +166,7 @@ bool readDrawing(const QString &picsFolder, const QString &drawingFile, QByteArr
     const QString pics = QFileInfo(picsFolder).canonicalFilePath() + QLatin1Char('/');
     if (!info.isFile() || !info.canonicalFilePath().startsWith(pics))
         return false;
-    QFile file(info.filePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    data = file.readAll();
-    return file.error() == QFile::NoError && isSafe(data);
+    return SafeFile::readRegularFile(info.filePath(), data, sizeLimit) && isSafe(data);
 }
 
 bool isSafe(const QByteArray &data)

@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QtGlobal>
+
 class QByteArray;
 class QString;
 
 // The checks a gameboard's drawing passes before the SVG renderer sees it.
 namespace DrawingCheck {
 
+// The largest drawing read. The shipped drawings have tens of kilobytes, and a detailed board
+// of thirty pictures a few hundred; an 80 MB drawing took 6 s and 940 MB to start.
+constexpr qint64 sizeLimit = 8 * 1024 * 1024;
+
 // Reads drawingFile, named relative to picsFolder, and checks it: it must be a file inside the
 // folder (a theme may use sub-folders, but must not reach out of the folder or name a
-// directory), and safe to render (below).
+// directory) of at most sizeLimit bytes, and safe to render (below).
 bool readDrawing(const QString &picsFolder, const QString &drawingFile, QByteArray &data);
 
 // Whether the renderer can be given the drawing: not compressed, no entity that expands it

@@ -12,15 +12,17 @@ bool isRegularFile(const QString &path)
     return QFileInfo(path).isFile();
 }
 
-bool readRegularFile(const QString &path, QByteArray &data)
+bool readRegularFile(const QString &path, QByteArray &data, qint64 maxSize)
 {
-    if (!isRegularFile(path))
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > maxSize)
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    data = file.readAll();
-    return file.error() == QFile::NoError;
+    // One byte more tells a file that grew since it was looked at.
+    data = file.read(maxSize + 1);
+    return file.error() == QFile::NoError && data.size() <= maxSize;
 }
 
 } // namespace SafeFile

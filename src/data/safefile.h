@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QtGlobal>
+
 class QByteArray;
 class QString;
 
 namespace SafeFile {
 
-// Reads a whole regular file. Anything else is refused unopened: opening a named pipe would
-// wait for a writer for ever, and reading a device such as /dev/zero would never end.
-bool readRegularFile(const QString &path, QByteArray &data);
+// Reads a whole regular file of at most maxSize bytes. Anything else is refused unopened:
+// opening a named pipe would wait for a writer for ever, reading a device such as /dev/zero
+// would never end, and a larger file is not worth its parse.
+bool readRegularFile(const QString &path, QByteArray &data, qint64 maxSize);
 
 // Whether path names a regular file, for readers that open it themselves.
 bool isRegularFile(const QString &path);

@@ -55,7 +55,7 @@ namespace SafeXml {
 bool read(const QString &path, QDomDocument &document)
 {
     QByteArray xml;
-    return SafeFile::readRegularFile(path, xml) && isTame(xml, depthLimit)
+    return SafeFile::readRegularFile(path, xml, fileSizeLimit) && isTame(xml, depthLimit)
         && bool(document.setContent(xml));
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QtGlobal>
+
 class QByteArray;
 class QDomDocument;
 class QString;
@@ -12,8 +14,12 @@ namespace SafeXml {
 // that a deep file would stop the program for minutes.
 constexpr int depthLimit = 256;
 
-// Reads and parses a whole XML file; false when it is not a regular file, is not well-formed
-// or is not tame (below).
+// The largest theme or sound theme file read: the shipped ones have a few kilobytes, a theme
+// of hundreds of pictures or a language of thousands of words far less than this.
+constexpr qint64 fileSizeLimit = 1024 * 1024;
+
+// Reads and parses a whole XML file; false when it is not a regular file, is larger than
+// fileSizeLimit, is not well-formed or is not tame (below).
 bool read(const QString &path, QDomDocument &document);
 
 // Whether an XML document may be handed to a parser that builds all of it in memory: its

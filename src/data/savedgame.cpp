@@ -8,19 +8,21 @@
 #include <QSaveFile>
 #include <QtEndian>
 
+#include <cmath>
+
 namespace {
 
 const QString headerV2 = QStringLiteral("StickafaceSaveGameV2");
 const QString headerV3 = QStringLiteral("StickafaceSaveGameV3");
 const QString headerV4 = QStringLiteral("StickafaceSaveGameV4");
 
-// Far more than any child places; a file claiming more is refused instead of filling memory.
-const qsizetype maximumItems = 100000;
+using SavedGameCodec::maximumItems;
 
 // QDataStream reserves memory for a string while it reads it, up to all the rest of the file,
 // before it finds that the string runs past the end: noise took more memory than its size. A length
-// field at offset that claims more bytes than the file of that size still holds is refused
-// unread. The size is passed in: asking the file for it costs a system call per record.
+// field at offset that claims more bytes than the file of that size still holds, or more than
+// a name may have, is refused unread. The size is passed in: asking the file for it costs a
+// system call per record.
 bool stringFits(QIODevice &device, qint64 size, int offset)
 {
     char field[20];
@@ -28,21 +30,35 @@ bool stringFits(QIODevice &device, qint64 size, int offset)
     if (device.peek(field, offset + 4) < offset + 4)
         return true; // cut short: the read itself fails
     const auto length = qFromBigEndian<quint32>(field + offset);
-    return length == 0xffffffffu || qint64(length) <= size - device.pos() - offset - 4;
+    return length == 0xffffffffu
+        || (qint64(length) <= size - device.pos() - offset - 4
+            && qint64(length) <= 2 * SavedGameCodec::maximumNameLength);
+}
+
+// NaN fails every comparison, so it is refused with the infinities.
+bool isSane(const SavedItem &item)
+{
+    using SavedGameCodec::maximumPosition;
+    return std::abs(item.pos.x()) < maximumPosition && std::abs(item.pos.y()) < maximumPosition
+        && std::abs(item.zValue) < SavedGameCodec::maximumZValue;
 }
 
 // Opens the file and reads its header, in text mode for the old versions that were written
 // in it (their carriage returns are not part of the data).
 LoadResult readHeader(QFile &file, QDataStream &stream, SavedGame &game)
 {
-    if (!SafeFile::isRegularFile(file.fileName()) || !file.open(QIODevice::ReadOnly))
+    if (!SafeFile::isRegularFile(file.fileName()) || !file.open(QIODevice::ReadOnly)
+        || file.size() > SavedGameCodec::maximumFileSize)
         return LoadResult::Failed;
     stream.setDevice(&file);
     stream.setVersion(QDataStream::Qt_4_5);
     QString header;
+    // An empty file, or one cut inside its header, is damaged, not of another version.
     if (!stringFits(file, file.size(), 0))
-        return LoadResult::OldVersion;
+        return LoadResult::Failed;
     stream >> header;
+    if (stream.status() != QDataStream::Ok)
+        return LoadResult::Failed;
     if (header == headerV4)
         return LoadResult::Ok;
     if (header != headerV2 && header != headerV3)
@@ -71,7 +87,8 @@ bool readBody(QFile &file, QDataStream &stream, SavedGame &game)
             return false;
         SavedItem item;
         stream >> item.pos >> item.elementId >> item.zValue;
-        if (stream.status() != QDataStream::Ok || game.items.size() == maximumItems)
+        if (stream.status() != QDataStream::Ok || game.items.size() == maximumItems
+            || !isSane(item))
             return false;
         game.items.append(item);
     }

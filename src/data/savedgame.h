@@ -30,12 +30,24 @@ struct SavedGame
 
 enum class LoadResult {
     Ok,
-    OldVersion, // a header of a format this version cannot read
-    Failed,
+    OldVersion, // a readable header of a format this version cannot read
+    Failed, // no such file, or damaged, cut short, beyond a limit or naming no installed board
 };
 
 // The saved game files: read in every format the game ever wrote, written in the newest.
 namespace SavedGameCodec {
+
+// Limits far beyond any board a child makes (a board of a thousand pictures saves in about
+// 50 kB): a file beyond one of them is refused as soon as that shows, before it fills memory.
+constexpr qint64 maximumFileSize = 16 * 1024 * 1024; // bytes, checked before anything is read
+constexpr qsizetype maximumItems = 100000;
+constexpr qsizetype maximumNameLength = 100000; // characters of a gameboard or element name
+// Positions are in drawing units: the shipped drawings are a few thousand across, and beyond
+// this a position is no drawing's (NaN and the infinities broke the painter's pixel counts).
+constexpr double maximumPosition = 1e9;
+// The z-values count put-downs; a double counts whole numbers exactly up to 2^53, so the
+// counter goes on exactly above any z-value of a file.
+constexpr double maximumZValue = 1e15;
 
 // Reads a whole saved game; on any failure game is left as it was.
 LoadResult read(const QString &path, SavedGame &game);

@@ -5,7 +5,7 @@
 
 #include <QGraphicsScene>
 
-ActionMove::ActionMove(ToDraw *item, const QPointF &newPos, int newZValue, QGraphicsScene *scene)
+ActionMove::ActionMove(ToDraw *item, const QPointF &newPos, double newZValue, QGraphicsScene *scene)
     : m_item(item)
     , m_zValue(newZValue)
     , m_scene(scene)

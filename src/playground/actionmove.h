@@ -11,7 +11,7 @@ class ToDraw;
 class ActionMove : public QUndoCommand
 {
 public:
-    ActionMove(ToDraw *item, const QPointF &newPos, int newZValue, QGraphicsScene *scene);
+    ActionMove(ToDraw *item, const QPointF &newPos, double newZValue, QGraphicsScene *scene);
 
     void undo() override;
     void redo() override;

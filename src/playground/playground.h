@@ -9,6 +9,7 @@
 #include <QGraphicsView>
 #include <QHash>
 #include <QMap>
+#include <QSet>
 #include <QUndoGroup>
 
 #include <map>
@@ -55,7 +56,7 @@ public:
     const QMap<QString, PaletteObject> &palette() const { return m_palette; }
     QString pickedObject() const { return m_pickedObject; }
     ToDraw *pickedItem() const { return m_pickedItem.get(); }
-    int nextZValue() const { return m_nextZValue; }
+    double nextZValue() const { return m_nextZValue; }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -72,6 +73,7 @@ private:
     };
 
     bool loadDrawing(const QString &themeFile, const QByteArray &drawing);
+    bool canShowGameboard(const QString &themeFile) const;
     void showBoard(const QString &themeFile, const Gameboard &gameboard);
     Board &boardFor(const QString &themeFile);
     void placeLoadedItems(const SavedGame &game);
@@ -93,7 +95,10 @@ private:
     // A placed item picked up is off the board and belongs to nobody else until it is put
     // down (back on the board, or away through an undo command).
     std::unique_ptr<ToDraw> m_pickedItem;
-    int m_nextZValue = 1;
+    // Above every item on every board: each put-down and move ends on top. A double, as the
+    // z-values of a saved game are (whole numbers up to 2^53 count exactly).
+    double m_nextZValue = 1;
+    QSet<QString> m_gameboardFiles; // the theme files in the catalogue, as registered
     QHash<QString, QCursor> m_cursors; // cursor pictures by element id and size, see cursorFor
     QHash<QString, QByteArray> m_loadedDrawings; // by theme file: the drawing it last loaded
 };

@@ -2,6 +2,7 @@
 #include "playground.h"
 
 #include "actionadd.h"
+#include "datafolders.h"
 #include "playgroundhost.h"
 #include "todraw.h"
 
@@ -23,16 +24,28 @@ bool PlayGround::saveBoard(const QString &path)
     return SavedGameCodec::write(path, game);
 }
 
-// The whole file is read and checked before the board is touched, so a damaged file leaves
-// the board as it was.
+// Whether a saved game may switch to themeFile: one of the catalogue's, and readable. A choice
+// that failed would fall back to the default gameboard, and the file would replace its board.
+bool PlayGround::canShowGameboard(const QString &themeFile) const
+{
+    if (themeFile == m_gameboardFile && m_board)
+        return true;
+    return m_gameboardFiles.contains(themeFile)
+        && Gameboard::read(DataFolders::pics(), themeFile).has_value();
+}
+
+// The whole file is read and checked before the board is touched, so a damaged file, or one
+// naming a gameboard that is not installed, leaves the board as it was.
 LoadResult PlayGround::loadBoard(const QString &path)
 {
     SavedGame game;
     const LoadResult result = SavedGameCodec::read(path, game);
     if (result != LoadResult::Ok)
         return result;
+    if (!canShowGameboard(game.gameboard))
+        return LoadResult::Failed;
     m_host->selectGameboard(game.gameboard);
-    if (!m_board)
+    if (!m_board || m_gameboardFile != game.gameboard)
         return LoadResult::Failed;
     clearBoard();
     placeLoadedItems(game);
@@ -49,14 +62,20 @@ void PlayGround::placeLoadedItems(const SavedGame &game)
     // the Undo and Redo actions.
     m_undoGroup.setActiveStack(nullptr);
     for (const SavedItem &record : game.items) {
+        // Only palette pictures are ever put down. A record of anything else (an element the
+        // drawing lacks, or one that is no picture) would be an item of no size, never seen
+        // and written out again: it is left out.
+        const auto object = m_palette.constFind(record.elementId);
+        if (object == m_palette.constEnd())
+            continue;
         auto item = std::make_unique<ToDraw>();
         item->setSharedRenderer(&m_renderer);
         item->setElementId(record.elementId);
         item->setPos(game.positionsInPixels ? QPointF(record.pos.x() * fx, record.pos.y() * fy)
                                             : record.pos);
         item->setZValue(record.zValue);
-        // An element that is not in the palette has no size on the board.
-        const double scale = m_palette.value(record.elementId).scale;
+        m_nextZValue = qMax(m_nextZValue, record.zValue + 1);
+        const double scale = object->scale;
         item->setTransform(QTransform::fromScale(scale, scale), true);
         stack->push(new ActionAdd(std::move(item), m_board->scene.get()));
     }

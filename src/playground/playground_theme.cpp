@@ -13,8 +13,10 @@
 void PlayGround::registerGameboards()
 {
     const auto entries = Catalogue::scan(DataFolders::pics(), QStringLiteral("*.theme"));
-    for (const Catalogue::Entry &entry : entries)
+    for (const Catalogue::Entry &entry : entries) {
+        m_gameboardFiles.insert(entry.fileName);
         m_host->registerGameboard(entry.displayName, entry.fileName);
+    }
 }
 
 bool PlayGround::loadGameboard(const QString &themeFile)

@@ -23,6 +23,10 @@ bool ToDraw::paintFromCache(QPainter *painter)
     if (toPixels.type() > QTransform::TxScale || toPixels.m11() <= 0 || toPixels.m22() <= 0)
         return false;
     const QRectF visible = toPixels.mapRect(boundingRect());
+    // Far off any screen there is nothing to draw, and no integer pixel to count it in.
+    const double farOff = 1 << 30;
+    if (!QRectF(-farOff, -farOff, 2 * farOff, 2 * farOff).contains(visible))
+        return true;
     const QRect pixels(QPoint(qCeil(visible.left() - 0.5), qCeil(visible.top() - 0.5)),
                        QPoint(qCeil(visible.right() - 0.5) - 1, qCeil(visible.bottom() - 0.5) - 1));
     if (pixels.isEmpty())

@@ -7,7 +7,9 @@
 #include "speechhost.h"
 
 #include <QAudioDevice>
+#include <QAudioFormat>
 #include <QAudioOutput>
+#include <QAudioSink>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -59,9 +61,81 @@ void SpeechPlayer::createMediaObject()
 {
     m_mediaObject = std::make_unique<QMediaPlayer>();
     m_mediaObject->setAudioOutput(new QAudioOutput(m_mediaObject.get()));
+    // After a resource error the next word gets a new output, on the device that is the
+    // default then; the old output goes once the player has finished reporting.
+    connect(m_mediaObject.get(), &QMediaPlayer::errorOccurred, this,
+            [this](QMediaPlayer::Error error) {
+                if (error == QMediaPlayer::ResourceError)
+                    QMetaObject::invokeMethod(this, &SpeechPlayer::renewAudioOutput,
+                                              Qt::QueuedConnection);
+            });
+    if (!m_devices) {
+        m_devices = std::make_unique<QMediaDevices>();
+        // A sound server that is back is seen here first.
+        connect(m_devices.get(), &QMediaDevices::audioOutputsChanged, this, [this] {
+            if (!m_serverWatch || m_serverWatch->state() == QAudio::StoppedState)
+                watchSoundServer();
+        });
+    }
+}
+
+void SpeechPlayer::renewAudioOutput()
+{
+    if (!m_mediaObject)
+        return;
+    QAudioOutput *old = m_mediaObject->audioOutput();
+    m_mediaObject->setAudioOutput(new QAudioOutput(m_mediaObject.get()));
+    delete old;
+}
+
+void SpeechPlayer::dropMediaObject()
+{
+    m_mediaObject.reset();
+    m_soundFile.reset(); // only once the player that read it is gone
 }
 
 SpeechPlayer::~SpeechPlayer() = default;
+
+// Qt 6.4's FFmpeg back end crashes when it plays after the sound server has gone away: the
+// audio sink it opens then has no device to write to. Nothing tells an idle media player
+// that the server went, so a paused stream of its own watches it; while there is no server
+// the game stays silent. Qt 6.4's PulseAudio engine tries once, three seconds after the loss,
+// to connect again: a server that is back by then is heard from the next word on (the watch
+// is opened again then, or when the outputs change); one that comes later is not, until the
+// game is started again.
+bool SpeechPlayer::soundServerReady()
+{
+    if (!m_serverWatch || m_serverWatch->state() == QAudio::StoppedState)
+        watchSoundServer();
+    return m_serverWatch != nullptr;
+}
+
+void SpeechPlayer::watchSoundServer()
+{
+    m_serverWatch.reset();
+    QAudioFormat format;
+    format.setSampleRate(8000);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    auto watch = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
+    if (!watch->start())
+        return;
+    watch->suspend();
+    connect(watch.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) {
+        if (state == QAudio::StoppedState)
+            QMetaObject::invokeMethod(this, &SpeechPlayer::soundServerLost, Qt::QueuedConnection);
+    });
+    m_serverWatch = std::move(watch);
+}
+
+// The player's streams died with the server; a new player is made for the next word.
+void SpeechPlayer::soundServerLost()
+{
+    if (m_serverWatch && m_serverWatch->state() != QAudio::StoppedState)
+        return;
+    m_serverWatch.reset();
+    dropMediaObject();
+}
 
 // The FFmpeg back end of Qt 6.4 crashes when it plays without an audio device; without one
 // there is nothing to hear anyway. A device that turns up later (a sound server started after
@@ -108,7 +182,7 @@ void SpeechPlayer::playThroughDevice(const QString &path)
         return;
     m_mediaObject->setSourceDevice(file.get(), QUrl::fromLocalFile(path));
     m_soundFile = std::move(file); // the player has let go of the previous one
-    if (hasAudioDevice())
+    if (hasAudioDevice() && soundServerReady())
         m_mediaObject->play();
 }
 

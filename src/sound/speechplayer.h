@@ -8,7 +8,9 @@
 
 #include <memory>
 
+class QAudioSink;
 class QFile;
+class QMediaDevices;
 class QMediaPlayer;
 class SpeechHost;
 
@@ -41,7 +43,12 @@ public:
 
 private:
     bool hasAudioDevice() const;
+    bool soundServerReady();
+    void watchSoundServer();
+    void soundServerLost();
     void createMediaObject();
+    void dropMediaObject();
+    void renewAudioOutput();
     void playThroughDevice(const QString &path);
 
     static bool s_createOnFirstSound;
@@ -55,4 +62,8 @@ private:
     // it from its own threads until it is gone, goes first.
     std::unique_ptr<QFile> m_soundFile;
     std::unique_ptr<QMediaPlayer> m_mediaObject; // owns its audio output
+    // Made with the media player. A silent, paused stream on the sound server that learns,
+    // unlike the media player, when the server goes away.
+    std::unique_ptr<QMediaDevices> m_devices;
+    std::unique_ptr<QAudioSink> m_serverWatch;
 };

@@ -797,6 +797,90 @@ def scenario_desktop(s, code):
     wait_for(lambda: dialog not in s.visible_windows(), 15, "the Load dialog to close")
 
 
+def scenario_soundserver(s):
+    """The sound server goes away while the game runs. Killed and started again at once (as a
+    desktop's service manager does), a pick-up in between is silent and a pick-up after it is
+    heard on the null sink. Gone for longer, pick-ups stay silent and the game keeps running and
+    answering clicks. (Qt 6.4's PulseAudio engine reconnects once, three seconds after losing
+    its server; a server that comes back later is only heard after a new start.)"""
+    garden = s.boards["default_theme.theme"]
+    s.start_app()
+    s0, win, play, m = s.wait_board(garden)
+    sun = s.palette_point(m, garden, "sun")
+    rate = 22050
+
+    def heard_after_pick_up(name, attempts):
+        """Records the sink's monitor and picks the sun up (and lets it go again) until it is heard,
+        at most attempts times; gives the seconds from the first pick-up to the sound, or None."""
+        rec = os.path.join(s.dir, name + ".raw")
+        recorder = s._spawn(["parecord", "-d", "e2e.monitor", "--raw", "--format=s16le",
+                             "--channels=1", f"--rate={rate}", "--latency-msec=20", rec],
+                            name + ".log")
+
+        def samples():
+            a = array.array("h")
+            with open(rec, "rb") as f:
+                data = f.read()
+            a.frombytes(data[:len(data) // 2 * 2])
+            return a
+
+        try:
+            wait_for(lambda: os.path.exists(rec) and len(samples()) > rate // 4, 15,
+                     "a quarter second of recording", lambda: s.read_log(name + ".log"))
+            quiet = len(samples())
+            started = time.monotonic()
+            for _ in range(attempts):
+                s.click(sun)  # picks the sun up, which speaks its name
+                try:
+                    wait_for(lambda: max(map(abs, samples()[quiet:]), default=0) > 0.25 * 32768,
+                             2, "the spoken name on the null sink")
+                    return time.monotonic() - started
+                except Failure:
+                    pass
+                finally:
+                    s.click(sun)  # a second click on the palette lets it go again
+            return None
+        finally:
+            recorder.terminate()
+            recorder.wait(10)
+
+    def kill_server():
+        os.kill(s.pulse.pid, signal.SIGKILL)
+        s.pulse.wait(10)
+        log("PulseAudio killed")
+
+    took = heard_after_pick_up("before", 1)
+    check(took is not None, f"with the sound server up, a pick-up is heard ({took:.2f}s)")
+
+    kill_server()
+    s.click(sun)
+    time.sleep(0.3)
+    check(s.app.poll() is None, "a pick-up just after the server was killed: the game still runs")
+    s._start_pulse()
+    s.click(sun)
+    took = heard_after_pick_up("restarted", 8)
+    check(s.app.poll() is None, "the game still runs once the server is back")
+    check(took is not None, f"the server started again at once: a pick-up is heard again "
+          f"within {took:.2f}s" if took is not None else "no pick-up is heard after the restart")
+
+    kill_server()
+    shot = s.settle()
+    for i in range(6):
+        s.click(sun)
+        time.sleep(0.8)
+        check(s.app.poll() is None, f"pick-up or let-go {i + 1} with no sound server for "
+              f"{(i + 1) * 1.4:.0f}s: the game still runs")
+    s.click(sun)  # held now
+    s.click(m.point(600, 500))
+    shot = s.wait_change(shot, play, "the sun put down while there is no sound server")
+    check(s.app.poll() is None, "the game answers clicks while there is no sound server")
+    s._start_pulse()
+    for _ in range(2):
+        s.click(sun)
+    time.sleep(1)
+    check(s.app.poll() is None, "pick-ups once a server is back after a long absence: the game "
+          "still runs")
+
 def scenario_files(s):
     """Pictures placed, saved with Ctrl+S through the file dialog, Ctrl+N clears the board, another
     board is chosen, Ctrl+O loads the file: its board comes back exactly, one undo step per item."""
@@ -954,6 +1038,8 @@ SCENARIOS = {
     "files": dict(run=scenario_files),
     "desktop_de": dict(run=lambda s: scenario_desktop(s, "de"), sound=True, desktop=DESKTOPS["de"]),
     "desktop_fr": dict(run=lambda s: scenario_desktop(s, "fr"), sound=True, desktop=DESKTOPS["fr"]),
+    "soundserver": dict(run=scenario_soundserver, sound=True,
+                        settings={"Language": "english.soundtheme", "Sound": "on"}),
     "picture": dict(run=scenario_picture),
 }
 

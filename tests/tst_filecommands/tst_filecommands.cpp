@@ -108,11 +108,23 @@ private slots:
 
         const QByteArray good
             = savedGame(headerV4, otherTheme, record(40, 50, QStringLiteral("ring"), 6));
+        // The old-version text is for a header that reads, of a format this one cannot read;
+        // a file whose header does not read at all is damaged.
         QTest::newRow("load a PNG picture")
             << QByteArray("fileOpen") << QStringLiteral("file") << pngBytes(Qt::blue, QSize(8, 8))
-            << QStringList { oldVersionText };
+            << QStringList { loadFailedText };
         QTest::newRow("load an empty file") << QByteArray("fileOpen") << QStringLiteral("file")
-                                            << QByteArray() << QStringList { oldVersionText };
+                                            << QByteArray() << QStringList { loadFailedText };
+        QTest::newRow("load a file cut in its header's length")
+            << QByteArray("fileOpen") << QStringLiteral("file") << good.left(3)
+            << QStringList { loadFailedText };
+        QTest::newRow("load a file cut in its header")
+            << QByteArray("fileOpen") << QStringLiteral("file") << good.left(30)
+            << QStringList { loadFailedText };
+        QTest::newRow("load a version 1 file")
+            << QByteArray("fileOpen") << QStringLiteral("file")
+            << savedGame(QStringLiteral("StickafaceSaveGameV1"), otherTheme)
+            << QStringList { oldVersionText };
         QTest::newRow("load a version 5 file")
             << QByteArray("fileOpen") << QStringLiteral("file")
             << savedGame(QStringLiteral("StickafaceSaveGameV5"), otherTheme)

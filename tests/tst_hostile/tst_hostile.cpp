@@ -4,7 +4,9 @@
 // that point out of their folders, and data files that are pipes or devices. Each must be
 // refused, skipped or harmless, leave what is shown alone, and stay fast and small: the peak
 // memory of the whole run is checked after every case.
+#include "drawingcheck.h"
 #include "filetestsupport.h"
+#include "safexml.h"
 #include "speechplayer.h"
 #include "testsupport.h"
 #include "toplevel.h"
@@ -240,8 +242,8 @@ private slots:
     }
 
     // A length field that claims more than the file holds, or an odd number of bytes for
-    // UTF-16, is refused: a header that cannot be read is no known version; a gameboard name
-    // or an element id that cannot be read makes the file unloadable. Nothing changes.
+    // UTF-16, is refused: a header, a gameboard name or an element id that cannot be read
+    // makes the file unloadable. Nothing changes.
     void savedGameLengthField_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -257,7 +259,7 @@ private slots:
             const QByteArray field = be32(length);
             const QByteArray hex = "0x" + QByteArray::number(length, 16);
             QTest::newRow("header length " + hex)
-                << field + headerText + name + rec << oldVersionText;
+                << field + headerText + name + rec << loadFailedText;
             QTest::newRow("gameboard name length " + hex)
                 << head + field + name.mid(4) + rec << loadFailedText;
             QTest::newRow("element id length " + hex)
@@ -291,20 +293,23 @@ private slots:
     }
 
     // 200 MB after a valid header and gameboard name: records that are all valid but far
-    // more than 100,000, or noise. Both are refused; the 100,000 items read before the
-    // records are refused cost what they cost, the noise costs nothing (a string length in
-    // it claims more than the file holds). The file is written in pieces and removed after.
+    // more than 100,000 (with short or long names), or noise. All are refused before they
+    // are read, for their size, and cost nothing. The file is written in pieces and removed after.
     void bigSavedGame_data()
     {
         QTest::addColumn<bool>("garbage");
+        QTest::addColumn<QString>("id");
         QTest::addColumn<int>("growthLimitMb");
-        QTest::newRow("200 MB of garbage") << true << 32;
-        QTest::newRow("200 MB of valid records") << false << 256;
+        QTest::newRow("200 MB of garbage") << true << QString() << 32;
+        QTest::newRow("200 MB of valid records") << false << QStringLiteral("ring") << 32;
+        QTest::newRow("200 MB of records with names of 1,000 letters")
+            << false << QString(1000, QLatin1Char('r')) << 32;
     }
 
     void bigSavedGame()
     {
         QFETCH(bool, garbage);
+        QFETCH(QString, id);
         QFETCH(int, growthLimitMb);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -316,7 +321,7 @@ private slots:
             QVERIFY(file.write(savedGame(headerV4, otherTheme)) > 0);
             QByteArray chunk;
             if (!garbage) {
-                const QByteArray rec = record(40, 50, QStringLiteral("ring"), 6);
+                const QByteArray rec = record(40, 50, id, 6);
                 chunk = rec.repeated((1 << 20) / rec.size());
             }
             quint64 state = 0x9e3779b97f4a7c15ULL; // xorshift64*: the same noise every run
@@ -356,6 +361,99 @@ private slots:
         QCOMPARE(catcher.texts(), QStringList { loadFailedText });
         verifyUnchanged(window, before);
         QVERIFY(QFile::remove(path));
+    }
+
+    // Data files are refused unparsed above their documented size, and read up to it: a
+    // gameboard's theme file and a language's sound theme file (neither is listed, and
+    // choosing one fails), a drawing (its gameboard fails to load), a saved game ("Could not
+    // load file."). Each file is padded to the limit, or two bytes beyond it.
+    void oversizedDataFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("read");
+        const QList<std::pair<QString, qint64>> limits {
+            { QStringLiteral("theme"), SafeXml::fileSizeLimit },
+            { QStringLiteral("soundtheme"), SafeXml::fileSizeLimit },
+            { QStringLiteral("drawing"), DrawingCheck::sizeLimit },
+            { QStringLiteral("savedgame"), SavedGameCodec::maximumFileSize },
+        };
+        for (const auto &[kind, limit] : limits) {
+            QTest::newRow(qPrintable(kind + QStringLiteral(" at the limit")))
+                << kind << limit << true;
+            QTest::newRow(qPrintable(kind + QStringLiteral(" beyond it")))
+                << kind << limit + 2 << false;
+        }
+    }
+
+    void oversizedDataFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(qint64, size);
+        QFETCH(bool, read);
+        // An XML comment after the root element brings a file to its size.
+        const auto padded = [size](const QByteArray &xml) {
+            QByteArray data = xml + "<!--";
+            return data + QByteArray(size - data.size() - 3, 'x') + "-->";
+        };
+        const QString theme = QStringLiteral("big.theme");
+        const QString language = QStringLiteral("big.soundtheme");
+        if (kind == QLatin1String("theme")) {
+            writeFile(picsFolder() + QStringLiteral("big.svg"), fixtureDrawing());
+            writeFile(picsFolder() + theme, padded(themeFile(QStringLiteral("big.svg"))));
+        } else if (kind == QLatin1String("drawing")) {
+            writeFile(picsFolder() + QStringLiteral("big.svg"), padded(fixtureDrawing()));
+            writeFile(picsFolder() + theme, themeFile(QStringLiteral("big.svg")));
+        } else if (kind == QLatin1String("soundtheme")) {
+            writeFile(soundsFolder() + QStringLiteral("Big/red.ogg"), "not really audio");
+            writeFile(soundsFolder() + language,
+                      padded("<soundtheme name=\"Big\"><sound name=\"Red\" "
+                             "file=\"Big/red.ogg\"/></soundtheme>"));
+        }
+        const QString saved = m_dir.filePath(QStringLiteral("big.stickface"));
+        if (kind == QLatin1String("savedgame")) {
+            // Records of one palette picture and of long names that no drawing has (they are
+            // left out), the last one's name as long as the size asks.
+            QByteArray data
+                = savedGame(headerV4, otherTheme, record(40, 50, QStringLiteral("ring"), 6));
+            const QByteArray filler = record(1, 2, QString(50000, QLatin1Char('n')), 3);
+            while (size - data.size() >= 2 * filler.size())
+                data += filler;
+            data += record(1, 2, QString((size - data.size() - 28) / 2, QLatin1Char('n')), 3);
+            QCOMPARE(qint64(data.size()), size);
+            writeFile(saved, data);
+        }
+
+        ModalCatcher catcher;
+        TopLevel window;
+        PlayGround *playGround = playGroundOf(window);
+        decorateBoard(playGround);
+        const ShownBoard before(playGround);
+        if (kind == QLatin1String("savedgame")) {
+            window.openBoardFile(saved);
+            QFile::remove(saved);
+            if (read) {
+                QCOMPARE(catcher.texts(), QStringList());
+                QCOMPARE(itemStates(playGround->scene()),
+                         (QList<ItemState> { { QPointF(40, 50), QStringLiteral("ring"), 6 } }));
+            } else {
+                QCOMPARE(catcher.texts(), QStringList { loadFailedText });
+                verifyUnchanged(window, before);
+            }
+            return;
+        }
+        if (kind == QLatin1String("soundtheme")) {
+            QCOMPARE(gameboardAction(&window, language) != nullptr, read);
+            window.selectLanguage(language);
+            QCOMPARE(catcher.texts(), read ? QStringList() : QStringList { soundFailedText });
+            return;
+        }
+        QCOMPARE(gameboardAction(&window, theme) != nullptr,
+                 kind == QLatin1String("drawing") || read);
+        QCOMPARE(playGround->loadGameboard(theme), read);
+        if (!read)
+            verifyUnchanged(window, before);
+        QCOMPARE(catcher.texts(), QStringList());
     }
 
     // XML that expands entities beyond all measure, or nests deeper than anything real, as a

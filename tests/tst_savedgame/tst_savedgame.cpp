@@ -10,6 +10,9 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace TestSupport;
 using namespace Qt::StringLiterals;
 using namespace FileTestSupport;
@@ -130,13 +133,23 @@ private slots:
         PlayGround *playGround = playGroundOf(window);
         playGround->resize(400, 200);
         QCOMPARE(playGround->size(), QSize(400, 200));
-        const int nextZ = playGround->nextZValue();
+        const double nextZ = playGround->nextZValue();
 
         QCOMPARE(playGround->loadBoard(path(QStringLiteral("version.stickface"))), LoadResult::Ok);
         QCOMPARE(playGround->size(), QSize(400, 200));
         QCOMPARE(playGround->currentGameboard(), gameboard);
         QVERIFY(gameboardAction(&window, gameboard)->isChecked());
 
+        // The big gameboard has no blue: that record is left out.
+        records.erase(std::remove_if(records.begin(), records.end(),
+                                     [&](const Record &r) {
+                                         return gameboard == QLatin1String("big.theme")
+                                             && r.id == QLatin1String("blue");
+                                     }),
+                      records.end());
+        double topZ = nextZ - 1;
+        for (const Record &r : records)
+            topZ = qMax(topZ, r.z);
         const QList<ToDraw *> items = placedItems(playGround->scene());
         QCOMPARE(items.size(), records.size());
         for (const Record &r : records) {
@@ -164,7 +177,8 @@ private slots:
             left.append(item->elementId());
         QVERIFY(!left.contains(records.last().id));
         QCOMPARE(left.size(), records.size() - 1);
-        QCOMPARE(playGround->nextZValue(), nextZ);
+        // Put-downs go on above everything loaded, whatever Undo took away since.
+        QCOMPARE(playGround->nextZValue(), topZ + 1);
     }
 
     // The writer's output compared with the documented layout, byte for byte, for a known
@@ -283,20 +297,162 @@ private slots:
         QCOMPARE(itemStates(playGround->scene()), before);
     }
 
-    // An element id that the drawing lacks still becomes an item and is written again.
-    void unknownElementIdIsKept()
+    // Only palette pictures are ever put down: a record naming anything else (an element the
+    // drawing lacks, or one of its elements that is no picture) would be an item of no size,
+    // never seen and written out again. It is left out; the rest of the board loads.
+    void recordsOfNoPictureAreDropped_data()
     {
-        const QByteArray bytes = savedGame(headerV4, defaultTheme,
-                                           record(50, 60, QStringLiteral("nosuch"), 5)
-                                               + record(70, 80, QStringLiteral("red"), 4));
-        writeFile(path(QStringLiteral("unknown.stickface")), bytes);
+        QTest::addColumn<QString>("id");
+        QTest::newRow("unknown") << QStringLiteral("nosuch");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("null") << QStringLiteral("null");
+        QTest::newRow("a path") << QStringLiteral("../pics/red");
+        QTest::newRow("with a slash") << QStringLiteral("red/");
+        QTest::newRow("with a NUL") << QStringLiteral("red") + QChar(0);
+        QTest::newRow("other letter case") << QStringLiteral("Red");
+        QTest::newRow("the background area") << QStringLiteral("background");
+        QTest::newRow("100,000 letters") << QString(100000, QLatin1Char('r'));
+    }
+
+    void recordsOfNoPictureAreDropped()
+    {
+        QFETCH(QString, id);
+        const QByteArray red = record(70, 80, QStringLiteral("red"), 4);
+        const QByteArray ring = record(90, 100, QStringLiteral("ring"), 6);
+        QByteArray bad = record(50, 60, id, 5);
+        if (id == QLatin1String("null"))
+            bad = beDouble(50) + beDouble(60) + be32(0xffffffff) + beDouble(5);
+        writeFile(path(QStringLiteral("unknown.stickface")),
+                  savedGame(headerV4, defaultTheme, red + bad + ring));
         TopLevel window;
         PlayGround *playGround = playGroundOf(window);
         QCOMPARE(playGround->loadBoard(path(QStringLiteral("unknown.stickface"))), LoadResult::Ok);
+        QCOMPARE(itemStates(playGround->scene()),
+                 (QList<ItemState> { { QPointF(90, 100), QStringLiteral("ring"), 6 },
+                                     { QPointF(70, 80), QStringLiteral("red"), 4 } }));
         QCOMPARE(playGround->undoStack()->count(), 2);
-        QCOMPARE(placedItems(playGround->scene()).first()->elementId(), QStringLiteral("nosuch"));
         QVERIFY(playGround->saveBoard(path(QStringLiteral("unknown2.stickface"))));
-        QCOMPARE(readAll(path(QStringLiteral("unknown2.stickface"))), bytes);
+        QCOMPARE(readAll(path(QStringLiteral("unknown2.stickface"))),
+                 savedGame(headerV4, defaultTheme, ring + red));
+    }
+
+    // A file naming a gameboard that is not installed (or that cannot be shown) is refused
+    // with "Could not load file.": the gameboard shown, every board and every history stay as
+    // they were, and no other gameboard is chosen in its place.
+    void fileOfNoInstalledGameboard_data()
+    {
+        QTest::addColumn<QByteArray>("name"); // the gameboard name as stored
+        QTest::addColumn<QString>("shown");
+        const auto name = [](const QString &text) { return utf16String(text); };
+        for (const QString &shown : { defaultTheme, otherTheme }) {
+            const QByteArray on = " (" + shown.toUtf8() + " shown)";
+            QTest::newRow("not installed" + on) << name(QStringLiteral("gone.theme")) << shown;
+            QTest::newRow("empty" + on) << name(QString()) << shown;
+            QTest::newRow("null" + on) << be32(0xffffffff) << shown;
+            QTest::newRow("a path to an installed one" + on)
+                << name(QStringLiteral("../pics/default_theme.theme")) << shown;
+            QTest::newRow("the drawing's file" + on)
+                << name(QStringLiteral("fixture.svg")) << shown;
+            QTest::newRow("with a NUL" + on) << name(defaultTheme + QChar(0)) << shown;
+            QTest::newRow("other letter case" + on)
+                << name(QStringLiteral("Default_Theme.theme")) << shown;
+            QTest::newRow("installed, but broken since" + on)
+                << name(QStringLiteral("broken.theme")) << shown;
+        }
+    }
+
+    void fileOfNoInstalledGameboard()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, shown);
+        writeFixtureGameboard(QStringLiteral("broken.theme"), QStringLiteral("&Broken"),
+                              QStringLiteral("#000000"), QStringLiteral("broken.svg"));
+        const QString file = path(QStringLiteral("nowhere.stickface"));
+        writeFile(file, utf16String(headerV4) + name + record(40, 50, QStringLiteral("ring"), 6));
+        ModalCatcher catcher;
+        TopLevel window;
+        PlayGround *playGround = playGroundOf(window);
+        QVERIFY(gameboardAction(&window, QStringLiteral("broken.theme")));
+        QFile::remove(picsFolder() + QStringLiteral("broken.svg"));
+        decorateBoard(playGround);
+        QGraphicsScene *defaultScene = playGround->scene();
+        const QList<ItemState> defaultItems = itemStates(defaultScene);
+        QUndoStack *defaultStack = playGround->undoStack();
+        window.selectGameboard(otherTheme);
+        placeItem(playGround, QStringLiteral("wide"), QPointF(90, 120), 7);
+        QGraphicsScene *otherScene = playGround->scene();
+        const QList<ItemState> otherItems = itemStates(otherScene);
+        window.selectGameboard(shown);
+        QCOMPARE(playGround->currentGameboard(), shown);
+
+        window.openBoardFile(file);
+        QCOMPARE(catcher.texts(), QStringList { QStringLiteral("Could not load file.") });
+        QCOMPARE(playGround->currentGameboard(), shown);
+        QVERIFY(gameboardAction(&window, shown)->isChecked());
+        QCOMPARE(itemStates(defaultScene), defaultItems);
+        QCOMPARE(defaultStack->count(), 3);
+        QCOMPARE(defaultStack->index(), 2);
+        QCOMPARE(itemStates(otherScene), otherItems);
+        QCOMPARE(QSettings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"))
+                     .value(QStringLiteral("Gameboard"))
+                     .toString(),
+                 shown);
+    }
+
+    // A picture put down or moved after a load ends on top of every loaded one, also when
+    // Undo and Redo went back and forth across the load, and after a switch away and back.
+    void putDownAfterLoadEndsOnTop_data()
+    {
+        QTest::addColumn<QString>("between");
+        QTest::addColumn<bool>("move");
+        for (const bool move : { false, true }) {
+            const char *what = move ? "move" : "put-down";
+            QTest::newRow(QByteArray(what) + " after a load") << QString() << move;
+            QTest::newRow(QByteArray(what) + " after Undo and Redo of the load")
+                << QStringLiteral("undo") << move;
+            QTest::newRow(QByteArray(what) + " after a switch away and back")
+                << QStringLiteral("switch") << move;
+        }
+    }
+
+    void putDownAfterLoadEndsOnTop()
+    {
+        QFETCH(QString, between);
+        QFETCH(bool, move);
+        writeFile(path(QStringLiteral("high.stickface")),
+                  savedGame(headerV4, otherTheme,
+                            record(100, 100, QStringLiteral("red"), 500.5)
+                                + record(80, 80, QStringLiteral("wide"), 1e12)
+                                + record(110, 90, QStringLiteral("ring"), -3)));
+        TopLevel window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PlayGround *playGround = playGroundOf(window);
+        QCOMPARE(playGround->loadBoard(path(QStringLiteral("high.stickface"))), LoadResult::Ok);
+        QUndoStack *stack = playGround->undoStack();
+        if (between == QLatin1String("undo")) {
+            while (stack->canUndo())
+                stack->undo();
+            while (stack->canRedo())
+                stack->redo();
+        } else if (between == QLatin1String("switch")) {
+            window.selectGameboard(defaultTheme);
+            window.selectGameboard(otherTheme);
+        }
+        const auto click = [playGround](const QPointF &at) {
+            QTest::mouseClick(playGround->viewport(), Qt::LeftButton, {},
+                              playGround->mapFromScene(at));
+        };
+        // Picks up the loaded red square, or the blue one from the palette, and puts it down
+        // where all three loaded items overlap.
+        click(move ? QPointF(120, 120) : QPointF(360, 40));
+        QVERIFY(move ? playGround->pickedItem() != nullptr : !playGround->pickedObject().isNull());
+        click(QPointF(115, 95));
+        const QList<ToDraw *> items = placedItems(playGround->scene());
+        QCOMPARE(items.size(), move ? 3 : 4);
+        QCOMPARE(items.first()->elementId(), move ? QStringLiteral("red") : QStringLiteral("blue"));
+        QCOMPARE(items.first()->zValue(), 1e12 + 1);
+        QCOMPARE(playGround->scene()->itemAt(QPointF(115, 95), QTransform()), items.first());
     }
 
     // A file of another gameboard makes that one current, with its menu entry checked and
@@ -351,23 +507,18 @@ private slots:
         QCOMPARE(playGround->scene()->items().size(), 2); // background and the loaded item
     }
 
-    // Anything that is not a saved game of the three versions is an old version; nothing
+    // A header that reads but is none of the three versions is an old version; nothing
     // changes.
     void notASavedGame_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         const QByteArray rest = utf16String(otherTheme) + record(1, 2, QStringLiteral("red"), 3);
-        QTest::newRow("empty file") << QByteArray();
-        QTest::newRow("PNG picture") << pngBytes(Qt::red, QSize(8, 8));
         QTest::newRow("version 5") << utf16String(QStringLiteral("StickafaceSaveGameV5")) + rest;
         QTest::newRow("version 1") << utf16String(QStringLiteral("StickafaceSaveGameV1")) + rest;
         QTest::newRow("lower case") << utf16String(QStringLiteral("stickafacesavegamev4")) + rest;
         QTest::newRow("trailing space")
             << utf16String(QStringLiteral("StickafaceSaveGameV4 ")) + rest;
-        QTest::newRow("8-bit header text") << QByteArray("StickafaceSaveGameV4") + rest;
         QTest::newRow("null header") << be32(0xffffffff) + rest;
-        QTest::newRow("header cut off") << utf16String(headerV4).left(30);
-        QTest::newRow("text file") << QByteArray("hello\nworld\n");
     }
 
     void notASavedGame()
@@ -397,6 +548,16 @@ private slots:
         const QByteArray rec = record(40, 50, QStringLiteral("ring"), 6);
         const QByteArray rec2 = record(60, 70, QStringLiteral("red"), 7);
         const QString file = QStringLiteral("file");
+        // A header that does not read at all: the file is damaged, not of another version.
+        QTest::newRow("empty file") << QByteArray() << file;
+        QTest::newRow("header length cut off") << head.left(3) << file;
+        QTest::newRow("header cut off") << head.left(30) << file;
+        QTest::newRow("header cut off, version 3") << utf16String(headerV3).left(41) << file;
+        QTest::newRow("header of odd length") << be32(39) + head.mid(4, 39) + name << file;
+        QTest::newRow("PNG picture") << pngBytes(Qt::red, QSize(8, 8)) << file;
+        QTest::newRow("8-bit header text")
+            << QByteArray("StickafaceSaveGameV4") + name + rec << file;
+        QTest::newRow("text file") << QByteArray("hello\nworld\n") << file;
         QTest::newRow("header only") << head << file;
         QTest::newRow("header only, version 3") << utf16String(headerV3) << file;
         QTest::newRow("header only, version 2") << utf16String(headerV2) << file;
@@ -414,6 +575,14 @@ private slots:
             << head + name + beDouble(1) + beDouble(2) + be32(5) + "abcde" + beDouble(3) << file;
         QTest::newRow("id of huge length")
             << head + name + beDouble(1) + beDouble(2) + be32(0x7ffffffe) + rec << file;
+        QTest::newRow("id longer than a name may be")
+            << head + name + record(1, 2, QString(SavedGameCodec::maximumNameLength + 1, u'r'), 3)
+            << file;
+        QTest::newRow("gameboard name longer than a name may be")
+            << head + utf16String(QString(SavedGameCodec::maximumNameLength + 1, u'o')) + rec
+            << file;
+        QTest::newRow("more records than a board may have")
+            << head + name + rec.repeated(SavedGameCodec::maximumItems + 1) << file;
         QTest::newRow("id of length 0xfffffffe")
             << head + name + beDouble(1) + beDouble(2) + be32(0xfffffffe) + rec << file;
         QTest::newRow("version 2 record cut")
@@ -451,6 +620,76 @@ private slots:
         QCOMPARE(itemStates(scene), items);
         QCOMPARE(playGround->undoStack()->count(), 3);
         QCOMPARE(playGround->undoStack()->index(), 2);
+    }
+
+    // A record whose position or z-value is not a number, infinite or beyond any drawing is
+    // refused when the file is read: "Could not load file.", and nothing changes. Just inside
+    // the limits the file loads, and the board is drawn.
+    void positionOutOfRange_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<double>("z");
+        QTest::addColumn<bool>("loads");
+        const double inf = qInf();
+        const double nan = qQNaN();
+        const double p = SavedGameCodec::maximumPosition;
+        const double zMax = SavedGameCodec::maximumZValue;
+        const double pIn = std::nextafter(p, 0.0);
+        const double zIn = std::nextafter(zMax, 0.0);
+        QTest::newRow("x NaN") << nan << 40.0 << 1.0 << false;
+        QTest::newRow("y NaN") << 30.0 << nan << 1.0 << false;
+        QTest::newRow("z NaN") << 30.0 << 40.0 << nan << false;
+        QTest::newRow("x +inf") << inf << 40.0 << 1.0 << false;
+        QTest::newRow("y -inf") << 30.0 << -inf << 1.0 << false;
+        QTest::newRow("z +inf") << 30.0 << 40.0 << inf << false;
+        QTest::newRow("z -inf") << 30.0 << 40.0 << -inf << false;
+        QTest::newRow("x 1e15") << 1e15 << 40.0 << 1.0 << false;
+        QTest::newRow("x 3e9") << 3e9 << 40.0 << 1.0 << false;
+        QTest::newRow("x at the limit") << p << 40.0 << 1.0 << false;
+        QTest::newRow("x at minus the limit") << -p << 40.0 << 1.0 << false;
+        QTest::newRow("y at the limit") << 30.0 << p << 1.0 << false;
+        QTest::newRow("y at minus the limit") << 30.0 << -p << 1.0 << false;
+        QTest::newRow("z at the limit") << 30.0 << 40.0 << zMax << false;
+        QTest::newRow("z at minus the limit") << 30.0 << 40.0 << -zMax << false;
+        QTest::newRow("x just inside") << pIn << 40.0 << 1.0 << true;
+        QTest::newRow("x just inside, negative") << -pIn << 40.0 << 1.0 << true;
+        QTest::newRow("y just inside") << 30.0 << pIn << 1.0 << true;
+        QTest::newRow("y just inside, negative") << 30.0 << -pIn << 1.0 << true;
+        QTest::newRow("z just inside") << 30.0 << 40.0 << zIn << true;
+        QTest::newRow("z just inside, negative") << 30.0 << 40.0 << -zIn << true;
+    }
+
+    void positionOutOfRange()
+    {
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(double, z);
+        QFETCH(bool, loads);
+        const QString file = path(QStringLiteral("range.stickface"));
+        writeFile(file,
+                  savedGame(headerV4, defaultTheme,
+                            record(60, 70, QStringLiteral("ring"), 2)
+                                + record(x, y, QStringLiteral("red"), z)));
+        ModalCatcher catcher;
+        TopLevel window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PlayGround *playGround = playGroundOf(window);
+        decorateBoard(playGround);
+        const QList<ItemState> before = itemStates(playGround->scene());
+        window.openBoardFile(file);
+        playGround->grab();
+        if (loads) {
+            QCOMPARE(catcher.texts(), QStringList());
+            QCOMPARE(placedItems(playGround->scene()).size(), 2);
+            const QList<ItemState> states = itemStates(playGround->scene());
+            QVERIFY(states.contains(ItemState { QPointF(x, y), QStringLiteral("red"), z }));
+            return;
+        }
+        QCOMPARE(catcher.texts(), QStringList { QStringLiteral("Could not load file.") });
+        QCOMPARE(itemStates(playGround->scene()), before);
+        QCOMPARE(playGround->undoStack()->count(), 3);
     }
 
     // The writer's file of an empty board is the header and the name; it loads, switches to
@@ -557,13 +796,13 @@ private slots:
         QTest::addColumn<QString>("gameboard");
         QTest::addColumn<int>("result");
         QTest::addColumn<QStringList>("messages");
-        const QString error = QStringLiteral("Error while loading the playground.");
+        // A gameboard that cannot be shown is not tried at all, and none is tried in its place.
         QTest::newRow("names a gameboard that loads")
             << otherTheme << int(LoadResult::Ok) << QStringList();
         QTest::newRow("names the broken default")
-            << defaultTheme << int(LoadResult::Failed) << QStringList { error };
+            << defaultTheme << int(LoadResult::Failed) << QStringList();
         QTest::newRow("names an unknown gameboard")
-            << QStringLiteral("unknown.theme") << int(LoadResult::Failed) << QStringList { error };
+            << QStringLiteral("unknown.theme") << int(LoadResult::Failed) << QStringList();
     }
 
     void noGameboardLoaded()

@@ -9,7 +9,10 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QMediaPlayer>
 #include <QMenu>
 #include <QMenuBar>
@@ -37,6 +40,12 @@ const QString soundError = QStringLiteral("Error while loading the sound file.")
 const QColor defaultColour(0x33, 0x66, 0x99);
 const QColor otherColour(Qt::red);
 const QColor thirdColour(Qt::green);
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 void prepareStore(const QString &sound, const QString &gameboard, const QString &language)
 {
@@ -307,6 +316,82 @@ private slots:
         prepareStore(QStringLiteral("off"), defaultBoard, QString());
         TopLevel window;
         QCOMPARE(window.findChild<SpeechPlayer *>()->languageFor(uiLanguages), expected);
+    }
+
+    // While another program holds the settings' lock file, the game starts and answers at
+    // once and writes nothing: the write is skipped, not waited for. The next change after
+    // the lock is gone writes every value that differs. (A QLockFile of this process looks to
+    // QSettings exactly like another's: a live process of the same name.)
+    void heldLockSkipsTheWrite()
+    {
+        prepareStore(QStringLiteral("on"), otherBoard, english);
+        const QString file
+            = QSettings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy")).fileName();
+        const QByteArray before = readFile(file);
+        auto lock = std::make_unique<QLockFile>(file + QStringLiteral(".lock"));
+        QVERIFY(lock->tryLock(0));
+
+        QElapsedTimer timer;
+        timer.start();
+        ModalCatcher catcher;
+        TopLevel window;
+        Ui ui(window);
+        QCOMPARE(ui.shown(), otherBoard);
+        ui.board(thirdBoard)->trigger();
+        ui.noSound->trigger();
+        qInfo("start and two choices with the lock held: %lld ms", timer.elapsed());
+        QCOMPARE(ui.shown(), thirdBoard);
+        QCOMPARE(readFile(file), before);
+        QVERIFY(QFileInfo::exists(file + QStringLiteral(".lock")));
+
+        lock.reset();
+        ui.language(german)->trigger();
+        QCOMPARE(stored(QStringLiteral("Gameboard")), thirdBoard);
+        QCOMPARE(stored(QStringLiteral("Language")), german);
+        QCOMPARE(stored(QStringLiteral("Sound")), QStringLiteral("on"));
+        QCOMPARE(catcher.texts(), QStringList());
+    }
+
+    // A settings file far larger than any the game writes is treated as absent (the defaults
+    // are shown) and left alone, byte for byte, whatever is chosen. Up to the limit it is read.
+    void hugeSettingsFile_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("1 MiB") << qint64(1024 * 1024) << true;
+        QTest::newRow("1 MiB and a byte") << qint64(1024 * 1024 + 1) << false;
+        QTest::newRow("8 MiB") << qint64(8 * 1024 * 1024) << false;
+    }
+
+    void hugeSettingsFile()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, read);
+        const QString file
+            = QSettings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy")).fileName();
+        QByteArray content = "[General]\nGameboard=" + otherBoard.toUtf8()
+            + "\nLanguage=" + english.toUtf8() + "\nSound=on\n";
+        const QByteArray line = ';' + QByteArray(1000, 'x') + '\n';
+        while (content.size() + line.size() <= size)
+            content += line;
+        content += ';' + QByteArray(size - content.size() - 2, 'x') + '\n';
+        QCOMPARE(qint64(content.size()), size);
+        writeFile(file, content);
+
+        ModalCatcher catcher;
+        TopLevel window;
+        Ui ui(window);
+        QCOMPARE(catcher.texts(), QStringList());
+        QCOMPARE(ui.shown(), read ? otherBoard : defaultBoard);
+        QCOMPARE(window.soundEnabled(), read);
+        ui.board(thirdBoard)->trigger();
+        QCOMPARE(ui.shown(), thirdBoard);
+        if (read) {
+            QCOMPARE(stored(QStringLiteral("Gameboard")), thirdBoard);
+        } else {
+            QCOMPARE(readFile(file), content);
+        }
+        QFile::remove(file);
     }
 
     // Sound is on only for exactly "on", or when the key is absent.
