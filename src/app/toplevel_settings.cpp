@@ -14,9 +14,9 @@
 
 namespace {
 
-// The settings file holds three short values. One far larger is not the game's (49 MB took
-// 9 s and 490 MB to parse): it is treated as absent, and left alone.
-constexpr qint64 settingsSizeLimit = 1024 * 1024;
+// The settings file holds a few short values. One far larger is not the game's, and parsing it
+// would stall the start: it is treated as absent, and left alone.
+constexpr qint64 settingsSizeLimit = qint64(1024) * 1024;
 
 // The settings file, found without reading it (a QSettings object reads its whole file when
 // it is made): the file of a name of the same organisation that does not exist, renamed.

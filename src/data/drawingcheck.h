@@ -11,7 +11,7 @@ namespace DrawingCheck {
 
 // The largest drawing read. The shipped drawings have tens of kilobytes, and a detailed board
 // of thirty pictures a few hundred; an 80 MB drawing took 6 s and 940 MB to start.
-constexpr qint64 sizeLimit = 8 * 1024 * 1024;
+constexpr qint64 sizeLimit = qint64(8) * 1024 * 1024;
 
 // Reads drawingFile, named relative to picsFolder, and checks it: it must be a file inside the
 // folder (a theme may use sub-folders, but must not reach out of the folder or name a

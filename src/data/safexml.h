@@ -16,7 +16,7 @@ constexpr int depthLimit = 256;
 
 // The largest theme or sound theme file read: the shipped ones have a few kilobytes, a theme
 // of hundreds of pictures or a language of thousands of words far less than this.
-constexpr qint64 fileSizeLimit = 1024 * 1024;
+constexpr qint64 fileSizeLimit = qint64(1024) * 1024;
 
 // Reads and parses a whole XML file; false when it is not a regular file, is larger than
 // fileSizeLimit, is not well-formed or is not tame (below).

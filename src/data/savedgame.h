@@ -39,7 +39,8 @@ namespace SavedGameCodec {
 
 // Limits far beyond any board a child makes (a board of a thousand pictures saves in about
 // 50 kB): a file beyond one of them is refused as soon as that shows, before it fills memory.
-constexpr qint64 maximumFileSize = 16 * 1024 * 1024; // bytes, checked before anything is read
+constexpr qint64 maximumFileSize
+    = qint64(16) * 1024 * 1024; // bytes, checked before anything is read
 constexpr qsizetype maximumItems = 100000;
 constexpr qsizetype maximumNameLength = 100000; // characters of a gameboard or element name
 // Positions are in drawing units: the shipped drawings are a few thousand across, and beyond

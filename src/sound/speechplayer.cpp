@@ -223,7 +223,7 @@ QString SpeechPlayer::languageFor(const QStringList &uiLanguages) const
         found = LanguageMatch::firstMatch({ QStringLiteral("en") }, codes);
     if (found >= 0)
         return m_choosable.at(found).fileName;
-    const QString english = QStringLiteral("english.soundtheme");
+    QString english = QStringLiteral("english.soundtheme");
     for (const Catalogue::Entry &entry : m_choosable) {
         if (entry.fileName == english)
             return english;
