@@ -2,6 +2,7 @@
 #include "testsupport.h"
 
 #include "datafolders.h"
+#include "keptboards.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,6 +14,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+bool dataIsolated = false; // never remove the user's own kept boards
+
+} // namespace
+
 namespace TestSupport {
 
 void isolateSettings()
@@ -20,6 +27,9 @@ void isolateSettings()
     static QTemporaryDir dir;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    static QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    dataIsolated = true;
     clearSettings();
 }
 
@@ -28,6 +38,8 @@ void clearSettings()
     QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
     settings.clear();
     settings.sync();
+    if (dataIsolated)
+        QDir(KeptBoards::defaultFolder()).removeRecursively();
 }
 
 QString picsFolder()
