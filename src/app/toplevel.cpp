@@ -24,7 +24,8 @@ TopLevel::TopLevel()
     m_playGround->setObjectName(QStringLiteral("playGround"));
     // Before any gameboard is shown: each brings its kept board back when first shown.
     m_boardKeeper = new BoardKeeper(m_playGround, KeptBoards::defaultFolder(), this);
-    // Quit ends the program without closing the window first.
+    // Closing the window writes the boards (Quit closes it too); this is for an end of the
+    // program that closes no window.
     connect(qApp, &QCoreApplication::aboutToQuit, m_boardKeeper, &BoardKeeper::writeNow);
     m_speechPlayer = new SpeechPlayer(this, this);
     setCentralWidget(m_playGround);

@@ -255,6 +255,33 @@ private slots:
         QCOMPARE(folderListing(KeptBoards::defaultFolder()),
                  (QStringList { QStringLiteral("default_theme.stickface"),
                                 QStringLiteral("other.stickface") }));
+
+        // New on a board that came back, with no history to empty, is kept all the same.
+        gameboardAction(&window, defaultTheme)->trigger();
+        actionNamed(window, QStringLiteral("&New"))->trigger();
+        keeperOf(window)->writeNow();
+        QCOMPARE(written.count(), 1);
+        QCOMPARE(readAll(keptPath(defaultTheme)), savedGame(headerV4, defaultTheme));
+    }
+
+    // While an item is held it is on no board: its board is written once it is put down, so
+    // that a kept file never lacks it.
+    void heldItemWaitsForItsPutDown()
+    {
+        TopLevel window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PlayGround *view = playGroundOf(window);
+        QSignalSpy written(keeperOf(window), &BoardKeeper::boardWritten);
+        decorate(view);
+        clickScene(view, QPointF(50, 50));
+        QVERIFY(view->pickedItem());
+        QTest::qWait(noWriteWaitMs);
+        QCOMPARE(written.count(), 0);
+        clickScene(view, QPointF(200, 180));
+        QTRY_COMPARE(written.count(), 1);
+        QCOMPARE(readAll(keptPath(defaultTheme)), savedBytes(view));
+        QCOMPARE(view->savedGame(defaultTheme).items.size(), 2);
     }
 
     // Whatever is at a kept file's place and is not a board of its gameboard is moved aside,
@@ -384,8 +411,13 @@ private slots:
             QCOMPARE(folderListing(KeptBoards::defaultFolder()), listing);
             QCOMPARE(log.count(QStringLiteral("Could not keep the board")), 1);
         }
+        // Still to be written: the window's close writes it.
+        keeperOf(window)->writeNow();
+        QCOMPARE(written.count(), 4);
+        QCOMPARE(written.last(), (QVariantList { defaultTheme, true }));
+        QCOMPARE(readAll(keptPath(defaultTheme)), savedBytes(view));
         view->undoStack()->undo();
-        QTRY_COMPARE(written.count(), 4);
+        QTRY_COMPARE(written.count(), 5);
         QCOMPARE(written.last(), (QVariantList { defaultTheme, true }));
         QCOMPARE(readAll(keptPath(defaultTheme)), savedBytes(view));
         QVERIFY(catcher.messages.isEmpty());
