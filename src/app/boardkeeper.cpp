@@ -124,14 +124,15 @@ void BoardKeeper::writeNow()
     m_timer.stop();
     m_playGround->cancelPickUp();
     m_writer.waitForDone();
+    QStringList due;
     for (auto it = m_boards.begin(); it != m_boards.end(); ++it) {
-        if (!it->changed || it->blocked)
-            continue;
+        if (it->changed && !it->blocked)
+            due.append(it.key());
         it->changed = false;
-        const QString themeFile = it.key();
+    }
+    for (const QString &themeFile : std::as_const(due))
         writeEnded(themeFile,
                    KeptBoards::write(filePath(themeFile), m_playGround->savedGame(themeFile)));
-    }
 }
 
 // A failed write is tried again with the next change; it is logged once until one succeeds.
