@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the play area on the shipped Garden board, in a full-HD view: pick-up from
-// the palette and from a pile, put-down, repaint, save, load and gameboard switches.
+// the palette and from a pile, put-down, repaint, save, load, gameboard switches and the
+// keeping of boards.
 //
 // Each figure prints a BENCH line with the median and the 99th percentile of its wall time.
 // Instruction counts come from bench/callgrind.sh, which runs these functions under
 // valgrind and counts only inside the operation under test. See docs/performance.md.
 #include "benchsupport.h"
+#include "keptboards.h"
 #include "playground.h"
 #include "todraw.h"
 #include "toplevel.h"
@@ -16,6 +18,7 @@
 #include <QMenuBar>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QThreadPool>
 #include <QUndoStack>
 
 using namespace Bench;
@@ -69,6 +72,11 @@ void measurePutDown(const QString &figure, int n, PlayGround *view, const QPoint
     measure(figure, n, painted);
 }
 
+struct NothingKept
+{
+    NothingKept() { forgetKeptBoards(); }
+};
+
 // The game's window shown with a full-HD play area, and n generated items on its board.
 struct FullHdGame
 {
@@ -78,6 +86,7 @@ struct FullHdGame
         loadItems(view, n);
     }
 
+    NothingKept nothingKept; // before the window: no board of an earlier game comes back
     TopLevel window;
     PlayGround *view = playGround(window);
 };
@@ -273,6 +282,57 @@ private slots:
                 qFatal("save failed");
         };
         measure(QStringLiteral("save"), n, c);
+    }
+
+    void keep_data() { sizes_data(); }
+    // Keeping a board of n items: taking it from the play area on the UI thread (all that a
+    // click can wait for) and writing its file (on the keeper's thread, synced to disk). Then
+    // a put-down while such a write runs, against a put-down alone in the same run.
+    void keep()
+    {
+        QFETCH(int, n);
+        FullHdGame game(n);
+        PlayGround *view = game.view;
+        const QString theme = view->currentGameboard();
+        Case take;
+        take.op = [&] {
+            if (view->savedGame(theme).items.size() != n)
+                qFatal("the board is not whole");
+        };
+        measure(QStringLiteral("keep-take"), n, take);
+        const SavedGame board = view->savedGame(theme);
+        const QString path = KeptBoards::filePath(scratchFolder() + QStringLiteral("kept"), theme);
+        Case write;
+        write.op = [&] {
+            if (!KeptBoards::write(path, board))
+                qFatal("keeping failed");
+        };
+        measure(QStringLiteral("keep-write"), n, write);
+
+        const QString id = view->palette().firstKey();
+        const QPoint target = view->mapFromScene(view->backgroundRect().center());
+        QThreadPool writer;
+        Case alone;
+        alone.setup = [&] {
+            leftPress(view, viewCentreOf(view, id));
+            flushEvents();
+        };
+        alone.op = [&] { leftPress(view, target); };
+        alone.teardown = [&] {
+            view->undoStack()->undo();
+            flushEvents();
+        };
+        measure(QStringLiteral("putdown-alone"), n, alone);
+        Case whileWriting = alone;
+        whileWriting.setup = [&] {
+            alone.setup();
+            writer.start([&] { KeptBoards::write(path, board); });
+        };
+        whileWriting.teardown = [&] {
+            writer.waitForDone();
+            alone.teardown();
+        };
+        measure(QStringLiteral("putdown-while-keeping"), n, whileWriting);
     }
 
     void load_data() { sizes_data(); }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "benchsupport.h"
 
+#include "keptboards.h"
 #include "playground.h"
 #include "savedgame.h"
 #include "todraw.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
@@ -89,6 +91,8 @@ void isolateSettings(bool soundOn)
     static QTemporaryDir dir;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    static QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
     settings.clear();
     settings.setValue(QStringLiteral("Gameboard"), QStringLiteral("default_theme.theme"));
@@ -96,6 +100,11 @@ void isolateSettings(bool soundOn)
     settings.setValue(QStringLiteral("Sound"),
                       soundOn ? QStringLiteral("on") : QStringLiteral("off"));
     settings.sync();
+}
+
+void forgetKeptBoards()
+{
+    QDir(KeptBoards::defaultFolder()).removeRecursively();
 }
 
 PlayGround *playGround(TopLevel &window)

@@ -57,9 +57,11 @@ Stats sample(Setup setup, Op op, Teardown teardown, double maxSeconds = 20)
     return summarize(samples);
 }
 
-// Points QSettings at a private folder and stores the given choices: English speech with
-// sound on, unless soundOn is false.
+// Points QSettings and the user's data folder (where boards are kept) at private folders and
+// stores the given choices: English speech with sound on, unless soundOn is false.
 void isolateSettings(bool soundOn = true);
+// Removes the boards kept so far, so that the next window starts with empty boards.
+void forgetKeptBoards();
 
 PlayGround *playGround(TopLevel &window);
 // Resizes the window so that its play area is exactly the given size, and waits until shown.

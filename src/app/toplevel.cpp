@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toplevel.h"
 
+#include "boardkeeper.h"
+#include "keptboards.h"
 #include "playground.h"
 #include "programnames.h"
 #include "speechplayer.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -18,6 +22,11 @@ TopLevel::TopLevel()
     setWindowTitle(ProgramNames::windowTitle());
     m_playGround = new PlayGround(this, this);
     m_playGround->setObjectName(QStringLiteral("playGround"));
+    // Before any gameboard is shown: each brings its kept board back when first shown.
+    m_boardKeeper = new BoardKeeper(m_playGround, KeptBoards::defaultFolder(), this);
+    // Closing the window writes the boards (Quit closes it too); this is for an end of the
+    // program that closes no window.
+    connect(qApp, &QCoreApplication::aboutToQuit, m_boardKeeper, &BoardKeeper::writeNow);
     m_speechPlayer = new SpeechPlayer(this, this);
     setCentralWidget(m_playGround);
 
@@ -40,6 +49,12 @@ TopLevel::TopLevel()
 }
 
 TopLevel::~TopLevel() = default;
+
+void TopLevel::closeEvent(QCloseEvent *event)
+{
+    m_boardKeeper->writeNow();
+    QMainWindow::closeEvent(event);
+}
 
 void TopLevel::playSound(const QString &soundName)
 {

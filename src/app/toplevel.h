@@ -6,9 +6,11 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <QStandardPaths>
 
 #include <utility>
 
+class BoardKeeper;
 class PlayGround;
 class QActionGroup;
 class SpeechPlayer;
@@ -33,6 +35,9 @@ public:
 
     void openBoardFile(const QString &path);
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private slots:
     void fileNew();
     void fileOpen();
@@ -53,6 +58,8 @@ private:
     void readSettings(QString &gameboardFile, QString &languageFile);
     void writeSettings();
     void recheckShownGameboard();
+    QString dialogFolder(const QString &key, QStandardPaths::StandardLocation firstTime) const;
+    void rememberDialogFolder(const QString &key, const QString &chosenPath);
     void warn(const QString &text);
 
     QActionGroup *m_gameboardGroup = nullptr;
@@ -64,5 +71,6 @@ private:
     QAction *m_noSoundAction = nullptr;
     QAction *m_fullScreenAction = nullptr;
     PlayGround *m_playGround = nullptr; // the central widget
+    BoardKeeper *m_boardKeeper = nullptr; // a child of the window, made after the play area
     SpeechPlayer *m_speechPlayer = nullptr; // a child of the window
 };

@@ -4,7 +4,10 @@
 #include "playground.h"
 #include "programnames.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
 
 void TopLevel::fileNew()
 {
@@ -36,10 +39,34 @@ void TopLevel::openBoardFile(const QString &path)
 
 void TopLevel::fileSave()
 {
-    const QString path = QFileDialog::getSaveFileName(this, ProgramNames::windowTitle(), QString(),
-                                                      tr(ProgramNames::savedGameFilter()));
+    const QString key = ProgramNames::savedGameFolderKey();
+    const QString path = QFileDialog::getSaveFileName(
+        this, ProgramNames::windowTitle(), dialogFolder(key, QStandardPaths::DocumentsLocation),
+        tr(ProgramNames::savedGameFilter()));
     if (path.isEmpty())
         return;
-    if (!m_playGround->saveBoard(path))
+    if (m_playGround->saveBoard(path))
+        rememberDialogFolder(key, path);
+    else
         warn(tr("Could not save file."));
+}
+
+// The folder remembered under key while it exists, else the standard folder while that
+// exists, else the home folder.
+QString TopLevel::dialogFolder(const QString &key, QStandardPaths::StandardLocation firstTime) const
+{
+    QSettings settings(ProgramNames::settingsOrganisation(), ProgramNames::settingsApplication());
+    const QString remembered = settings.value(key).toString();
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
+        return remembered;
+    const QString standard = QStandardPaths::writableLocation(firstTime);
+    return !standard.isEmpty() && QFileInfo(standard).isDir() ? standard : QDir::homePath();
+}
+
+void TopLevel::rememberDialogFolder(const QString &key, const QString &chosenPath)
+{
+    QSettings settings(ProgramNames::settingsOrganisation(), ProgramNames::settingsApplication());
+    const QString folder = QFileInfo(chosenPath).absolutePath();
+    if (settings.value(key).toString() != folder)
+        settings.setValue(key, folder);
 }

@@ -11,11 +11,14 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 void TopLevel::filePicture()
 {
-    const QString path = QFileDialog::getSaveFileName(this, ProgramNames::windowTitle(), QString(),
-                                                      tr(ProgramNames::pictureFilter()));
+    const QString key = ProgramNames::pictureFolderKey();
+    const QString path = QFileDialog::getSaveFileName(
+        this, ProgramNames::windowTitle(), dialogFolder(key, QStandardPaths::PicturesLocation),
+        tr(ProgramNames::pictureFilter()));
     if (path.isEmpty())
         return;
     // Written through a save file, so a failed export leaves an earlier picture untouched.
@@ -26,7 +29,9 @@ void TopLevel::filePicture()
         saved = file.open(QIODevice::WriteOnly) && m_playGround->getPicture().save(&file, "PNG")
             && file.flush() && file.commit();
     }
-    if (!saved)
+    if (saved)
+        rememberDialogFolder(key, path);
+    else
         warn(tr("Could not save file."));
 }
 

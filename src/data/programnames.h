@@ -44,6 +44,15 @@ inline QString languageKey()
 {
     return QStringLiteral("Language");
 }
+// The folders that Save and Save as Picture chose last.
+inline QString savedGameFolderKey()
+{
+    return QStringLiteral("SaveFolder");
+}
+inline QString pictureFolderKey()
+{
+    return QStringLiteral("PictureFolder");
+}
 
 inline QString defaultGameboard()
 {

@@ -33,6 +33,8 @@ PlayGround::PlayGround(PlayGroundHost *host, QWidget *parent)
 
 PlayGround::~PlayGround()
 {
+    // The histories emptied on their way out are no change anyone must hear of.
+    blockSignals(true);
     setScene(nullptr);
 }
 

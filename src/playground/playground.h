@@ -41,9 +41,17 @@ public:
     void registerGameboards();
     bool loadGameboard(const QString &themeFile);
 
+    // The board of a gameboard shown in this run as Save writes it (an item held is not on
+    // it); an empty game for a gameboard not shown.
+    SavedGame savedGame(const QString &themeFile) const;
     bool saveBoard(const QString &path);
     LoadResult loadBoard(const QString &path);
+    // Loads a game of the current gameboard into it as Load does, with an empty history; a
+    // game of another gameboard is refused. Never changes the current gameboard.
+    LoadResult restoreBoard(const SavedGame &game);
     void clearBoard();
+    // Lets go of what is held: a placed item goes back, unchanged, to its board.
+    void cancelPickUp();
 
     QPixmap getPicture();
     bool printPicture(QPrinter *printer);
@@ -57,6 +65,12 @@ public:
     QString pickedObject() const { return m_pickedObject; }
     ToDraw *pickedItem() const { return m_pickedItem.get(); }
     double nextZValue() const { return m_nextZValue; }
+
+signals:
+    // The items of a gameboard's board changed: a step done, undone or redone, a New, a load.
+    void boardChanged(const QString &themeFile);
+    // A gameboard is shown for the first time in this run, with an empty board.
+    void boardFirstShown(const QString &themeFile);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -76,12 +90,12 @@ private:
     bool canShowGameboard(const QString &themeFile) const;
     void showBoard(const QString &themeFile, const Gameboard &gameboard);
     Board &boardFor(const QString &themeFile);
+    LoadResult replaceBoard(const SavedGame &game);
     void placeLoadedItems(const SavedGame &game);
 
     void pickUp(const QPoint &viewPos);
     void dropNewObject(const QPoint &viewPos);
     void dropHeldItem(const QPoint &viewPos);
-    void cancelPickUp();
     QCursor cursorFor(const QString &elementId, int width, int height);
 
     PlayGroundHost *m_host = nullptr;
@@ -99,6 +113,7 @@ private:
     // z-values of a saved game are (whole numbers up to 2^53 count exactly).
     double m_nextZValue = 1;
     QSet<QString> m_gameboardFiles; // the theme files in the catalogue, as registered
+    bool m_quietChanges = false; // while a load pushes its items: one boardChanged at the end
     QHash<QString, QCursor> m_cursors; // cursor pictures by element id and size, see cursorFor
     QHash<QString, QByteArray> m_loadedDrawings; // by theme file: the drawing it last loaded
 };

@@ -8,20 +8,30 @@
 
 #include <QFileInfo>
 #include <QGraphicsScene>
+#include <QScopedValueRollback>
 #include <QUndoStack>
+
+SavedGame PlayGround::savedGame(const QString &themeFile) const
+{
+    SavedGame game;
+    const auto found = m_boards.find(themeFile);
+    if (found == m_boards.end())
+        return game;
+    game.gameboard = QFileInfo(themeFile).fileName();
+    const QList<QGraphicsItem *> items = found->second.scene->items();
+    game.items.reserve(items.size());
+    for (QGraphicsItem *item : items) {
+        if (item->type() == ToDraw::Type)
+            game.items.append(static_cast<ToDraw *>(item)->record());
+    }
+    return game;
+}
 
 bool PlayGround::saveBoard(const QString &path)
 {
     if (!m_board)
         return false;
-    SavedGame game;
-    game.gameboard = QFileInfo(m_gameboardFile).fileName();
-    const QList<QGraphicsItem *> items = m_board->scene->items();
-    for (QGraphicsItem *item : items) {
-        if (item->type() == ToDraw::Type)
-            game.items.append(static_cast<ToDraw *>(item)->record());
-    }
-    return SavedGameCodec::write(path, game);
+    return SavedGameCodec::write(path, savedGame(m_gameboardFile));
 }
 
 // Whether a saved game may switch to themeFile: one of the catalogue's, and readable. A choice
@@ -47,13 +57,32 @@ LoadResult PlayGround::loadBoard(const QString &path)
     m_host->selectGameboard(game.gameboard);
     if (!m_board || m_gameboardFile != game.gameboard)
         return LoadResult::Failed;
+    return replaceBoard(game);
+}
+
+LoadResult PlayGround::restoreBoard(const SavedGame &game)
+{
+    if (!m_board || game.gameboard != QFileInfo(m_gameboardFile).fileName())
+        return LoadResult::Failed;
+    const LoadResult result = replaceBoard(game);
+    if (result == LoadResult::Ok)
+        m_board->undoStack->clear(); // the items stay: each command has done its step
+    return result;
+}
+
+// What Load and the restore of a kept board share: the current board's items are replaced by
+// the game's.
+LoadResult PlayGround::replaceBoard(const SavedGame &game)
+{
     clearBoard();
     placeLoadedItems(game);
+    emit boardChanged(m_gameboardFile);
     return LoadResult::Ok;
 }
 
 void PlayGround::placeLoadedItems(const SavedGame &game)
 {
+    const QScopedValueRollback<bool> quiet(m_quietChanges, true);
     const QSize drawingSize = m_renderer.defaultSize();
     const double fx = double(drawingSize.width()) / width();
     const double fy = double(drawingSize.height()) / height();
@@ -92,4 +121,6 @@ void PlayGround::clearBoard()
             delete item;
     }
     m_board->undoStack->clear();
+    // An empty history emits nothing on clear(), and the items are gone all the same.
+    emit boardChanged(m_gameboardFile);
 }

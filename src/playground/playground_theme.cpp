@@ -62,6 +62,7 @@ bool PlayGround::loadDrawing(const QString &themeFile, const QByteArray &drawing
 
 void PlayGround::showBoard(const QString &themeFile, const Gameboard &gameboard)
 {
+    const bool firstShown = m_boards.find(themeFile) == m_boards.end();
     m_board = &boardFor(themeFile);
     // The drawing's rectangle, which the view centres. Left to grow, the scene's rectangle was
     // recomputed from every item after each change (a move asks for it twice), and an item in
@@ -72,6 +73,8 @@ void PlayGround::showBoard(const QString &themeFile, const Gameboard &gameboard)
     setScene(m_board->scene.get());
     fitGameboardInView();
     m_undoGroup.setActiveStack(m_board->undoStack.get());
+    if (firstShown)
+        emit boardFirstShown(themeFile);
 }
 
 PlayGround::Board &PlayGround::boardFor(const QString &themeFile)
@@ -90,6 +93,10 @@ PlayGround::Board &PlayGround::boardFor(const QString &themeFile)
     background->setMaximumCacheSize(QSize(4096, 4096));
     board.scene->addItem(background);
     board.undoStack = std::make_unique<QUndoStack>();
+    connect(board.undoStack.get(), &QUndoStack::indexChanged, this, [this, themeFile] {
+        if (!m_quietChanges)
+            emit boardChanged(themeFile);
+    });
     m_undoGroup.addStack(board.undoStack.get());
     return board;
 }

@@ -919,6 +919,153 @@ def scenario_files(s):
     log("ok: the loaded board has one undo step per picture")
 
 
+def kept_folder(s):
+    return os.path.join(s.home, ".local", "share", "qstickface", "boards")
+
+
+def read_kept(path):
+    """The gameboard and the items (x, y, element, z) of a kept board, read as the game reads a
+    version 4 saved game; a Failure for anything else, such as a file cut short."""
+    with open(path, "rb") as f:
+        data = f.read()
+    pos = 0
+
+    def take(n):
+        nonlocal pos
+        if pos + n > len(data):
+            raise Failure(f"{path} ends inside a record ({len(data)} bytes)")
+        pos += n
+        return data[pos - n:pos]
+
+    def string():
+        (n,) = struct.unpack(">I", take(4))
+        if n % 2:
+            raise Failure(f"{path}: a string of an odd length {n}")
+        return take(n).decode("utf-16-be")
+
+    if string() != "StickafaceSaveGameV4":
+        raise Failure(f"{path} is not a version 4 saved game")
+    board, items = string(), []
+    while pos < len(data):
+        x, y = struct.unpack(">dd", take(16))
+        element = string()
+        (z,) = struct.unpack(">d", take(8))
+        items.append((x, y, element, z))
+    return board, items
+
+
+def kept_items(s, theme_file):
+    path = os.path.join(kept_folder(s), theme_file.replace(".theme", ".stickface"))
+    if not os.path.exists(path):
+        return None
+    board, items = read_kept(path)
+    if board != theme_file:
+        raise Failure(f"the kept file of {theme_file} names {board}")
+    return items
+
+
+def scenario_keep(s):
+    """Pictures placed on two boards are kept: after kill -9 a new start shows both boards as they
+    were (the remembered one at start, the other when chosen), and again after Quit through the
+    menu; New, Quit and a new start show the empty board. Quit asks nothing."""
+    garden, ocean = s.boards["default_theme.theme"], s.boards["ocean.theme"]
+    s.start_app()
+    g0, win, play, m = s.wait_board(garden)
+    area = play
+    shot = g0
+    for element, at in (("sun", (500, 400)), ("cat", (560, 440))):
+        s.click(s.palette_point(m, garden, element))
+        s.click(m.point(*at))
+        shot = s.wait_change(shot, area, f"the {element} on Garden")
+    g1 = shot
+    s.menu(2, ocean.mnemonic)
+    o0, _, _, mo = s.wait_board(ocean)
+    s.click(s.palette_point(mo, ocean, "whale"))
+    s.click(mo.point(600, 500))
+    o1 = s.wait_change(o0, area, "the whale on Under the Sea")
+    wait_for(lambda: len(kept_items(s, "default_theme.theme") or []) == 2
+             and len(kept_items(s, "ocean.theme") or []) == 1, 10,
+             "both boards in their kept files", lambda: str(os.listdir(kept_folder(s))))
+    log(f"kept files: {sorted(os.listdir(kept_folder(s)))}")
+
+    s.app.kill()
+    s.app.wait(10)
+    log("killed the program with SIGKILL")
+    for way in ("after kill -9", "after Quit"):
+        s.start_app()
+        s.wait_board(ocean)
+        s.wait_same(o1, area, f"{way}, a new start shows Under the Sea with its whale")
+        s.menu(2, garden.mnemonic)
+        s.wait_board(garden)
+        s.wait_same(g1, area, f"{way}, Garden shows its sun and cat again")
+        log(f"ok: {way} both boards came back as they were")
+        s.menu(2, ocean.mnemonic)
+        s.wait_board(ocean)
+        s.menu(0, "q")
+        wait_for(lambda: s.app.poll() is not None, 15, "Quit to end the program without a question")
+        check(s.app.returncode == 0, f"Quit ends the program with status 0 ({s.app.returncode})")
+
+    s.start_app()
+    s.wait_board(ocean)
+    s.key("ctrl+n")
+    s.wait_same(o0, area, "Ctrl+N empties Under the Sea")
+    s.menu(0, "q")
+    wait_for(lambda: s.app.poll() is not None, 15, "Quit to end the program")
+    check(kept_items(s, "ocean.theme") == [], "the emptied board is what is kept")
+    s.start_app()
+    s.wait_board(ocean)
+    s.wait_same(o0, area, "after New and Quit a new start shows Under the Sea empty")
+    s.menu(2, garden.mnemonic)
+    s.wait_board(garden)
+    s.wait_same(g1, area, "Garden is still kept as it was")
+
+
+def scenario_two_games(s):
+    """Two games at once on one data folder, each placing pictures for a minute, one of them
+    killed at the end: every kept file is a whole board that a new start shows."""
+    garden = s.boards["default_theme.theme"]
+    s.start_app()
+    first = s.main
+    empty, _, play, _ = s.wait_board(garden)
+    second_app = s._spawn([s.binary], "app2.log")
+    second = wait_for(lambda: ([w for w in s.visible_windows("^Blip Buddy$") if w != first]
+                               or [None])[0], 30, "the second window", lambda: s.read_log("app2.log"))
+    s.run(["xdotool", "windowmove", "--sync", str(second), "800", "500"])
+    games = []
+    for window in (first, second):
+        s.main = window
+        _, _, _, m = s.wait_board(garden)
+        games.append((window, m))
+    s.main = first
+    elements = sorted(garden.palette)
+    bx, by, bw, bh = garden.background
+    placed = 0
+    started = time.monotonic()
+    while time.monotonic() - started < 60:
+        for window, m in games:
+            element = elements[placed % len(elements)]
+            at = (bx + bw * (0.1 + 0.8 * ((placed * 37) % 100) / 100),
+                  by + bh * (0.1 + 0.8 * ((placed * 61) % 100) / 100))
+            s.click(s.palette_point(m, garden, element))
+            s.click(m.point(*at))
+            placed += 1
+    log(f"placed {placed} pictures in two windows in {time.monotonic() - started:.0f}s")
+    second_app.kill()
+    s.app.kill()
+    second_app.wait(10)
+    s.app.wait(10)
+    names = sorted(os.listdir(kept_folder(s)))
+    log(f"kept folder after both were killed: {names}")
+    kept = [n for n in names if n.endswith(".stickface")]
+    check(kept == ["default_theme.stickface"], f"one kept file for the one board played: {kept}")
+    board, items = read_kept(os.path.join(kept_folder(s), kept[0]))
+    check(board == "default_theme.theme" and len(items) > 0,
+          f"the kept file is a whole board of Garden with {len(items)} pictures")
+    s.start_app()
+    s.wait_change(empty, play, "a new start shows the kept pictures on Garden")
+    log("ok: a new start shows the kept board")
+
+
 def scenario_picture(s):
     """Save as Picture through the Game menu and the file dialog: the PNG is the background area as
     the screen shows it, with the pictures and without what lies outside the area."""
@@ -1041,6 +1188,8 @@ SCENARIOS = {
     "soundserver": dict(run=scenario_soundserver, sound=True,
                         settings={"Language": "english.soundtheme", "Sound": "on"}),
     "picture": dict(run=scenario_picture),
+    "keep": dict(run=scenario_keep),
+    "twogames": dict(run=scenario_two_games),
 }
 
 README_PICTURES = [

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testsupport.h"
 
+#include "keptboards.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
@@ -14,6 +16,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+bool dataIsolated = false; // never remove the user's own kept boards
+
+} // namespace
+
 namespace TestSupport {
 
 void isolateSettings()
@@ -21,6 +29,9 @@ void isolateSettings()
     static QTemporaryDir dir;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    static QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    dataIsolated = true;
     clearSettings();
 }
 
@@ -31,6 +42,8 @@ void clearSettings()
     QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));
     settings.clear();
     settings.sync();
+    if (dataIsolated)
+        QDir(KeptBoards::defaultFolder()).removeRecursively();
 }
 
 QString stored(const QString &key)

@@ -12,9 +12,10 @@ class QWidget;
 
 namespace TestSupport {
 
-// Points the settings store at a fresh temporary folder for this test run.
+// Points the settings store and the user's data folder (where boards are kept) at fresh
+// temporary folders for this test run.
 void isolateSettings();
-// Empties the settings store.
+// Empties the settings store and removes the kept boards.
 void clearSettings();
 // The program's settings store, read and written as the program would at its next access.
 QString stored(const QString &key);

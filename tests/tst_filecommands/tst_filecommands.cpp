@@ -5,6 +5,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -226,6 +227,70 @@ private slots:
             else
                 QVERIFY(!QFile::exists(file));
         }
+    }
+
+    // Save and Save as Picture open in the folder used last for them, remembered across
+    // starts; the first time, and when that folder is gone, in the Documents or Pictures
+    // folder of the desktop's user folders.
+    void dialogsOpenInTheFolderUsedLast_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("firstFolder");
+        QTest::newRow("Save") << QByteArray("fileSave") << QStringLiteral("board.stickface")
+                              << QStringLiteral("Docs");
+        QTest::newRow("Save as Picture")
+            << QByteArray("filePicture") << QStringLiteral("board.png") << QStringLiteral("Pics");
+    }
+
+    void dialogsOpenInTheFolderUsedLast()
+    {
+        QFETCH(QByteArray, slot);
+        QFETCH(QString, fileName);
+        QFETCH(QString, firstFolder);
+        QTemporaryDir dir;
+        const QString chosen = dir.filePath(QStringLiteral("chosen"));
+        for (const QString &folder : { QStringLiteral("Docs"), QStringLiteral("Pics") })
+            QVERIFY(QDir().mkpath(dir.filePath(folder)));
+        QVERIFY(QDir().mkpath(chosen));
+        writeFile(dir.filePath(QStringLiteral("config/user-dirs.dirs")),
+                  QStringLiteral("XDG_DOCUMENTS_DIR=\"%1/Docs\"\nXDG_PICTURES_DIR=\"%1/Pics\"\n")
+                      .arg(dir.path())
+                      .toUtf8());
+        const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+        const auto restore = qScopeGuard([configHome] {
+            if (configHome.isEmpty())
+                qunsetenv("XDG_CONFIG_HOME");
+            else
+                qputenv("XDG_CONFIG_HOME", configHome);
+        });
+
+        QStringList opened; // the folder each dialog opened in
+        const auto openDialog = [&](const QString &answer) {
+            ModalCatcher catcher;
+            TopLevel window;
+            FileDialogDriver driver(catcher, &window);
+            const auto answerDialog = catcher.dialogHandler;
+            bool recorded = false;
+            catcher.dialogHandler = [&opened, &recorded, answerDialog](QWidget *widget) {
+                auto dialog = qobject_cast<QFileDialog *>(widget);
+                if (dialog && !recorded)
+                    opened.append(dialog->directory().absolutePath());
+                recorded = recorded || dialog;
+                answerDialog(widget);
+            };
+            driver.answer = answer;
+            QVERIFY(QMetaObject::invokeMethod(&window, slot.constData()));
+            QVERIFY(catcher.messages.isEmpty());
+        };
+        openDialog(chosen + QLatin1Char('/') + fileName);
+        QVERIFY(QFile::exists(chosen + QLatin1Char('/') + fileName));
+        openDialog(QString());
+        QVERIFY(QDir(chosen).removeRecursively());
+        openDialog(QString());
+        QCOMPARE(opened,
+                 (QStringList { dir.filePath(firstFolder), chosen, dir.filePath(firstFolder) }));
     }
 
     // Save, New and Load through the dialogs bring the board back.

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QObject>
+#include <QThreadPool>
+#include <QTimer>
+
+class PlayGround;
+
+// Keeps every gameboard's board in a file of its own (see KeptBoards) and brings it back when
+// the gameboard is first shown in a later run. A changed board is written about a second after
+// the last change, on a thread of its own so that a click never waits for the disk, and at
+// once by writeNow(). Nothing it meets is shown to the child: it writes to the log.
+class BoardKeeper : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Keeps the boards of playGround, which must outlive the keeper, in folder; with an empty
+    // folder, or one that cannot be made, nothing is kept.
+    BoardKeeper(PlayGround *playGround, const QString &folder, QObject *parent = nullptr);
+    ~BoardKeeper() override; // waits for a write under way
+
+    bool isKeeping() const { return !m_folder.isEmpty(); }
+    QString filePath(const QString &themeFile) const;
+
+    // Writes every changed board and returns when they are written. For the window's close.
+    void writeNow();
+
+signals:
+    // A write of a board's file has ended; written is false when it failed.
+    void boardWritten(const QString &themeFile, bool written);
+
+private:
+    struct Board
+    {
+        bool changed = false; // since the last write was started
+        bool failing = false; // the last write failed (and was logged)
+        bool blocked = false; // holds a file that could not be moved aside: never written
+    };
+
+    void noteChange(const QString &themeFile);
+    void restore(const QString &themeFile);
+    void writeChanged();
+    void writeEnded(const QString &themeFile, bool written);
+
+    PlayGround *m_playGround = nullptr; // not owned
+    QString m_folder; // empty when nothing is kept
+    QHash<QString, Board> m_boards; // by theme file
+    QTimer m_timer; // restarted by each change
+    QElapsedTimer m_oldestChange; // since the first change that is not being written yet
+    bool m_restoring = false;
+    QThreadPool m_writer; // one thread: writes run in the order they were started
+};

@@ -1,0 +1,513 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every board is kept in a file of its own and comes back at the next start: when the files
+// are written, what comes back, what is moved aside, and what a failed write does.
+#include "boardkeeper.h"
+#include "filetestsupport.h"
+#include "keptboards.h"
+#include "testsupport.h"
+#include "toplevel.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+using namespace TestSupport;
+using namespace FileTestSupport;
+
+namespace {
+
+const QString defaultTheme = QStringLiteral("default_theme.theme");
+const QString otherTheme = QStringLiteral("other.theme");
+// Longer than the keeper waits after a change before it writes.
+const int noWriteWaitMs = 1500;
+
+QString keptPath(const QString &themeFile)
+{
+    return KeptBoards::filePath(KeptBoards::defaultFolder(), themeFile);
+}
+
+PlayGround *playGroundOf(TopLevel &window)
+{
+    return window.findChild<PlayGround *>(QStringLiteral("playGround"));
+}
+
+BoardKeeper *keeperOf(TopLevel &window)
+{
+    return window.findChild<BoardKeeper *>();
+}
+
+QAction *actionNamed(TopLevel &window, const QString &text)
+{
+    const QList<QAction *> actions = window.findChildren<QAction *>();
+    for (QAction *action : actions) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+void clickScene(PlayGround *view, const QPointF &scenePoint)
+{
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(scenePoint));
+}
+
+// The log lines of the keeper, counted while it lives.
+class KeeperLog
+{
+public:
+    KeeperLog()
+    {
+        s_lines.clear();
+        m_previous = qInstallMessageHandler(handler);
+    }
+    ~KeeperLog() { qInstallMessageHandler(m_previous); }
+    int count(const QString &part) const { return int(s_lines.filter(part).size()); }
+
+private:
+    static void handler(QtMsgType, const QMessageLogContext &, const QString &text)
+    {
+        s_lines.append(text);
+    }
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous = nullptr;
+};
+
+} // namespace
+
+class TestKeptBoards : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    // The bytes Save writes for the current board now.
+    QByteArray savedBytes(PlayGround *view)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("saved.stickface"));
+        if (!view->saveBoard(path))
+            return QByteArrayLiteral("Save failed");
+        return readAll(path);
+    }
+
+    // Two items and a third step undone, shown and written once.
+    static void decorate(PlayGround *view)
+    {
+        placeItem(view, QStringLiteral("red"), QPointF(30, 30), 1);
+        placeItem(view, QStringLiteral("ring"), QPointF(120, 90), 2);
+        placeItem(view, QStringLiteral("blue"), QPointF(160, 150), 3);
+        view->undoStack()->undo();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        isolateSettings();
+        QVERIFY(m_dir.isValid());
+    }
+
+    void init()
+    {
+        clearSettings();
+        resetDataFolders();
+        writeFixtureGameboard(defaultTheme, QStringLiteral("&Default"));
+        writeFixtureGameboard(otherTheme, QStringLiteral("&Other"), QStringLiteral("red"));
+    }
+
+    // A burst of changes is written once, a while after the last; a later change again.
+    void burstIsWrittenOnce()
+    {
+        TopLevel window;
+        PlayGround *view = playGroundOf(window);
+        QSignalSpy written(keeperOf(window), &BoardKeeper::boardWritten);
+        decorate(view);
+        QCoreApplication::processEvents();
+        QCOMPARE(written.count(), 0);
+        QTRY_COMPARE(written.count(), 1);
+        QCOMPARE(written.at(0), (QVariantList { defaultTheme, true }));
+        QCOMPARE(readAll(keptPath(defaultTheme)), savedBytes(view));
+        QTest::qWait(noWriteWaitMs);
+        QCOMPARE(written.count(), 1);
+
+        view->undoStack()->undo();
+        QTRY_COMPARE(written.count(), 2);
+        QCOMPARE(readAll(keptPath(defaultTheme)), savedBytes(view));
+        QCOMPARE(view->savedGame(defaultTheme).items.size(), 1);
+    }
+
+    // Changes that never pause still reach the file on the way.
+    void steadyChangesAreWrittenOnTheWay()
+    {
+        TopLevel window;
+        PlayGround *view = playGroundOf(window);
+        QSignalSpy written(keeperOf(window), &BoardKeeper::boardWritten);
+        for (int i = 0; i < 12; ++i) {
+            placeItem(view, QStringLiteral("red"), QPointF(30 + i, 30), i + 1);
+            QTest::qWait(300);
+        }
+        QVERIFY(written.count() >= 1);
+    }
+
+    // Each kind of change marks its board to be written, as Save writes it.
+    void everyChangeIsKept_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("keptTheme");
+        QTest::newRow("put-down") << QStringLiteral("put-down") << defaultTheme;
+        QTest::newRow("move") << QStringLiteral("move") << defaultTheme;
+        QTest::newRow("removal") << QStringLiteral("removal") << defaultTheme;
+        QTest::newRow("Undo") << QStringLiteral("&Undo") << defaultTheme;
+        QTest::newRow("Redo") << QStringLiteral("&Redo") << defaultTheme;
+        QTest::newRow("New") << QStringLiteral("&New") << defaultTheme;
+        QTest::newRow("load") << QStringLiteral("load") << defaultTheme;
+        QTest::newRow("load of another gameboard") << QStringLiteral("load other") << otherTheme;
+    }
+
+    void everyChangeIsKept()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, keptTheme);
+        TopLevel window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PlayGround *view = playGroundOf(window);
+        BoardKeeper *keeper = keeperOf(window);
+        QSignalSpy written(keeper, &BoardKeeper::boardWritten);
+        decorate(view);
+        keeper->writeNow();
+        QCOMPARE(written.count(), 1);
+        const QByteArray before = readAll(keptPath(defaultTheme));
+        written.clear();
+
+        const QPointF onRed(50, 50);
+        const QString file = m_dir.filePath(QStringLiteral("load.stickface"));
+        if (change == QLatin1String("put-down")) {
+            clickScene(view, QPointF(300, 40)); // the palette's red square
+            clickScene(view, QPointF(200, 180));
+        } else if (change == QLatin1String("move")) {
+            clickScene(view, onRed);
+            clickScene(view, QPointF(200, 180));
+        } else if (change == QLatin1String("removal")) {
+            clickScene(view, onRed);
+            clickScene(view, QPointF(350, 270)); // outside the background area
+        } else if (change.startsWith(QLatin1Char('&'))) {
+            QAction *action = actionNamed(window, change);
+            QVERIFY(action);
+            action->trigger();
+        } else {
+            writeFile(file,
+                      savedGame(headerV4, keptTheme, record(70, 80, QStringLiteral("wide"), 9)));
+            window.openBoardFile(file);
+        }
+        keeper->writeNow(); // writes the boards that changed, and only those
+        QCOMPARE(written.count(), 1);
+        QCOMPARE(written.last(), (QVariantList { keptTheme, true }));
+        QCOMPARE(view->currentGameboard(), keptTheme);
+        QCOMPARE(readAll(keptPath(keptTheme)), savedBytes(view));
+        if (keptTheme == defaultTheme)
+            QVERIFY(readAll(keptPath(defaultTheme)) != before);
+    }
+
+    // At the next start each gameboard, when first shown, has its kept board again, with no
+    // history; it is read once per run and not written back unchanged.
+    void keptBoardsComeBack()
+    {
+        const QByteArray kept = savedGame(headerV4, defaultTheme,
+                                          record(30, 40, QStringLiteral("ring"), 7)
+                                              + record(100, 120, QStringLiteral("red"), 5));
+        const QByteArray keptOther
+            = savedGame(headerV4, otherTheme, record(60, 60, QStringLiteral("blue"), 4));
+        writeFile(keptPath(defaultTheme), kept);
+        writeFile(keptPath(otherTheme), keptOther);
+        ModalCatcher catcher;
+        TopLevel window;
+        PlayGround *view = playGroundOf(window);
+        QSignalSpy written(keeperOf(window), &BoardKeeper::boardWritten);
+        QCOMPARE(view->currentGameboard(), defaultTheme);
+        QCOMPARE(itemStates(view->scene()),
+                 (QList<ItemState> { { QPointF(30, 40), QStringLiteral("ring"), 7 },
+                                     { QPointF(100, 120), QStringLiteral("red"), 5 } }));
+        QCOMPARE(view->undoStack()->count(), 0);
+        QCOMPARE(placedItems(view->scene()).at(0)->transform().m11(), 2.0); // the ring's scale
+
+        QAction *other = gameboardAction(&window, otherTheme);
+        QVERIFY(other);
+        other->trigger();
+        QCOMPARE(itemStates(view->scene()),
+                 (QList<ItemState> { { QPointF(60, 60), QStringLiteral("blue"), 4 } }));
+        QCOMPARE(view->undoStack()->count(), 0);
+        // Shown again later in the run, a board is as it was left, not read again.
+        writeFile(keptPath(otherTheme), savedGame(headerV4, otherTheme));
+        gameboardAction(&window, defaultTheme)->trigger();
+        other->trigger();
+        QCOMPARE(itemStates(view->scene()).size(), 1);
+
+        QTest::qWait(noWriteWaitMs);
+        QCOMPARE(written.count(), 0);
+        QCOMPARE(readAll(keptPath(defaultTheme)), kept);
+        QVERIFY(catcher.messages.isEmpty());
+        QCOMPARE(folderListing(KeptBoards::defaultFolder()),
+                 (QStringList { QStringLiteral("default_theme.stickface"),
+                                QStringLiteral("other.stickface") }));
+
+        // New on a board that came back, with no history to empty, is kept all the same.
+        gameboardAction(&window, defaultTheme)->trigger();
+        actionNamed(window, QStringLiteral("&New"))->trigger();
+        keeperOf(window)->writeNow();
+        QCOMPARE(written.count(), 1);
+        QCOMPARE(readAll(keptPath(defaultTheme)), savedGame(headerV4, defaultTheme));
+    }
+
+    // While an item is held it is on no board: its board is written once it is put down, so
+    // that a kept file never lacks it.
+    void heldItemWaitsForItsPutDown()
+    {
+        TopLevel window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PlayGround *view = playGroundOf(window);
+        QSignalSpy written(keeperOf(window), &BoardKeeper::boardWritten);
+        decorate(view);
+        clickScene(view, QPointF(50, 50));
+        QVERIFY(view->pickedItem());
+        QTest::qWait(noWriteWaitMs);
+        QCOMPARE(written.count(), 0);
+        clickScene(view, QPointF(200, 180));
+        QTRY_COMPARE(written.count(), 1);
+        QCOMPARE(readAll(keptPath(defaultTheme)), savedBytes(view));
+        QCOMPARE(view->savedGame(defaultTheme).items.size(), 2);
+    }
+
+    // Whatever is at a kept file's place and is not a board of its gameboard is moved aside,
+    // never deleted; the board starts empty, with no message and no other gameboard shown.
+    void unreadableKeptFileIsMovedAside_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("asideName");
+        const QString aside = QStringLiteral("default_theme.stickface.damaged");
+        const QByteArray good
+            = savedGame(headerV4, defaultTheme, record(30, 40, QStringLiteral("red"), 2));
+        QTest::newRow("empty file") << QByteArray() << aside;
+        QTest::newRow("cut-off record") << good.left(good.size() - 3) << aside;
+        QTest::newRow("header only") << utf16String(headerV4) << aside;
+        QTest::newRow("another format")
+            << savedGame(QStringLiteral("StickafaceSaveGameV5"), defaultTheme) << aside;
+        QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << aside;
+        QTest::newRow("another gameboard")
+            << savedGame(headerV4, otherTheme, record(30, 40, QStringLiteral("red"), 2)) << aside;
+        QTest::newRow("a folder in its place") << QByteArray("folder") << aside;
+        QTest::newRow("a damaged copy is there already")
+            << QByteArray("taken") << QStringLiteral("default_theme.stickface.2.damaged");
+    }
+
+    void unreadableKeptFileIsMovedAside()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, asideName);
+        const QString path = keptPath(defaultTheme);
+        const QString folder = KeptBoards::defaultFolder();
+        if (bytes == "folder") {
+            writeFile(path + QStringLiteral("/inside"), "child's file");
+        } else {
+            writeFile(path, bytes);
+            if (bytes == "taken")
+                writeFile(path + QStringLiteral(".damaged"), "earlier");
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("moved to")));
+        ModalCatcher catcher;
+        TopLevel window;
+        PlayGround *view = playGroundOf(window);
+        QCOMPARE(view->currentGameboard(), defaultTheme);
+        QVERIFY(placedItems(view->scene()).isEmpty());
+        QVERIFY(catcher.messages.isEmpty());
+        const QString aside = folder + QLatin1Char('/') + asideName;
+        if (bytes == "folder")
+            QCOMPARE(readAll(aside + QStringLiteral("/inside")), QByteArray("child's file"));
+        else
+            QCOMPARE(readAll(aside), bytes);
+        if (bytes == "taken")
+            QCOMPARE(readAll(path + QStringLiteral(".damaged")), QByteArray("earlier"));
+        QVERIFY(!QFileInfo::exists(path));
+
+        // The board is kept again from its next change.
+        QSignalSpy written(keeperOf(window), &BoardKeeper::boardWritten);
+        placeItem(view, QStringLiteral("blue"), QPointF(50, 50), 1);
+        keeperOf(window)->writeNow();
+        QCOMPARE(written.count(), 1);
+        QCOMPARE(readAll(path), savedBytes(view));
+    }
+
+    // A kept file that cannot be moved aside is left as it is: the board starts empty and is
+    // not kept in this run, so the file is never written over.
+    void unmovableKeptFileIsLeftAlone()
+    {
+        const QString path = keptPath(defaultTheme);
+        writeFile(path, "not a board");
+        LockedFolder locked(KeptBoards::defaultFolder());
+        if (!locked.isLocked())
+            QSKIP(
+                qPrintable(QStringLiteral("cannot make a read-only folder (%1)").arg(locked.how)));
+        KeeperLog log;
+        ModalCatcher catcher;
+        TopLevel window;
+        PlayGround *view = playGroundOf(window);
+        QVERIFY(placedItems(view->scene()).isEmpty());
+        QSignalSpy written(keeperOf(window), &BoardKeeper::boardWritten);
+        placeItem(view, QStringLiteral("blue"), QPointF(50, 50), 1);
+        QTest::qWait(noWriteWaitMs);
+        window.close();
+        QCOMPARE(written.count(), 0);
+        QCOMPARE(readAll(path), QByteArray("not a board"));
+        QCOMPARE(log.count(QStringLiteral("cannot be moved aside")), 1);
+        QVERIFY(catcher.messages.isEmpty());
+    }
+
+    // A write that fails leaves the earlier file whole and nothing else in the folder, shows
+    // nothing, logs one line however often it fails, and is tried again with the next change.
+    void failedWriteIsTriedAgain_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("read-only folder") << QStringLiteral("locked");
+        QTest::newRow("disk full") << QStringLiteral("full");
+    }
+
+    void failedWriteIsTriedAgain()
+    {
+        QFETCH(QString, kind);
+        ModalCatcher catcher;
+        TopLevel window;
+        PlayGround *view = playGroundOf(window);
+        QSignalSpy written(keeperOf(window), &BoardKeeper::boardWritten);
+        placeItem(view, QStringLiteral("red"), QPointF(30, 30), 1);
+        QTRY_COMPARE(written.count(), 1);
+        const QByteArray earlier = readAll(keptPath(defaultTheme));
+        const QStringList listing = folderListing(KeptBoards::defaultFolder());
+        {
+            KeeperLog log;
+            std::unique_ptr<LockedFolder> locked;
+            std::unique_ptr<FileSizeLimit> full;
+            if (kind == QLatin1String("locked")) {
+                locked = std::make_unique<LockedFolder>(KeptBoards::defaultFolder());
+                if (!locked->isLocked())
+                    QSKIP(qPrintable(
+                        QStringLiteral("cannot make a read-only folder (%1)").arg(locked->how)));
+            } else {
+                full = std::make_unique<FileSizeLimit>(400); // a lock file fits, the board not
+                QVERIFY(full->isActive());
+            }
+            for (int round = 0; round < 2; ++round) {
+                for (int i = 0; i < 40; ++i)
+                    placeItem(view, QStringLiteral("wide"), QPointF(i, 50), 10 + i);
+                QTRY_COMPARE(written.count(), 2 + round);
+                QCOMPARE(written.last(), (QVariantList { defaultTheme, false }));
+            }
+            QCOMPARE(readAll(keptPath(defaultTheme)), earlier);
+            QCOMPARE(folderListing(KeptBoards::defaultFolder()), listing);
+            QCOMPARE(log.count(QStringLiteral("Could not keep the board")), 1);
+        }
+        // Still to be written: the window's close writes it.
+        keeperOf(window)->writeNow();
+        QCOMPARE(written.count(), 4);
+        QCOMPARE(written.last(), (QVariantList { defaultTheme, true }));
+        QCOMPARE(readAll(keptPath(defaultTheme)), savedBytes(view));
+        view->undoStack()->undo();
+        QTRY_COMPARE(written.count(), 5);
+        QCOMPARE(written.last(), (QVariantList { defaultTheme, true }));
+        QCOMPARE(readAll(keptPath(defaultTheme)), savedBytes(view));
+        QVERIFY(catcher.messages.isEmpty());
+    }
+
+    // A data folder that cannot be made: the game plays as before, keeping nothing, and says
+    // so once in the log.
+    void noDataFolder()
+    {
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QVERIFY(QDir(data).removeRecursively());
+        writeFile(data, "a file where the folder belongs");
+        const auto removeFile = qScopeGuard([data] { QFile::remove(data); });
+        KeeperLog log;
+        ModalCatcher catcher;
+        TopLevel window;
+        PlayGround *view = playGroundOf(window);
+        QVERIFY(!keeperOf(window)->isKeeping());
+        placeItem(view, QStringLiteral("red"), QPointF(30, 30), 1);
+        actionNamed(window, QStringLiteral("&New"))->trigger();
+        placeItem(view, QStringLiteral("red"), QPointF(30, 30), 1);
+        window.close();
+        QCOMPARE(itemStates(view->scene()).size(), 1);
+        QCOMPARE(log.count(QStringLiteral("Boards are not kept")), 1);
+        QCOMPARE(readAll(data), QByteArray("a file where the folder belongs"));
+        QVERIFY(catcher.messages.isEmpty());
+    }
+
+    // Closing the window and Quit write what has not been written yet, at once and without a
+    // question; an item held then goes back to its board first.
+    void writtenOnTheWayOut_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("close") << QStringLiteral("close");
+        QTest::newRow("close while an item is held") << QStringLiteral("held");
+        QTest::newRow("Quit") << QStringLiteral("quit");
+    }
+
+    void writtenOnTheWayOut()
+    {
+        QFETCH(QString, way);
+        ModalCatcher catcher;
+        TopLevel window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PlayGround *view = playGroundOf(window);
+        decorate(view);
+        const QByteArray expected = savedBytes(view);
+        if (way == QLatin1String("held")) {
+            clickScene(view, QPointF(50, 50));
+            QVERIFY(view->pickedItem());
+        }
+        if (way == QLatin1String("quit")) {
+            QApplication::setQuitOnLastWindowClosed(false);
+            const auto restore = qScopeGuard([] { QApplication::setQuitOnLastWindowClosed(true); });
+            QTimer guard;
+            guard.setSingleShot(true);
+            connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+            guard.start(5000);
+            QTimer::singleShot(0, actionNamed(window, QStringLiteral("&Quit")), &QAction::trigger);
+            QCOMPARE(QCoreApplication::exec(), 0);
+        } else {
+            window.close();
+        }
+        QCOMPARE(readAll(keptPath(defaultTheme)), expected);
+        QCOMPARE(view->pickedItem(), nullptr);
+        QVERIFY(catcher.messages.isEmpty());
+    }
+
+    // Two games on one folder: each write is whole, and the later writer's board is kept.
+    void twoGamesTakeTurns()
+    {
+        TopLevel first;
+        TopLevel second;
+        PlayGround *firstView = playGroundOf(first);
+        PlayGround *secondView = playGroundOf(second);
+        QSignalSpy firstWritten(keeperOf(first), &BoardKeeper::boardWritten);
+        QSignalSpy secondWritten(keeperOf(second), &BoardKeeper::boardWritten);
+        placeItem(firstView, QStringLiteral("red"), QPointF(30, 30), 1);
+        placeItem(secondView, QStringLiteral("blue"), QPointF(90, 90), 1);
+        placeItem(secondView, QStringLiteral("wide"), QPointF(60, 150), 2);
+        QTRY_COMPARE(firstWritten.count() + secondWritten.count(), 2);
+        placeItem(firstView, QStringLiteral("ring"), QPointF(100, 40), 2);
+        QTRY_COMPARE(firstWritten.count(), 2);
+        QCOMPARE(readAll(keptPath(defaultTheme)), savedBytes(firstView));
+        secondView->undoStack()->undo();
+        second.close();
+        QCOMPARE(readAll(keptPath(defaultTheme)), savedBytes(secondView));
+    }
+};
+
+QTEST_MAIN(TestKeptBoards)
+#include "tst_keptboards.moc"
