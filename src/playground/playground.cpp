@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playground.h"
 
+#include "playgroundaccessible.h"
 #include "todraw.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QGraphicsScene>
 #include <QPixmapCache>
@@ -25,6 +27,12 @@ PlayGround::PlayGround(PlayGroundHost *host, QWidget *parent)
     setOptimizationFlag(QGraphicsView::DontSavePainterState, true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Keyboard play: the play area takes the focus, and shows it on the pictures.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Play area"));
+    static const bool accessibleFactory
+        = (QAccessible::installFactory(&PlayGroundAccessible::create), true);
+    Q_UNUSED(accessibleFactory)
     if (QPixmapCache::cacheLimit() < pixmapCacheKb)
         QPixmapCache::setCacheLimit(pixmapCacheKb);
     // A cursor picture belongs to the drawing it was rendered from.
