@@ -7,8 +7,10 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QEvent>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShortcut>
 
 TopLevel::TopLevel()
 {
@@ -33,8 +35,11 @@ TopLevel::TopLevel()
     selectGameboard(gameboardFile);
     selectLanguage(languageFile);
 
-    const QRect available = screen()->availableGeometry();
-    resize(qRound(available.width() / 2.0), qRound(available.height() / 2.0));
+    if (!restoreWindow()) {
+        const QRect available = screen()->availableGeometry();
+        resize(qRound(available.width() / 2.0), qRound(available.height() / 2.0));
+    }
+    m_playGround->setFocus();
     activateWindow();
     raise();
 }
@@ -52,6 +57,24 @@ void TopLevel::toggleFullScreen()
         showFullScreen();
     else
         showNormal();
+}
+
+void TopLevel::leaveFullScreen()
+{
+    if (m_playGround->letGo() || !isFullScreen())
+        return;
+    m_fullScreenAction->setChecked(false);
+    showNormal();
+}
+
+// The window can also leave full screen without the action (a window manager's key).
+void TopLevel::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !m_fullScreenAction)
+        return;
+    m_fullScreenAction->setChecked(isFullScreen());
+    m_leaveFullScreen->setEnabled(isFullScreen());
 }
 
 void TopLevel::aboutApplication()

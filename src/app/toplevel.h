@@ -9,6 +9,7 @@
 
 class PlayGround;
 class QActionGroup;
+class QShortcut;
 class SpeechPlayer;
 
 // The main window: menus, toolbar, settings, and the go-between of play area and speech.
@@ -41,10 +42,16 @@ private slots:
     void changeGameboard();
     void changeLanguage();
     void toggleFullScreen();
+    void leaveFullScreen();
     void aboutApplication();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void setupActions();
+    bool restoreWindow();
     void readSettings(QString &gameboardFile, QString &languageFile);
     void writeSettings();
     void recheckShownGameboard();
@@ -58,6 +65,7 @@ private:
     QMap<QString, QAction *> m_languageActions;
     QAction *m_noSoundAction = nullptr;
     QAction *m_fullScreenAction = nullptr;
+    QShortcut *m_leaveFullScreen = nullptr; // Esc, while in full screen
     PlayGround *m_playGround = nullptr; // the central widget
     SpeechPlayer *m_speechPlayer = nullptr; // a child of the window
 };

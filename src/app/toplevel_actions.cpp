@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QToolBar>
 
 namespace {
@@ -18,6 +19,18 @@ namespace {
 QIcon loadIcon(const QString &baseName)
 {
     return QIcon(new FileIconEngine(DataFolders::icons() + baseName, { 32, 24, 16 }));
+}
+
+// The program's own keys first (the first is the one menus show), then the platform's.
+QList<QKeySequence> keysWith(const QKeySequence &own, QKeySequence::StandardKey standard)
+{
+    QList<QKeySequence> keys { own };
+    const QList<QKeySequence> platform = QKeySequence::keyBindings(standard);
+    for (const QKeySequence &key : platform) {
+        if (!keys.contains(key))
+            keys.append(key);
+    }
+    return keys;
 }
 
 } // namespace
@@ -52,6 +65,7 @@ void TopLevel::setupActions()
     connect(printAction, &QAction::triggered, this, &TopLevel::filePrint);
     gameMenu->addSeparator();
     QAction *quitAction = gameMenu->addAction(exitIcon, tr("&Quit"));
+    quitAction->setShortcuts(keysWith(QKeySequence(tr("Ctrl+Q")), QKeySequence::Quit));
     connect(quitAction, &QAction::triggered, qApp, &QApplication::quit);
 
     QMenu *editMenu = menuBar()->addMenu(tr("&Edit"));
@@ -59,10 +73,11 @@ void TopLevel::setupActions()
     undoAction->setShortcut(QKeySequence(tr("Ctrl+Z")));
     m_playGround->connectUndoAction(undoAction);
     QAction *redoAction = editMenu->addAction(redoIcon, tr("&Redo"));
-    redoAction->setShortcut(QKeySequence(tr("Ctrl+Shift+Z")));
+    redoAction->setShortcuts(keysWith(QKeySequence(tr("Ctrl+Shift+Z")), QKeySequence::Redo));
     m_playGround->connectRedoAction(redoAction);
 
-    m_gameboardMenu = menuBar()->addMenu(tr("&Game Board"));
+    // Not Alt+G, which opens the Game menu.
+    m_gameboardMenu = menuBar()->addMenu(tr("Game &Board"));
 
     m_languageMenu = menuBar()->addMenu(tr("&Speech"));
     m_noSoundAction = m_languageMenu->addAction(tr("&No Sound"));
@@ -85,6 +100,12 @@ void TopLevel::setupActions()
     m_fullScreenAction = toolBar->addAction(fullScreenIcon, tr("Show Full Screen"), this,
                                             &TopLevel::toggleFullScreen);
     m_fullScreenAction->setCheckable(true);
+    m_fullScreenAction->setShortcuts(keysWith(QKeySequence(tr("F11")), QKeySequence::FullScreen));
+    // Esc leaves full screen, once the play area has let go of what it holds (it takes Esc
+    // itself while it has the focus and holds something).
+    m_leaveFullScreen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_leaveFullScreen->setEnabled(false);
+    connect(m_leaveFullScreen, &QShortcut::activated, this, &TopLevel::leaveFullScreen);
 
     toolBar->installEventFilter(new IgnoreContextMenuEventFilter(this));
 }

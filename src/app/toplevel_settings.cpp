@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QSettings>
+#include <QShortcut>
 
 void TopLevel::readSettings(QString &gameboardFile, QString &languageFile)
 {
@@ -40,6 +41,25 @@ void TopLevel::writeSettings()
           m_noSoundAction->isChecked() ? QStringLiteral("off") : QStringLiteral("on"));
     store(ProgramNames::gameboardKey(), m_playGround->currentGameboard());
     store(ProgramNames::languageKey(), m_speechPlayer->currentLanguage());
+}
+
+// Size, place and full-screen state, as the window had them when it last closed.
+bool TopLevel::restoreWindow()
+{
+    QSettings settings(ProgramNames::settingsOrganisation(), ProgramNames::settingsApplication());
+    const QByteArray geometry = settings.value(ProgramNames::windowKey()).toByteArray();
+    if (geometry.isEmpty() || !restoreGeometry(geometry))
+        return false;
+    m_fullScreenAction->setChecked(isFullScreen());
+    m_leaveFullScreen->setEnabled(isFullScreen());
+    return true;
+}
+
+void TopLevel::closeEvent(QCloseEvent *event)
+{
+    QSettings settings(ProgramNames::settingsOrganisation(), ProgramNames::settingsApplication());
+    settings.setValue(ProgramNames::windowKey(), saveGeometry());
+    QMainWindow::closeEvent(event);
 }
 
 void TopLevel::selectGameboard(const QString &fileName)

@@ -44,6 +44,11 @@ inline QString languageKey()
 {
     return QStringLiteral("Language");
 }
+// The main window's size, place and state (QWidget::saveGeometry), written when it closes.
+inline QString windowKey()
+{
+    return QStringLiteral("Window");
+}
 
 inline QString defaultGameboard()
 {

@@ -12,6 +12,7 @@
 #include <QMediaPlayer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QSettings>
 #include <QTest>
 #include <QUrl>
@@ -62,7 +63,7 @@ QMenu *menuTitled(TopLevel &window, const QString &title)
 
 QMenu *gameboardMenu(TopLevel &window)
 {
-    return menuTitled(window, QStringLiteral("&Game Board"));
+    return menuTitled(window, QStringLiteral("Game &Board"));
 }
 
 QMenu *speechMenu(TopLevel &window)
@@ -83,6 +84,22 @@ QStringList textsOf(const QList<QAction *> &actions)
     QStringList result;
     for (QAction *action : actions)
         result.append(action->text());
+    return result;
+}
+
+// A menu text as shown, without its mnemonic: language entries get one of their own.
+QString shownText(QString text)
+{
+    text.replace(QLatin1String("&&"), QString(QChar(0xfffe)));
+    text.remove(QLatin1Char('&'));
+    return text.replace(QChar(0xfffe), QLatin1Char('&'));
+}
+
+QStringList shownTextsOf(const QStringList &texts)
+{
+    QStringList result;
+    for (const QString &text : texts)
+        result.append(shownText(text));
     return result;
 }
 
@@ -394,7 +411,13 @@ private slots:
         QStringList expectedTexts;
         for (const QString &file : expected)
             expectedTexts.append(names.at(files.indexOf(file)));
-        QCOMPARE(textsOf(languages), expectedTexts);
+        QCOMPARE(shownTextsOf(textsOf(languages)), shownTextsOf(expectedTexts));
+        // Each entry, and No Sound, can be reached by a letter of its own.
+        QSet<QString> mnemonics;
+        for (QAction *action : speech)
+            mnemonics.insert(QKeySequence::mnemonic(action->text()).toString());
+        QVERIFY(!mnemonics.contains(QString()));
+        QCOMPARE(mnemonics.size(), speech.size());
         for (QAction *action : speech)
             QVERIFY(!action->isSeparator());
         QCOMPARE(catcher.texts(), QStringList());
@@ -444,7 +467,7 @@ private slots:
         TopLevel window;
         const QList<QAction *> languages = languageEntries(window);
         QCOMPARE(languages.size(), 1);
-        QCOMPARE(languages.first()->text(), name);
+        QCOMPARE(shownText(languages.first()->text()), shownText(name));
         QCOMPARE(languages.first()->isEnabled(), enabled);
         QVERIFY(speechMenu(window)->actions().first()->isEnabled()); // "&No Sound"
     }

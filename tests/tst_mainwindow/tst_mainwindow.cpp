@@ -176,8 +176,8 @@ private slots:
         const auto groups = window.findChildren<QActionGroup *>(Qt::FindDirectChildrenOnly);
         QCOMPARE(groups.size(), 2);
         QAction *noSound = entry(window, "&Speech", "&No Sound");
-        QAction *language = entry(window, "&Speech", "Fixture");
-        QAction *board = entry(window, "&Game Board", "&Default");
+        QAction *language = entry(window, "&Speech", "&Fixture");
+        QAction *board = entry(window, "Game &Board", "&Default");
         QVERIFY(noSound && language && board);
         QVERIFY(noSound->actionGroup() && noSound->actionGroup() == language->actionGroup());
         QVERIFY(board->actionGroup() && board->actionGroup() != noSound->actionGroup());
@@ -194,15 +194,15 @@ private slots:
             QVERIFY(action->menu());
             titles.append(action->text());
         }
-        QCOMPARE(titles, QStringList({ "&Game", "&Edit", "&Game Board", "&Speech", "&Help" }));
+        QCOMPARE(titles, QStringList({ "&Game", "&Edit", "Game &Board", "&Speech", "&Help" }));
 
         // Nothing beyond the table below; the catalogue fills Game Board and follows No Sound.
         QCOMPARE(menuNamed(window, "&Game")->actions().size(), 9);
         QCOMPARE(menuNamed(window, "&Edit")->actions().size(), 2);
-        QCOMPARE(menuNamed(window, "&Game Board")->actions().size(), 2);
+        QCOMPARE(menuNamed(window, "Game &Board")->actions().size(), 2);
         const auto speech = menuNamed(window, "&Speech")->actions();
         QCOMPARE(speech.size(), 2);
-        QCOMPARE(speech.at(1)->text(), QStringLiteral("Fixture")); // no separator between
+        QCOMPARE(speech.at(1)->text(), QStringLiteral("&Fixture")); // no separator between
         QCOMPARE(menuNamed(window, "&Help")->actions().size(), 1);
     }
 
@@ -240,7 +240,7 @@ private slots:
                                      << ""
                                      << "" << false;
         QTest::newRow("Quit") << "&Game" << 8 << "&Quit"
-                              << ""
+                              << "Ctrl+Q"
                               << "application-exit" << false;
         QTest::newRow("Undo") << "&Edit" << 0 << "&Undo"
                               << "Ctrl+Z"
@@ -277,7 +277,21 @@ private slots:
         QVERIFY(!action->isSeparator());
         QCOMPARE(action->text(), text);
         QCOMPARE(action->shortcut(), QKeySequence(shortcut, QKeySequence::PortableText));
-        QCOMPARE(action->shortcuts().size(), shortcut.isEmpty() ? 0 : 1);
+        // Quit and Redo also take the platform's keys for them, after their own.
+        const QHash<QString, QKeySequence::StandardKey> standard {
+            { QStringLiteral("&Quit"), QKeySequence::Quit },
+            { QStringLiteral("&Redo"), QKeySequence::Redo },
+        };
+        QList<QKeySequence> keys;
+        if (!shortcut.isEmpty())
+            keys.append(QKeySequence(shortcut, QKeySequence::PortableText));
+        const auto platform
+            = QKeySequence::keyBindings(standard.value(text, QKeySequence::UnknownKey));
+        for (const QKeySequence &key : platform) {
+            if (!keys.contains(key))
+                keys.append(key);
+        }
+        QCOMPARE(action->shortcuts(), keys);
         QCOMPARE(action->isCheckable(), checkable);
         QVERIFY(action->isEnabled() || text == "&Undo" || text == "&Redo");
         if (icon.isEmpty()) {
@@ -398,7 +412,7 @@ private slots:
         QCOMPARE(fullScreen->text(), QStringLiteral("Show Full Screen"));
         QVERIFY(fullScreen->isCheckable());
         QVERIFY(!fullScreen->isChecked());
-        QVERIFY(fullScreen->shortcut().isEmpty());
+        QCOMPARE(fullScreen->shortcut(), QKeySequence(Qt::Key_F11));
         QCOMPARE(fullScreen->icon().pixmap(QSize(24, 24)).toImage().pixelColor(12, 12),
                  iconColour("view-fullscreen", 24));
         // In no menu.
@@ -593,7 +607,7 @@ private slots:
         }
         TopLevel window;
         QAction *noSound = entry(window, "&Speech", "&No Sound");
-        QAction *language = entry(window, "&Speech", "Fixture");
+        QAction *language = entry(window, "&Speech", "&Fixture");
         QVERIFY(noSound && language);
         QCOMPARE(noSound->isChecked(), !languageLoaded);
         QCOMPARE(window.soundEnabled(), languageLoaded);

@@ -159,7 +159,7 @@ struct Ui
     explicit Ui(TopLevel &window)
         : window(window)
         , playGround(window.findChild<PlayGround *>(QStringLiteral("playGround")))
-        , boards(menuTitled(window, QStringLiteral("&Game Board")))
+        , boards(menuTitled(window, QStringLiteral("Game &Board")))
         , speech(menuTitled(window, QStringLiteral("&Speech")))
         , noSound(speech->actions().first())
     { }
