@@ -110,6 +110,7 @@ private:
         ~Board();
     };
 
+    void useOwnAccessibleInterface();
     bool loadDrawing(const QString &themeFile, const QByteArray &drawing);
     void showBoard(const QString &themeFile, const Gameboard &gameboard);
     Board &boardFor(const QString &themeFile);

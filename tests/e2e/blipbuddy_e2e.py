@@ -916,6 +916,65 @@ def scenario_scale(s):
           f"of a {cursor[0]} x {cursor[1]} cursor) is as large as the placed apple ({pw} x {ph})")
 
 
+def atspi_python():
+    """A Python that can import pyatspi (Debian's, when this script runs under another)."""
+    for candidate in (sys.executable, "/usr/bin/python3"):
+        if candidate and subprocess.run([candidate, "-c", "import pyatspi"],
+                                        stderr=subprocess.DEVNULL).returncode == 0:
+            return candidate
+    raise Failure("no Python with pyatspi (python3-pyatspi, see tools/debian-packages.txt)")
+
+
+def scenario_access(s):
+    """Through AT-SPI, as a screen reader sees it: the play area is a canvas whose children are
+    the palette pictures, named and placed where they show; Tab moves the accessible focus to
+    the first of them, Return picks it up (the held picture has the focus), Return again puts it
+    down and it is a child of its own."""
+    garden = s.boards["default_theme.theme"]
+    python = atspi_python()
+    bus = os.path.join(s.dir, "session-bus")
+    s.env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + bus
+    s._spawn(["dbus-daemon", "--session", "--nofork", "--address=unix:path=" + bus], "dbus.log")
+    wait_for(lambda: os.path.exists(bus), 10, "the session bus", lambda: s.read_log("dbus.log"))
+    s._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "atspi.log")
+    s.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    s.start_app()
+    s0, win, play, m = s.wait_board(garden)
+    probe = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_probe.py")
+
+    def tree():
+        import json
+        out = json.loads(s.run([python, probe]).stdout.decode())
+        if "error" in out:
+            raise Failure(out["error"] + ":\n" + s.read_log("atspi.log"))
+        return out
+
+    t = tree()
+    objects = len(re.findall(r"<object\b", open(os.path.join(os.path.dirname(s.binary), "pics",
+                                                              garden.theme_file)).read()))
+    check(t["name"] == "Play area" and len(t["children"]) == objects,
+          f"the play area is a canvas named {t['name']!r} with {len(t['children'])} children, one "
+          f"per palette picture ({objects})")
+    sun = t["children"][0]
+    x, y, w, h = m.rect(garden.palette["sun"])
+    check(sun["name"] == "Sun" and sun["role"] == "image"
+          and all(abs(a - b) <= 3 for a, b in zip(sun["extents"], (x, y, w, h))),
+          f"its first child is the image 'Sun' at {sun['extents']}, where the sun shows ({x}, {y}, {w}, {h})")
+    s.key("Tab")
+    wait_for(lambda: [c["name"] for c in tree()["children"] if c["focused"]] == ["Sun"], 10,
+             "Tab to give the sun the accessible focus")
+    log("ok: Tab gives the sun the accessible focus")
+    s.key("Return")
+    held = wait_for(lambda: [c for c in tree()["children"] if c["focused"]
+                             and c["description"] == "Held"], 10, "the held sun to have the focus")
+    check(held[0]["name"] == "Sun", "Return picks the sun up: the held sun is a child with the focus")
+    s.key("Return")
+    placed = wait_for(lambda: (lambda c: c if len(c) == objects + 1 else None)(tree()["children"]),
+                      10, "the placed sun as a child")
+    check(placed[-1]["name"] == "Sun" and placed[-1]["description"] == "On the board",
+          "Return puts it down: the placed sun is a child of the play area")
+
+
 def scenario_screenshots(s, out, boards_and_pictures):
     """README pictures: each gameboard with a few pictures at the default window size, and the
     Garden also in full screen. Each board gets a fresh start with the settings naming it, so no
@@ -971,6 +1030,7 @@ SCENARIOS = {
     "picture": dict(run=scenario_picture),
     "play": dict(run=scenario_play, window_manager=True),
     "scale": dict(run=scenario_scale, env={"QT_SCALE_FACTOR": "2"}),
+    "access": dict(run=scenario_access),
 }
 
 README_PICTURES = [
