@@ -412,7 +412,7 @@ class Session:
 
     def menu(self, index, mnemonic):
         """Opens the menu bar's menu at index with the keyboard (Alt, arrows) and picks the entry
-        with that mnemonic. ("&Game" and "&Game Board" share Alt+G, so the arrows are used.)"""
+        with that mnemonic. (The arrows reach every menu, whatever its mnemonic.)"""
         before = set(self.visible_windows())
         self.key("alt", *(["Right"] * index), "Down")
         popup = wait_for(lambda: (set(self.visible_windows()) - before or {None}).pop(), 10,
