@@ -42,12 +42,12 @@ QCursor PlayGround::cursorFor(const QString &elementId, int width, int height)
         return it.value();
     if (m_cursors.size() >= 256) // sizes change with the window; keep the cache small
         m_cursors.clear();
-    // A theme may ask for any scale; a cursor larger than any screen would only fill memory.
     // Made at the screen's pixel ratio, so that on a scaled screen it is as large as the placed
     // picture and as sharp.
     const qreal ratio = devicePixelRatioF();
     width = qRound(width * ratio);
     height = qRound(height * ratio);
+    // A theme may ask for any scale; a cursor larger than any screen would only fill memory.
     const int longest = qMax(width, height);
     if (longest > maximumCursorSide) {
         width = qMax(1, int(qint64(width) * maximumCursorSide / longest));
