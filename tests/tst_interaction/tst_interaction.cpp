@@ -217,7 +217,13 @@ class TestInteraction : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { isolateSettings(); }
+    void initTestCase()
+    {
+        isolateSettings();
+        m_touch.reset(QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen));
+    }
+
+    void cleanupTestCase() { m_touch.reset(); }
 
     void init()
     {
@@ -1190,7 +1196,7 @@ private slots:
     void touchPlay()
     {
         Game game;
-        QPointingDevice *touch = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+        QPointingDevice *touch = m_touch.get();
         game.tap(touch, QPointF(300, 100)); // ring, 80 x 80 placed
         QCOMPARE(game.playGround->pickedObject(), QStringLiteral("ring"));
         QVERIFY(game.playGround->showsPreview());
@@ -1225,7 +1231,7 @@ private slots:
     void previewStaysOffTheBoard()
     {
         Game game;
-        QPointingDevice *touch = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+        QPointingDevice *touch = m_touch.get();
         ToDraw *blue = game.place(QStringLiteral("blue"), QPointF(200, 200));
         QTemporaryDir dir;
         const QString without = dir.filePath(QStringLiteral("without.stickface"));
@@ -1448,6 +1454,9 @@ private slots:
         game.key(Qt::Key_Q, Qt::ControlModifier);
         QCOMPARE(quit.count(), 1);
     }
+
+private:
+    std::unique_ptr<QPointingDevice> m_touch; // a touch screen for QTest::touchEvent
 };
 
 QTEST_MAIN(TestInteraction)
