@@ -9,7 +9,6 @@
 #include <QGraphicsView>
 #include <QHash>
 #include <QMap>
-#include <QPixmap>
 #include <QStringList>
 #include <QUndoGroup>
 
