@@ -887,12 +887,22 @@ def scenario_play(s):
     time.sleep(0.3)
     check(diff_box(s3, s.settle(), area) is None, "Esc let go of the cat: the next click placed nothing")
 
+    normal = s.geometry(s.main)
     s.key("F11")
     wait_for(lambda: s.geometry(s.main)[2:] == s.screen, 10, "F11 to show the window full screen")
     log("ok: F11 shows the window full screen")
+    # The window remembers itself: Ctrl+Q in full screen, and the next start is full screen.
+    s.key("ctrl+q")
+    wait_for(lambda: s.app.poll() is not None, 15, "Ctrl+Q to end the program")
+    check(s.app.returncode == 0 and "Window" in settings_of(s),
+          "Ctrl+Q ends the program, which stores its window under Window")
+    s.start_app()
+    wait_for(lambda: s.geometry(s.main)[2:] == s.screen, 10, "the new start to come back full screen")
+    log("ok: the next start shows the window full screen again")
     s.key("Escape")
-    wait_for(lambda: s.geometry(s.main)[2:] != s.screen, 10, "Esc to leave full screen")
-    log("ok: Esc leaves full screen")
+    wait_for(lambda: s.geometry(s.main)[2:] == normal[2:], 10,
+             f"Esc to leave full screen for the size before, {normal[2]}x{normal[3]}")
+    log("ok: Esc leaves full screen, back at the window's size from before")
 
 
 def scenario_scale(s):

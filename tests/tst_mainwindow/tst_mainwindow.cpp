@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -195,6 +196,11 @@ private slots:
             titles.append(action->text());
         }
         QCOMPARE(titles, QStringList({ "&Game", "&Edit", "Game &Board", "&Speech", "&Help" }));
+        // Each menu has an Alt key of its own.
+        QSet<QString> mnemonics;
+        for (const QString &title : std::as_const(titles))
+            mnemonics.insert(QKeySequence::mnemonic(title).toString());
+        QCOMPARE(mnemonics.size(), titles.size());
 
         // Nothing beyond the table below; the catalogue fills Game Board and follows No Sound.
         QCOMPARE(menuNamed(window, "&Game")->actions().size(), 9);
