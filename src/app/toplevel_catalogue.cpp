@@ -20,7 +20,8 @@ QChar mnemonicOf(const QString &text)
     return QChar();
 }
 
-// A name without a mnemonic gets its first letter that no entry of the menu uses yet.
+// A name without a mnemonic gets its first letter that no entry of the menu uses yet. (Any
+// ampersand in it is then part of an escaped "&&", so a letter after it is free to take.)
 QString withMnemonic(const QString &name, const QMenu *menu)
 {
     if (!mnemonicOf(name).isNull())
@@ -29,14 +30,12 @@ QString withMnemonic(const QString &name, const QMenu *menu)
     const QList<QAction *> actions = menu->actions();
     for (const QAction *action : actions)
         used.append(mnemonicOf(action->text()));
-    QString escaped = name;
-    escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
-    for (int i = 0; i < escaped.size(); ++i) {
-        const QChar letter = escaped.at(i);
+    for (int i = 0; i < name.size(); ++i) {
+        const QChar letter = name.at(i);
         if (letter.isLetterOrNumber() && !used.contains(letter.toLower()))
-            return escaped.left(i) + QLatin1Char('&') + escaped.mid(i);
+            return name.left(i) + QLatin1Char('&') + name.mid(i);
     }
-    return escaped;
+    return name;
 }
 
 } // namespace

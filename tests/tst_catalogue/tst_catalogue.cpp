@@ -423,6 +423,40 @@ private slots:
         QCOMPARE(catcher.texts(), QStringList());
     }
 
+    // A language entry without a mnemonic gets the first letter of its name that No Sound and
+    // the entries before it do not use; a name's own mnemonic is kept.
+    void languageMnemonics_data()
+    {
+        QTest::addColumn<QStringList>("names"); // in file order: a, b, c
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("first letters") << QStringList { "Deutsch", "English", "Italiano" }
+                                       << QStringList { "&Deutsch", "&English", "&Italiano" };
+        QTest::newRow("the same first letter")
+            << QStringList { "English", "Español", "Esperanto" }
+            << QStringList { "&English", "E&spañol", "Es&peranto" };
+        QTest::newRow("N is No Sound's") << QStringList { "Nederlands", "Norsk", "Dansk" }
+                                         << QStringList { "N&ederlands", "N&orsk", "&Dansk" };
+        QTest::newRow("own mnemonic kept") << QStringList { "Fr&ançais", "Français", "Suomi" }
+                                           << QStringList { "Fr&ançais", "&Français", "&Suomi" };
+        QTest::newRow("a literal ampersand")
+            << QStringList { "&&Co", "Ab", "Ba" } << QStringList { "&&&Co", "&Ab", "&Ba" };
+        QTest::newRow("no letter left")
+            << QStringList { "Ab", "Ba", "ab" } << QStringList { "&Ab", "&Ba", "ab" };
+    }
+
+    void languageMnemonics()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, texts);
+        writeFixtureGameboard(QStringLiteral("default_theme.theme"), QStringLiteral("&Garden"));
+        const QStringList files = { "a.soundtheme", "b.soundtheme", "c.soundtheme" };
+        for (int i = 0; i < files.size(); ++i)
+            writeSoundTheme(files.at(i), names.at(i), names.at(i) + QStringLiteral("/red.wav"));
+        ModalCatcher catcher;
+        TopLevel window;
+        QCOMPARE(textsOf(languageEntries(window)), texts);
+    }
+
     // An entry is enabled exactly when the sounds folder holds a sub-folder named like it.
     void languageEnabledByFolder_data()
     {
