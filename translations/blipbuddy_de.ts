@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>PlayGround</name>
+    <message>
+        <source>Held</source>
+        <translation>Gehalten</translation>
+    </message>
+    <message>
+        <source>On the board</source>
+        <translation>Auf dem Spielfeld</translation>
+    </message>
+    <message>
+        <source>To pick up</source>
+        <translation>Zum Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Play area</source>
+        <translation>Spielfläche</translation>
+    </message>
+</context>
+<context>
     <name>TopLevel</name>
     <message>
         <source>&amp;Game</source>
@@ -42,10 +61,6 @@
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederholen</translation>
-    </message>
-    <message>
-        <source>&amp;Game Board</source>
-        <translation>Spiel&amp;feld</translation>
     </message>
     <message>
         <source>&amp;Speech</source>
@@ -110,6 +125,10 @@
     <message>
         <source>Blip Buddy is a game for young children: pick up pictures and decorate a gameboard with them, and hear each one named.&lt;br&gt;It is free software, licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;br&gt;Icons from the Adwaita icon theme by the GNOME Project (recoloured), CC BY-SA 3.0 or LGPL-3; pictures from Twemoji by Twitter, Inc and other contributors, CC-BY 4.0; voices synthesised with Festival (CMU ARCTIC slt HTS voice, BSD-style licences) and eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</source>
         <translation>Blip Buddy ist ein Spiel für kleine Kinder: Sie nehmen Bilder, schmücken damit ein Spielfeld und hören, wie jedes Bild heißt.&lt;br&gt;Es ist freie Software unter der GNU General Public License, Version 3 oder neuer (GPL-3.0-or-later).&lt;br&gt;Symbole aus dem Adwaita-Symbolthema des GNOME-Projekts (umgefärbt), CC BY-SA 3.0 oder LGPL-3; Bilder aus Twemoji von Twitter, Inc und weiteren Mitwirkenden, CC-BY 4.0; Stimmen erzeugt mit Festival (CMU-ARCTIC-Stimme „slt“ für HTS, BSD-artige Lizenzen) und eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Game &amp;Board</source>
+        <translation>Spiel&amp;feld</translation>
     </message>
 </context>
 </TS>

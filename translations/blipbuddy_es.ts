@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>PlayGround</name>
+    <message>
+        <source>Held</source>
+        <translation>Sujetada</translation>
+    </message>
+    <message>
+        <source>On the board</source>
+        <translation>En el tablero</translation>
+    </message>
+    <message>
+        <source>To pick up</source>
+        <translation>Para coger</translation>
+    </message>
+    <message>
+        <source>Play area</source>
+        <translation>Zona de juego</translation>
+    </message>
+</context>
+<context>
     <name>TopLevel</name>
     <message>
         <source>&amp;Game</source>
@@ -42,10 +61,6 @@
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Rehacer</translation>
-    </message>
-    <message>
-        <source>&amp;Game Board</source>
-        <translation>&amp;Tablero</translation>
     </message>
     <message>
         <source>&amp;Speech</source>
@@ -110,6 +125,10 @@
     <message>
         <source>Blip Buddy is a game for young children: pick up pictures and decorate a gameboard with them, and hear each one named.&lt;br&gt;It is free software, licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;br&gt;Icons from the Adwaita icon theme by the GNOME Project (recoloured), CC BY-SA 3.0 or LGPL-3; pictures from Twemoji by Twitter, Inc and other contributors, CC-BY 4.0; voices synthesised with Festival (CMU ARCTIC slt HTS voice, BSD-style licences) and eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</source>
         <translation>Blip Buddy es un juego para niños pequeños: toman imágenes, decoran con ellas un tablero y oyen el nombre de cada una.&lt;br&gt;Es software libre, con licencia GNU General Public License, versión 3 o posterior (GPL-3.0-or-later).&lt;br&gt;Iconos del tema de iconos Adwaita del Proyecto GNOME (con otros colores), CC BY-SA 3.0 o LGPL-3; imágenes de Twemoji de Twitter, Inc y otros colaboradores, CC-BY 4.0; voces sintetizadas con Festival (voz HTS «slt» de CMU ARCTIC, licencias de tipo BSD) y eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Game &amp;Board</source>
+        <translation>&amp;Tablero</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>PlayGround</name>
+    <message>
+        <source>Held</source>
+        <translation>Tenue</translation>
+    </message>
+    <message>
+        <source>On the board</source>
+        <translation>Sur le plateau</translation>
+    </message>
+    <message>
+        <source>To pick up</source>
+        <translation>À prendre</translation>
+    </message>
+    <message>
+        <source>Play area</source>
+        <translation>Aire de jeu</translation>
+    </message>
+</context>
+<context>
     <name>TopLevel</name>
     <message>
         <source>&amp;Game</source>
@@ -42,10 +61,6 @@
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Rétablir</translation>
-    </message>
-    <message>
-        <source>&amp;Game Board</source>
-        <translation>&amp;Plateau</translation>
     </message>
     <message>
         <source>&amp;Speech</source>
@@ -109,7 +124,11 @@
     </message>
     <message>
         <source>Blip Buddy is a game for young children: pick up pictures and decorate a gameboard with them, and hear each one named.&lt;br&gt;It is free software, licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;br&gt;Icons from the Adwaita icon theme by the GNOME Project (recoloured), CC BY-SA 3.0 or LGPL-3; pictures from Twemoji by Twitter, Inc and other contributors, CC-BY 4.0; voices synthesised with Festival (CMU ARCTIC slt HTS voice, BSD-style licences) and eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</source>
-        <translation>Blip Buddy est un jeu pour les jeunes enfants&#xa0;: on prend des images, on en décore un plateau de jeu et on entend le nom de chacune.&lt;br&gt;C&apos;est un logiciel libre, sous licence GNU General Public License, version 3 ou ultérieure (GPL-3.0-or-later).&lt;br&gt;Icônes du thème d&apos;icônes Adwaita du projet GNOME (recolorées), CC BY-SA 3.0 ou LGPL-3&#xa0;; images de Twemoji par Twitter, Inc et d&apos;autres contributeurs, CC-BY 4.0&#xa0;; voix synthétisées avec Festival (voix HTS « slt » de CMU ARCTIC, licences de type BSD) et eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</translation>
+        <translation>Blip Buddy est un jeu pour les jeunes enfants&#xa0;: on prend des images, on en décore un plateau de jeu et on entend le nom de chacune.&lt;br&gt;C&apos;est un logiciel libre, sous licence GNU General Public License, version 3 ou ultérieure (GPL-3.0-or-later).&lt;br&gt;Icônes du thème d&apos;icônes Adwaita du projet GNOME (recolorées), CC BY-SA 3.0 ou LGPL-3&#xa0;; images de Twemoji par Twitter, Inc et d&apos;autres contributeurs, CC-BY 4.0&#xa0;; voix synthétisées avec Festival (voix HTS «&#xa0;slt&#xa0;» de CMU ARCTIC, licences de type BSD) et eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Game &amp;Board</source>
+        <translation>&amp;Plateau</translation>
     </message>
 </context>
 </TS>

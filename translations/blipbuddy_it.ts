@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>PlayGround</name>
+    <message>
+        <source>Held</source>
+        <translation>Tenuta</translation>
+    </message>
+    <message>
+        <source>On the board</source>
+        <translation>Sul tabellone</translation>
+    </message>
+    <message>
+        <source>To pick up</source>
+        <translation>Da prendere</translation>
+    </message>
+    <message>
+        <source>Play area</source>
+        <translation>Area di gioco</translation>
+    </message>
+</context>
+<context>
     <name>TopLevel</name>
     <message>
         <source>&amp;Game</source>
@@ -42,10 +61,6 @@
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Ripeti</translation>
-    </message>
-    <message>
-        <source>&amp;Game Board</source>
-        <translation>&amp;Tabellone</translation>
     </message>
     <message>
         <source>&amp;Speech</source>
@@ -110,6 +125,10 @@
     <message>
         <source>Blip Buddy is a game for young children: pick up pictures and decorate a gameboard with them, and hear each one named.&lt;br&gt;It is free software, licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;br&gt;Icons from the Adwaita icon theme by the GNOME Project (recoloured), CC BY-SA 3.0 or LGPL-3; pictures from Twemoji by Twitter, Inc and other contributors, CC-BY 4.0; voices synthesised with Festival (CMU ARCTIC slt HTS voice, BSD-style licences) and eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</source>
         <translation>Blip Buddy è un gioco per bambini piccoli: si prendono le figure, si decora con esse un tabellone e si sente il nome di ognuna.&lt;br&gt;È software libero, distribuito con licenza GNU General Public License, versione 3 o successiva (GPL-3.0-or-later).&lt;br&gt;Icone dal tema di icone Adwaita del progetto GNOME (ricolorate), CC BY-SA 3.0 o LGPL-3; immagini da Twemoji di Twitter, Inc e altri collaboratori, CC-BY 4.0; voci sintetizzate con Festival (voce HTS «slt» di CMU ARCTIC, licenze di tipo BSD) ed eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Game &amp;Board</source>
+        <translation>&amp;Tabellone</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>PlayGround</name>
+    <message>
+        <source>Held</source>
+        <translation>Vastgehouden</translation>
+    </message>
+    <message>
+        <source>On the board</source>
+        <translation>Op het speelbord</translation>
+    </message>
+    <message>
+        <source>To pick up</source>
+        <translation>Om op te pakken</translation>
+    </message>
+    <message>
+        <source>Play area</source>
+        <translation>Speelveld</translation>
+    </message>
+</context>
+<context>
     <name>TopLevel</name>
     <message>
         <source>&amp;Game</source>
@@ -42,10 +61,6 @@
     <message>
         <source>&amp;Redo</source>
         <translation>Opnieu&amp;w</translation>
-    </message>
-    <message>
-        <source>&amp;Game Board</source>
-        <translation>Speel&amp;bord</translation>
     </message>
     <message>
         <source>&amp;Speech</source>
@@ -110,6 +125,10 @@
     <message>
         <source>Blip Buddy is a game for young children: pick up pictures and decorate a gameboard with them, and hear each one named.&lt;br&gt;It is free software, licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;br&gt;Icons from the Adwaita icon theme by the GNOME Project (recoloured), CC BY-SA 3.0 or LGPL-3; pictures from Twemoji by Twitter, Inc and other contributors, CC-BY 4.0; voices synthesised with Festival (CMU ARCTIC slt HTS voice, BSD-style licences) and eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</source>
         <translation>Blip Buddy is een spel voor jonge kinderen: pak plaatjes, versier er een speelbord mee en hoor hoe elk plaatje heet.&lt;br&gt;Het is vrije software, uitgegeven onder de GNU General Public License, versie 3 of later (GPL-3.0-or-later).&lt;br&gt;Pictogrammen uit het Adwaita-pictogramthema van het GNOME-project (anders gekleurd), CC BY-SA 3.0 of LGPL-3; plaatjes uit Twemoji van Twitter, Inc en andere bijdragers, CC-BY 4.0; stemmen gesynthetiseerd met Festival (HTS-stem „slt” van CMU ARCTIC, BSD-achtige licenties) en eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Game &amp;Board</source>
+        <translation>Speel&amp;bord</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>PlayGround</name>
+    <message>
+        <source>Held</source>
+        <translation>Trzymany</translation>
+    </message>
+    <message>
+        <source>On the board</source>
+        <translation>Na planszy</translation>
+    </message>
+    <message>
+        <source>To pick up</source>
+        <translation>Do podniesienia</translation>
+    </message>
+    <message>
+        <source>Play area</source>
+        <translation>Obszar gry</translation>
+    </message>
+</context>
+<context>
     <name>TopLevel</name>
     <message>
         <source>&amp;Game</source>
@@ -42,10 +61,6 @@
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Ponów</translation>
-    </message>
-    <message>
-        <source>&amp;Game Board</source>
-        <translation>&amp;Plansza</translation>
     </message>
     <message>
         <source>&amp;Speech</source>
@@ -110,6 +125,10 @@
     <message>
         <source>Blip Buddy is a game for young children: pick up pictures and decorate a gameboard with them, and hear each one named.&lt;br&gt;It is free software, licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;br&gt;Icons from the Adwaita icon theme by the GNOME Project (recoloured), CC BY-SA 3.0 or LGPL-3; pictures from Twemoji by Twitter, Inc and other contributors, CC-BY 4.0; voices synthesised with Festival (CMU ARCTIC slt HTS voice, BSD-style licences) and eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</source>
         <translation>Blip Buddy to gra dla małych dzieci: wybierz obrazki, ozdób nimi planszę i posłuchaj, jak nazywa się każdy z nich.&lt;br&gt;To wolne oprogramowanie na licencji GNU General Public License w wersji 3 lub późniejszej (GPL-3.0-or-later).&lt;br&gt;Ikony z motywu ikon Adwaita projektu GNOME (w zmienionych kolorach), CC BY-SA 3.0 lub LGPL-3; obrazki z Twemoji autorstwa Twitter, Inc i innych współtwórców, CC-BY 4.0; głosy syntezowane za pomocą Festival (głos HTS „slt” z CMU ARCTIC, licencje typu BSD) i eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Game &amp;Board</source>
+        <translation>&amp;Plansza</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>PlayGround</name>
+    <message>
+        <source>Held</source>
+        <translation>Segurada</translation>
+    </message>
+    <message>
+        <source>On the board</source>
+        <translation>No tabuleiro</translation>
+    </message>
+    <message>
+        <source>To pick up</source>
+        <translation>Para pegar</translation>
+    </message>
+    <message>
+        <source>Play area</source>
+        <translation>Área de jogo</translation>
+    </message>
+</context>
+<context>
     <name>TopLevel</name>
     <message>
         <source>&amp;Game</source>
@@ -42,10 +61,6 @@
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Refazer</translation>
-    </message>
-    <message>
-        <source>&amp;Game Board</source>
-        <translation>&amp;Tabuleiro</translation>
     </message>
     <message>
         <source>&amp;Speech</source>
@@ -110,6 +125,10 @@
     <message>
         <source>Blip Buddy is a game for young children: pick up pictures and decorate a gameboard with them, and hear each one named.&lt;br&gt;It is free software, licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;br&gt;Icons from the Adwaita icon theme by the GNOME Project (recoloured), CC BY-SA 3.0 or LGPL-3; pictures from Twemoji by Twitter, Inc and other contributors, CC-BY 4.0; voices synthesised with Festival (CMU ARCTIC slt HTS voice, BSD-style licences) and eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</source>
         <translation>Blip Buddy é um jogo para crianças pequenas: pegue figuras, enfeite um tabuleiro com elas e ouça o nome de cada uma.&lt;br&gt;É software livre, sob a licença GNU General Public License, versão 3 ou posterior (GPL-3.0-or-later).&lt;br&gt;Ícones do tema de ícones Adwaita do Projeto GNOME (com novas cores), CC BY-SA 3.0 ou LGPL-3; figuras do Twemoji, do Twitter, Inc e outros colaboradores, CC-BY 4.0; vozes sintetizadas com Festival (voz HTS “slt” do CMU ARCTIC, licenças do tipo BSD) e eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Game &amp;Board</source>
+        <translation>&amp;Tabuleiro</translation>
     </message>
 </context>
 </TS>

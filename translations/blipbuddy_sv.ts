@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv">
 <context>
+    <name>PlayGround</name>
+    <message>
+        <source>Held</source>
+        <translation>Hålls</translation>
+    </message>
+    <message>
+        <source>On the board</source>
+        <translation>På spelplanen</translation>
+    </message>
+    <message>
+        <source>To pick up</source>
+        <translation>Att plocka upp</translation>
+    </message>
+    <message>
+        <source>Play area</source>
+        <translation>Spelyta</translation>
+    </message>
+</context>
+<context>
     <name>TopLevel</name>
     <message>
         <source>&amp;Game</source>
@@ -42,10 +61,6 @@
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Gör om</translation>
-    </message>
-    <message>
-        <source>&amp;Game Board</source>
-        <translation>Spel&amp;plan</translation>
     </message>
     <message>
         <source>&amp;Speech</source>
@@ -110,6 +125,10 @@
     <message>
         <source>Blip Buddy is a game for young children: pick up pictures and decorate a gameboard with them, and hear each one named.&lt;br&gt;It is free software, licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;br&gt;Icons from the Adwaita icon theme by the GNOME Project (recoloured), CC BY-SA 3.0 or LGPL-3; pictures from Twemoji by Twitter, Inc and other contributors, CC-BY 4.0; voices synthesised with Festival (CMU ARCTIC slt HTS voice, BSD-style licences) and eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</source>
         <translation>Blip Buddy är ett spel för små barn: plocka bilder, pynta en spelplan med dem och hör vad varje bild heter.&lt;br&gt;Det är fri programvara, licensierad under GNU General Public License, version 3 eller senare (GPL-3.0-or-later).&lt;br&gt;Ikoner från ikontemat Adwaita av GNOME-projektet (omfärgade), CC BY-SA 3.0 eller LGPL-3; bilder från Twemoji av Twitter, Inc och andra bidragsgivare, CC-BY 4.0; röster syntetiserade med Festival (HTS-rösten ”slt” från CMU ARCTIC, BSD-liknande licenser) och eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Game &amp;Board</source>
+        <translation>Spel&amp;plan</translation>
     </message>
 </context>
 </TS>

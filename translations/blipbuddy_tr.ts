@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr">
 <context>
+    <name>PlayGround</name>
+    <message>
+        <source>Held</source>
+        <translation>Tutuluyor</translation>
+    </message>
+    <message>
+        <source>On the board</source>
+        <translation>Oyun tahtasında</translation>
+    </message>
+    <message>
+        <source>To pick up</source>
+        <translation>Almak için</translation>
+    </message>
+    <message>
+        <source>Play area</source>
+        <translation>Oyun alanı</translation>
+    </message>
+</context>
+<context>
     <name>TopLevel</name>
     <message>
         <source>&amp;Game</source>
@@ -42,10 +61,6 @@
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Yinele</translation>
-    </message>
-    <message>
-        <source>&amp;Game Board</source>
-        <translation>Oyun &amp;tahtası</translation>
     </message>
     <message>
         <source>&amp;Speech</source>
@@ -110,6 +125,10 @@
     <message>
         <source>Blip Buddy is a game for young children: pick up pictures and decorate a gameboard with them, and hear each one named.&lt;br&gt;It is free software, licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;br&gt;Icons from the Adwaita icon theme by the GNOME Project (recoloured), CC BY-SA 3.0 or LGPL-3; pictures from Twemoji by Twitter, Inc and other contributors, CC-BY 4.0; voices synthesised with Festival (CMU ARCTIC slt HTS voice, BSD-style licences) and eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</source>
         <translation>Blip Buddy küçük çocuklar için bir oyundur: resimleri alın, onlarla bir oyun tahtasını süsleyin ve her birinin adını duyun.&lt;br&gt;Özgür yazılımdır; GNU General Public License, sürüm 3 veya sonrası (GPL-3.0-or-later) ile lisanslanmıştır.&lt;br&gt;Simgeler GNOME Projesi&apos;nin Adwaita simge temasından (yeniden renklendirilmiş), CC BY-SA 3.0 veya LGPL-3; resimler Twitter, Inc ve diğer katkıda bulunanların Twemoji&apos;sinden, CC-BY 4.0; sesler Festival (CMU ARCTIC “slt” HTS sesi, BSD türü lisanslar) ve eSpeak NG ile sentezlenmiştir, GPL-3.0-or-later.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Game &amp;Board</source>
+        <translation>Oyun &amp;tahtası</translation>
     </message>
 </context>
 </TS>

@@ -98,7 +98,7 @@ void BoardKeeper::writeChanged()
         Board &board = it.value();
         if (!board.changed || board.blocked)
             continue;
-        const QString themeFile = it.key();
+        const QString &themeFile = it.key();
         if (m_playGround->pickedItem() && themeFile == m_playGround->currentGameboard()) {
             waiting = true;
             continue;

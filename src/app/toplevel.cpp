@@ -11,8 +11,10 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShortcut>
 
 TopLevel::TopLevel()
 {
@@ -42,19 +44,16 @@ TopLevel::TopLevel()
     selectGameboard(gameboardFile);
     selectLanguage(languageFile);
 
-    const QRect available = screen()->availableGeometry();
-    resize(qRound(available.width() / 2.0), qRound(available.height() / 2.0));
+    if (!restoreWindow()) {
+        const QRect available = screen()->availableGeometry();
+        resize(qRound(available.width() / 2.0), qRound(available.height() / 2.0));
+    }
+    m_playGround->setFocus();
     activateWindow();
     raise();
 }
 
 TopLevel::~TopLevel() = default;
-
-void TopLevel::closeEvent(QCloseEvent *event)
-{
-    m_boardKeeper->writeNow();
-    QMainWindow::closeEvent(event);
-}
 
 void TopLevel::playSound(const QString &soundName)
 {
@@ -67,6 +66,24 @@ void TopLevel::toggleFullScreen()
         showFullScreen();
     else
         showNormal();
+}
+
+void TopLevel::leaveFullScreen()
+{
+    if (m_playGround->letGo() || !isFullScreen())
+        return;
+    m_fullScreenAction->setChecked(false);
+    showNormal();
+}
+
+// The window can also leave full screen without the action (a window manager's key).
+void TopLevel::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !m_fullScreenAction)
+        return;
+    m_fullScreenAction->setChecked(isFullScreen());
+    m_leaveFullScreen->setEnabled(isFullScreen());
 }
 
 void TopLevel::aboutApplication()

@@ -13,6 +13,7 @@
 class BoardKeeper;
 class PlayGround;
 class QActionGroup;
+class QShortcut;
 class SpeechPlayer;
 
 // The main window: menus, toolbar, settings, and the go-between of play area and speech.
@@ -35,9 +36,6 @@ public:
 
     void openBoardFile(const QString &path);
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private slots:
     void fileNew();
     void fileOpen();
@@ -48,13 +46,19 @@ private slots:
     void changeGameboard();
     void changeLanguage();
     void toggleFullScreen();
+    void leaveFullScreen();
     void aboutApplication();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void setupActions();
     std::pair<QAction *, QAction *> setupEditMenu();
     void setupChoiceMenus();
     void setupToolBar(const QList<QAction *> &actions);
+    bool restoreWindow();
     void readSettings(QString &gameboardFile, QString &languageFile);
     void writeSettings();
     void recheckShownGameboard();
@@ -70,6 +74,7 @@ private:
     QMap<QString, QAction *> m_languageActions;
     QAction *m_noSoundAction = nullptr;
     QAction *m_fullScreenAction = nullptr;
+    QShortcut *m_leaveFullScreen = nullptr; // Esc, while in full screen
     PlayGround *m_playGround = nullptr; // the central widget
     BoardKeeper *m_boardKeeper = nullptr; // a child of the window, made after the play area
     SpeechPlayer *m_speechPlayer = nullptr; // a child of the window

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QToolBar>
 
 namespace {
@@ -18,6 +19,18 @@ namespace {
 QIcon loadIcon(const QString &baseName)
 {
     return QIcon(new FileIconEngine(DataFolders::icons() + baseName, { 32, 24, 16 }));
+}
+
+// The program's own keys first (the first is the one menus show), then the platform's.
+QList<QKeySequence> keysWith(const QKeySequence &own, QKeySequence::StandardKey standard)
+{
+    QList<QKeySequence> keys { own };
+    const QList<QKeySequence> platform = QKeySequence::keyBindings(standard);
+    for (const QKeySequence &key : platform) {
+        if (!keys.contains(key))
+            keys.append(key);
+    }
+    return keys;
 }
 
 } // namespace
@@ -49,6 +62,7 @@ void TopLevel::setupActions()
     gameMenu->addSeparator();
     QAction *quitAction
         = gameMenu->addAction(loadIcon(QStringLiteral("application-exit")), tr("&Quit"));
+    quitAction->setShortcuts(keysWith(QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence::Quit));
     connect(quitAction, &QAction::triggered, qApp, &QApplication::quit);
 
     const auto [undoAction, redoAction] = setupEditMenu();
@@ -63,7 +77,8 @@ std::pair<QAction *, QAction *> TopLevel::setupEditMenu()
     undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     m_playGround->connectUndoAction(undoAction);
     QAction *redoAction = editMenu->addAction(loadIcon(QStringLiteral("edit-redo")), tr("&Redo"));
-    redoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    redoAction->setShortcuts(
+        keysWith(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo));
     m_playGround->connectRedoAction(redoAction);
     return { undoAction, redoAction };
 }
@@ -71,7 +86,8 @@ std::pair<QAction *, QAction *> TopLevel::setupEditMenu()
 // The Game Board and Speech menus are filled as the catalogues are read.
 void TopLevel::setupChoiceMenus()
 {
-    m_gameboardMenu = menuBar()->addMenu(tr("&Game Board"));
+    // Not Alt+G, which opens the Game menu.
+    m_gameboardMenu = menuBar()->addMenu(tr("Game &Board"));
 
     m_languageMenu = menuBar()->addMenu(tr("&Speech"));
     m_noSoundAction = m_languageMenu->addAction(tr("&No Sound"));
@@ -100,6 +116,12 @@ void TopLevel::setupToolBar(const QList<QAction *> &actions)
         = toolBar->addAction(loadIcon(QStringLiteral("view-fullscreen")), tr("Show Full Screen"),
                              this, &TopLevel::toggleFullScreen);
     m_fullScreenAction->setCheckable(true);
+    m_fullScreenAction->setShortcuts(keysWith(QKeySequence(Qt::Key_F11), QKeySequence::FullScreen));
+    // Esc leaves full screen, once the play area has let go of what it holds (it takes Esc
+    // itself while it has the focus and holds something).
+    m_leaveFullScreen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_leaveFullScreen->setEnabled(false);
+    connect(m_leaveFullScreen, &QShortcut::activated, this, &TopLevel::leaveFullScreen);
 
     toolBar->installEventFilter(new IgnoreContextMenuEventFilter(this));
 }

@@ -5,6 +5,41 @@
 #include <QActionGroup>
 #include <QMenu>
 
+namespace {
+
+// The letter after a single '&', lower case, or none.
+QChar mnemonicOf(const QString &text)
+{
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
+            continue;
+        if (text.at(i + 1) != QLatin1Char('&'))
+            return text.at(i + 1).toLower();
+        ++i;
+    }
+    return QChar();
+}
+
+// A name without a mnemonic gets its first letter that no entry of the menu uses yet. (Any
+// ampersand in it is then part of an escaped "&&", so a letter after it is free to take.)
+QString withMnemonic(const QString &name, const QMenu *menu)
+{
+    if (!mnemonicOf(name).isNull())
+        return name;
+    QList<QChar> used;
+    const QList<QAction *> actions = menu->actions();
+    for (const QAction *action : actions)
+        used.append(mnemonicOf(action->text()));
+    for (int i = 0; i < name.size(); ++i) {
+        const QChar letter = name.at(i);
+        if (letter.isLetterOrNumber() && !used.contains(letter.toLower()))
+            return name.left(i) + QLatin1Char('&') + name.mid(i);
+    }
+    return name;
+}
+
+} // namespace
+
 void TopLevel::registerGameboard(const QString &menuText, const QString &fileName)
 {
     auto action = new QAction(menuText, m_gameboardMenu);
@@ -30,7 +65,7 @@ void TopLevel::registerGameboard(const QString &menuText, const QString &fileNam
 
 void TopLevel::registerLanguage(const QString &menuText, const QString &fileName, bool enabled)
 {
-    QAction *action = m_languageMenu->addAction(menuText);
+    QAction *action = m_languageMenu->addAction(withMnemonic(menuText, m_languageMenu));
     m_languageActions.insert(fileName, action);
     action->setEnabled(enabled);
     action->setData(fileName);

@@ -3,11 +3,11 @@
 
 #include "playground.h"
 #include "programnames.h"
+#include "settingsstore.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSettings>
 
 void TopLevel::fileNew()
 {
@@ -55,8 +55,7 @@ void TopLevel::fileSave()
 // exists, else the home folder.
 QString TopLevel::dialogFolder(const QString &key, QStandardPaths::StandardLocation firstTime) const
 {
-    QSettings settings(ProgramNames::settingsOrganisation(), ProgramNames::settingsApplication());
-    const QString remembered = settings.value(key).toString();
+    QString remembered = SettingsStore::value(key).toString();
     if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
         return remembered;
     const QString standard = QStandardPaths::writableLocation(firstTime);
@@ -65,8 +64,5 @@ QString TopLevel::dialogFolder(const QString &key, QStandardPaths::StandardLocat
 
 void TopLevel::rememberDialogFolder(const QString &key, const QString &chosenPath)
 {
-    QSettings settings(ProgramNames::settingsOrganisation(), ProgramNames::settingsApplication());
-    const QString folder = QFileInfo(chosenPath).absolutePath();
-    if (settings.value(key).toString() != folder)
-        settings.setValue(key, folder);
+    SettingsStore::store(key, QFileInfo(chosenPath).absolutePath());
 }

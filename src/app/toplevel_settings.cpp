@@ -1,76 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toplevel.h"
 
+#include "boardkeeper.h"
 #include "playground.h"
 #include "programnames.h"
+#include "settingsstore.h"
 #include "speechplayer.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QFileInfo>
 #include <QLocale>
-#include <QLockFile>
-#include <QSettings>
-
-namespace {
-
-// The settings file holds a few short values. One far larger is not the game's, and parsing it
-// would stall the start: it is treated as absent, and left alone.
-constexpr qint64 settingsSizeLimit = qint64(1024) * 1024;
-
-// The settings file, found without reading it (a QSettings object reads its whole file when
-// it is made): the file of a name of the same organisation that does not exist, renamed.
-QString settingsFile()
-{
-    static const QString path = [] {
-        const QSettings probe(ProgramNames::settingsOrganisation(),
-                              ProgramNames::settingsApplication() + QStringLiteral(".path"));
-        const QFileInfo probeFile(probe.fileName());
-        return probeFile.path() + QLatin1Char('/') + ProgramNames::settingsApplication()
-            + QLatin1Char('.') + probeFile.suffix();
-    }();
-    return path;
-}
-
-bool settingsUsable()
-{
-    return QFileInfo(settingsFile()).size() <= settingsSizeLimit;
-}
-
-// QSettings waits for as long as another process holds the settings' lock file before it
-// writes, and the window would not answer meanwhile. A held lock skips the write instead;
-// the next change writes whatever differs from the file then. A lock left by a process that
-// is gone is taken over.
-bool settingsLockFree()
-{
-    QLockFile lock(settingsFile() + QLatin1String(".lock"));
-    if (lock.tryLock(0)) {
-        lock.unlock();
-        return true;
-    }
-    // Any other failure (no folder yet, on the first run) is QSettings' own to handle.
-    return lock.error() != QLockFile::LockFailedError;
-}
-
-} // namespace
+#include <QShortcut>
 
 void TopLevel::readSettings(QString &gameboardFile, QString &languageFile)
 {
-    if (!settingsUsable()) {
+    if (!SettingsStore::usable()) {
         gameboardFile = ProgramNames::defaultGameboard();
         languageFile = QString();
         m_noSoundAction->setChecked(true);
         return;
     }
-    QSettings settings(ProgramNames::settingsOrganisation(), ProgramNames::settingsApplication());
-    bool soundOn = settings.value(ProgramNames::soundKey(), QStringLiteral("on")).toString()
+    bool soundOn = SettingsStore::value(ProgramNames::soundKey(), QStringLiteral("on")).toString()
         == QLatin1String("on");
     gameboardFile
-        = settings.value(ProgramNames::gameboardKey(), ProgramNames::defaultGameboard()).toString();
-    languageFile = settings.value(ProgramNames::languageKey(), QString()).toString();
+        = SettingsStore::value(ProgramNames::gameboardKey(), ProgramNames::defaultGameboard())
+              .toString();
+    languageFile = SettingsStore::value(ProgramNames::languageKey()).toString();
     // A store without the key has never been given a language (an empty value is a choice of
     // no sound): a child hears names in the desktop's language from the first start on.
-    if (!settings.contains(ProgramNames::languageKey())) {
+    if (!SettingsStore::contains(ProgramNames::languageKey())) {
         languageFile = m_speechPlayer->languageFor(QLocale::system().uiLanguages());
         soundOn = !languageFile.isEmpty();
     }
@@ -88,24 +46,31 @@ void TopLevel::readSettings(QString &gameboardFile, QString &languageFile)
 // again, and rewriting an unchanged file is a needless cost on every start.
 void TopLevel::writeSettings()
 {
-    if (!settingsUsable())
-        return;
-    QSettings settings(ProgramNames::settingsOrganisation(), ProgramNames::settingsApplication());
-    const QList<std::pair<QString, QString>> values {
+    SettingsStore::store({
         { ProgramNames::soundKey(),
           m_noSoundAction->isChecked() ? QStringLiteral("off") : QStringLiteral("on") },
         { ProgramNames::gameboardKey(), m_playGround->currentGameboard() },
         { ProgramNames::languageKey(), m_speechPlayer->currentLanguage() },
-    };
-    QList<std::pair<QString, QString>> changed;
-    for (const auto &[key, value] : values) {
-        if (!settings.contains(key) || settings.value(key).toString() != value)
-            changed.append({ key, value });
-    }
-    if (changed.isEmpty() || !settingsLockFree())
-        return;
-    for (const auto &[key, value] : std::as_const(changed))
-        settings.setValue(key, value);
+    });
+}
+
+// Size, place and full-screen state, as the window had them when it last closed.
+bool TopLevel::restoreWindow()
+{
+    const QByteArray geometry = SettingsStore::value(ProgramNames::windowKey()).toByteArray();
+    if (geometry.isEmpty() || !restoreGeometry(geometry))
+        return false;
+    m_fullScreenAction->setChecked(isFullScreen());
+    m_leaveFullScreen->setEnabled(isFullScreen());
+    return true;
+}
+
+// The boards are kept and the window's size, place and state stored when it closes.
+void TopLevel::closeEvent(QCloseEvent *event)
+{
+    m_boardKeeper->writeNow();
+    SettingsStore::store(ProgramNames::windowKey(), saveGeometry());
+    QMainWindow::closeEvent(event);
 }
 
 void TopLevel::selectGameboard(const QString &fileName)

@@ -53,6 +53,11 @@ inline QString pictureFolderKey()
 {
     return QStringLiteral("PictureFolder");
 }
+// The main window's size, place and state (QWidget::saveGeometry), written when it closes.
+inline QString windowKey()
+{
+    return QStringLiteral("Window");
+}
 
 inline QString defaultGameboard()
 {

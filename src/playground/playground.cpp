@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playground.h"
 
+#include "playgroundaccessible.h"
 #include "todraw.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QGraphicsScene>
 #include <QPixmapCache>
@@ -25,10 +27,28 @@ PlayGround::PlayGround(PlayGroundHost *host, QWidget *parent)
     setOptimizationFlag(QGraphicsView::DontSavePainterState, true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    useOwnAccessibleInterface();
+    // Keyboard play: the play area takes the focus, and shows it on the pictures.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Play area"));
     if (QPixmapCache::cacheLimit() < pixmapCacheKb)
         QPixmapCache::setCacheLimit(pixmapCacheKb);
     // A cursor picture belongs to the drawing it was rendered from.
     connect(&m_renderer, &QSvgRenderer::repaintNeeded, this, [this] { m_cursors.clear(); });
+}
+
+// With an assistive tool running, the base class's construction may already have made a
+// plain interface for this widget; it gives way to the one that shows the pictures.
+void PlayGround::useOwnAccessibleInterface()
+{
+    static const bool installed
+        = (QAccessible::installFactory(&PlayGroundAccessible::create), true);
+    Q_UNUSED(installed)
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(this);
+    if (made && !dynamic_cast<PlayGroundAccessible *>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 PlayGround::~PlayGround()

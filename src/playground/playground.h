@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QMap>
 #include <QSet>
+#include <QStringList>
 #include <QUndoGroup>
 
 #include <map>
@@ -66,6 +67,35 @@ public:
     ToDraw *pickedItem() const { return m_pickedItem.get(); }
     double nextZValue() const { return m_nextZValue; }
 
+    // A picture that keyboard play and assistive tools reach: a palette picture (no item), a
+    // placed one, or the one held (held is set; item is null for a palette picture held).
+    struct Target
+    {
+        QString elementId;
+        ToDraw *item = nullptr;
+        bool held = false;
+        bool operator==(const Target &other) const
+        {
+            return elementId == other.elementId && item == other.item && held == other.held;
+        }
+    };
+    // The palette pictures in the theme's order, the placed ones from the bottom up, then the
+    // held one.
+    QList<Target> targets() const;
+    // The keyboard's focus among the targets, or -1.
+    int focusIndex() const;
+    // The picture's name as people read it: its sound name with spaces for underscores.
+    QString pictureName(const QString &elementId) const;
+    // Where a target is shown, in the view's coordinates.
+    QRect viewRect(const Target &target) const;
+
+    // Whether the held picture is drawn on the board (touch and keyboard play), and where.
+    bool showsPreview() const { return m_previewShown; }
+    QRectF previewRect() const;
+
+    // Lets go of what is held, as a gameboard switch does; says whether anything was held.
+    bool letGo();
+
 signals:
     // The items of a gameboard's board changed: a step done, undone or redone, a New, a load.
     void boardChanged(const QString &themeFile);
@@ -73,8 +103,16 @@ signals:
     void boardFirstShown(const QString &themeFile);
 
 protected:
+    bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    void drawForeground(QPainter *painter, const QRectF &rect) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -86,6 +124,7 @@ private:
         ~Board();
     };
 
+    void useOwnAccessibleInterface();
     bool loadDrawing(const QString &themeFile, const QByteArray &drawing);
     bool canShowGameboard(const QString &themeFile) const;
     void showBoard(const QString &themeFile, const Gameboard &gameboard);
@@ -93,10 +132,27 @@ private:
     LoadResult replaceBoard(const SavedGame &game);
     void placeLoadedItems(const SavedGame &game);
 
+    bool holding() const { return m_pickedItem || !m_pickedObject.isNull(); }
     void pickUp(const QPoint &viewPos);
-    void dropNewObject(const QPoint &viewPos);
-    void dropHeldItem(const QPoint &viewPos);
+    void pickUpObject(const PaletteObject &object, const QSize &viewSize);
+    void pickUpItem(ToDraw *item);
+    void dropNewObject(const QPointF &point);
+    void dropHeldItem(const QPointF &point);
+    void putDown(const QPointF &point);
     QCursor cursorFor(const QString &elementId, int width, int height);
+
+    void showPreview(const QPointF &centre);
+    void hidePreview();
+    void updatePreviewArea();
+    QSizeF heldSize() const;
+    void drawFocusFrame(QPainter *painter, const QRectF &sceneRect) const;
+
+    bool keyboardKey(QKeyEvent *event);
+    void keyboardSelect();
+    void moveFocus(int step);
+    void stepHeld(int dx, int dy, bool small);
+    void showKeyboardFocus(bool shown);
+    void notifyAccessibleFocus();
 
     PlayGroundHost *m_host = nullptr;
     GameboardRenderer m_renderer;
@@ -114,6 +170,20 @@ private:
     double m_nextZValue = 1;
     QSet<QString> m_gameboardFiles; // the theme files in the catalogue, as registered
     bool m_quietChanges = false; // while a load pushes its items: one boardChanged at the end
+    QStringList m_paletteOrder; // the palette's element ids in the theme's order
+
+    // The press that picked something up, for a drag: moved beyond the drag distance with the
+    // button held, its release puts the picture down.
+    QPoint m_pressPos;
+    bool m_pressPickedUp = false;
+    bool m_dragging = false;
+    bool m_dropOnRelease = false; // a touch while holding puts down where the finger leaves
+    QString m_doubleClickKeeps; // the palette picture the last press picked up
+    QCursor m_heldCursor; // the held picture at its placed size, also drawn as the preview
+    bool m_previewShown = false;
+    QPointF m_previewCentre; // in scene coordinates
+    Target m_focus;
+    bool m_keyboardFocusShown = false;
     QHash<QString, QCursor> m_cursors; // cursor pictures by element id and size, see cursorFor
     QHash<QString, QByteArray> m_loadedDrawings; // by theme file: the drawing it last loaded
 };

@@ -8,14 +8,23 @@
 #include "playgroundhost.h"
 #include "todraw.h"
 
+#include <QApplication>
 #include <QGraphicsScene>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointingDevice>
 #include <QUndoStack>
 
 namespace {
 
 const int maximumCursorSide = 2048;
+
+// Touch screens send touch events, from which Qt makes mouse events for a view like this one.
+bool isTouch(const QMouseEvent *event)
+{
+    return event->source() != Qt::MouseEventNotSynthesized
+        || event->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
+}
 
 } // namespace
 
@@ -24,29 +33,44 @@ const int maximumCursorSide = 2048;
 // constructor).
 QCursor PlayGround::cursorFor(const QString &elementId, int width, int height)
 {
-    const QString key = QStringLiteral("%1 %2 %3").arg(width).arg(height).arg(elementId);
+    const QString key = QStringLiteral("%1 %2 %3 %4")
+                            .arg(width)
+                            .arg(height)
+                            .arg(devicePixelRatioF())
+                            .arg(elementId);
     auto it = m_cursors.constFind(key);
     if (it != m_cursors.constEnd())
         return it.value();
     if (m_cursors.size() >= 256) // sizes change with the window; keep the cache small
         m_cursors.clear();
+    // Made at the screen's pixel ratio, so that on a scaled screen it is as large as the placed
+    // picture and as sharp.
+    const qreal ratio = devicePixelRatioF();
+    width = qRound(width * ratio);
+    height = qRound(height * ratio);
     // A theme may ask for any scale; a cursor larger than any screen would only fill memory.
     const int longest = qMax(width, height);
     if (longest > maximumCursorSide) {
         width = qMax(1, int(qint64(width) * maximumCursorSide / longest));
         height = qMax(1, int(qint64(height) * maximumCursorSide / longest));
     }
-    const QImage picture
+    QImage picture
         = renderElement(m_renderer, elementId, QSizeF(width, height), QPainter::TextAntialiasing);
+    picture.setDevicePixelRatio(ratio);
     QCursor cursor(QPixmap::fromImage(picture), -1, -1);
     m_cursors.insert(key, cursor);
     return cursor;
 }
 
 // A quick second click on the same spot arrives as a double click; for a child it is just
-// the next click.
+// the next click. Only on the palette picture that the first click just picked up would it
+// drop that picture at once beside the palette, so there it keeps the picture in the hand.
 void PlayGround::mouseDoubleClickEvent(QMouseEvent *event)
 {
+    const QString kept = std::exchange(m_doubleClickKeeps, QString());
+    if (event->button() == Qt::LeftButton && !kept.isNull() && kept == m_pickedObject
+        && m_renderer.boundsOnElement(kept).contains(mapToScene(event->position().toPoint())))
+        return;
     mousePressEvent(event);
 }
 
@@ -57,12 +81,58 @@ void PlayGround::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint viewPos = event->position().toPoint();
+    const bool touch = isTouch(event);
+    showKeyboardFocus(false);
+    m_pressPickedUp = m_dragging = m_dropOnRelease = false;
+    m_doubleClickKeeps = QString();
+    if (holding() && touch) {
+        // A finger puts down where it leaves the screen, after it has shown where.
+        m_dropOnRelease = true;
+        showPreview(mapToScene(viewPos));
+        return;
+    }
     if (m_pickedItem)
-        dropHeldItem(viewPos);
+        dropHeldItem(mapToScene(viewPos));
     else if (!m_pickedObject.isNull())
-        dropNewObject(viewPos);
+        dropNewObject(mapToScene(viewPos));
     else
         pickUp(viewPos);
+    if (!holding())
+        return;
+    m_pressPickedUp = true;
+    m_pressPos = viewPos;
+    if (!m_pickedObject.isNull())
+        m_doubleClickKeeps = m_pickedObject;
+    // A touch screen shows no cursor: the picture is drawn under the finger instead.
+    if (touch) {
+        setCursor(QCursor());
+        showPreview(mapToScene(viewPos));
+    }
+}
+
+void PlayGround::mouseMoveEvent(QMouseEvent *event)
+{
+    QGraphicsView::mouseMoveEvent(event);
+    if (!m_board || !holding() || !(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint viewPos = event->position().toPoint();
+    if (m_pressPickedUp && !m_dragging
+        && (viewPos - m_pressPos).manhattanLength() >= QApplication::startDragDistance())
+        m_dragging = true;
+    if (m_previewShown)
+        showPreview(mapToScene(viewPos));
+}
+
+// The end of a drag puts the picture down exactly as a second click there would.
+void PlayGround::mouseReleaseEvent(QMouseEvent *event)
+{
+    QGraphicsView::mouseReleaseEvent(event);
+    if (!m_board || event->button() != Qt::LeftButton)
+        return;
+    const bool drop = holding() && (m_dragging || m_dropOnRelease);
+    m_pressPickedUp = m_dragging = m_dropOnRelease = false;
+    if (drop)
+        putDown(mapToScene(event->position().toPoint()));
 }
 
 void PlayGround::pickUp(const QPoint &viewPos)
@@ -73,34 +143,53 @@ void PlayGround::pickUp(const QPoint &viewPos)
         const QRectF bounds = m_renderer.boundsOnElement(object.elementId);
         if (!bounds.contains(point))
             continue;
-        const QRect viewRect = mapFromScene(bounds).boundingRect();
-        const int width = qRound(object.scale * viewRect.width());
-        const int height = qRound(viewRect.height() * object.scale);
-        m_host->playSound(object.sound);
-        setCursor(cursorFor(object.elementId, width, height));
-        m_pickedObject = object.elementId;
+        pickUpObject(object, mapFromScene(bounds).boundingRect().size());
         return;
     }
 
     QGraphicsItem *hit = m_board->scene->itemAt(point, QTransform());
     if (!hit || hit->type() != ToDraw::Type)
         return;
-    auto item = static_cast<ToDraw *>(hit);
+    pickUpItem(static_cast<ToDraw *>(hit));
+}
+
+void PlayGround::pickUpObject(const PaletteObject &object, const QSize &viewSize)
+{
+    const int width = qRound(object.scale * viewSize.width());
+    const int height = qRound(viewSize.height() * object.scale);
+    m_host->playSound(object.sound);
+    m_heldCursor = cursorFor(object.elementId, width, height);
+    setCursor(m_heldCursor);
+    m_pickedObject = object.elementId;
+    notifyAccessibleFocus();
+}
+
+void PlayGround::pickUpItem(ToDraw *item)
+{
     const QRect viewRect
         = mapFromScene(item->transform().mapRect(item->unclippedRect())).boundingRect();
-    setCursor(cursorFor(item->elementId(), viewRect.width(), viewRect.height()));
+    m_heldCursor = cursorFor(item->elementId(), viewRect.width(), viewRect.height());
+    setCursor(m_heldCursor);
     m_board->scene->removeItem(item);
     m_pickedItem.reset(item);
     m_host->playSound(m_palette.value(item->elementId()).sound);
+    notifyAccessibleFocus();
 }
 
-void PlayGround::dropNewObject(const QPoint &viewPos)
+void PlayGround::putDown(const QPointF &point)
+{
+    if (m_pickedItem)
+        dropHeldItem(point);
+    else if (!m_pickedObject.isNull())
+        dropNewObject(point);
+}
+
+void PlayGround::dropNewObject(const QPointF &point)
 {
     const double scale = m_palette.value(m_pickedObject).scale;
     const QRectF bounds = m_renderer.boundsOnElement(m_pickedObject);
     const double width = bounds.width() * scale;
     const double height = bounds.height() * scale;
-    const QPointF point = mapToScene(viewPos);
     const QPointF topLeft(point.x() - width * 0.5, point.y() - height * 0.5);
 
     if (backgroundRect().intersects(QRectF(topLeft, QSizeF(width, height)))) {
@@ -115,11 +204,11 @@ void PlayGround::dropNewObject(const QPoint &viewPos)
     }
     setCursor(QCursor());
     m_pickedObject = QString();
+    hidePreview();
 }
 
-void PlayGround::dropHeldItem(const QPoint &viewPos)
+void PlayGround::dropHeldItem(const QPointF &point)
 {
-    const QPointF point = mapToScene(viewPos);
     const QSizeF size = m_pickedItem->transform().mapRect(m_pickedItem->unclippedRect()).size();
     const QPointF topLeft(point.x() - size.width() * 0.5, point.y() - size.height() * 0.5);
 
@@ -133,6 +222,7 @@ void PlayGround::dropHeldItem(const QPoint &viewPos)
         m_board->undoStack->push(new ActionRemove(std::move(m_pickedItem), scene));
     }
     setCursor(QCursor());
+    hidePreview();
 }
 
 // A gameboard switch lets go of whatever is held: a placed item goes back, unchanged, to the
@@ -143,6 +233,15 @@ void PlayGround::cancelPickUp()
     if (m_pickedItem)
         m_board->scene->addItem(m_pickedItem.release());
     m_pickedObject = QString();
+    m_pressPickedUp = m_dragging = m_dropOnRelease = false;
+    hidePreview();
     if (holding)
         setCursor(QCursor());
+}
+
+bool PlayGround::letGo()
+{
+    const bool held = holding();
+    cancelPickUp();
+    return held;
 }

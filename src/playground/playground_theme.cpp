@@ -28,11 +28,14 @@ bool PlayGround::loadGameboard(const QString &themeFile)
         return false;
 
     m_palette.clear();
+    m_paletteOrder.clear();
     for (const PaletteObject &object : gameboard->objects) {
         if (!m_renderer.elementExists(object.elementId)) {
             qDebug().noquote() << object.elementId << "does not exist. Check" << themeFile;
             continue;
         }
+        if (!m_palette.contains(object.elementId))
+            m_paletteOrder.append(object.elementId);
         m_palette.insert(object.elementId, object);
     }
     showBoard(themeFile, *gameboard);
@@ -70,6 +73,7 @@ void PlayGround::showBoard(const QString &themeFile, const Gameboard &gameboard)
     m_board->scene->setSceneRect(QRectF(QPointF(0, 0), m_renderer.defaultSize()));
     setBackgroundBrush(QBrush(gameboard.backgroundColor, Qt::SolidPattern));
     m_gameboardFile = themeFile;
+    m_focus = Target();
     setScene(m_board->scene.get());
     fitGameboardInView();
     m_undoGroup.setActiveStack(m_board->undoStack.get());

@@ -15,6 +15,7 @@ usage: blipbuddy_e2e.py --binary PATH [--artifacts DIR] SCENARIO
 import argparse
 import array
 import ctypes
+import ctypes.util
 import json
 import os
 import re
@@ -247,7 +248,7 @@ def _die_with_parent():
 
 class Session:
     def __init__(self, binary, scenario, artifacts, screen=TEST_SCREEN, sound=False, settings=None,
-                 desktop=None):
+                 desktop=None, window_manager=False, env=None):
         self.binary = os.path.abspath(binary)
         self.scenario, self.artifacts, self.screen = scenario, artifacts, screen
         self.procs = []
@@ -276,12 +277,15 @@ class Session:
                         # none autospawned
                         PULSE_SERVER="unix:" + os.path.join(self.runtime, "pulse", "native"),
                         PULSE_CLIENTCONFIG=os.path.join(self.dir, "pulse-client.conf"))
+        self.env.update(env or {})
         with open(self.env["PULSE_CLIENTCONFIG"], "w") as f:
             f.write("autospawn = no\n")
         try:
             pics = os.path.join(os.path.dirname(self.binary), "pics")
             self.boards = {f: Board(pics, f) for f in sorted(os.listdir(pics)) if f.endswith(".theme")}
             self._start_x()
+            if window_manager:
+                self._start_window_manager()
             if sound:
                 self._start_pulse()
             if desktop:
@@ -320,6 +324,14 @@ class Session:
         os.close(r)
         self.env["DISPLAY"] = ":" + text.decode().strip()
         log(f"Xvfb on display {self.env['DISPLAY']}, screen {self.screen[0]}x{self.screen[1]}")
+
+    def _start_window_manager(self):
+        """Full screen needs a window manager to honour it."""
+        self._spawn(["openbox", "--sm-disable"], "openbox.log")
+        wait_for(lambda: b"_NET_SUPPORTING_WM_CHECK(WINDOW)" in
+                 self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False).stdout, 20,
+                 "openbox to manage the screen", lambda: self.read_log("openbox.log"))
+        log("openbox manages the screen")
 
     def _start_pulse(self):
         self.pulse = self._spawn(["pulseaudio", "--daemonize=no", "-n", "--exit-idle-time=-1",
@@ -461,7 +473,7 @@ class Session:
 
     def menu(self, index, mnemonic):
         """Opens the menu bar's menu at index with the keyboard (Alt, arrows) and picks the entry
-        with that mnemonic. ("&Game" and "&Game Board" share Alt+G, so the arrows are used.)"""
+        with that mnemonic. (The arrows reach every menu, whatever its mnemonic.)"""
         before = set(self.visible_windows())
         self.key("alt", *(["Right"] * index), "Down")
         popup = wait_for(lambda: (set(self.visible_windows()) - before or {None}).pop(), 10,
@@ -1131,6 +1143,212 @@ def scenario_picture(s):
           f"{changed} pixels they changed on screen, {nearer} are nearer the pictures than the empty board")
 
 
+def cursor_image(env):
+    """The X server's current cursor: (width, height, opaque bounding box (x0, y0, x1, y1) or
+    None), read through XFixes as any screen recorder would see it."""
+    class CursorImage(ctypes.Structure):
+        _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short), ("width", ctypes.c_ushort),
+                    ("height", ctypes.c_ushort), ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort),
+                    ("cursor_serial", ctypes.c_ulong), ("pixels", ctypes.POINTER(ctypes.c_ulong)),
+                    ("atom", ctypes.c_ulong), ("name", ctypes.c_char_p)]
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+    xfixes = ctypes.CDLL(ctypes.util.find_library("Xfixes"))
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(CursorImage)
+    xfixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(env["DISPLAY"].encode())
+    if not display:
+        raise Failure("cannot open the X display for XFixes")
+    try:
+        image = xfixes.XFixesGetCursorImage(display).contents
+        w, h = image.width, image.height
+        opaque = [(i % w, i // w) for i in range(w * h) if (image.pixels[i] >> 24) & 0xFF > 128]
+    finally:
+        x11.XCloseDisplay(display)
+    if not opaque:
+        return w, h, None
+    xs, ys = [p[0] for p in opaque], [p[1] for p in opaque]
+    return w, h, (min(xs), min(ys), max(xs), max(ys))
+
+
+def opaque_box(before, after, region):
+    """The box of pixels a placed picture changed clearly (more than 128 in a channel), so that
+    the faint edges of both pictures count alike."""
+    x, y, w, h = region
+    xs, ys = [], []
+    for row in range(y, y + h):
+        for col in range(x, x + w):
+            a, b = before.pixel(col, row), after.pixel(col, row)
+            if max(abs(a[k] - b[k]) for k in range(3)) > 128:
+                xs.append(col)
+                ys.append(row)
+    return (min(xs), min(ys), max(xs), max(ys)) if xs else None
+
+
+def centre_of(box):
+    return ((box[0] + box[2]) / 2, (box[1] + box[3]) / 2)
+
+
+def near(a, b, slack):
+    return abs(a[0] - b[0]) <= slack and abs(a[1] - b[1]) <= slack
+
+
+def scenario_play(s):
+    """Ways of playing besides click-click, with real input: a press-move-release with xdotool
+    places a picture at the release point; a double click on a palette picture keeps it in the
+    hand; Tab, Return and the arrow keys place one without the mouse; Esc lets go of what is
+    held; F11 shows full screen (under a window manager) and Esc leaves it."""
+    garden = s.boards["default_theme.theme"]
+    s.start_app()
+    s0, win, play, m = s.wait_board(garden)
+    area = m.rect(garden.background)
+    away = (s.screen[0] - 1, s.screen[1] - 1)
+
+    start, end = s.palette_point(m, garden, "sun"), m.point(400, 400)
+    s.run(["xdotool", "mousemove", str(start[0]), str(start[1]), "mousedown", "1"])
+    for i in range(1, 6):
+        s.run(["xdotool", "mousemove", str(start[0] + (end[0] - start[0]) * i // 5),
+               str(start[1] + (end[1] - start[1]) * i // 5)])
+    s.run(["xdotool", "mouseup", "1"])
+    s.last_click = (end, time.monotonic())
+    s.run(["xdotool", "mousemove", *map(str, away)])
+    s1 = s.wait_change(s0, area, "the sun dragged onto the board")
+    box = diff_box(s0, s1, area)
+    check(near(centre_of(box), end, 6), f"a press-move-release puts the sun down at the release "
+          f"point {end}: it shows in {box}")
+    s.click(m.point(1100, 900))
+    time.sleep(0.3)
+    check(diff_box(s1, s.settle(), play) is None, "after the drag nothing is held: a click on the "
+          "board places nothing")
+
+    s.run(["xdotool", "mousemove", *map(str, s.palette_point(m, garden, "apple")),
+           "click", "--repeat", "2", "--delay", "60", "1"])
+    time.sleep(0.7)
+    check(diff_box(s1, s.settle(), play) is None,
+          "a double click on the apple in the palette drops nothing beside it")
+    s.click(m.point(800, 700))
+    s2 = s.wait_change(s1, area, "the apple put down after the double click")
+    check(near(centre_of(diff_box(s1, s2, area)), m.point(800, 700), 8),
+          "the double click kept the apple in the hand: the next click put it down there")
+
+    # Keys: Tab to the first palette picture (the sun), Return, two steps right, Return. The
+    # steps are a twentieth of the background area's longer side.
+    s.run(["xdotool", "mousemove", *map(str, away)])
+    s.key("Tab", "Return", "Right", "Right", "Return")
+    s3 = s.wait_change(s2, area, "the sun placed with the keys")
+    bx, by, bw, bh = garden.background
+    step = max(bw, bh) / 20
+    target = m.point(bx + bw / 2 + 2 * step, by + bh / 2)
+    box = diff_box(s2, s3, area)
+    check(near(centre_of(box), target, 8),
+          f"Tab, Return, Right, Right, Return put the sun down at {target}: it shows in {box}")
+
+    s.click(s.palette_point(m, garden, "cat"))
+    s.key("Escape")
+    s.click(m.point(300, 300))
+    time.sleep(0.3)
+    check(diff_box(s3, s.settle(), area) is None, "Esc let go of the cat: the next click placed nothing")
+
+    normal = s.geometry(s.main)
+    s.key("F11")
+    wait_for(lambda: s.geometry(s.main)[2:] == s.screen, 10, "F11 to show the window full screen")
+    log("ok: F11 shows the window full screen")
+    # The window remembers itself: Ctrl+Q in full screen, and the next start is full screen.
+    s.key("ctrl+q")
+    wait_for(lambda: s.app.poll() is not None, 15, "Ctrl+Q to end the program")
+    check(s.app.returncode == 0 and "Window" in settings_of(s),
+          "Ctrl+Q ends the program, which stores its window under Window")
+    s.start_app()
+    wait_for(lambda: s.geometry(s.main)[2:] == s.screen, 10, "the new start to come back full screen")
+    log("ok: the next start shows the window full screen again")
+    s.key("Escape")
+    wait_for(lambda: s.geometry(s.main)[2:] == normal[2:], 10,
+             f"Esc to leave full screen for the size before, {normal[2]}x{normal[3]}")
+    log("ok: Esc leaves full screen, back at the window's size from before")
+
+
+def scenario_scale(s):
+    """At QT_SCALE_FACTOR=2 the cursor picture is as large on screen as the picture put down."""
+    garden = s.boards["default_theme.theme"]
+    s.start_app()
+    s0, win, play, m = s.wait_board(garden)
+    area = m.rect(garden.background)
+    s.run(["xdotool", "mousemove", *map(str, s.palette_point(m, garden, "apple"))])
+    arrow = wait_for(lambda: cursor_image(s.env), 10, "the cursor over the palette")
+    s.click(s.palette_point(m, garden, "apple"))
+    cursor = wait_for(lambda: (lambda c: c if c != arrow and c[2] else None)(cursor_image(s.env)),
+                      10, "the cursor to become the apple")
+    cw, ch = cursor[2][2] - cursor[2][0] + 1, cursor[2][3] - cursor[2][1] + 1
+    s.click(m.point(600, 500))
+    s.run(["xdotool", "mousemove", str(s.screen[0] - 1), str(s.screen[1] - 1)])
+    s1 = s.wait_change(s0, area, "the apple on the board")
+    box = opaque_box(s0, s1, area)
+    pw, ph = box[2] - box[0] + 1, box[3] - box[1] + 1
+    check(abs(cw - pw) <= 2 and abs(ch - ph) <= 2, f"the cursor's apple ({cw} x {ch} opaque pixels "
+          f"of a {cursor[0]} x {cursor[1]} cursor) is as large as the placed apple ({pw} x {ph})")
+
+
+def atspi_python():
+    """A Python that can import pyatspi (Debian's, when this script runs under another)."""
+    for candidate in (sys.executable, "/usr/bin/python3"):
+        if candidate and subprocess.run([candidate, "-c", "import pyatspi"],
+                                        stderr=subprocess.DEVNULL).returncode == 0:
+            return candidate
+    raise Failure("no Python with pyatspi (python3-pyatspi, see tools/debian-packages.txt)")
+
+
+def scenario_access(s):
+    """Through AT-SPI, as a screen reader sees it: the play area is a canvas whose children are
+    the palette pictures, named and placed where they show; Tab moves the accessible focus to
+    the first of them, Return picks it up (the held picture has the focus), Return again puts it
+    down and it is a child of its own."""
+    garden = s.boards["default_theme.theme"]
+    python = atspi_python()
+    bus = os.path.join(s.dir, "session-bus")
+    s.env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + bus
+    s._spawn(["dbus-daemon", "--session", "--nofork", "--address=unix:path=" + bus], "dbus.log")
+    wait_for(lambda: os.path.exists(bus), 10, "the session bus", lambda: s.read_log("dbus.log"))
+    s._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "atspi.log")
+    s.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    s.start_app()
+    s0, win, play, m = s.wait_board(garden)
+    probe = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_probe.py")
+
+    def tree():
+        import json
+        out = json.loads(s.run([python, probe]).stdout.decode())
+        if "error" in out:
+            raise Failure(out["error"] + ":\n" + s.read_log("atspi.log"))
+        return out
+
+    t = tree()
+    objects = len(re.findall(r"<object\b", open(os.path.join(os.path.dirname(s.binary), "pics",
+                                                              garden.theme_file)).read()))
+    check(t["name"] == "Play area" and len(t["children"]) == objects,
+          f"the play area is a canvas named {t['name']!r} with {len(t['children'])} children, one "
+          f"per palette picture ({objects})")
+    sun = t["children"][0]
+    x, y, w, h = m.rect(garden.palette["sun"])
+    check(sun["name"] == "Sun" and sun["role"] == "image"
+          and all(abs(a - b) <= 3 for a, b in zip(sun["extents"], (x, y, w, h))),
+          f"its first child is the image 'Sun' at {sun['extents']}, where the sun shows ({x}, {y}, {w}, {h})")
+    s.key("Tab")
+    wait_for(lambda: [c["name"] for c in tree()["children"] if c["focused"]] == ["Sun"], 10,
+             "Tab to give the sun the accessible focus")
+    log("ok: Tab gives the sun the accessible focus")
+    s.key("Return")
+    held = wait_for(lambda: [c for c in tree()["children"] if c["focused"]
+                             and c["description"] == "Held"], 10, "the held sun to have the focus")
+    check(held[0]["name"] == "Sun", "Return picks the sun up: the held sun is a child with the focus")
+    s.key("Return")
+    placed = wait_for(lambda: (lambda c: c if len(c) == objects + 1 else None)(tree()["children"]),
+                      10, "the placed sun as a child")
+    check(placed[-1]["name"] == "Sun" and placed[-1]["description"] == "On the board",
+          "Return puts it down: the placed sun is a child of the play area")
+
+
 def scenario_screenshots(s, out, boards_and_pictures):
     """README pictures: each gameboard with a few pictures at the default window size, and the
     Garden also in full screen. Each board gets a fresh start with the settings naming it, so no
@@ -1188,8 +1406,11 @@ SCENARIOS = {
     "soundserver": dict(run=scenario_soundserver, sound=True,
                         settings={"Language": "english.soundtheme", "Sound": "on"}),
     "picture": dict(run=scenario_picture),
-    "keep": dict(run=scenario_keep),
+    "keep": dict(run=scenario_keep, window_manager=True),
     "twogames": dict(run=scenario_two_games),
+    "play": dict(run=scenario_play, window_manager=True),
+    "scale": dict(run=scenario_scale, env={"QT_SCALE_FACTOR": "2"}),
+    "access": dict(run=scenario_access),
 }
 
 README_PICTURES = [
@@ -1233,7 +1454,8 @@ def main():
     parser.add_argument("--out", help="screenshots: the folder for the README pictures")
     parser.add_argument("scenario", choices=sorted(SCENARIOS) + ["screenshots"])
     args = parser.parse_args()
-    for tool in ("Xvfb", "xdotool", "xwininfo", "import", "pulseaudio", "pactl", "parecord", "sox"):
+    for tool in ("Xvfb", "xdotool", "xwininfo", "xprop", "import", "pulseaudio", "pactl", "parecord",
+                 "sox", "openbox"):
         if not shutil.which(tool):
             print(f"FAIL: {tool} is missing (see tools/debian-packages.txt)")
             return 1
@@ -1246,7 +1468,8 @@ def main():
         scenario = SCENARIOS[args.scenario]
     session = Session(args.binary, args.scenario, args.artifacts, screen=scenario.get("screen", TEST_SCREEN),
                       sound=scenario.get("sound", False), settings=scenario.get("settings"),
-                      desktop=scenario.get("desktop"))
+                      desktop=scenario.get("desktop"),
+                      window_manager=scenario.get("window_manager", False), env=scenario.get("env"))
     failed = True
     try:
         scenario["run"](session)

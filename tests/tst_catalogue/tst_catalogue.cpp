@@ -13,6 +13,7 @@
 #include <QMediaPlayer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QSettings>
 #include <QTest>
 #include <QUrl>
@@ -54,7 +55,7 @@ void writeSoundTheme(const QString &fileName, const QString &name, const QString
 
 QMenu *gameboardMenu(TopLevel &window)
 {
-    return menuTitled(window, QStringLiteral("&Game Board"));
+    return menuTitled(window, QStringLiteral("Game &Board"));
 }
 
 QMenu *speechMenu(TopLevel &window)
@@ -75,6 +76,22 @@ QStringList textsOf(const QList<QAction *> &actions)
     QStringList result;
     for (QAction *action : actions)
         result.append(action->text());
+    return result;
+}
+
+// A menu text as shown, without its mnemonic: language entries get one of their own.
+QString shownText(QString text)
+{
+    text.replace(QLatin1String("&&"), QString(QChar(0xfffe)));
+    text.remove(QLatin1Char('&'));
+    return text.replace(QChar(0xfffe), QLatin1Char('&'));
+}
+
+QStringList shownTextsOf(const QStringList &texts)
+{
+    QStringList result;
+    for (const QString &text : texts)
+        result.append(shownText(text));
     return result;
 }
 
@@ -375,10 +392,53 @@ private slots:
         QStringList expectedTexts;
         for (const QString &file : expected)
             expectedTexts.append(names.at(files.indexOf(file)));
-        QCOMPARE(textsOf(languages), expectedTexts);
+        QCOMPARE(shownTextsOf(textsOf(languages)), shownTextsOf(expectedTexts));
+        // Each entry, and No Sound, can be reached by a letter of its own.
+        QSet<QString> mnemonics;
+        for (QAction *action : speech)
+            mnemonics.insert(QKeySequence::mnemonic(action->text()).toString());
+        QVERIFY(!mnemonics.contains(QString()));
+        QCOMPARE(mnemonics.size(), speech.size());
         for (QAction *action : speech)
             QVERIFY(!action->isSeparator());
         QCOMPARE(catcher.texts(), QStringList());
+    }
+
+    // A language entry without a mnemonic gets the first letter of its name that No Sound and
+    // the entries before it do not use; a name's own mnemonic is kept.
+    void languageMnemonics_data()
+    {
+        QTest::addColumn<QStringList>("names"); // in file order: a, b, c
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("first letters")
+            << QStringList { u"Deutsch"_s, u"English"_s, u"Italiano"_s }
+            << QStringList { u"&Deutsch"_s, u"&English"_s, u"&Italiano"_s };
+        QTest::newRow("the same first letter")
+            << QStringList { u"English"_s, u"Español"_s, u"Esperanto"_s }
+            << QStringList { u"&English"_s, u"E&spañol"_s, u"Es&peranto"_s };
+        QTest::newRow("N is No Sound's")
+            << QStringList { u"Nederlands"_s, u"Norsk"_s, u"Dansk"_s }
+            << QStringList { u"N&ederlands"_s, u"N&orsk"_s, u"&Dansk"_s };
+        QTest::newRow("own mnemonic kept")
+            << QStringList { u"Fr&ançais"_s, u"Français"_s, u"Suomi"_s }
+            << QStringList { u"Fr&ançais"_s, u"&Français"_s, u"&Suomi"_s };
+        QTest::newRow("a literal ampersand") << QStringList { u"&&Co"_s, u"Ab"_s, u"Ba"_s }
+                                             << QStringList { u"&&&Co"_s, u"&Ab"_s, u"&Ba"_s };
+        QTest::newRow("no letter left") << QStringList { u"Ab"_s, u"Ba"_s, u"ab"_s }
+                                        << QStringList { u"&Ab"_s, u"&Ba"_s, u"ab"_s };
+    }
+
+    void languageMnemonics()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, texts);
+        writeFixtureGameboard(QStringLiteral("default_theme.theme"), QStringLiteral("&Garden"));
+        const QStringList files = { u"a.soundtheme"_s, u"b.soundtheme"_s, u"c.soundtheme"_s };
+        for (int i = 0; i < files.size(); ++i)
+            writeSoundTheme(files.at(i), names.at(i), names.at(i) + QStringLiteral("/red.wav"));
+        ModalCatcher catcher;
+        TopLevel window;
+        QCOMPARE(textsOf(languageEntries(window)), texts);
     }
 
     // An entry is enabled exactly when the sounds folder holds a sub-folder named like it.
@@ -425,7 +485,7 @@ private slots:
         TopLevel window;
         const QList<QAction *> languages = languageEntries(window);
         QCOMPARE(languages.size(), 1);
-        QCOMPARE(languages.first()->text(), name);
+        QCOMPARE(shownText(languages.first()->text()), shownText(name));
         QCOMPARE(languages.first()->isEnabled(), enabled);
         QVERIFY(speechMenu(window)->actions().first()->isEnabled()); // "&No Sound"
     }

@@ -9,14 +9,19 @@
 #include "toplevel.h"
 #include "windowfixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QMediaPlayer>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPointingDevice>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
 
@@ -115,6 +120,59 @@ struct Game
         return TestSupport::gameboardAction(window.get(), themeFile);
     }
 
+    // A press, a move in steps with the button held, and a release at the end.
+    void drag(const QPointF &from, const QPointF &to, QPointingDevice *touch = nullptr)
+    {
+        QWidget *viewport = playGround->viewport();
+        const QPoint start = viewPoint(from);
+        const QPoint end = viewPoint(to);
+        if (touch)
+            QTest::touchEvent(viewport, touch).press(0, start, viewport);
+        else
+            QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, start);
+        for (int step = 1; step <= 4; ++step) {
+            const QPoint at = start + (end - start) * step / 4;
+            if (touch)
+                QTest::touchEvent(viewport, touch).move(0, at, viewport);
+            else
+                QTest::mouseMove(viewport, at);
+        }
+        if (touch)
+            QTest::touchEvent(viewport, touch).release(0, end, viewport);
+        else
+            QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, end);
+    }
+
+    void tap(QPointingDevice *touch, const QPointF &scenePoint)
+    {
+        QWidget *viewport = playGround->viewport();
+        QTest::touchEvent(viewport, touch).press(0, viewPoint(scenePoint), viewport);
+        QTest::touchEvent(viewport, touch).release(0, viewPoint(scenePoint), viewport);
+    }
+
+    // The second press of a double click, as the window system gives it to a widget.
+    void doubleClickSecondPress(const QPointF &scenePoint)
+    {
+        QWidget *viewport = playGround->viewport();
+        const QPoint at = viewPoint(scenePoint);
+        QMouseEvent press(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &press);
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    }
+
+    ToDraw *topItem() const
+    {
+        const QList<ToDraw *> all = items();
+        return all.isEmpty() ? nullptr : all.first();
+    }
+
     QCursor cursor() const { return playGround->cursor(); }
     bool holdsNothing() const
     {
@@ -140,7 +198,13 @@ class TestInteraction : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { isolateSettings(); }
+    void initTestCase()
+    {
+        isolateSettings();
+        m_touch.reset(QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen));
+    }
+
+    void cleanupTestCase() { m_touch.reset(); }
 
     void init()
     {
@@ -938,6 +1002,441 @@ private slots:
         const QSize size = game.cursor().pixmap().size();
         QCOMPARE(size, QSize(2048, 2048));
     }
+
+    // A press on a picture, a move beyond the drag distance with the button held, and the
+    // release put it down at the release point as a second click there would: one undo step.
+    void dragPutsDown_data()
+    {
+        QTest::addColumn<bool>("fromBoard");
+        QTest::addColumn<QPointF>("to");
+        QTest::addColumn<QString>("command"); // empty: none
+        QTest::newRow("palette to the board") << false << QPointF(100, 100) << "add";
+        QTest::newRow("palette off the area") << false << QPointF(350, 260) << "";
+        QTest::newRow("placed to another place") << true << QPointF(200, 180) << "move";
+        QTest::newRow("placed off the area") << true << QPointF(350, 260) << "remove";
+    }
+
+    void dragPutsDown()
+    {
+        QFETCH(bool, fromBoard);
+        QFETCH(QPointF, to);
+        QFETCH(QString, command);
+        Game game;
+        ToDraw *placed = fromBoard ? game.place(QStringLiteral("ring"), QPointF(60, 60)) : nullptr;
+        ToDraw *other = game.place(QStringLiteral("blue"), QPointF(150, 150));
+        const QPointF from = fromBoard ? QPointF(30, 60) : QPointF(300, 100); // the ring's band
+        const int commands = game.playGround->undoStack()->count();
+        const int z = game.playGround->nextZValue();
+
+        // The name is spoken at the press, before anything is put down.
+        game.player->setSource(QUrl());
+        QTest::mousePress(game.playGround->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          game.viewPoint(from));
+        QCOMPARE(game.player->source(), QUrl::fromLocalFile(soundFile(QStringLiteral("Ring"))));
+        QTest::mouseRelease(game.playGround->viewport(), Qt::LeftButton, Qt::NoModifier,
+                            game.viewPoint(from));
+        game.playGround->letGo();
+
+        game.drag(from, to);
+        QVERIFY(game.holdsNothing());
+        QCOMPARE(game.playGround->undoStack()->count(), commands + (command.isEmpty() ? 0 : 1));
+        const QUndoCommand *last = game.playGround->undoStack()->command(commands);
+        if (command == QLatin1String("add")) {
+            QVERIFY(dynamic_cast<const ActionAdd *>(last));
+            QCOMPARE(game.topItem()->pos(), to - QPointF(40, 40)); // 80 x 80 placed
+            QCOMPARE(game.topItem()->zValue(), double(z));
+        } else if (command == QLatin1String("move")) {
+            QVERIFY(dynamic_cast<const ActionMove *>(last));
+            QCOMPARE(placed->pos(), to - QPointF(40, 40));
+            QVERIFY(placed->zValue() > other->zValue());
+        } else if (command == QLatin1String("remove")) {
+            QVERIFY(dynamic_cast<const ActionRemove *>(last));
+            QVERIFY(!placed->scene());
+        }
+        QCOMPARE(game.items().size(),
+                 1 + (fromBoard ? 1 : 0) + (command == u"add"_s ? 1 : 0)
+                     - (command == u"remove"_s ? 1 : 0));
+        if (command.isEmpty())
+            return;
+        game.playGround->undoGroup()->undo();
+        QCOMPARE(game.playGround->undoStack()->index(), commands);
+    }
+
+    // A press and release without a move beyond the drag distance keeps click-click play.
+    void shortMoveKeepsHolding_data()
+    {
+        QTest::addColumn<bool>("fromBoard");
+        QTest::newRow("palette") << false;
+        QTest::newRow("placed") << true;
+    }
+
+    void shortMoveKeepsHolding()
+    {
+        QFETCH(bool, fromBoard);
+        Game game;
+        ToDraw *placed = fromBoard ? game.place(QStringLiteral("red"), QPointF(100, 100)) : nullptr;
+        const QPointF from = fromBoard ? QPointF(100, 100) : QPointF(300, 40);
+        const int commands = game.playGround->undoStack()->count();
+        const double below = (QApplication::startDragDistance() - 1) / 2.0; // 2 pixels a unit
+        game.drag(from, from + QPointF(below, 0));
+        QCOMPARE(game.playGround->pickedItem(), placed);
+        QCOMPARE(game.playGround->pickedObject(), fromBoard ? QString() : QStringLiteral("red"));
+        QCOMPARE(game.cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(game.playGround->undoStack()->count(), commands);
+        // The next click puts it down there, as always.
+        game.click(QPointF(200, 200));
+        QVERIFY(game.holdsNothing());
+        QCOMPARE(game.topItem()->pos(), QPointF(180, 180));
+        QCOMPARE(game.playGround->undoStack()->count(), commands + 1);
+    }
+
+    // A click-click drop happens at the press; moving before the release changes nothing.
+    void dragAfterClickDropsAtPress()
+    {
+        Game game;
+        game.click(QPointF(300, 40));
+        game.drag(QPointF(100, 100), QPointF(200, 200));
+        QVERIFY(game.holdsNothing());
+        QCOMPARE(game.items().size(), 1);
+        QCOMPARE(game.topItem()->pos(), QPointF(80, 80));
+        QCOMPARE(game.playGround->undoStack()->count(), 1);
+    }
+
+    // The second press of a double click on the palette picture the first press picked up
+    // keeps it in the hand; elsewhere it is the next click.
+    void doubleClickOnPalette_data()
+    {
+        QTest::addColumn<QPointF>("second");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("on the picture just picked up") << QPointF(302, 41) << true;
+        QTest::newRow("on another palette picture") << QPointF(360, 40) << false;
+        QTest::newRow("on the board") << QPointF(100, 100) << false;
+    }
+
+    void doubleClickOnPalette()
+    {
+        QFETCH(QPointF, second);
+        QFETCH(bool, kept);
+        Game game;
+        game.click(QPointF(300, 40));
+        game.doubleClickSecondPress(second);
+        QCOMPARE(game.playGround->pickedObject(), kept ? QStringLiteral("red") : QString());
+        QCOMPARE(game.items().size(), second == QPointF(100, 100) ? 1 : 0);
+        QCOMPARE(game.playGround->undoStack()->count(), game.items().size());
+        if (!kept)
+            return;
+        QCOMPARE(game.cursor().shape(), Qt::BitmapCursor);
+        game.click(QPointF(100, 100));
+        QCOMPARE(game.items().size(), 1);
+        // Only once: a third quick press on the palette is a click again.
+        game.click(QPointF(300, 40));
+        game.doubleClickSecondPress(QPointF(300, 40));
+        game.doubleClickSecondPress(QPointF(300, 40));
+        QVERIFY(game.holdsNothing());
+    }
+
+    // Esc lets go of what is held exactly as a gameboard switch does.
+    void escapeLetsGo_data()
+    {
+        QTest::addColumn<bool>("fromBoard");
+        QTest::addColumn<bool>("duringDrag");
+        QTest::newRow("palette picture") << false << false;
+        QTest::newRow("placed picture") << true << false;
+        QTest::newRow("placed picture, in a drag") << true << true;
+    }
+
+    void escapeLetsGo()
+    {
+        QFETCH(bool, fromBoard);
+        QFETCH(bool, duringDrag);
+        Game game;
+        ToDraw *red = game.place(QStringLiteral("red"), QPointF(100, 100));
+        const QPointF from = fromBoard ? QPointF(100, 100) : QPointF(360, 40);
+        QWidget *viewport = game.playGround->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, game.viewPoint(from));
+        if (duringDrag)
+            QTest::mouseMove(viewport, game.viewPoint(QPointF(150, 150)));
+        else
+            QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, game.viewPoint(from));
+        QVERIFY(game.playGround->pickedItem() || !game.playGround->pickedObject().isNull());
+        QTest::keyClick(game.playGround, Qt::Key_Escape);
+        QVERIFY(game.holdsNothing());
+        QCOMPARE(red->scene(), game.playGround->scene());
+        QCOMPARE(red->pos(), QPointF(80, 80));
+        QCOMPARE(game.playGround->undoStack()->count(), 1);
+        if (duringDrag)
+            QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier,
+                                game.viewPoint(QPointF(150, 150)));
+        QCOMPARE(game.playGround->undoStack()->count(), 1);
+        QCOMPARE(game.items(), QList<ToDraw *> { red });
+    }
+
+    // On a touch screen the held picture is drawn under the finger at its placed size, and
+    // taps and drags place, move and take off, one undo step each.
+    void touchPlay()
+    {
+        Game game;
+        QPointingDevice *touch = m_touch.get();
+        game.tap(touch, QPointF(300, 100)); // ring, 80 x 80 placed
+        QCOMPARE(game.playGround->pickedObject(), QStringLiteral("ring"));
+        QVERIFY(game.playGround->showsPreview());
+        QCOMPARE(game.playGround->previewRect(), QRectF(260, 60, 80, 80));
+        QCOMPARE(game.cursor().shape(), Qt::ArrowCursor);
+
+        // The finger shows where before it lets go: put down where it leaves.
+        game.drag(QPointF(120, 120), QPointF(100, 110), touch);
+        QCOMPARE(game.items().size(), 1);
+        ToDraw *ring = game.topItem();
+        QCOMPARE(ring->pos(), QPointF(60, 70));
+        QVERIFY(!game.playGround->showsPreview());
+        QCOMPARE(game.playGround->undoStack()->count(), 1);
+
+        game.drag(QPointF(65, 110), QPointF(200, 150), touch); // from the band
+        QVERIFY(game.holdsNothing());
+        QCOMPARE(ring->pos(), QPointF(160, 110));
+        QCOMPARE(game.playGround->undoStack()->count(), 2);
+        QVERIFY(dynamic_cast<const ActionMove *>(game.playGround->undoStack()->command(1)));
+
+        game.tap(touch, QPointF(165, 150));
+        QCOMPARE(game.playGround->pickedItem(), ring);
+        QCOMPARE(game.playGround->previewRect(), QRectF(125, 110, 80, 80));
+        game.tap(touch, QPointF(350, 260));
+        QVERIFY(game.holdsNothing());
+        QVERIFY(!ring->scene());
+        QCOMPARE(game.playGround->undoStack()->count(), 3);
+        QVERIFY(dynamic_cast<const ActionRemove *>(game.playGround->undoStack()->command(2)));
+    }
+
+    // The preview is shown on screen only: not in a saved game, the picture, or the history.
+    void previewStaysOffTheBoard()
+    {
+        Game game;
+        QPointingDevice *touch = m_touch.get();
+        ToDraw *blue = game.place(QStringLiteral("blue"), QPointF(200, 200));
+        QTemporaryDir dir;
+        const QString without = dir.filePath(QStringLiteral("without.stickface"));
+        QVERIFY(game.playGround->saveBoard(without));
+        const QImage picture = game.playGround->getPicture().toImage();
+        const QImage screen = game.playGround->grab().toImage();
+
+        game.tap(touch, QPointF(300, 40));
+        QTest::touchEvent(game.playGround->viewport(), touch)
+            .press(0, game.viewPoint(QPointF(120, 120)), game.playGround->viewport());
+        QCOMPARE(game.playGround->previewRect(), QRectF(100, 100, 40, 40));
+        // The preview is on screen where the finger is ...
+        const QImage held = game.playGround->grab().toImage();
+        const QPoint middle = game.viewPoint(QPointF(120, 120));
+        QCOMPARE(held.pixelColor(middle), QColor(Qt::red));
+        QVERIFY(screen.pixelColor(middle) != QColor(Qt::red));
+        // ... and nowhere else.
+        const QString with = dir.filePath(QStringLiteral("with.stickface"));
+        QVERIFY(game.playGround->saveBoard(with));
+        const auto contents = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QCOMPARE(contents(with), contents(without));
+        QCOMPARE(game.playGround->getPicture().toImage(), picture);
+        QCOMPARE(game.playGround->undoStack()->count(), 1);
+        QCOMPARE(game.items(), QList<ToDraw *> { blue });
+        QTest::touchEvent(game.playGround->viewport(), touch)
+            .release(0, game.viewPoint(QPointF(120, 120)), game.playGround->viewport());
+        QCOMPARE(game.items().size(), 2);
+        QCOMPARE(game.playGround->undoStack()->count(), 2);
+    }
+
+    // A whole session without a mouse: place, move and take off with the keys, one undo step
+    // each; Undo and Redo, a board switch through the menu, and a save with the keyboard.
+    void keyboardSession()
+    {
+        ModalCatcher catcher;
+        Game game;
+        QVERIFY(QTest::qWaitForWindowActive(game.window.get()));
+        QCOMPARE(QApplication::focusWidget(), game.playGround);
+        QUndoStack *stack = game.playGround->undoStack();
+        const QPoint frame = game.viewPoint(QPointF(280, 40)) - QPoint(3, 0); // left of red
+        QVERIFY(game.playGround->grab().toImage().pixelColor(frame) != QColor(255, 221, 0));
+
+        game.key(Qt::Key_Tab); // the first palette picture, red, gets a visible frame
+        QCOMPARE(game.playGround->focusIndex(), 0);
+        QCOMPARE(game.playGround->grab().toImage().pixelColor(frame), QColor(255, 221, 0));
+        game.player->setSource(QUrl());
+        game.key(Qt::Key_Return);
+        QCOMPARE(game.playGround->pickedObject(), QStringLiteral("red"));
+        QCOMPARE(game.player->source(), QUrl::fromLocalFile(soundFile(QStringLiteral("Red"))));
+        QCOMPARE(game.playGround->previewRect(), QRectF(120, 100, 40, 40)); // area's middle
+        // Steps of a twentieth of the area's longer side (240), a hundredth with Shift.
+        game.key(Qt::Key_Right, Qt::NoModifier, 2);
+        game.key(Qt::Key_Down, Qt::ShiftModifier);
+        game.key(Qt::Key_Return);
+        QVERIFY(game.holdsNothing());
+        ToDraw *red = game.topItem();
+        QVERIFY(red);
+        QCOMPARE(red->pos(), QPointF(144, 102.4));
+        QCOMPARE(stack->count(), 1);
+
+        // The placed picture comes after the seven palette pictures.
+        game.key(Qt::Key_Tab, Qt::NoModifier, 7);
+        QCOMPARE(game.playGround->focusIndex(), 7);
+        game.key(Qt::Key_Space);
+        QCOMPARE(game.playGround->pickedItem(), red);
+        game.key(Qt::Key_Left);
+        game.key(Qt::Key_Up);
+        game.key(Qt::Key_Space);
+        QCOMPARE(red->pos(), QPointF(132, 90.4));
+        QCOMPARE(stack->count(), 2);
+        QVERIFY(dynamic_cast<const ActionMove *>(stack->command(1)));
+
+        // Off the board: the picture stops at the drawing's edge, outside the area.
+        game.key(Qt::Key_Space);
+        game.key(Qt::Key_Down, Qt::NoModifier, 30);
+        QCOMPARE(game.playGround->previewRect().center().y(), 300.0);
+        game.key(Qt::Key_Enter);
+        QVERIFY(!red->scene());
+        QCOMPARE(stack->count(), 3);
+        QVERIFY(dynamic_cast<const ActionRemove *>(stack->command(2)));
+
+        game.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(red->scene(), game.playGround->scene());
+        game.key(Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(!red->scene());
+        game.key(Qt::Key_Z, Qt::ControlModifier);
+
+        // Game Board menu (Alt+B), opened on its first entry: Other, then Pick.
+        const auto chooseBoard = [&game](int downs) {
+            game.key(Qt::Key_B, Qt::AltModifier);
+            QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+            for (int i = 0; i < downs; ++i)
+                QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+        };
+        chooseBoard(0);
+        QCOMPARE(game.playGround->currentGameboard(), QStringLiteral("other.theme"));
+        chooseBoard(1);
+        QCOMPARE(game.playGround->currentGameboard(), QStringLiteral("default_theme.theme"));
+        QCOMPARE(QApplication::focusWidget(), game.playGround);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("keys.stickface"));
+        catcher.dialogHandler = [&path](QWidget *) {
+            QTest::keyClicks(QApplication::focusWidget(), path);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        };
+        game.key(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(QFileInfo::exists(path));
+        // Back in the window (which a window manager activates again), the keys play on.
+        game.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game.window.get()));
+        QTRY_COMPARE(QApplication::focusWidget(), game.playGround);
+        game.key(Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(game.items().isEmpty());
+        QCOMPARE(game.playGround->loadBoard(path), LoadResult::Ok);
+        QCOMPARE(game.items().size(), 1);
+        QCOMPARE(game.topItem()->pos(), QPointF(132, 90.4));
+        QCOMPARE(catcher.texts(), QStringList());
+    }
+
+    // Assistive tools see the pictures as children of the play area, named by their sound
+    // names, with their places on screen; the keyboard's focus is the accessible focus.
+    void accessiblePictures()
+    {
+        writeFile(picsFolder() + QStringLiteral("names.theme"),
+                  R"(<gameboard name="Names" gameboard="pick.svg">
+  <object name="red" sound="tropical_fish"/><object name="blue" scale="2"/></gameboard>)");
+        Game game;
+        QVERIFY(game.playGround->loadGameboard(QStringLiteral("names.theme")));
+        QAccessibleInterface *view = QAccessible::queryAccessibleInterface(game.playGround);
+        QVERIFY(view);
+        QCOMPARE(view->childCount(), 2);
+        QAccessibleInterface *red = view->child(0);
+        QCOMPARE(red->text(QAccessible::Name), QStringLiteral("Tropical fish"));
+        QCOMPARE(red->role(), QAccessible::Graphic);
+        QCOMPARE(red->parent(), view);
+        QCOMPARE(view->indexOfChild(red), 0);
+        const QRect redOnScreen(
+            game.playGround->viewport()->mapToGlobal(game.viewPoint(QPointF(280, 20))),
+            QSize(81, 81));
+        QCOMPARE(red->rect(), redOnScreen);
+        QCOMPARE(view->child(1)->text(QAccessible::Name), QStringLiteral("Blue"));
+        QCOMPARE(view->childAt(redOnScreen.center().x(), redOnScreen.center().y()), red);
+
+        ToDraw *placed = game.place(QStringLiteral("blue"), QPointF(100, 100));
+        QCOMPARE(view->childCount(), 3);
+        QAccessibleInterface *onBoard = view->child(2);
+        QCOMPARE(onBoard->text(QAccessible::Name), QStringLiteral("Blue"));
+        QCOMPARE(onBoard->rect().size(), QSize(161, 161));
+        QCOMPARE(view->childAt(onBoard->rect().center().x(), onBoard->rect().center().y()),
+                 onBoard);
+
+        game.playGround->setFocus();
+        QVERIFY(!view->focusChild());
+        game.key(Qt::Key_Backtab); // from the end: the placed picture
+        QCOMPARE(view->focusChild(), onBoard);
+        QVERIFY(onBoard->state().focused);
+        QVERIFY(!red->state().focused);
+        game.key(Qt::Key_Return);
+        QCOMPARE(game.playGround->pickedItem(), placed);
+        // Held, it is the last child, selected and focused, where its preview is.
+        QCOMPARE(view->childCount(), 3);
+        QAccessibleInterface *held = view->focusChild();
+        QVERIFY(held);
+        QCOMPARE(view->indexOfChild(held), 2);
+        QCOMPARE(held->text(QAccessible::Name), QStringLiteral("Blue"));
+        QVERIFY(held->state().selected);
+        QVERIFY(!onBoard->isValid());
+        game.key(Qt::Key_Escape);
+        QCOMPARE(view->child(2)->text(QAccessible::Name), QStringLiteral("Blue"));
+        QVERIFY(!held->isValid());
+    }
+
+    // The cursor picture is made at the screen's pixel ratio: as large as the placed picture
+    // on screen, and as sharp (run also with QT_SCALE_FACTOR=2).
+    void cursorAtPixelRatio()
+    {
+        Game game;
+        const qreal ratio = game.playGround->devicePixelRatioF();
+        game.click(QPointF(300, 100)); // ring, 80 x 80 units placed, 160 view pixels
+        const QPixmap picture = game.cursor().pixmap();
+        QCOMPARE(picture.devicePixelRatio(), ratio);
+        const QSize placed = viewSize(game.playGround, QRectF(0, 0, 80, 80));
+        // Both are rounded from the scene: a pixel apart at most.
+        const QSizeF shown = picture.deviceIndependentSize();
+        QVERIFY2(qAbs(shown.width() - placed.width()) <= 1
+                     && qAbs(shown.height() - placed.height()) <= 1,
+                 qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
+        QVERIFY(qAbs(picture.width() - placed.width() * ratio) <= ratio);
+        const QPoint hotSpot = game.cursor().hotSpot();
+        QVERIFY(qAbs(hotSpot.x() - placed.width() / 2) <= 1
+                && qAbs(hotSpot.y() - placed.height() / 2) <= 1);
+    }
+
+    // F11 and Esc: full screen and back; Esc first lets go of what is held. Ctrl+Q quits.
+    void windowKeys()
+    {
+        Game game;
+        QVERIFY(QTest::qWaitForWindowActive(game.window.get()));
+        QAction *fullScreen = game.action(QStringLiteral("Show Full Screen"));
+        game.key(Qt::Key_F11);
+        QTRY_VERIFY(game.window->isFullScreen());
+        QVERIFY(fullScreen->isChecked());
+        game.click(QPointF(300, 40));
+        game.key(Qt::Key_Escape);
+        QVERIFY(game.holdsNothing());
+        QVERIFY(game.window->isFullScreen());
+        game.key(Qt::Key_Escape);
+        QTRY_VERIFY(!game.window->isFullScreen());
+        QVERIFY(!fullScreen->isChecked());
+        game.key(Qt::Key_Escape); // not in full screen: nothing
+        QVERIFY(!game.window->isFullScreen());
+
+        // Ctrl+Q quits (the test's own event loop is not the application's, so it goes on).
+        QSignalSpy quit(game.action(QStringLiteral("&Quit")), &QAction::triggered);
+        game.key(Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(quit.count(), 1);
+    }
+
+private:
+    std::unique_ptr<QPointingDevice> m_touch; // a touch screen for QTest::touchEvent
 };
 
 QTEST_MAIN(TestInteraction)

@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -132,8 +133,8 @@ private slots:
         const auto groups = window.findChildren<QActionGroup *>(Qt::FindDirectChildrenOnly);
         QCOMPARE(groups.size(), 2);
         QAction *noSound = menuEntry(window, u"&Speech"_s, u"&No Sound"_s);
-        QAction *language = menuEntry(window, u"&Speech"_s, u"Fixture"_s);
-        QAction *board = menuEntry(window, u"&Game Board"_s, u"&Default"_s);
+        QAction *language = menuEntry(window, u"&Speech"_s, u"&Fixture"_s);
+        QAction *board = menuEntry(window, u"Game &Board"_s, u"&Default"_s);
         QVERIFY(noSound && language && board);
         QVERIFY(noSound->actionGroup() && noSound->actionGroup() == language->actionGroup());
         QVERIFY(board->actionGroup() && board->actionGroup() != noSound->actionGroup());
@@ -152,15 +153,20 @@ private slots:
         }
         QCOMPARE(
             titles,
-            QStringList({ u"&Game"_s, u"&Edit"_s, u"&Game Board"_s, u"&Speech"_s, u"&Help"_s }));
+            QStringList({ u"&Game"_s, u"&Edit"_s, u"Game &Board"_s, u"&Speech"_s, u"&Help"_s }));
+        // Each menu has an Alt key of its own.
+        QSet<QString> mnemonics;
+        for (const QString &title : std::as_const(titles))
+            mnemonics.insert(QKeySequence::mnemonic(title).toString());
+        QCOMPARE(mnemonics.size(), titles.size());
 
         // Nothing beyond the table below; the catalogue fills Game Board and follows No Sound.
         QCOMPARE(menuTitled(window, u"&Game"_s)->actions().size(), 9);
         QCOMPARE(menuTitled(window, u"&Edit"_s)->actions().size(), 2);
-        QCOMPARE(menuTitled(window, u"&Game Board"_s)->actions().size(), 2);
+        QCOMPARE(menuTitled(window, u"Game &Board"_s)->actions().size(), 2);
         const auto speech = menuTitled(window, u"&Speech"_s)->actions();
         QCOMPARE(speech.size(), 2);
-        QCOMPARE(speech.at(1)->text(), QStringLiteral("Fixture")); // no separator between
+        QCOMPARE(speech.at(1)->text(), QStringLiteral("&Fixture")); // no separator between
         QCOMPARE(menuTitled(window, u"&Help"_s)->actions().size(), 1);
     }
 
@@ -198,7 +204,7 @@ private slots:
                                      << ""
                                      << "" << false;
         QTest::newRow("Quit") << "&Game" << 8 << "&Quit"
-                              << ""
+                              << "Ctrl+Q"
                               << "application-exit" << false;
         QTest::newRow("Undo") << "&Edit" << 0 << "&Undo"
                               << "Ctrl+Z"
@@ -235,7 +241,21 @@ private slots:
         QVERIFY(!action->isSeparator());
         QCOMPARE(action->text(), text);
         QCOMPARE(action->shortcut(), QKeySequence(shortcut, QKeySequence::PortableText));
-        QCOMPARE(action->shortcuts().size(), shortcut.isEmpty() ? 0 : 1);
+        // Quit and Redo also take the platform's keys for them, after their own.
+        const QHash<QString, QKeySequence::StandardKey> standard {
+            { QStringLiteral("&Quit"), QKeySequence::Quit },
+            { QStringLiteral("&Redo"), QKeySequence::Redo },
+        };
+        QList<QKeySequence> keys;
+        if (!shortcut.isEmpty())
+            keys.append(QKeySequence(shortcut, QKeySequence::PortableText));
+        const auto platform
+            = QKeySequence::keyBindings(standard.value(text, QKeySequence::UnknownKey));
+        for (const QKeySequence &key : platform) {
+            if (!keys.contains(key))
+                keys.append(key);
+        }
+        QCOMPARE(action->shortcuts(), keys);
         QCOMPARE(action->isCheckable(), checkable);
         QVERIFY(action->isEnabled() || text == u"&Undo"_s || text == u"&Redo"_s);
         if (icon.isEmpty()) {
@@ -356,7 +376,7 @@ private slots:
         QCOMPARE(fullScreen->text(), QStringLiteral("Show Full Screen"));
         QVERIFY(fullScreen->isCheckable());
         QVERIFY(!fullScreen->isChecked());
-        QVERIFY(fullScreen->shortcut().isEmpty());
+        QCOMPARE(fullScreen->shortcut(), QKeySequence(Qt::Key_F11));
         QCOMPARE(fullScreen->icon().pixmap(QSize(24, 24)).toImage().pixelColor(12, 12),
                  iconColour(u"view-fullscreen"_s, 24));
         // In no menu.
@@ -528,7 +548,7 @@ private slots:
         }
         TopLevel window;
         QAction *noSound = menuEntry(window, u"&Speech"_s, u"&No Sound"_s);
-        QAction *language = menuEntry(window, u"&Speech"_s, u"Fixture"_s);
+        QAction *language = menuEntry(window, u"&Speech"_s, u"&Fixture"_s);
         QVERIFY(noSound && language);
         QCOMPARE(noSound->isChecked(), !languageLoaded);
         QCOMPARE(window.soundEnabled(), languageLoaded);

@@ -133,7 +133,7 @@ private slots:
         auto view = playGroundOf(window);
         QVERIFY(view);
         QAction *noSound = speechEntry(window, QStringLiteral("&No Sound"));
-        QAction *english = speechEntry(window, QStringLiteral("English"));
+        QAction *english = speechEntry(window, QStringLiteral("&English"));
         QVERIFY(noSound && english && english->isChecked());
 
         // Sound on: the pick-up speaks, and only after the click.

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 #include <QUrl>
@@ -164,7 +165,7 @@ struct Ui
     explicit Ui(TopLevel &window)
         : window(window)
         , playGround(playGroundOf(window))
-        , boards(menuTitled(window, QStringLiteral("&Game Board")))
+        , boards(menuTitled(window, QStringLiteral("Game &Board")))
         , speech(menuTitled(window, QStringLiteral("&Speech")))
         , noSound(speech->actions().first())
     { }
@@ -875,6 +876,59 @@ private slots:
         else
             QCOMPARE(stored(QStringLiteral("Gameboard")), expected);
         QCOMPARE(ui.checkedLanguages(), QStringList { english });
+    }
+
+    // The window comes back at the size, place and state it had when it closed; the other
+    // keys keep their meaning. Nothing stored: half the screen, as on a first start.
+    void windowComesBack()
+    {
+        ModalCatcher catcher;
+        const auto fullScreenAction = [](TopLevel &window) -> QAction * {
+            for (QAction *action : window.findChildren<QAction *>()) {
+                if (action->text() == QLatin1String("Show Full Screen"))
+                    return action;
+            }
+            return nullptr;
+        };
+        const QRect wanted(60, 40, 640, 420);
+        {
+            TopLevel window;
+            const QRect available = window.screen()->availableGeometry();
+            QCOMPARE(window.size(),
+                     QSize(qRound(available.width() / 2.0), qRound(available.height() / 2.0)));
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.setGeometry(wanted);
+            QTRY_COMPARE(window.geometry(), wanted);
+            QVERIFY(!storeHolds(QStringLiteral("Window")));
+            window.close();
+        }
+        QVERIFY(storeHolds(QStringLiteral("Window")));
+        QCOMPARE(stored(QStringLiteral("Gameboard")), defaultBoard);
+        {
+            TopLevel window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QTRY_COMPARE(window.geometry(), wanted);
+            QVERIFY(!window.isFullScreen());
+            QAction *fullScreen = fullScreenAction(window);
+            QVERIFY(fullScreen && !fullScreen->isChecked());
+            fullScreen->trigger();
+            QTRY_VERIFY(window.isFullScreen());
+            window.close();
+        }
+        {
+            TopLevel window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QTRY_VERIFY(window.isFullScreen());
+            QAction *fullScreen = fullScreenAction(window);
+            QVERIFY(fullScreen->isChecked());
+            // Leaving full screen gives back the size it had before.
+            fullScreen->trigger();
+            QTRY_COMPARE(window.geometry(), wanted);
+        }
+        QCOMPARE(catcher.texts(), QStringList());
     }
 };
 

@@ -438,7 +438,7 @@ private slots:
 
     void gameboardMenu()
     {
-        QMenu *menu = menuTitled(*m_window, QStringLiteral("&Game Board"));
+        QMenu *menu = menuTitled(*m_window, QStringLiteral("Game &Board"));
         QVERIFY(menu);
         const QList<QAction *> entries = menu->actions();
         QCOMPARE(entries.size(), shippedBoards);
@@ -467,12 +467,19 @@ private slots:
         QCOMPARE(entries.takeFirst()->text(), QStringLiteral("&No Sound"));
         QCOMPARE(entries.size(), listed(soundsFolder(), QStringLiteral("*.soundtheme")).size());
         QStringList texts;
+        // Each entry, and No Sound, can be reached by a letter of its own.
+        QSet<QString> mnemonics { QStringLiteral("Alt+N") };
         for (QAction *entry : entries) {
+            // The shipped names have no ampersand: the one in the text marks the mnemonic.
+            const QString name = QString(entry->text()).remove(QLatin1Char('&'));
             // A disabled entry means the language's folder is missing.
-            QVERIFY2(entry->isEnabled(), qPrintable(entry->text()));
-            QVERIFY2(QFileInfo(soundsFolder() + entry->text()).isDir(), qPrintable(entry->text()));
-            texts.append(entry->text());
+            QVERIFY2(entry->isEnabled(), qPrintable(name));
+            QVERIFY2(QFileInfo(soundsFolder() + name).isDir(), qPrintable(name));
+            texts.append(name);
+            mnemonics.insert(QKeySequence::mnemonic(entry->text()).toString());
         }
+        QVERIFY(!mnemonics.contains(QString()));
+        QCOMPARE(mnemonics.size(), entries.size() + 1);
         texts.sort();
         QCOMPARE(texts, shippedLanguageNames());
     }

@@ -195,7 +195,7 @@ private slots:
         const ProgramTranslator translator(QLocale::system().uiLanguages());
         QCOMPARE(translator.language(), expected);
         const QHash<QString, QStringList> menuBars {
-            { u"en"_s, { u"&Game"_s, u"&Edit"_s, u"&Game Board"_s, u"&Speech"_s, u"&Help"_s } },
+            { u"en"_s, { u"&Game"_s, u"&Edit"_s, u"Game &Board"_s, u"&Speech"_s, u"&Help"_s } },
             { u"de"_s,
               { u"&Spiel"_s, u"&Bearbeiten"_s, u"Spiel&feld"_s, u"S&prache"_s, u"&Hilfe"_s } },
             { u"fr"_s, { u"&Jeu"_s, u"É&dition"_s, u"&Plateau"_s, u"&Voix"_s, u"&Aide"_s } },

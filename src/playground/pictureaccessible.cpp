@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pictureaccessible.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+PictureAccessible::PictureAccessible(PlayGround *view, const PlayGround::Target &target)
+    : m_view(view)
+    , m_target(target)
+{ }
+
+QString PictureAccessible::keyOf(const PlayGround::Target &target)
+{
+    if (target.held)
+        return QStringLiteral("held");
+    if (target.item)
+        return QStringLiteral("item %1").arg(quintptr(target.item));
+    return QStringLiteral("palette ") + target.elementId;
+}
+
+int PictureAccessible::index() const
+{
+    return m_view ? int(m_view->targets().indexOf(m_target)) : -1;
+}
+
+bool PictureAccessible::isValid() const
+{
+    return index() >= 0;
+}
+
+QObject *PictureAccessible::object() const
+{
+    return nullptr;
+}
+
+QWindow *PictureAccessible::window() const
+{
+    return m_view ? m_view->window()->windowHandle() : nullptr;
+}
+
+QAccessibleInterface *PictureAccessible::parent() const
+{
+    return m_view ? QAccessible::queryAccessibleInterface(m_view.data()) : nullptr;
+}
+
+QAccessibleInterface *PictureAccessible::child(int) const
+{
+    return nullptr;
+}
+
+int PictureAccessible::childCount() const
+{
+    return 0;
+}
+
+int PictureAccessible::indexOfChild(const QAccessibleInterface *) const
+{
+    return -1;
+}
+
+QAccessibleInterface *PictureAccessible::childAt(int, int) const
+{
+    return nullptr;
+}
+
+QString PictureAccessible::text(QAccessible::Text type) const
+{
+    if (!m_view)
+        return QString();
+    switch (type) {
+    case QAccessible::Name:
+        return m_view->pictureName(m_target.elementId);
+    case QAccessible::Description:
+        if (m_target.held)
+            return QCoreApplication::translate("PlayGround", "Held");
+        return m_target.item ? QCoreApplication::translate("PlayGround", "On the board")
+                             : QCoreApplication::translate("PlayGround", "To pick up");
+    default:
+        return QString();
+    }
+}
+
+void PictureAccessible::setText(QAccessible::Text, const QString &) { }
+
+QRect PictureAccessible::rect() const
+{
+    if (!m_view)
+        return QRect();
+    const QRect inView = m_view->viewRect(m_target);
+    return inView.translated(m_view->viewport()->mapToGlobal(QPoint(0, 0)));
+}
+
+QAccessible::Role PictureAccessible::role() const
+{
+    return QAccessible::Graphic;
+}
+
+QAccessible::State PictureAccessible::state() const
+{
+    QAccessible::State state;
+    state.focusable = true;
+    state.selectable = true;
+    if (!m_view || !isValid()) {
+        state.invalid = true;
+        return state;
+    }
+    state.selected = m_target.held;
+    state.focused = m_view->hasFocus() && m_view->focusIndex() == index();
+    if (!m_view->isVisible())
+        state.invisible = true;
+    else if (!m_view->viewport()->rect().intersects(m_view->viewRect(m_target)))
+        state.offscreen = true;
+    return state;
+}

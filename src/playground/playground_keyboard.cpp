@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "playground.h"
+
+#include "todraw.h"
+
+#include <QAccessible>
+#include <QGraphicsScene>
+#include <QKeyEvent>
+
+QList<PlayGround::Target> PlayGround::targets() const
+{
+    QList<Target> result;
+    if (!m_board)
+        return result;
+    for (const QString &id : m_paletteOrder)
+        result.append({ id, nullptr, false });
+    const QList<QGraphicsItem *> items = m_board->scene->items(Qt::AscendingOrder);
+    for (QGraphicsItem *item : items) {
+        if (item->type() == ToDraw::Type) {
+            auto placed = static_cast<ToDraw *>(item);
+            result.append({ placed->elementId(), placed, false });
+        }
+    }
+    if (holding())
+        result.append({ m_pickedItem ? m_pickedItem->elementId() : m_pickedObject,
+                        m_pickedItem.get(), true });
+    return result;
+}
+
+// What is held has the focus; otherwise the picture the keys last reached, if it is still there.
+int PlayGround::focusIndex() const
+{
+    const QList<Target> all = targets();
+    if (holding())
+        return int(all.size()) - 1;
+    return int(all.indexOf(m_focus));
+}
+
+QString PlayGround::pictureName(const QString &elementId) const
+{
+    QString name = m_palette.value(elementId).sound;
+    if (name.isEmpty())
+        name = elementId;
+    name.replace(QLatin1Char('_'), QLatin1Char(' '));
+    if (!name.isEmpty())
+        name[0] = name.at(0).toUpper();
+    return name;
+}
+
+QRect PlayGround::viewRect(const Target &target) const
+{
+    if (target.held) {
+        if (m_previewShown)
+            return mapFromScene(previewRect()).boundingRect();
+        // Held as the mouse cursor: centred on it.
+        const QSizeF size = heldSize() * transform().m11();
+        const QPoint at = viewport()->mapFromGlobal(QCursor::pos());
+        return QRect(at - QPoint(qRound(size.width() / 2), qRound(size.height() / 2)),
+                     size.toSize());
+    }
+    if (target.item)
+        return mapFromScene(target.item->sceneBoundingRect()).boundingRect();
+    return mapFromScene(m_renderer.boundsOnElement(target.elementId)).boundingRect();
+}
+
+// Keys for the play area itself; a held picture takes Esc before the window's shortcuts.
+bool PlayGround::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && holding()) {
+        auto key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            event->accept();
+            return true;
+        }
+    }
+    return QGraphicsView::event(event);
+}
+
+void PlayGround::keyPressEvent(QKeyEvent *event)
+{
+    if (!keyboardKey(event))
+        QGraphicsView::keyPressEvent(event);
+}
+
+bool PlayGround::keyboardKey(QKeyEvent *event)
+{
+    if (!m_board || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    const bool small = event->modifiers() & Qt::ShiftModifier;
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        return letGo();
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        // A key held down (or a switch held) must not pick up and put down by turns.
+        if (!event->isAutoRepeat())
+            keyboardSelect();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        if (holding())
+            stepHeld(event->key() == Qt::Key_Left ? -1 : 0, event->key() == Qt::Key_Up ? -1 : 0,
+                     small);
+        else
+            moveFocus(-1);
+        return true;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        if (holding())
+            stepHeld(event->key() == Qt::Key_Right ? 1 : 0, event->key() == Qt::Key_Down ? 1 : 0,
+                     small);
+        else
+            moveFocus(1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Tab and Backtab stay in the play area: they move the focus frame through the pictures.
+bool PlayGround::focusNextPrevChild(bool next)
+{
+    if (!m_board)
+        return QGraphicsView::focusNextPrevChild(next);
+    if (!holding())
+        moveFocus(next ? 1 : -1);
+    return true;
+}
+
+void PlayGround::focusInEvent(QFocusEvent *event)
+{
+    QGraphicsView::focusInEvent(event);
+    if (m_keyboardFocusShown)
+        viewport()->update();
+}
+
+void PlayGround::focusOutEvent(QFocusEvent *event)
+{
+    QGraphicsView::focusOutEvent(event);
+    if (m_keyboardFocusShown)
+        viewport()->update();
+}
+
+// Enter or Space: picks up the picture with the focus, or puts down the one held where its
+// preview is. A palette picture starts in the middle of the background area, a placed one
+// where it lies.
+void PlayGround::keyboardSelect()
+{
+    showKeyboardFocus(true);
+    if (holding()) {
+        if (!m_previewShown)
+            stepHeld(0, 0, false);
+        putDown(m_previewCentre);
+        return;
+    }
+    const QList<Target> all = targets();
+    int index = focusIndex();
+    if (index < 0) {
+        if (all.isEmpty())
+            return;
+        index = 0;
+        m_focus = all.first();
+    }
+    const Target &target = all.at(index);
+    viewport()->update(); // the frame moves from the picture to the one held
+    if (target.item) {
+        const QSizeF size = target.item->transform().mapRect(target.item->unclippedRect()).size();
+        const QPointF centre = target.item->pos() + QPointF(size.width() / 2, size.height() / 2);
+        pickUpItem(target.item);
+        setCursor(QCursor());
+        showPreview(centre);
+    } else {
+        const QRectF bounds = m_renderer.boundsOnElement(target.elementId);
+        pickUpObject(m_palette.value(target.elementId), mapFromScene(bounds).boundingRect().size());
+        setCursor(QCursor());
+        showPreview(backgroundRect().center());
+    }
+}
+
+void PlayGround::moveFocus(int step)
+{
+    const QList<Target> all = targets();
+    if (all.isEmpty())
+        return;
+    const int count = int(all.size());
+    const int index = focusIndex();
+    const int next
+        = index < 0 ? (step > 0 ? 0 : count - 1) : ((index + step) % count + count) % count;
+    m_focus = all.at(next);
+    showKeyboardFocus(true);
+    viewport()->update();
+    notifyAccessibleFocus();
+}
+
+// Steps of a twentieth of the background area's longer side, a hundredth with Shift; the
+// picture stays within the drawing, so it can be put down outside the area but not lost.
+// Held with the mouse, the keys take it over from where the cursor is.
+void PlayGround::stepHeld(int dx, int dy, bool small)
+{
+    showKeyboardFocus(true);
+    if (!m_previewShown) {
+        const QPoint cursorAt = viewport()->mapFromGlobal(QCursor::pos());
+        setCursor(QCursor());
+        showPreview(viewport()->rect().contains(cursorAt) ? mapToScene(cursorAt)
+                                                          : backgroundRect().center());
+    }
+    const QRectF area = backgroundRect();
+    const double step = qMax(area.width(), area.height()) / (small ? 100.0 : 20.0);
+    const QRectF drawing = m_board->scene->sceneRect();
+    const QPointF next = m_previewCentre + QPointF(dx * step, dy * step);
+    showPreview(QPointF(qBound(drawing.left(), next.x(), drawing.right()),
+                        qBound(drawing.top(), next.y(), drawing.bottom())));
+}
+
+void PlayGround::showKeyboardFocus(bool shown)
+{
+    if (m_keyboardFocusShown == shown)
+        return;
+    m_keyboardFocusShown = shown;
+    viewport()->update();
+}
+
+void PlayGround::notifyAccessibleFocus()
+{
+    if (!QAccessible::isActive() || !hasFocus())
+        return;
+    const int index = focusIndex();
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(this);
+    QAccessibleInterface *child = view && index >= 0 ? view->child(index) : nullptr;
+    if (!child)
+        return;
+    QAccessibleEvent event(child, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}

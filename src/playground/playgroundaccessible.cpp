@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "playgroundaccessible.h"
+
+#include "pictureaccessible.h"
+#include "playground.h"
+
+PlayGroundAccessible::PlayGroundAccessible(PlayGround *view)
+    : QAccessibleWidget(view, QAccessible::Canvas)
+{ }
+
+// The children are not objects, so nothing else deletes their interfaces.
+PlayGroundAccessible::~PlayGroundAccessible()
+{
+    for (QAccessible::Id id : std::as_const(m_children))
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+QAccessibleInterface *PlayGroundAccessible::create(const QString &, QObject *object)
+{
+    if (auto view = qobject_cast<PlayGround *>(object))
+        return new PlayGroundAccessible(view);
+    return nullptr;
+}
+
+PlayGround *PlayGroundAccessible::view() const
+{
+    return static_cast<PlayGround *>(widget());
+}
+
+int PlayGroundAccessible::childCount() const
+{
+    return int(view()->targets().size());
+}
+
+QAccessibleInterface *PlayGroundAccessible::child(int index) const
+{
+    const QList<PlayGround::Target> targets = view()->targets();
+    if (index < 0 || index >= targets.size())
+        return nullptr;
+    // Pictures come and go; their interfaces go with them before the cache grows much.
+    if (m_children.size() > 2 * targets.size() + 64)
+        forgetGoneChildren();
+    const PlayGround::Target &target = targets.at(index);
+    const QString key = PictureAccessible::keyOf(target);
+    const QAccessible::Id known = m_children.value(key);
+    if (known) {
+        QAccessibleInterface *cached = QAccessible::accessibleInterface(known);
+        if (cached && cached->isValid())
+            return cached;
+        QAccessible::deleteAccessibleInterface(known);
+    }
+    auto picture = new PictureAccessible(view(), target);
+    m_children.insert(key, QAccessible::registerAccessibleInterface(picture));
+    return picture;
+}
+
+void PlayGroundAccessible::forgetGoneChildren() const
+{
+    for (auto it = m_children.begin(); it != m_children.end();) {
+        QAccessibleInterface *iface = QAccessible::accessibleInterface(it.value());
+        if (iface && iface->isValid()) {
+            ++it;
+            continue;
+        }
+        QAccessible::deleteAccessibleInterface(it.value());
+        it = m_children.erase(it);
+    }
+}
+
+int PlayGroundAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    if (!child || child->parent() != this || child->object())
+        return -1;
+    return static_cast<const PictureAccessible *>(child)->index();
+}
+
+// The topmost picture there, as a click would find it: the held one, placed ones from the top,
+// then the palette.
+QAccessibleInterface *PlayGroundAccessible::childAt(int x, int y) const
+{
+    const QPoint at = view()->viewport()->mapFromGlobal(QPoint(x, y));
+    const QList<PlayGround::Target> targets = view()->targets();
+    for (int i = int(targets.size()) - 1; i >= 0; --i) {
+        if (view()->viewRect(targets.at(i)).contains(at))
+            return child(i);
+    }
+    return nullptr;
+}
+
+QAccessibleInterface *PlayGroundAccessible::focusChild() const
+{
+    if (!view()->hasFocus())
+        return nullptr;
+    const int index = view()->focusIndex();
+    return index >= 0 ? child(index) : nullptr;
+}
