@@ -13,6 +13,9 @@ SOURCES = [
     ("Twemoji", "CC-BY-4.0"),
     ("Adwaita", "CC-BY-SA-3.0-US"),
     ("eSpeak NG", "GPL-3+"),
+    ("Festival", "EST-2003"),
+    ("cmu_us_slt_arctic_hts", "BSD-3-clause"),
+    ("CLDR", "Unicode-3.0"),
 ]
 FOLDERS = ["data/pics/", "data/sounds/", "data/icons/"]
 DEP5 = "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0"
