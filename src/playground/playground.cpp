@@ -27,8 +27,13 @@ PlayGround::PlayGround(PlayGroundHost *host, QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (QPixmapCache::cacheLimit() < pixmapCacheKb)
         QPixmapCache::setCacheLimit(pixmapCacheKb);
-    // A cursor picture belongs to the drawing it was rendered from.
-    connect(&m_renderer, &QSvgRenderer::repaintNeeded, this, [this] { m_cursors.clear(); });
+    // A cursor picture belongs to the drawing it was rendered from; the placed items do not
+    // watch the renderer, so the board shown is repainted here.
+    connect(&m_renderer, &QSvgRenderer::repaintNeeded, this, [this] {
+        m_cursors.clear();
+        if (m_board)
+            m_board->scene->update();
+    });
 }
 
 PlayGround::~PlayGround()
