@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toplevel.h"
 
+#include "firstframewatcher.h"
 #include "playground.h"
 #include "programnames.h"
 #include "speechplayer.h"
@@ -44,6 +45,11 @@ TopLevel::~TopLevel() = default;
 void TopLevel::playSound(const QString &soundName)
 {
     m_speechPlayer->play(soundName);
+}
+
+void TopLevel::prepareSpeechAfterFirstFrame()
+{
+    FirstFrameWatcher::callAfterFirstFrame(this, [this] { m_speechPlayer->prepare(); });
 }
 
 void TopLevel::toggleFullScreen()

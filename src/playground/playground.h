@@ -15,6 +15,7 @@
 #include <memory>
 
 class PlayGroundHost;
+class QGraphicsItem;
 class QGraphicsScene;
 class QPrinter;
 class QUndoStack;
@@ -68,6 +69,7 @@ private:
     {
         std::unique_ptr<QGraphicsScene> scene; // owns the items on the board
         std::unique_ptr<QUndoStack> undoStack; // its commands own the items off the board
+        QGraphicsItem *background = nullptr; // in the scene; every other item there is placed
         ~Board();
     };
 
