@@ -12,7 +12,7 @@ top=$(cd "$here/.." && pwd)
 base=${1:?usage: compare.sh BASE [BUILD_DIR] [CSV]}
 build=$(cd "${2:-$top/build}" && pwd)
 csv=${3:-$top/docs/performance/results.csv}
-work=${BLIPBUDDY_BENCH_BASE_DIR:-/tmp/blipbuddy-base-$(git -C "$top" rev-parse --short "$base")}
+work=${BLIPBUDDY_BENCH_BASE_DIR:-${BLIPBUDDY_BENCH_TMPDIR:-${TMPDIR:-/tmp}}/blipbuddy-base-$(git -C "$top" rev-parse --short "$base")}
 
 if [ ! -x "$work/build/blipbuddy" ]; then
     rm -rf "$work"
