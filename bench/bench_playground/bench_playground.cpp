@@ -378,8 +378,11 @@ private slots:
             flushEvents();
             view->viewport()->repaint();
         };
+        // Back to full HD with only its pictures kept, as after a start in a window: the
+        // pictures of earlier samples' sizes would fill the cache until it starts again empty.
         c.teardown = [&] {
             resizeView(fullHd);
+            view->renderer()->cache().clear();
             view->viewport()->repaint();
             flushEvents();
         };
