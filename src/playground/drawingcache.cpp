@@ -26,7 +26,6 @@ void DrawingCache::clear()
     m_backgroundKnown = false;
     m_hitMasks.clear();
     m_pictures.clear();
-    m_lastPictures.clear();
     m_hitMaskBytes = 0;
     m_pictureBytes = 0;
 }
@@ -63,10 +62,8 @@ QImage DrawingCache::hitMask(const QString &elementId, int width, int height)
 }
 
 QPixmap DrawingCache::picture(const QString &elementId, const QSizeF &size,
-                              QPainter::RenderHints hints, bool *standIn)
+                              QPainter::RenderHints hints)
 {
-    if (standIn)
-        *standIn = false;
     const QSize pixels(qCeil(size.width()), qCeil(size.height()));
     if (pixels.isEmpty() || qint64(pixels.width()) * pixels.height() > largestPicture)
         return QPixmap();
@@ -75,24 +72,13 @@ QPixmap DrawingCache::picture(const QString &elementId, const QSizeF &size,
     const auto it = m_pictures.constFind(key);
     if (it != m_pictures.constEnd())
         return it.value();
-    const Key anySize { elementId, 0, 0, int(hints) };
-    if (m_standInsAllowed && standIn) {
-        const QPixmap last = m_lastPictures.value(anySize);
-        if (!last.isNull()) {
-            *standIn = true;
-            m_standInsGiven = true;
-            return last;
-        }
-    }
     QPixmap picture = QPixmap::fromImage(renderElement(*m_renderer, elementId, size, hints));
     const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
     if (m_pictureBytes + bytes > largestPictureStore) {
         m_pictures.clear();
-        m_lastPictures.clear();
         m_pictureBytes = 0;
     }
     m_pictures.insert(key, picture);
-    m_lastPictures.insert(anySize, picture);
     m_pictureBytes += bytes;
     return picture;
 }

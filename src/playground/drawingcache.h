@@ -7,8 +7,6 @@
 #include <QPixmap>
 #include <QRectF>
 
-#include <utility>
-
 class QSvgRenderer;
 
 // What the placed items of one drawing share, at the sizes they are shown: the background
@@ -28,17 +26,8 @@ public:
     // The element's alpha at that size, or a null image when it is too large to keep.
     QImage hitMask(const QString &elementId, int width, int height);
     // The element drawn into a pixmap of the size rounded up, or a null pixmap when it is
-    // too large to keep. While stand-ins are allowed, an element not drawn at that size yet is
-    // given at the last size it was drawn at, if any, and *standIn says so.
-    QPixmap picture(const QString &elementId, const QSizeF &size, QPainter::RenderHints hints,
-                    bool *standIn = nullptr);
-
-    // A resize asks for every element at a new size at once: drawing them all before the next
-    // frame stalled it. The play area allows stand-ins for that frame and sharpens after it.
-    void setStandInsAllowed(bool allowed) { m_standInsAllowed = allowed; }
-    bool standInsAllowed() const { return m_standInsAllowed; }
-    // Whether a stand-in was given since the last call.
-    bool takeStandInsGiven() { return std::exchange(m_standInsGiven, false); }
+    // too large to keep.
+    QPixmap picture(const QString &elementId, const QSizeF &size, QPainter::RenderHints hints);
 
 private:
     // An element at a size (pictures: in thousandths of a pixel) drawn with some hints.
@@ -65,9 +54,6 @@ private:
     bool m_backgroundKnown = false;
     QHash<Key, QImage> m_hitMasks;
     QHash<Key, QPixmap> m_pictures;
-    QHash<Key, QPixmap> m_lastPictures; // by element and hints (no size): the last one drawn
-    bool m_standInsAllowed = false;
-    bool m_standInsGiven = false;
     qint64 m_hitMaskBytes = 0;
     qint64 m_pictureBytes = 0;
 };

@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QGraphicsScene>
 #include <QPixmapCache>
-#include <QTimer>
 #include <QUndoStack>
 
 namespace {
@@ -65,24 +64,9 @@ void PlayGround::fitGameboardInView()
     fitInView(QRectF(0, 0, size.width(), size.height()), Qt::KeepAspectRatio);
 }
 
-// The first frame at a new size draws the placed pictures stretched from their last size,
-// and the next one sharp: drawing every element at the new size first stalled that frame.
 void PlayGround::resizeEvent(QResizeEvent *)
 {
     fitGameboardInView();
-    m_renderer.cache().setStandInsAllowed(true);
-}
-
-void PlayGround::paintEvent(QPaintEvent *event)
-{
-    QGraphicsView::paintEvent(event);
-    DrawingCache &cache = m_renderer.cache();
-    if (!cache.standInsAllowed())
-        return;
-    cache.setStandInsAllowed(false);
-    // After this frame is shown: an update from within the paint would be merged into it.
-    if (cache.takeStandInsGiven())
-        QTimer::singleShot(0, viewport(), qOverload<>(&QWidget::update));
 }
 
 // Undo and Redo first let go of what is held: a held item could otherwise be taken off the

@@ -28,25 +28,13 @@ bool ToDraw::paintFromCache(QPainter *painter)
     if (pixels.isEmpty())
         return true;
     const QRectF target = toPixels.mapRect(unclippedRect());
-    bool standIn = false;
-    const QPixmap picture = m_renderer->cache().picture(elementId(), target.size(),
-                                                        painter->renderHints(), &standIn);
+    const QPixmap picture
+        = m_renderer->cache().picture(elementId(), target.size(), painter->renderHints());
     if (picture.isNull())
         return false;
     const QPoint at = target.topLeft().toPoint();
-    painter->setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    if (standIn) {
-        // Another size's picture, stretched over the item's place for one frame.
-        const QRectF place = QRectF(pixels) & QRectF(at, target.size());
-        const qreal sx = picture.width() / target.width();
-        const qreal sy = picture.height() / target.height();
-        const QRectF part = place.translated(-at);
-        painter->drawPixmap(place, picture,
-                            QRectF(part.x() * sx, part.y() * sy, part.width() * sx,
-                                   part.height() * sy));
-        return true;
-    }
     const QRect source = pixels.translated(-at) & picture.rect();
+    painter->setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     painter->drawPixmap(source.topLeft() + at, picture, source);
     return true;
 }

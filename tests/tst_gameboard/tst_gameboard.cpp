@@ -8,12 +8,9 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QUndoStack>
-
-#include <memory>
 
 using namespace TestSupport;
 
@@ -498,41 +495,6 @@ private slots:
         checkFit(QSizeF(800, 200));
         QVERIFY(playGround->loadGameboard(QStringLiteral("default_theme.theme")));
         checkFit(QSizeF(400, 300));
-    }
-
-    // A resize may show the placed pictures stretched from their last size for one frame, and
-    // then repaints: what is on screen ends up exactly as drawn afresh at the new size.
-    void sharpAfterResize()
-    {
-        TopLevel window;
-        auto playGround = window.findChild<PlayGround *>(QStringLiteral("playGround"));
-        window.resize(600, 450);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QStringList ids { "red", "ring", "wide", "blue" };
-        for (int i = 0; i < ids.size(); ++i) {
-            auto item = std::make_unique<ToDraw>();
-            item->setElementId(ids.at(i));
-            item->setPos(30 + 50 * i, 60);
-            item->setSharedRenderer(playGround->renderer());
-            playGround->undoStack()->push(new ActionAdd(std::move(item), playGround->scene()));
-        }
-        QTest::qWait(50);
-
-        window.resize(900, 700);
-        QTest::qWait(100);
-        const QRect viewport(playGround->viewport()->mapTo(&window, QPoint(0, 0)),
-                             playGround->viewport()->size());
-        const QImage shown = window.screen()
-                                 ->grabWindow(window.winId())
-                                 .toImage()
-                                 .copy(viewport)
-                                 .convertToFormat(QImage::Format_RGB32);
-        playGround->renderer()->cache().clear();
-        const QImage fresh
-            = playGround->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown.size(), fresh.size());
-        QCOMPARE(shown, fresh);
     }
 
     // Before any gameboard loads, a resize does nothing.
