@@ -15,7 +15,6 @@
 #include <memory>
 
 class PlayGroundHost;
-class QGraphicsItem;
 class QGraphicsScene;
 class QPrinter;
 class QUndoStack;
@@ -69,7 +68,6 @@ private:
     {
         std::unique_ptr<QGraphicsScene> scene; // owns the items on the board
         std::unique_ptr<QUndoStack> undoStack; // its commands own the items off the board
-        QGraphicsItem *background = nullptr; // in the scene; every other item there is placed
         ~Board();
     };
 

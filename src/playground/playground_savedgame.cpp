@@ -63,16 +63,14 @@ void PlayGround::placeLoadedItems(const SavedGame &game)
     m_undoGroup.setActiveStack(stack);
 }
 
-// In one step: the scene drops its whole index at once and deletes its items in the order it
-// keeps them, where deleting them one by one in stacking order searched its list of items for
-// each, and updated the index for each.
 void PlayGround::clearBoard()
 {
     if (!m_board)
         return;
-    QGraphicsScene *scene = m_board->scene.get();
-    scene->removeItem(m_board->background);
-    scene->clear();
-    scene->addItem(m_board->background);
+    const QList<QGraphicsItem *> items = m_board->scene->items();
+    for (QGraphicsItem *item : items) {
+        if (item->type() == ToDraw::Type)
+            delete item;
+    }
     m_board->undoStack->clear();
 }

@@ -87,7 +87,6 @@ PlayGround::Board &PlayGround::boardFor(const QString &themeFile)
     // maximum cache size, 1024 x 768 by default: too small for a full-screen board.
     background->setMaximumCacheSize(QSize(4096, 4096));
     board.scene->addItem(background);
-    board.background = background;
     board.undoStack = std::make_unique<QUndoStack>();
     m_undoGroup.addStack(board.undoStack.get());
     return board;

@@ -43,8 +43,8 @@ ToDraw::ToDraw() = default;
 
 ToDraw::~ToDraw() = default;
 
-// The play area repaints its board when the drawing changes (items do not watch the renderer:
-// a connection per item was a large part of a load).
+// The play area repaints its board when the drawing changes: a connection to the renderer per
+// item, as QGraphicsSvgItem makes, would cost every load.
 void ToDraw::setSharedRenderer(GameboardRenderer *renderer)
 {
     m_renderer = renderer;
