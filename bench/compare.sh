@@ -40,7 +40,7 @@ BLIPBUDDY_BENCH_CSV=$(mkdir -p "$(dirname "$csv")" && cd "$(dirname "$csv")" && 
 [[ $parts == *" playground "* ]] && (
     # shellcheck source=lib/env.sh
     . "$here/lib/env.sh"
-    bench_start_xvfb 2560x1600x24
+    bench_start_xvfb "${BLIPBUDDY_BENCH_SCREEN:-2560x1600x24}"
     bench_start_pulse
     for function in "${functions[@]}"; do
         for side in before after; do
