@@ -16,7 +16,20 @@ void FirstFrameWatcher::callAfterFirstFrame(QWidget *window, std::function<void(
     QWindow *handle = window->windowHandle();
     if (!handle)
         return;
-    handle->installEventFilter(new FirstFrameWatcher(window, std::move(call)));
+    auto watcher = new FirstFrameWatcher(window, std::move(call));
+    // Some platforms expose the window within show().
+    if (handle->isExposed())
+        watcher->callSoon();
+    else
+        handle->installEventFilter(watcher);
+}
+
+void FirstFrameWatcher::callSoon()
+{
+    QTimer::singleShot(0, this, [this] {
+        m_call();
+        deleteLater();
+    });
 }
 
 // The widget paints and flushes its first frame while it handles the first expose event; a
@@ -25,10 +38,7 @@ bool FirstFrameWatcher::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
         watched->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] {
-            m_call();
-            deleteLater();
-        });
+        callSoon();
     }
     return false;
 }

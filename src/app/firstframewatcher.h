@@ -23,6 +23,7 @@ protected:
 
 private:
     FirstFrameWatcher(QWidget *window, std::function<void()> call);
+    void callSoon();
 
     std::function<void()> m_call;
 };
