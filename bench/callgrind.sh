@@ -13,7 +13,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
 variant=${BLIPBUDDY_BENCH_VARIANT:-current}
-tmp=$(mktemp -d /tmp/blipbuddy-callgrind.XXXXXX)
+tmp=$(mktemp -d "${BLIPBUDDY_BENCH_TMPDIR:-${TMPDIR:-/tmp}}/blipbuddy-callgrind.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 cd "$build/bench/bench_playground"
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/config"

@@ -12,7 +12,7 @@ top=$(cd "$here/.." && pwd)
 base=${1:?usage: compare.sh BASE [BUILD_DIR] [CSV]}
 build=$(cd "${2:-$top/build}" && pwd)
 csv=${3:-$top/docs/performance/results.csv}
-work=${BLIPBUDDY_BENCH_BASE_DIR:-/tmp/blipbuddy-base-$(git -C "$top" rev-parse --short "$base")}
+work=${BLIPBUDDY_BENCH_BASE_DIR:-${BLIPBUDDY_BENCH_TMPDIR:-${TMPDIR:-/tmp}}/blipbuddy-base-$(git -C "$top" rev-parse --short "$base")}
 
 if [ ! -x "$work/build/blipbuddy" ]; then
     rm -rf "$work"
@@ -40,7 +40,7 @@ BLIPBUDDY_BENCH_CSV=$(mkdir -p "$(dirname "$csv")" && cd "$(dirname "$csv")" && 
 [[ $parts == *" playground "* ]] && (
     # shellcheck source=lib/env.sh
     . "$here/lib/env.sh"
-    bench_start_xvfb 2560x1600x24
+    bench_start_xvfb "${BLIPBUDDY_BENCH_SCREEN:-2560x1600x24}"
     bench_start_pulse
     for function in "${functions[@]}"; do
         for side in before after; do

@@ -14,9 +14,11 @@
 
 #include <QAction>
 #include <QGraphicsScene>
+#include <QGraphicsSvgItem>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRandomGenerator>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QThreadPool>
 #include <QUndoStack>
@@ -357,6 +359,96 @@ private slots:
             flushEvents();
         };
         measure(QStringLiteral("load-empty"), n, empty);
+        // Both again to the redrawn window, as the child sees it (on screen).
+        Case drawn = c;
+        drawn.op = [&] {
+            c.op();
+            view->viewport()->repaint();
+        };
+        measure(QStringLiteral("load-drawn"), n, drawn);
+        Case drawnEmpty = drawn;
+        drawnEmpty.setup = empty.setup;
+        measure(QStringLiteral("load-drawn-empty"), n, drawnEmpty);
+    }
+
+    void loadFloor_data() { sizes_data(); }
+    // The floor of a load: plain Qt making n QGraphicsSvgItems of the Garden drawing's
+    // elements through one shared renderer and adding them to a scene, then deleting them.
+    void loadFloor()
+    {
+        QFETCH(int, n);
+        FullHdGame game;
+        QSvgRenderer *renderer = game.view->renderer();
+        const QStringList ids = game.view->palette().keys();
+        const QRectF area = game.view->backgroundRect();
+        QRandomGenerator random(20);
+        QList<QPointF> positions;
+        for (int i = 0; i < n; ++i)
+            positions.append(randomPointIn(area, random));
+        QGraphicsScene scene;
+        Case c;
+        c.op = [&] {
+            for (int i = 0; i < n; ++i) {
+                auto item = new QGraphicsSvgItem;
+                item->setSharedRenderer(renderer);
+                item->setElementId(ids.at(i % ids.size()));
+                item->setPos(positions.at(i));
+                item->setZValue(i + 1);
+                scene.addItem(item);
+            }
+        };
+        c.teardown = [&] { scene.clear(); };
+        measure(QStringLiteral("load-floor"), n, c);
+    }
+
+    void resizeTo4k_data()
+    {
+        QTest::addColumn<int>("n");
+        for (int n : { 0, 1000 })
+            QTest::addRow("%d", n) << n;
+    }
+    // The window resized so that its play area goes from 1920 x 1080 to about 3840 x 2160
+    // (a few pixels less each time, so that no picture is ready at the new size): the resize
+    // and the next full frame on screen ("resize-4k"), then the frame after it
+    // ("resize-4k-sharpen", where the pictures are drawn at their new size).
+    void resizeTo4k()
+    {
+        QFETCH(int, n);
+        FullHdGame game(n);
+        TopLevel &window = game.window;
+        PlayGround *view = game.view;
+        int step = 0;
+        auto resizeView = [&](const QSize &size) {
+            window.resize(window.size() + size - view->size());
+            if (view->size() != size)
+                qFatal("the play area did not take the size at once");
+        };
+        Case c;
+        c.setup = [&] { step = (step + 1) % 64; };
+        c.op = [&] {
+            resizeView(QSize(3840 - 2 * step, 2160 - step));
+            view->viewport()->repaint();
+        };
+        Case sharpen;
+        sharpen.setup = [&] {
+            c.setup();
+            c.op();
+        };
+        sharpen.op = [&] {
+            flushEvents();
+            view->viewport()->repaint();
+        };
+        // Back to full HD with only its pictures kept, as after a start in a window: the
+        // pictures of earlier samples' sizes would fill the cache until it starts again empty.
+        c.teardown = [&] {
+            resizeView(fullHd);
+            view->renderer()->cache().clear();
+            view->viewport()->repaint();
+            flushEvents();
+        };
+        sharpen.teardown = c.teardown;
+        measure(QStringLiteral("resize-4k"), n, c);
+        measure(QStringLiteral("resize-4k-sharpen"), n, sharpen);
     }
 
     void switchGameboard_data()

@@ -65,6 +65,17 @@ auto createOnFirstSound(int) -> decltype(Player::createMediaObjectOnFirstSound()
     Player::createMediaObjectOnFirstSound();
 }
 template<typename Player> void createOnFirstSound(long) { }
+template<typename Window>
+auto prepareAfterFirstFrame(Window &window, int)
+    -> decltype(window.prepareSpeechAfterFirstFrame(), bool())
+{
+    window.prepareSpeechAfterFirstFrame();
+    return true;
+}
+template<typename Window> bool prepareAfterFirstFrame(Window &, long)
+{
+    return false;
+}
 
 QString backendName()
 {
@@ -245,13 +256,24 @@ private slots:
     {
         if (!qEnvironmentVariableIsSet("BLIPBUDDY_BENCH_FIRST_CLICK"))
             QSKIP("needs a process of its own with BLIPBUDDY_BENCH_FIRST_CLICK set");
+        QElapsedTimer sinceShow;
+        sinceShow.start();
         TopLevel window;
         window.show();
+        const bool afterFirstFrame = prepareAfterFirstFrame(window, 0);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const qint64 exposed = sinceShow.nsecsElapsed();
         PlayGround *view = playGround(window);
+        auto speech = window.findChild<SpeechPlayer *>();
+        // A child's first click comes no sooner than a reaction time after the board shows.
+        if (afterFirstFrame) {
+            QVERIFY(spinUntil([&] { return speech->mediaObject() != nullptr; }, 3000));
+            report(QStringLiteral("player-ready-after-expose") + m_figureSuffix, 1,
+                   summarize({ sinceShow.nsecsElapsed() - exposed }));
+            spinFor(200);
+        }
         std::printf("media player before the first click: %s\n",
-                    window.findChild<SpeechPlayer *>()->mediaObject() ? "made at start-up"
-                                                                      : "not made yet");
+                    speech->mediaObject() ? "made" : "not made yet");
         const QString id = view->palette().firstKey();
         m_capture->waitForSilence(150);
         m_capture->arm();

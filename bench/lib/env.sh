@@ -3,7 +3,8 @@
 # with a null sink, private settings, and clean-up of exactly what was started.
 
 BENCH_PIDS=()
-BENCH_TMP=$(mktemp -d /tmp/blipbuddy-bench.XXXXXX)
+# The temporary folder: BLIPBUDDY_BENCH_TMPDIR, else TMPDIR, else /tmp.
+BENCH_TMP=$(mktemp -d "${BLIPBUDDY_BENCH_TMPDIR:-${TMPDIR:-/tmp}}/blipbuddy-bench.XXXXXX")
 
 bench_cleanup() {
     local pid
@@ -17,11 +18,12 @@ bench_cleanup() {
 }
 trap bench_cleanup EXIT
 
-# Starts Xvfb on the first free display from :90 with the given screen (default 1600x1000x24)
-# and exports DISPLAY and QT_QPA_PLATFORM=xcb.
+# Starts Xvfb on the first free display of BLIPBUDDY_BENCH_DISPLAYS ("FIRST-LAST", default
+# 90-119) with the given screen (default 1600x1000x24) and exports DISPLAY and
+# QT_QPA_PLATFORM=xcb. The lock files are where the X server keeps them, in /tmp.
 bench_start_xvfb() {
-    local screen=${1:-1600x1000x24} n
-    for n in $(seq 90 119); do
+    local screen=${1:-1600x1000x24} n range=${BLIPBUDDY_BENCH_DISPLAYS:-90-119}
+    for n in $(seq "${range%-*}" "${range#*-}"); do
         [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
         Xvfb ":$n" -screen 0 "$screen" -nolisten tcp >"$BENCH_TMP/xvfb.log" 2>&1 &
         BENCH_PIDS+=($!)

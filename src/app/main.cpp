@@ -18,5 +18,6 @@ int main(int argc, char *argv[])
     // its way out after a word had been spoken.
     TopLevel topLevel;
     topLevel.show();
+    topLevel.prepareSpeechAfterFirstFrame();
     return application.exec();
 }

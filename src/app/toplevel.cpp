@@ -2,6 +2,7 @@
 #include "toplevel.h"
 
 #include "boardkeeper.h"
+#include "firstframewatcher.h"
 #include "keptboards.h"
 #include "playground.h"
 #include "programnames.h"
@@ -58,6 +59,11 @@ TopLevel::~TopLevel() = default;
 void TopLevel::playSound(const QString &soundName)
 {
     m_speechPlayer->play(soundName);
+}
+
+void TopLevel::prepareSpeechAfterFirstFrame()
+{
+    FirstFrameWatcher::callAfterFirstFrame(this, [this] { m_speechPlayer->prepare(); });
 }
 
 void TopLevel::toggleFullScreen()

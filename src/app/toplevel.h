@@ -35,6 +35,9 @@ public:
     void selectLanguage(const QString &fileName);
 
     void openBoardFile(const QString &path);
+    // Makes the speech player's media player right after the window's first frame, off the
+    // path of the first click. Call after show().
+    void prepareSpeechAfterFirstFrame();
 
 private slots:
     void fileNew();

@@ -33,8 +33,13 @@ PlayGround::PlayGround(PlayGroundHost *host, QWidget *parent)
     setAccessibleName(tr("Play area"));
     if (QPixmapCache::cacheLimit() < pixmapCacheKb)
         QPixmapCache::setCacheLimit(pixmapCacheKb);
-    // A cursor picture belongs to the drawing it was rendered from.
-    connect(&m_renderer, &QSvgRenderer::repaintNeeded, this, [this] { m_cursors.clear(); });
+    // A cursor picture belongs to the drawing it was rendered from; the placed items do not
+    // watch the renderer, so the board shown is repainted here.
+    connect(&m_renderer, &QSvgRenderer::repaintNeeded, this, [this] {
+        m_cursors.clear();
+        if (m_board)
+            m_board->scene->update();
+    });
 }
 
 // With an assistive tool running, the base class's construction may already have made a

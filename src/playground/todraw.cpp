@@ -43,17 +43,42 @@ bool ToDraw::paintFromCache(QPainter *painter)
     return true;
 }
 
-ToDraw::ToDraw()
-{
-    setCacheMode(NoCache);
-}
+ToDraw::ToDraw() = default;
 
 ToDraw::~ToDraw() = default;
 
+// The play area repaints its board when the drawing changes: a connection to the renderer per
+// item, as QGraphicsSvgItem makes, would cost every load.
 void ToDraw::setSharedRenderer(GameboardRenderer *renderer)
 {
     m_renderer = renderer;
-    QGraphicsSvgItem::setSharedRenderer(renderer);
+    updateSize();
+    update();
+}
+
+QSvgRenderer *ToDraw::renderer() const
+{
+    return m_renderer;
+}
+
+void ToDraw::setElementId(const QString &id)
+{
+    m_elementId = id;
+    updateSize();
+    update();
+}
+
+// As QGraphicsSvgItem does: the element's size when element or renderer is set.
+void ToDraw::updateSize()
+{
+    QSizeF size;
+    if (m_renderer && m_renderer->isValid())
+        size = m_elementId.isEmpty() ? QSizeF(m_renderer->defaultSize())
+                                     : m_renderer->boundsOnElement(m_elementId).size();
+    if (size != m_size) {
+        prepareGeometryChange();
+        m_size = size;
+    }
 }
 
 int ToDraw::type() const
@@ -63,7 +88,7 @@ int ToDraw::type() const
 
 QRectF ToDraw::unclippedRect() const
 {
-    return QGraphicsSvgItem::boundingRect();
+    return QRectF(QPointF(0, 0), m_size);
 }
 
 QRectF ToDraw::clippedRectAt(const QPointF &pos) const
@@ -111,16 +136,21 @@ QVariant ToDraw::itemChange(GraphicsItemChange change, const QVariant &value)
 {
     if (change == ItemPositionChange && clippedRectAt(value.toPointF()) != boundingRect())
         prepareGeometryChange();
-    return QGraphicsSvgItem::itemChange(change, value);
+    return QGraphicsObject::itemChange(change, value);
 }
 
 // The element is drawn whole, so the cut at the edge of the background area is made here.
-void ToDraw::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+void ToDraw::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *widget)
 {
+    if (!m_renderer || !m_renderer->isValid())
+        return;
     painter->save();
     if (!widget || !paintFromCache(painter)) {
         painter->setClipRect(boundingRect(), Qt::IntersectClip);
-        QGraphicsSvgItem::paint(painter, option, widget);
+        if (m_elementId.isEmpty())
+            m_renderer->render(painter, unclippedRect());
+        else
+            m_renderer->render(painter, m_elementId, unclippedRect());
     }
     painter->restore();
 }
@@ -146,7 +176,7 @@ bool ToDraw::contains(const QPointF &point) const
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
                                | QPainter::SmoothPixmapTransform,
                            false);
-    renderer()->render(&painter, elementId(), QRectF(-pixel.x(), -pixel.y(), width, height));
+    m_renderer->render(&painter, elementId(), QRectF(-pixel.x(), -pixel.y(), width, height));
     painter.end();
     return (image.pixel(0, 0) & 0xff000000) != 0;
 }

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QGraphicsSvgItem>
+#include <QGraphicsObject>
 
 class GameboardRenderer;
+class QSvgRenderer;
 struct SavedItem;
 
 // A picture placed on the board: drawn and hit only inside the background area, and hit
-// pixel-exactly.
-class ToDraw : public QGraphicsSvgItem
+// pixel-exactly. Not a QGraphicsSvgItem, whose constructor makes a renderer of its own that
+// the shared one replaces at once: a load makes and deletes thousands of them.
+class ToDraw : public QGraphicsObject
 {
+    Q_OBJECT
+
 public:
     enum { Type = UserType + 1 };
 
@@ -19,6 +23,10 @@ public:
     // Draws the item through a gameboard's renderer, which must outlive it, and shares that
     // renderer's pictures and hit masks.
     void setSharedRenderer(GameboardRenderer *renderer);
+    QSvgRenderer *renderer() const;
+
+    QString elementId() const { return m_elementId; }
+    void setElementId(const QString &id);
 
     QRectF boundingRect() const override;
     bool contains(const QPointF &point) const override;
@@ -36,6 +44,9 @@ protected:
 
 private:
     bool paintFromCache(QPainter *painter);
+    void updateSize();
 
-    GameboardRenderer *m_renderer = nullptr;
+    GameboardRenderer *m_renderer = nullptr; // not owned
+    QString m_elementId;
+    QSizeF m_size; // the element's size in the drawing, taken when element or renderer is set
 };

@@ -57,6 +57,12 @@ void SpeechPlayer::createMediaObjectOnFirstSound()
     s_createOnFirstSound = true;
 }
 
+void SpeechPlayer::prepare()
+{
+    if (!m_mediaObject)
+        createMediaObject();
+}
+
 void SpeechPlayer::createMediaObject()
 {
     m_mediaObject = std::make_unique<QMediaPlayer>();
@@ -163,8 +169,7 @@ void SpeechPlayer::play(const QString &soundName)
     // writes to would stop the program for good.
     if (!QFileInfo(path).isFile())
         return;
-    if (!m_mediaObject)
-        createMediaObject();
+    prepare();
     if (m_readThroughDevice) {
         playThroughDevice(path);
         return;

@@ -35,10 +35,14 @@ public:
     QString languageFor(const QStringList &uiLanguages) const;
 
     QMediaPlayer *mediaObject() const { return m_mediaObject.get(); }
+    // Makes the media player now, if it is not made yet: the game calls it right after its
+    // first frame, so that the first word starts as fast as the rest.
+    void prepare();
 
     // Loading Qt's multimedia back end is a large part of the start-up's time and memory: the
-    // game makes its media player at the first sound instead of at start-up. Call before the first
-    // SpeechPlayer is made; without it (as in the tests) the player exists from construction.
+    // game makes its media player after its first frame (prepare) or at the first sound instead
+    // of at start-up. Call before the first SpeechPlayer is made; without it (as in the tests)
+    // the player exists from construction.
     static void createMediaObjectOnFirstSound();
 
 private:

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "firstframewatcher.h"
+#include "ignorecontextmenueventfilter.h"
 #include "playground.h"
 #include "testsupport.h"
 #include "toplevel.h"
@@ -25,6 +27,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
+
+#include <memory>
 
 using namespace TestSupport;
 using namespace Qt::StringLiterals;
@@ -114,6 +118,35 @@ private slots:
         isolateSettings();
         QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(),
                  QSize(screenWidth, screenHeight));
+    }
+
+    // Called once, from the event loop, once the window is shown and exposed; never for a
+    // window that goes first.
+    void callAfterFirstFrame()
+    {
+        int calls = 0;
+        {
+            QWidget window;
+            window.resize(200, 100);
+            window.show();
+            FirstFrameWatcher::callAfterFirstFrame(&window, [&] { ++calls; });
+            QCOMPARE(calls, 0);
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QTRY_COMPARE(calls, 1);
+            window.hide();
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QTest::qWait(20);
+            QCOMPARE(calls, 1);
+        }
+        {
+            auto window = std::make_unique<QWidget>();
+            window->show();
+            FirstFrameWatcher::callAfterFirstFrame(window.get(), [&] { ++calls; });
+            window.reset();
+            QTest::qWait(20);
+            QCOMPARE(calls, 1);
+        }
     }
 
     void init()

@@ -8,7 +8,7 @@
 set -euo pipefail
 csv=${1:?usage: plot_growth.sh RESULTS.csv OUT.png}
 out=${2:?usage: plot_growth.sh RESULTS.csv OUT.png}
-tmp=$(mktemp -d /tmp/blipbuddy-plot.XXXXXX)
+tmp=$(mktemp -d "${BLIPBUDDY_BENCH_TMPDIR:-${TMPDIR:-/tmp}}/blipbuddy-plot.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 
 figures="pickup-palette pickup-palette-silent pickup-stacked putdown-new-handler putdown-new putdown-move-handler putdown-move repaint-grab save load load-empty"
