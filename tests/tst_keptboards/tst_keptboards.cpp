@@ -32,24 +32,9 @@ QString keptPath(const QString &themeFile)
     return KeptBoards::filePath(KeptBoards::defaultFolder(), themeFile);
 }
 
-PlayGround *playGroundOf(TopLevel &window)
-{
-    return window.findChild<PlayGround *>(QStringLiteral("playGround"));
-}
-
 BoardKeeper *keeperOf(TopLevel &window)
 {
     return window.findChild<BoardKeeper *>();
-}
-
-QAction *actionNamed(TopLevel &window, const QString &text)
-{
-    const QList<QAction *> actions = window.findChildren<QAction *>();
-    for (QAction *action : actions) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
 }
 
 void clickScene(PlayGround *view, const QPointF &scenePoint)
