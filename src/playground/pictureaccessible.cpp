@@ -12,7 +12,7 @@ PictureAccessible::PictureAccessible(PlayGround *view, const PlayGround::Target 
 QString PictureAccessible::keyOf(const PlayGround::Target &target)
 {
     if (target.held)
-        return QStringLiteral("held");
+        return QStringLiteral("held %1 %2").arg(quintptr(target.item)).arg(target.elementId);
     if (target.item)
         return QStringLiteral("item %1").arg(quintptr(target.item));
     return QStringLiteral("palette ") + target.elementId;

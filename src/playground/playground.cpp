@@ -35,6 +35,10 @@ PlayGround::PlayGround(PlayGroundHost *host, QWidget *parent)
         QPixmapCache::setCacheLimit(pixmapCacheKb);
     // A cursor picture belongs to the drawing it was rendered from.
     connect(&m_renderer, &QSvgRenderer::repaintNeeded, this, [this] { m_cursors.clear(); });
+    connect(this, &PlayGround::boardChanged, this, [this](const QString &themeFile) {
+        if (themeFile == m_gameboardFile)
+            targetsChanged();
+    });
 }
 
 // With an assistive tool running, the base class's construction may already have made a
