@@ -82,9 +82,10 @@ QString PictureAccessible::text(QAccessible::Text type) const
 
 void PictureAccessible::setText(QAccessible::Text, const QString &) { }
 
+// A picture gone may have taken its item with it: it has no place.
 QRect PictureAccessible::rect() const
 {
-    if (!m_view)
+    if (!m_view || !isValid())
         return QRect();
     const QRect inView = m_view->viewRect(m_target);
     return inView.translated(m_view->viewport()->mapToGlobal(QPoint(0, 0)));

@@ -1526,6 +1526,21 @@ private slots:
         QCOMPARE(now, expected);
     }
 
+    // A tool may still ask a picture gone with its item where it is: it has no place, and the
+    // item is not read.
+    void goneAccessiblePictureHasNoPlace()
+    {
+        Game game;
+        QAccessibleInterface *view = QAccessible::queryAccessibleInterface(game.playGround);
+        QVERIFY(game.place(u"blue"_s, QPointF(100, 100)));
+        QAccessibleInterface *placed = view->child(view->childCount() - 1);
+        QVERIFY(!placed->rect().isEmpty());
+        game.action(u"&Undo"_s)->trigger();
+        game.action(u"&New"_s)->trigger(); // deletes the undone step and its item
+        QVERIFY(!placed->isValid());
+        QCOMPARE(placed->rect(), QRect());
+    }
+
     // The cursor picture is made at the screen's pixel ratio: as large as the placed picture
     // on screen, and as sharp (run also with QT_SCALE_FACTOR=2).
     void cursorAtPixelRatio()
