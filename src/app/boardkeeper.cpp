@@ -30,6 +30,9 @@ BoardKeeper::BoardKeeper(PlayGround *playGround, const QString &folder, QObject 
         m_folder.clear();
         return;
     }
+    const QStringList leftovers = KeptBoards::removeLeftovers(m_folder);
+    for (const QString &leftover : leftovers)
+        qInfo().noquote() << "Removed" << leftover << "that an interrupted write left behind";
     m_writer.setMaxThreadCount(1);
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &BoardKeeper::writeChanged);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-class QString;
+#include <QStringList>
+
 struct SavedGame;
 
 // The files the game keeps its boards in: one saved game per gameboard, in a folder of the
@@ -25,5 +26,14 @@ bool write(const QString &filePath, const SavedGame &game);
 // ".2.damaged" and so on when that name is taken; never deletes. The new path, or an empty
 // string when it could not be moved.
 QString moveAside(const QString &filePath);
+
+// Older than any write takes: a younger leftover may be a write of another game under way.
+constexpr int leftoverAgeMs = 10000;
+// A game killed while it wrote a kept file leaves QSaveFile's temporary file beside it: the
+// file's name, a dot and six letters or digits. Removes those in folder that are older than
+// minimumAgeMs, each board's under its kept file's lock (a board whose lock another game holds
+// is left alone); never the kept files, their damaged copies or anything else. The paths
+// removed.
+QStringList removeLeftovers(const QString &folder, int minimumAgeMs = leftoverAgeMs);
 
 } // namespace KeptBoards

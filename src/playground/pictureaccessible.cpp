@@ -12,7 +12,7 @@ PictureAccessible::PictureAccessible(PlayGround *view, const PlayGround::Target 
 QString PictureAccessible::keyOf(const PlayGround::Target &target)
 {
     if (target.held)
-        return QStringLiteral("held");
+        return QStringLiteral("held %1 %2").arg(quintptr(target.item)).arg(target.elementId);
     if (target.item)
         return QStringLiteral("item %1").arg(quintptr(target.item));
     return QStringLiteral("palette ") + target.elementId;
@@ -82,9 +82,10 @@ QString PictureAccessible::text(QAccessible::Text type) const
 
 void PictureAccessible::setText(QAccessible::Text, const QString &) { }
 
+// A picture gone may have taken its item with it: it has no place.
 QRect PictureAccessible::rect() const
 {
-    if (!m_view)
+    if (!m_view || !isValid())
         return QRect();
     const QRect inView = m_view->viewRect(m_target);
     return inView.translated(m_view->viewport()->mapToGlobal(QPoint(0, 0)));

@@ -31,6 +31,7 @@ public:
     QAccessible::State state() const override;
 
     int index() const;
+    const PlayGround::Target &target() const { return m_target; }
 
 private:
     QPointer<PlayGround> m_view;

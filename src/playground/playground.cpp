@@ -40,6 +40,10 @@ PlayGround::PlayGround(PlayGroundHost *host, QWidget *parent)
         if (m_board)
             m_board->scene->update();
     });
+    connect(this, &PlayGround::boardChanged, this, [this](const QString &themeFile) {
+        if (themeFile == m_gameboardFile)
+            targetsChanged();
+    });
 }
 
 // With an assistive tool running, the base class's construction may already have made a

@@ -80,8 +80,8 @@ public:
         }
     };
     // The palette pictures in the theme's order, the placed ones from the bottom up, then the
-    // held one.
-    QList<Target> targets() const;
+    // held one. Gathered once per change.
+    QList<Target> targets() const { return m_targets; }
     // The keyboard's focus among the targets, or -1.
     int focusIndex() const;
     // The picture's name as people read it: its sound name with spaces for underscores.
@@ -153,6 +153,8 @@ private:
     void stepHeld(int dx, int dy, bool small);
     void showKeyboardFocus(bool shown);
     void notifyAccessibleFocus();
+    QList<Target> collectTargets() const;
+    void targetsChanged();
 
     PlayGroundHost *m_host = nullptr;
     GameboardRenderer m_renderer;
@@ -183,6 +185,7 @@ private:
     bool m_previewShown = false;
     QPointF m_previewCentre; // in scene coordinates
     Target m_focus;
+    QList<Target> m_targets; // see targets(); brought up to date by targetsChanged()
     bool m_keyboardFocusShown = false;
     QHash<QString, QCursor> m_cursors; // cursor pictures by element id and size, see cursorFor
     QHash<QString, QByteArray> m_loadedDrawings; // by theme file: the drawing it last loaded

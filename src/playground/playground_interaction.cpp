@@ -15,6 +15,8 @@
 #include <QPointingDevice>
 #include <QUndoStack>
 
+#include <utility>
+
 namespace {
 
 const int maximumCursorSide = 2048;
@@ -161,6 +163,7 @@ void PlayGround::pickUpObject(const PaletteObject &object, const QSize &viewSize
     m_heldCursor = cursorFor(object.elementId, width, height);
     setCursor(m_heldCursor);
     m_pickedObject = object.elementId;
+    targetsChanged();
     notifyAccessibleFocus();
 }
 
@@ -173,6 +176,7 @@ void PlayGround::pickUpItem(ToDraw *item)
     m_board->scene->removeItem(item);
     m_pickedItem.reset(item);
     m_host->playSound(m_palette.value(item->elementId()).sound);
+    targetsChanged();
     notifyAccessibleFocus();
 }
 
@@ -186,8 +190,10 @@ void PlayGround::putDown(const QPointF &point)
 
 void PlayGround::dropNewObject(const QPointF &point)
 {
-    const double scale = m_palette.value(m_pickedObject).scale;
-    const QRectF bounds = m_renderer.boundsOnElement(m_pickedObject);
+    // Let go of before the step is done: the new item is put down, not held and placed at once.
+    const QString elementId = std::exchange(m_pickedObject, QString());
+    const double scale = m_palette.value(elementId).scale;
+    const QRectF bounds = m_renderer.boundsOnElement(elementId);
     const double width = bounds.width() * scale;
     const double height = bounds.height() * scale;
     const QPointF topLeft(point.x() - width * 0.5, point.y() - height * 0.5);
@@ -195,7 +201,7 @@ void PlayGround::dropNewObject(const QPointF &point)
     if (backgroundRect().intersects(QRectF(topLeft, QSizeF(width, height)))) {
         auto item = std::make_unique<ToDraw>();
         item->setSharedRenderer(&m_renderer);
-        item->setElementId(m_pickedObject);
+        item->setElementId(elementId);
         item->setPos(topLeft);
         item->setZValue(m_nextZValue);
         ++m_nextZValue;
@@ -203,8 +209,8 @@ void PlayGround::dropNewObject(const QPointF &point)
         m_board->undoStack->push(new ActionAdd(std::move(item), m_board->scene.get()));
     }
     setCursor(QCursor());
-    m_pickedObject = QString();
     hidePreview();
+    targetsChanged();
 }
 
 void PlayGround::dropHeldItem(const QPointF &point)
@@ -223,6 +229,7 @@ void PlayGround::dropHeldItem(const QPointF &point)
     }
     setCursor(QCursor());
     hidePreview();
+    targetsChanged();
 }
 
 // A gameboard switch lets go of whatever is held: a placed item goes back, unchanged, to the
@@ -237,6 +244,7 @@ void PlayGround::cancelPickUp()
     hidePreview();
     if (holding)
         setCursor(QCursor());
+    targetsChanged();
 }
 
 bool PlayGround::letGo()

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playground.h"
 
+#include "playgroundaccessible.h"
 #include "todraw.h"
 
 #include <QAccessible>
 #include <QGraphicsScene>
 #include <QKeyEvent>
 
-QList<PlayGround::Target> PlayGround::targets() const
+#include <utility>
+
+QList<PlayGround::Target> PlayGround::collectTargets() const
 {
     QList<Target> result;
     if (!m_board)
@@ -25,6 +28,19 @@ QList<PlayGround::Target> PlayGround::targets() const
         result.append({ m_pickedItem ? m_pickedItem->elementId() : m_pickedObject,
                         m_pickedItem.get(), true });
     return result;
+}
+
+// Assistive tools are told which pictures came and went: a change of the board, a pick-up, a
+// put-down, another gameboard. Without a tool Qt drops the events at once (and the test's
+// update handler sees them all), so this asks for no tool.
+void PlayGround::targetsChanged()
+{
+    const QList<Target> before = std::exchange(m_targets, collectTargets());
+    if (before == m_targets)
+        return;
+    if (auto view
+        = dynamic_cast<PlayGroundAccessible *>(QAccessible::queryAccessibleInterface(this)))
+        view->targetsChanged(before, m_targets);
 }
 
 // What is held has the focus; otherwise the picture the keys last reached, if it is still there.

@@ -77,6 +77,7 @@ void PlayGround::showBoard(const QString &themeFile, const Gameboard &gameboard)
     setScene(m_board->scene.get());
     fitGameboardInView();
     m_undoGroup.setActiveStack(m_board->undoStack.get());
+    targetsChanged();
     if (firstShown)
         emit boardFirstShown(themeFile);
 }

@@ -2,7 +2,43 @@
 #include "playgroundaccessible.h"
 
 #include "pictureaccessible.h"
-#include "playground.h"
+
+#include <QSet>
+
+namespace {
+
+using Target = PlayGround::Target;
+
+void send(QAccessibleInterface *iface, QAccessible::Event type)
+{
+    QAccessibleEvent event(iface, type);
+    QAccessible::updateAccessibility(&event);
+}
+
+QSet<QString> keysOf(const QList<Target> &targets)
+{
+    QSet<QString> keys;
+    keys.reserve(targets.size());
+    for (const Target &target : targets)
+        keys.insert(PictureAccessible::keyOf(target));
+    return keys;
+}
+
+// Whether a target that came is the picture just picked up, or the one just put down on the
+// board (the held item itself, or a new item of the held palette picture).
+bool heldOrLetGo(const Target &came, const QList<Target> &before, const QList<Target> &after)
+{
+    if (came.held)
+        return true;
+    const bool heldBefore = !before.isEmpty() && before.last().held;
+    const bool heldAfter = !after.isEmpty() && after.last().held;
+    if (!came.item || !heldBefore || heldAfter)
+        return false;
+    const Target &held = before.last();
+    return held.item ? held.item == came.item : held.elementId == came.elementId;
+}
+
+} // namespace
 
 PlayGroundAccessible::PlayGroundAccessible(PlayGround *view)
     : QAccessibleWidget(view, QAccessible::Canvas)
@@ -85,6 +121,41 @@ QAccessibleInterface *PlayGroundAccessible::childAt(int x, int y) const
             return child(i);
     }
     return nullptr;
+}
+
+QAccessibleInterface *PlayGroundAccessible::knownChild(const Target &target) const
+{
+    auto known = static_cast<PictureAccessible *>(
+        QAccessible::accessibleInterface(m_children.value(PictureAccessible::keyOf(target))));
+    return known && known->target() == target ? known : nullptr;
+}
+
+// A picture no tool was given an interface for needs no word of its going.
+void PlayGroundAccessible::targetsChanged(const QList<Target> &before, const QList<Target> &after)
+{
+    const QSet<QString> keysBefore = keysOf(before);
+    const QSet<QString> keysAfter = keysOf(after);
+    for (const Target &gone : before) {
+        if (keysAfter.contains(PictureAccessible::keyOf(gone)))
+            continue;
+        if (QAccessibleInterface *iface = knownChild(gone))
+            send(iface, QAccessible::ObjectDestroyed);
+    }
+    for (int i = 0; i < after.size(); ++i) {
+        const Target &came = after.at(i);
+        if (keysBefore.contains(PictureAccessible::keyOf(came)))
+            continue;
+        QAccessibleInterface *iface = child(i);
+        send(iface, QAccessible::ObjectCreated);
+        if (!heldOrLetGo(came, before, after))
+            continue;
+        QAccessible::State selected;
+        selected.selected = true;
+        QAccessibleStateChangeEvent stateChange(iface, selected);
+        QAccessible::updateAccessibility(&stateChange);
+        send(iface, QAccessible::DescriptionChanged);
+    }
+    send(this, QAccessible::ObjectReorder);
 }
 
 QAccessibleInterface *PlayGroundAccessible::focusChild() const

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "playground.h"
+
 #include <QAccessibleWidget>
 #include <QHash>
-
-class PlayGround;
 
 // The play area as assistive tools see it: its children are the pictures that keyboard play
 // reaches (PlayGround::targets()), the one with the keyboard's focus being the focus child.
@@ -23,9 +23,16 @@ public:
     QAccessibleInterface *childAt(int x, int y) const override;
     QAccessibleInterface *focusChild() const override;
 
+    // Tells assistive tools of a change of the pictures: the ones gone and the ones come, a
+    // picture picked up or put down, and that the rest may be in another order.
+    void targetsChanged(const QList<PlayGround::Target> &before,
+                        const QList<PlayGround::Target> &after);
+
 private:
     PlayGround *view() const;
     void forgetGoneChildren() const;
+    // The interface a tool was given for the target, or none.
+    QAccessibleInterface *knownChild(const PlayGround::Target &target) const;
 
     // The children's interfaces by their target, kept in Qt's accessibility cache.
     mutable QHash<QString, QAccessible::Id> m_children;

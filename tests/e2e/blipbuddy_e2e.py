@@ -1303,7 +1303,7 @@ def scenario_access(s):
     """Through AT-SPI, as a screen reader sees it: the play area is a canvas whose children are
     the palette pictures, named and placed where they show; Tab moves the accessible focus to
     the first of them, Return picks it up (the held picture has the focus), Return again puts it
-    down and it is a child of its own."""
+    down and it is a child of its own; Undo and Redo take it off the tree and put it back."""
     garden = s.boards["default_theme.theme"]
     python = atspi_python()
     bus = os.path.join(s.dir, "session-bus")
@@ -1347,6 +1347,14 @@ def scenario_access(s):
                       10, "the placed sun as a child")
     check(placed[-1]["name"] == "Sun" and placed[-1]["description"] == "On the board",
           "Return puts it down: the placed sun is a child of the play area")
+    # A client that read the tree reads it again after Undo and Redo: the sun goes and comes.
+    s.key("ctrl+z")
+    wait_for(lambda: len(tree()["children"]) == objects, 10, "Undo to take the sun off")
+    s.key("ctrl+shift+z")
+    again = wait_for(lambda: (lambda c: c if len(c) == objects + 1 else None)(tree()["children"]),
+                     10, "Redo to put the sun back")
+    check(again[-1]["name"] == "Sun" and again[-1]["description"] == "On the board",
+          "Undo and Redo take the placed sun off the tree and put it back")
 
 
 def scenario_screenshots(s, out, boards_and_pictures):

@@ -26,6 +26,12 @@ for url in $images; do
     [ -f "$source_dir/docs/screenshots/${url#"$base"}" ] || fail "$url has no file in docs/screenshots"
     echo "$url"
 done
+# Every board's picture (the full-screen one shows a board already listed).
+for file in "$source_dir"/docs/screenshots/*.png; do
+    name=$(basename "$file")
+    case $name in *-fullscreen.png) continue ;; esac
+    echo "$images" | grep -qx "$base$name" || fail "docs/screenshots/$name is not listed"
+done
 
 echo "== one version and date for the program, its release notes and its changelog"
 release=$(grep -o '<release version="[^"]*" date="[^"]*"' "$metainfo" | head -1)

@@ -16,6 +16,7 @@
 #include <QGraphicsScene>
 #include <QMediaPlayer>
 #include <QMenu>
+#include <QMetaEnum>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPointingDevice>
@@ -25,7 +26,9 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 using namespace TestSupport;
 using namespace Qt::StringLiterals;
@@ -190,6 +193,43 @@ QSize viewSize(const PlayGround *playGround, const QRectF &sceneRect)
 {
     return playGround->mapFromScene(sceneRect).boundingRect().size();
 }
+
+// What assistive tools are told of the play area and its pictures while it lives, as
+// "<event> <name> <description>" ("play area" for the play area itself); focus moves are left out.
+class AccessibleEvents
+{
+public:
+    explicit AccessibleEvents(PlayGround *view)
+    {
+        s_view = view;
+        s_events.clear();
+        m_previous = QAccessible::installUpdateHandler(record);
+    }
+    ~AccessibleEvents()
+    {
+        QAccessible::installUpdateHandler(m_previous);
+        s_view = nullptr;
+    }
+    QStringList take() { return std::exchange(s_events, {}); }
+
+private:
+    static void record(QAccessibleEvent *event)
+    {
+        QAccessibleInterface *iface = event->accessibleInterface();
+        QAccessibleInterface *view = QAccessible::queryAccessibleInterface(s_view);
+        if (!iface || !view || event->type() == QAccessible::Focus
+            || (iface != view && iface->parent() != view))
+            return;
+        const QString type = QString::fromLatin1(
+            QMetaEnum::fromType<QAccessible::Event>().valueToKey(event->type()));
+        s_events.append(iface == view ? type + u" play area"_s
+                                      : type + u' ' + iface->text(QAccessible::Name) + u' '
+                                + iface->text(QAccessible::Description));
+    }
+    static inline QStringList s_events;
+    static inline PlayGround *s_view = nullptr;
+    QAccessible::UpdateHandler m_previous = nullptr;
+};
 
 } // namespace
 
@@ -1387,6 +1427,118 @@ private slots:
         game.key(Qt::Key_Escape);
         QCOMPARE(view->child(2)->text(QAccessible::Name), QStringLiteral("Blue"));
         QVERIFY(!held->isValid());
+    }
+
+    // Assistive tools hear of every picture that comes or goes, and of one picked up or put
+    // down; a tool that has read the pictures before reads the new ones after.
+    void accessibleChangesAreTold_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("told");
+        const QString reorder = u"ObjectReorder play area"_s;
+        const QStringList blueHeld = { u"ObjectCreated Blue Held"_s, u"StateChanged Blue Held"_s,
+                                       u"DescriptionChanged Blue Held"_s };
+        const QStringList bluePutDown
+            = { u"ObjectDestroyed Blue Held"_s, u"ObjectCreated Blue On the board"_s,
+                u"StateChanged Blue On the board"_s, u"DescriptionChanged Blue On the board"_s };
+        QTest::newRow("put-down") << u"hold red"_s << u"click board"_s
+                                  << QStringList { u"ObjectDestroyed Red Held"_s,
+                                                   u"ObjectCreated Red On the board"_s,
+                                                   u"StateChanged Red On the board"_s,
+                                                   u"DescriptionChanged Red On the board"_s,
+                                                   reorder };
+        QTest::newRow("move") << u"hold blue"_s << u"click board"_s
+                              << bluePutDown + QStringList { reorder };
+        QTest::newRow("removal") << u"hold blue"_s << u"click outside"_s
+                                 << QStringList { u"ObjectDestroyed Blue Held"_s, reorder };
+        QTest::newRow("undo") << QString() << u"&Undo"_s
+                              << QStringList { u"ObjectDestroyed Blue On the board"_s, reorder };
+        QTest::newRow("redo") << u"&Undo"_s << u"&Redo"_s
+                              << QStringList { u"ObjectCreated Blue On the board"_s, reorder };
+        QTest::newRow("New") << QString() << u"&New"_s
+                             << QStringList { u"ObjectDestroyed Blue On the board"_s, reorder };
+        QTest::newRow("pick-up from the palette")
+            << QString() << u"hold red"_s
+            << QStringList { u"ObjectCreated Red Held"_s, u"StateChanged Red Held"_s,
+                             u"DescriptionChanged Red Held"_s, reorder };
+        QTest::newRow("pick-up from the board")
+            << QString() << u"hold blue"_s
+            << QStringList { u"ObjectDestroyed Blue On the board"_s } + blueHeld
+                + QStringList { reorder };
+        QTest::newRow("cancel") << u"hold blue"_s << u"cancel"_s
+                                << bluePutDown + QStringList { reorder };
+        QTest::newRow("cancel of a palette picture")
+            << u"hold red"_s << u"cancel"_s
+            << QStringList { u"ObjectDestroyed Red Held"_s, reorder };
+        QTest::newRow("a click on nothing") << QString() << u"click board"_s << QStringList();
+    }
+
+    void accessibleChangesAreTold()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, change);
+        QFETCH(QStringList, told);
+        Game game;
+        // Qt tells tools nothing while none listens (see tst_interaction_accessible).
+        if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 2000))
+            QSKIP("No accessibility bus: Qt sends no events");
+        QAccessibleInterface *view = QAccessible::queryAccessibleInterface(game.playGround);
+        QVERIFY(game.place(u"blue"_s, QPointF(100, 100)));
+        const auto act = [&game](const QString &step) {
+            if (step == u"hold red"_s)
+                game.click(game.playGround->renderer()->boundsOnElement(u"red"_s).center());
+            else if (step == u"hold blue"_s)
+                game.click(QPointF(100, 100));
+            else if (step == u"click board"_s)
+                game.click(QPointF(200, 60));
+            else if (step == u"click outside"_s)
+                game.click(QPointF(390, 290));
+            else if (step == u"cancel"_s)
+                game.playGround->cancelPickUp();
+            else if (!step.isEmpty())
+                game.action(step)->trigger();
+        };
+        act(before);
+        // A tool that reads what is there, and is then told of what changes.
+        const auto readAll = [view] {
+            QStringList pictures;
+            for (int i = 0; i < view->childCount(); ++i)
+                pictures.append(view->child(i)->text(QAccessible::Name) + u' '
+                                + view->child(i)->text(QAccessible::Description));
+            return pictures;
+        };
+        const QStringList read = readAll();
+        AccessibleEvents events(game.playGround);
+        act(change);
+        QCOMPARE(events.take(), told);
+        // Read again, the pictures are the ones before with those that went and came.
+        QStringList expected = read;
+        for (const QString &event : std::as_const(told)) {
+            if (event.startsWith(u"ObjectDestroyed "_s))
+                QVERIFY(expected.removeOne(event.section(u' ', 1)));
+            else if (event.startsWith(u"ObjectCreated "_s))
+                expected.append(event.section(u' ', 1));
+        }
+        QStringList now = readAll();
+        std::sort(expected.begin(), expected.end());
+        std::sort(now.begin(), now.end());
+        QCOMPARE(now, expected);
+    }
+
+    // A tool may still ask a picture gone with its item where it is: it has no place, and the
+    // item is not read.
+    void goneAccessiblePictureHasNoPlace()
+    {
+        Game game;
+        QAccessibleInterface *view = QAccessible::queryAccessibleInterface(game.playGround);
+        QVERIFY(game.place(u"blue"_s, QPointF(100, 100)));
+        QAccessibleInterface *placed = view->child(view->childCount() - 1);
+        QVERIFY(!placed->rect().isEmpty());
+        game.action(u"&Undo"_s)->trigger();
+        game.action(u"&New"_s)->trigger(); // deletes the undone step and its item
+        QVERIFY(!placed->isValid());
+        QCOMPARE(placed->rect(), QRect());
     }
 
     // The cursor picture is made at the screen's pixel ratio: as large as the placed picture

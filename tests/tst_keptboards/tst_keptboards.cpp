@@ -8,7 +8,9 @@
 #include "toplevel.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -32,24 +34,9 @@ QString keptPath(const QString &themeFile)
     return KeptBoards::filePath(KeptBoards::defaultFolder(), themeFile);
 }
 
-PlayGround *playGroundOf(TopLevel &window)
-{
-    return window.findChild<PlayGround *>(QStringLiteral("playGround"));
-}
-
 BoardKeeper *keeperOf(TopLevel &window)
 {
     return window.findChild<BoardKeeper *>();
-}
-
-QAction *actionNamed(TopLevel &window, const QString &text)
-{
-    const QList<QAction *> actions = window.findChildren<QAction *>();
-    for (QAction *action : actions) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
 }
 
 void clickScene(PlayGround *view, const QPointF &scenePoint)
@@ -77,6 +64,17 @@ private:
     static inline QStringList s_lines;
     QtMessageHandler m_previous = nullptr;
 };
+
+// The time the file at path (a folder too) was last modified, that many seconds ago.
+bool setModified(const QString &path, int ageSeconds)
+{
+    const QDateTime when = QDateTime::currentDateTime().addSecs(-ageSeconds);
+    QFile file(path);
+    if (QFileInfo(path).isDir())
+        return true; // a folder is never taken for a leftover, however old
+    return file.open(QIODevice::ReadWrite)
+        && file.setFileTime(when, QFileDevice::FileModificationTime);
+}
 
 } // namespace
 
@@ -488,6 +486,78 @@ private slots:
     }
 
     // Two games on one folder: each write is whole, and the later writer's board is kept.
+    // What a kill in the middle of a write leaves behind goes at the next start; nothing else
+    // in the folder does, nor a leftover another game may still be writing.
+    void leftoversOfWritesAreRemovedAtStart_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("ageSeconds");
+        QTest::addColumn<bool>("lockHeld");
+        QTest::addColumn<bool>("removed");
+        const QString kept = QStringLiteral("default_theme.stickface");
+        QTest::newRow("a leftover") << kept + QStringLiteral(".AbC123") << 60 << false << true;
+        QTest::newRow("another board's")
+            << QStringLiteral("other.stickface.x9Y8z7") << 86400 << false << true;
+        QTest::newRow("of a board not in the catalogue")
+            << QStringLiteral("gone.stickface.qwerty") << 3600 << false << true;
+        QTest::newRow("a young one") << kept + QStringLiteral(".Qw3rTy") << 1 << false << false;
+        QTest::newRow("one from the future")
+            << kept + QStringLiteral(".Zz9Zz9") << -3600 << false << false;
+        QTest::newRow("its board locked by another game")
+            << kept + QStringLiteral(".LoCk3d") << 60 << true << false;
+        QTest::newRow("the kept file") << kept << 3600 << false << false;
+        QTest::newRow("a damaged copy")
+            << kept + QStringLiteral(".damaged") << 3600 << false << false;
+        QTest::newRow("a second damaged copy")
+            << kept + QStringLiteral(".2.damaged") << 3600 << false << false;
+        QTest::newRow("the lock") << kept + QStringLiteral(".lock") << 3600 << false << false;
+        QTest::newRow("five letters") << kept + QStringLiteral(".abcde") << 3600 << false << false;
+        QTest::newRow("seven letters")
+            << kept + QStringLiteral(".abcdefg") << 3600 << false << false;
+        QTest::newRow("not letters or digits")
+            << kept + QStringLiteral(".ab-c_1") << 3600 << false << false;
+        QTest::newRow("something after it")
+            << kept + QStringLiteral(".AbC123.bak") << 3600 << false << false;
+        QTest::newRow("no kept file's")
+            << QStringLiteral("notes.txt.AbC123") << 3600 << false << false;
+        QTest::newRow("only the suffix")
+            << QStringLiteral("default_theme.stickfaceAbC123") << 3600 << false << false;
+        QTest::newRow("a folder") << kept + QStringLiteral(".Folder") << 3600 << false << false;
+        QTest::newRow("a link") << kept + QStringLiteral(".Link12") << 3600 << false << false;
+    }
+
+    void leftoversOfWritesAreRemovedAtStart()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, ageSeconds);
+        QFETCH(bool, lockHeld);
+        QFETCH(bool, removed);
+        const QDir folder(KeptBoards::defaultFolder());
+        const QString path = folder.filePath(name);
+        const QString linked = folder.filePath(QStringLiteral("linked"));
+        const auto cleanup = qScopeGuard([&folder] { QDir(folder).removeRecursively(); });
+        // The kept file is a good board, which the start reads and keeps.
+        writeFile(path, savedGame(headerV4, defaultTheme));
+        if (name.endsWith(QStringLiteral("Folder"))) {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(folder.mkpath(name));
+        } else if (name.endsWith(QStringLiteral("Link12"))) {
+            QVERIFY(QFile::rename(path, linked));
+            QVERIFY(QFile::link(linked, path));
+        }
+        QVERIFY(setModified(path, ageSeconds));
+        // Another game writing that board holds its lock.
+        QLockFile otherGame(KeptBoards::lockPath(folder.filePath(name.section(u'.', 0, 1))));
+        if (lockHeld)
+            QVERIFY(otherGame.tryLock(0));
+        {
+            TopLevel window;
+            QCOMPARE(QFileInfo(path).exists() || QFileInfo(path).isSymLink(), !removed);
+        }
+        QVERIFY(!QFileInfo::exists(linked) || QFileInfo(path).isSymLink());
+        QCOMPARE(QFileInfo::exists(path + QStringLiteral(".damaged")), false);
+    }
+
     void twoGamesTakeTurns()
     {
         TopLevel first;
