@@ -11,9 +11,9 @@ namespace {
 // What the entity references of one document may expand to in all, in characters.
 const qint64 expansionLimit = qint64(1) << 22;
 
-// With rootName, the document must also be well formed, and rootName gets its root element's
-// "name" attribute (and rootLang, if given, its "lang" attribute).
-bool scanXml(const QByteArray &xml, int maxDepth, QString *rootName, QString *rootLang = nullptr)
+// With rootName and rootLang, the document must also be well formed, and they get its root
+// element's "name" and "lang" attributes.
+bool scanXml(const QByteArray &xml, int maxDepth, QString *rootName, QString *rootLang)
 {
     QXmlStreamReader reader(xml);
     reader.setNamespaceProcessing(false); // as the document parser reads it
@@ -28,10 +28,10 @@ bool scanXml(const QByteArray &xml, int maxDepth, QString *rootName, QString *ro
                 return false;
             break;
         case QXmlStreamReader::StartElement:
-            if (rootName && depth == 0)
+            if (rootName && depth == 0) {
                 *rootName = reader.attributes().value(QLatin1String("name")).toString();
-            if (rootLang && depth == 0)
                 *rootLang = reader.attributes().value(QLatin1String("lang")).toString();
+            }
             if (maxDepth < 0) // the entities are declared before the first element
                 return true;
             if (++depth > maxDepth)
@@ -61,12 +61,7 @@ bool read(const QString &path, QDomDocument &document)
 
 bool isTame(const QByteArray &xml, int maxDepth)
 {
-    return scanXml(xml, maxDepth, nullptr);
-}
-
-bool readRootName(const QByteArray &xml, QString &rootName)
-{
-    return scanXml(xml, depthLimit, &rootName);
+    return scanXml(xml, maxDepth, nullptr, nullptr);
 }
 
 bool readRootNameAndLanguage(const QByteArray &xml, QString &rootName, QString &rootLang)

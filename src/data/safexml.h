@@ -29,9 +29,7 @@ bool read(const QString &path, QDomDocument &document);
 bool isTame(const QByteArray &xml, int maxDepth = -1);
 
 // isTame with depthLimit, in the same pass also checking that the document is well formed and
-// giving its root element's "name" attribute.
-bool readRootName(const QByteArray &xml, QString &rootName);
-// The same, also giving the root element's "lang" attribute (empty when it has none).
+// giving its root element's "name" and "lang" attributes (empty when it has none).
 bool readRootNameAndLanguage(const QByteArray &xml, QString &rootName, QString &rootLang);
 
 } // namespace SafeXml

@@ -25,7 +25,6 @@ std::optional<SoundTheme> SoundTheme::read(const QString &path)
         return std::nullopt;
     SoundTheme theme;
     theme.displayName = root.attribute(QStringLiteral("name"));
-    theme.languageCode = root.attribute(QStringLiteral("lang"));
     for (int i = 0; i < elements.count(); ++i) {
         const QDomElement sound = elements.at(i).toElement();
         theme.sounds.append(

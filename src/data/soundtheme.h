@@ -16,7 +16,6 @@ struct SoundTheme
     };
 
     QString displayName; // the root element's "name", also the folder of its sounds
-    QString languageCode; // the root element's "lang" (BCP 47), empty when it has none
     QList<Sound> sounds;
 
     // The file of the first sound of that name, or an empty string.

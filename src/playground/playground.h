@@ -130,6 +130,7 @@ private:
     void showBoard(const QString &themeFile, const Gameboard &gameboard);
     Board &boardFor(const QString &themeFile);
     LoadResult replaceBoard(const SavedGame &game);
+    void removeAllItems();
     void placeLoadedItems(const SavedGame &game);
 
     bool holding() const { return m_pickedItem || !m_pickedObject.isNull(); }

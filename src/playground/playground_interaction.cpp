@@ -93,10 +93,8 @@ void PlayGround::mousePressEvent(QMouseEvent *event)
         showPreview(mapToScene(viewPos));
         return;
     }
-    if (m_pickedItem)
-        dropHeldItem(mapToScene(viewPos));
-    else if (!m_pickedObject.isNull())
-        dropNewObject(mapToScene(viewPos));
+    if (holding())
+        putDown(mapToScene(viewPos));
     else
         pickUp(viewPos);
     if (!holding())
@@ -169,8 +167,7 @@ void PlayGround::pickUpObject(const PaletteObject &object, const QSize &viewSize
 
 void PlayGround::pickUpItem(ToDraw *item)
 {
-    const QRect viewRect
-        = mapFromScene(item->transform().mapRect(item->unclippedRect())).boundingRect();
+    const QRect viewRect = mapFromScene(item->placedRect()).boundingRect();
     m_heldCursor = cursorFor(item->elementId(), viewRect.width(), viewRect.height());
     setCursor(m_heldCursor);
     m_board->scene->removeItem(item);
@@ -190,15 +187,13 @@ void PlayGround::putDown(const QPointF &point)
 
 void PlayGround::dropNewObject(const QPointF &point)
 {
+    const QSizeF size = heldSize();
     // Let go of before the step is done: the new item is put down, not held and placed at once.
     const QString elementId = std::exchange(m_pickedObject, QString());
     const double scale = m_palette.value(elementId).scale;
-    const QRectF bounds = m_renderer.boundsOnElement(elementId);
-    const double width = bounds.width() * scale;
-    const double height = bounds.height() * scale;
-    const QPointF topLeft(point.x() - width * 0.5, point.y() - height * 0.5);
+    const QPointF topLeft(point.x() - size.width() * 0.5, point.y() - size.height() * 0.5);
 
-    if (backgroundRect().intersects(QRectF(topLeft, QSizeF(width, height)))) {
+    if (backgroundRect().intersects(QRectF(topLeft, size))) {
         auto item = std::make_unique<ToDraw>();
         item->setSharedRenderer(&m_renderer);
         item->setElementId(elementId);
@@ -215,7 +210,7 @@ void PlayGround::dropNewObject(const QPointF &point)
 
 void PlayGround::dropHeldItem(const QPointF &point)
 {
-    const QSizeF size = m_pickedItem->transform().mapRect(m_pickedItem->unclippedRect()).size();
+    const QSizeF size = heldSize();
     const QPointF topLeft(point.x() - size.width() * 0.5, point.y() - size.height() * 0.5);
 
     QGraphicsScene *scene = m_board->scene.get();
@@ -236,13 +231,13 @@ void PlayGround::dropHeldItem(const QPointF &point)
 // board it was picked up from, so it never reaches another board's scene or history.
 void PlayGround::cancelPickUp()
 {
-    const bool holding = m_pickedItem || !m_pickedObject.isNull();
+    const bool held = holding();
     if (m_pickedItem)
         m_board->scene->addItem(m_pickedItem.release());
     m_pickedObject = QString();
     m_pressPickedUp = m_dragging = m_dropOnRelease = false;
     hidePreview();
-    if (holding)
+    if (held)
         setCursor(QCursor());
     targetsChanged();
 }

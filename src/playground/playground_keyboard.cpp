@@ -181,7 +181,7 @@ void PlayGround::keyboardSelect()
     const Target &target = all.at(index);
     viewport()->update(); // the frame moves from the picture to the one held
     if (target.item) {
-        const QSizeF size = target.item->transform().mapRect(target.item->unclippedRect()).size();
+        const QSizeF size = target.item->placedRect().size();
         const QPointF centre = target.item->pos() + QPointF(size.width() / 2, size.height() / 2);
         pickUpItem(target.item);
         setCursor(QCursor());

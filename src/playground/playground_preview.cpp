@@ -47,7 +47,7 @@ void PlayGround::drawFocusFrame(QPainter *painter, const QRectF &sceneRect) cons
 QSizeF PlayGround::heldSize() const
 {
     if (m_pickedItem)
-        return m_pickedItem->transform().mapRect(m_pickedItem->unclippedRect()).size();
+        return m_pickedItem->placedRect().size();
     if (m_pickedObject.isNull())
         return QSizeF();
     return m_renderer.boundsOnElement(m_pickedObject).size()

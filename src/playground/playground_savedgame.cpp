@@ -65,8 +65,11 @@ LoadResult PlayGround::restoreBoard(const SavedGame &game)
     if (!m_board || game.gameboard != QFileInfo(m_gameboardFile).fileName())
         return LoadResult::Failed;
     const LoadResult result = replaceBoard(game);
-    if (result == LoadResult::Ok)
-        m_board->undoStack->clear(); // the items stay: each command has done its step
+    if (result == LoadResult::Ok) {
+        // The items stay (each command has done its step); the board has not changed again.
+        const QScopedValueRollback<bool> quiet(m_quietChanges, true);
+        m_board->undoStack->clear();
+    }
     return result;
 }
 
@@ -74,7 +77,7 @@ LoadResult PlayGround::restoreBoard(const SavedGame &game)
 // the game's.
 LoadResult PlayGround::replaceBoard(const SavedGame &game)
 {
-    clearBoard();
+    removeAllItems();
     placeLoadedItems(game);
     emit boardChanged(m_gameboardFile);
     return LoadResult::Ok;
@@ -115,12 +118,19 @@ void PlayGround::clearBoard()
 {
     if (!m_board)
         return;
+    removeAllItems();
+    emit boardChanged(m_gameboardFile);
+}
+
+// The current board's items and history go; the caller tells of the change once (an empty
+// history would tell nothing, a full one more than once).
+void PlayGround::removeAllItems()
+{
+    const QScopedValueRollback<bool> quiet(m_quietChanges, true);
     const QList<QGraphicsItem *> items = m_board->scene->items();
     for (QGraphicsItem *item : items) {
         if (item->type() == ToDraw::Type)
             delete item;
     }
     m_board->undoStack->clear();
-    // An empty history emits nothing on clear(), and the items are gone all the same.
-    emit boardChanged(m_gameboardFile);
 }

@@ -91,6 +91,11 @@ QRectF ToDraw::unclippedRect() const
     return QRectF(QPointF(0, 0), m_size);
 }
 
+QRectF ToDraw::placedRect() const
+{
+    return transform().mapRect(unclippedRect());
+}
+
 QRectF ToDraw::clippedRectAt(const QPointF &pos) const
 {
     if (!m_renderer)

@@ -35,6 +35,9 @@ public:
                QWidget *widget = nullptr) override;
 
     QRectF unclippedRect() const;
+    // The whole picture at its placed scale, relative to its position: what is held and put
+    // down, before the background area's cut.
+    QRectF placedRect() const;
     QRectF clippedRectAt(const QPointF &pos) const;
 
     SavedItem record() const;

@@ -4,6 +4,7 @@
 #include "catalogue.h"
 #include "datafolders.h"
 #include "languagematch.h"
+#include "safefile.h"
 #include "speechhost.h"
 
 #include <QAudioDevice>
@@ -13,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
@@ -78,10 +78,8 @@ void SpeechPlayer::createMediaObject()
     if (!m_devices) {
         m_devices = std::make_unique<QMediaDevices>();
         // A sound server that is back is seen here first.
-        connect(m_devices.get(), &QMediaDevices::audioOutputsChanged, this, [this] {
-            if (!m_serverWatch || m_serverWatch->state() == QAudio::StoppedState)
-                watchSoundServer();
-        });
+        connect(m_devices.get(), &QMediaDevices::audioOutputsChanged, this,
+                &SpeechPlayer::soundServerReady);
     }
 }
 
@@ -167,7 +165,7 @@ void SpeechPlayer::play(const QString &soundName)
     const QString path = DataFolders::sounds() + file;
     // Only a file: the media player opens its source at once, and a named pipe that nobody
     // writes to would stop the program for good.
-    if (!QFileInfo(path).isFile())
+    if (!SafeFile::isRegularFile(path))
         return;
     prepare();
     if (m_readThroughDevice) {

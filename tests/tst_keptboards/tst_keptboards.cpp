@@ -110,13 +110,7 @@ private slots:
         QVERIFY(m_dir.isValid());
     }
 
-    void init()
-    {
-        clearSettings();
-        resetDataFolders();
-        writeFixtureGameboard(defaultTheme, QStringLiteral("&Default"));
-        writeFixtureGameboard(otherTheme, QStringLiteral("&Other"), QStringLiteral("red"));
-    }
+    void init() { resetToFixtureGameboards(); }
 
     // A burst of changes is written once, a while after the last; a later change again.
     void burstIsWrittenOnce()
