@@ -61,24 +61,75 @@ QImage DrawingCache::hitMask(const QString &elementId, int width, int height)
     return mask;
 }
 
-QPixmap DrawingCache::picture(const QString &elementId, const QSizeF &size,
-                              QPainter::RenderHints hints)
+namespace {
+
+// The largest rectangle of pixels of full alpha: for each row the run of opaque pixels above
+// each column, and the largest rectangle under that histogram, found with a stack.
+QRect largestOpaqueRect(const QImage &image)
+{
+    const int width = image.width();
+    QList<int> heights(width + 1, 0);
+    QList<int> stack;
+    stack.reserve(width + 1);
+    QRect best;
+    qint64 bestArea = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            heights[x] = qAlpha(line[x]) == 255 ? heights[x] + 1 : 0;
+        stack.clear();
+        for (int x = 0; x <= width; ++x) {
+            while (!stack.isEmpty() && heights[stack.last()] >= heights[x]) {
+                const int height = heights[stack.takeLast()];
+                const int left = stack.isEmpty() ? 0 : stack.last() + 1;
+                const qint64 area = qint64(height) * (x - left);
+                if (area > bestArea) {
+                    bestArea = area;
+                    best = QRect(left, y - height + 1, x - left, height);
+                }
+            }
+            stack.append(x);
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+const DrawingCache::Picture *DrawingCache::findPicture(const QString &elementId,
+                                                       const QSizeF &size,
+                                                       QPainter::RenderHints hints)
 {
     const QSize pixels(qCeil(size.width()), qCeil(size.height()));
     if (pixels.isEmpty() || qint64(pixels.width()) * pixels.height() > largestPicture)
-        return QPixmap();
+        return nullptr;
     const Key key { elementId, qRound64(size.width() * 1000), qRound64(size.height() * 1000),
                     int(hints) };
     const auto it = m_pictures.constFind(key);
     if (it != m_pictures.constEnd())
-        return it.value();
-    QPixmap picture = QPixmap::fromImage(renderElement(*m_renderer, elementId, size, hints));
+        return &it.value();
+    const QImage image = renderElement(*m_renderer, elementId, size, hints);
     const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
     if (m_pictureBytes + bytes > largestPictureStore) {
         m_pictures.clear();
         m_pictureBytes = 0;
     }
-    m_pictures.insert(key, picture);
     m_pictureBytes += bytes;
-    return picture;
+    return &m_pictures
+                .insert(key, { QPixmap::fromImage(image), image.isNull() ? QRect() : largestOpaqueRect(image) })
+                .value();
+}
+
+QPixmap DrawingCache::picture(const QString &elementId, const QSizeF &size,
+                              QPainter::RenderHints hints)
+{
+    const Picture *picture = findPicture(elementId, size, hints);
+    return picture ? picture->pixmap : QPixmap();
+}
+
+QRect DrawingCache::opaqueRect(const QString &elementId, const QSizeF &size,
+                               QPainter::RenderHints hints)
+{
+    const Picture *picture = findPicture(elementId, size, hints);
+    return picture ? picture->opaque : QRect();
 }

@@ -28,6 +28,9 @@ public:
     // The element drawn into a pixmap of the size rounded up, or a null pixmap when it is
     // too large to keep.
     QPixmap picture(const QString &elementId, const QSizeF &size, QPainter::RenderHints hints);
+    // A rectangle of that picture whose every pixel is opaque, as large as can be found: what
+    // the picture hides wholly of anything under it. Empty when the picture is not kept.
+    QRect opaqueRect(const QString &elementId, const QSizeF &size, QPainter::RenderHints hints);
 
 private:
     // An element at a size (pictures: in thousandths of a pixel) drawn with some hints.
@@ -49,11 +52,20 @@ private:
         }
     };
 
+    struct Picture
+    {
+        QPixmap pixmap;
+        QRect opaque;
+    };
+
+    const Picture *findPicture(const QString &elementId, const QSizeF &size,
+                               QPainter::RenderHints hints);
+
     QSvgRenderer *m_renderer = nullptr; // the owner
     QRectF m_backgroundRect;
     bool m_backgroundKnown = false;
     QHash<Key, QImage> m_hitMasks;
-    QHash<Key, QPixmap> m_pictures;
+    QHash<Key, Picture> m_pictures;
     qint64 m_hitMaskBytes = 0;
     qint64 m_pictureBytes = 0;
 };

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playground.h"
 
+#include "boardbackground.h"
 #include "catalogue.h"
 #include "datafolders.h"
 #include "playgroundhost.h"
 
 #include <QDebug>
 #include <QGraphicsScene>
-#include <QGraphicsSvgItem>
 #include <QUndoStack>
 
 void PlayGround::registerGameboards()
@@ -72,6 +72,7 @@ void PlayGround::showBoard(const QString &themeFile, const Gameboard &gameboard)
     // a background area reaching outside the drawing moved the whole board off centre.
     m_board->scene->setSceneRect(QRectF(QPointF(0, 0), m_renderer.defaultSize()));
     setBackgroundBrush(QBrush(gameboard.backgroundColor, Qt::SolidPattern));
+    m_layer.invalidate();
     m_gameboardFile = themeFile;
     m_focus = Target();
     setScene(m_board->scene.get());
@@ -89,13 +90,9 @@ PlayGround::Board &PlayGround::boardFor(const QString &themeFile)
         return found->second;
     Board &board = m_boards[themeFile];
     board.scene = std::make_unique<QGraphicsScene>();
-    auto background = new QGraphicsSvgItem;
+    auto background = new BoardBackground(&m_renderer);
     background->setPos(0, 0);
-    background->setSharedRenderer(&m_renderer);
     background->setZValue(0);
-    // An SVG item renders itself afresh on every repaint when it is larger than its
-    // maximum cache size, 1024 x 768 by default: too small for a full-screen board.
-    background->setMaximumCacheSize(QSize(4096, 4096));
     board.scene->addItem(background);
     board.undoStack = std::make_unique<QUndoStack>();
     connect(board.undoStack.get(), &QUndoStack::indexChanged, this, [this, themeFile] {

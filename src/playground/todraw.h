@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QGraphicsObject>
+#include <QPainter>
 
 class GameboardRenderer;
 class QSvgRenderer;
@@ -42,11 +43,23 @@ public:
 
     SavedItem record() const;
 
+    // Moves the item on its board and puts it at that z-value: how the play area moves one,
+    // so that its layer hears of it (setPos alone tells nobody).
+    void moveTo(const QPointF &pos, double zValue);
+
+    // The device pixels the item covers when drawn from its cached picture through toPixels
+    // (item to device pixels, a scale and a shift), and those of them it hides wholly. Empty
+    // where it would not be drawn from the cache.
+    QRect devicePixels(const QTransform &toPixels) const;
+    QRect opaquePixels(const QTransform &toPixels, QPainter::RenderHints hints) const;
+
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 
 private:
     bool paintFromCache(QPainter *painter);
+    bool drawsFromCache(const QTransform &toPixels) const;
+    void tellChange(bool arrived);
     void updateSize();
 
     GameboardRenderer *m_renderer = nullptr; // not owned
