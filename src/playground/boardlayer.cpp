@@ -109,21 +109,27 @@ QRect BoardLayer::itemChanging(const ToDraw *item, bool arrived)
 {
     if (m_state == State::Stale)
         invalidate(); // the stretched picture would show the item where it was
-    if (m_state != State::Ready)
-        return QRect();
-    const QRect area = viewArea(item);
-    if (!arrived) {
-        if (item == m_arrived)
+    if (m_state == State::Ready) {
+        const QRect area = viewArea(item);
+        if (!arrived) {
+            if (item == m_arrived)
+                m_arrived = nullptr;
+            addDirty(area);
+        } else if (!m_arrived) {
+            m_arrived = item;
+        } else if (m_arrived != item) {
+            addDirty(viewArea(m_arrived));
+            addDirty(area);
             m_arrived = nullptr;
-        addDirty(area);
-    } else if (!m_arrived) {
-        m_arrived = item;
-    } else if (m_arrived != item) {
-        addDirty(viewArea(m_arrived));
-        addDirty(area);
-        m_arrived = nullptr;
+        }
+        if (m_state == State::Ready)
+            return area;
     }
-    return area;
+    // Drawn whole at the next paint, which is asked for once.
+    if (std::exchange(m_wholeRepaintAsked, true))
+        return QRect();
+    const int far = 1 << 20;
+    return QRect(-far, -far, 2 * far, 2 * far);
 }
 
 BoardLayer::Shown BoardLayer::prepare(QGraphicsView &view)
@@ -150,6 +156,7 @@ BoardLayer::Shown BoardLayer::prepare(QGraphicsView &view)
         return Shown::Scaled;
     }
     m_sharpenDue = false;
+    m_wholeRepaintAsked = false;
     if (moved || m_state != State::Ready)
         rebuild(view);
     if (m_pixmap.isNull())

@@ -32,7 +32,8 @@ public:
     // The next paint of a stretched layer draws it afresh.
     void sharpen() { m_sharpenDue = true; }
     // An item of the view's scene is about to leave its place, or has just arrived (see
-    // GameboardRenderer::ItemWatcher). Returns the area of the view to repaint, if any.
+    // GameboardRenderer::ItemWatcher). Returns the area of the view to repaint, if any (the
+    // whole view as a rectangle larger than any).
     QRect itemChanging(const ToDraw *item, bool arrived);
 
     // Brings the layer up to date for the view as it is now, which shows its scene, before a
@@ -60,6 +61,7 @@ private:
     QPointer<QGraphicsScene> m_scene; // the one it shows
     State m_state = State::Whole;
     bool m_sharpenDue = false;
+    bool m_wholeRepaintAsked = false; // since the last paint, for a change of an item
     QRegion m_dirty; // view coordinates, drawn again at the next paint
     // The one item arrived since the last paint, drawn over the layer if nothing covers it.
     const ToDraw *m_arrived = nullptr;

@@ -6,6 +6,8 @@
 #include <QSvgRenderer>
 #include <QtMath>
 
+#include <vector>
+
 namespace {
 
 // Masks are one byte per pixel, pictures four. Anything larger than one entry's limit is
@@ -68,27 +70,27 @@ namespace {
 QRect largestOpaqueRect(const QImage &image)
 {
     const int width = image.width();
-    QList<int> heights(width + 1, 0);
-    QList<int> stack;
-    stack.reserve(width + 1);
+    std::vector<int> heights(size_t(width) + 1, 0);
+    std::vector<int> stack(size_t(width) + 1, 0);
     QRect best;
     qint64 bestArea = 0;
     for (int y = 0; y < image.height(); ++y) {
         const auto line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        int *height = heights.data();
         for (int x = 0; x < width; ++x)
-            heights[x] = qAlpha(line[x]) == 255 ? heights[x] + 1 : 0;
-        stack.clear();
+            height[x] = qAlpha(line[x]) == 255 ? height[x] + 1 : 0;
+        int *top = stack.data(); // one past the last column on the stack
         for (int x = 0; x <= width; ++x) {
-            while (!stack.isEmpty() && heights[stack.last()] >= heights[x]) {
-                const int height = heights[stack.takeLast()];
-                const int left = stack.isEmpty() ? 0 : stack.last() + 1;
-                const qint64 area = qint64(height) * (x - left);
+            while (top != stack.data() && height[top[-1]] >= height[x]) {
+                const int h = height[*--top];
+                const int left = top == stack.data() ? 0 : top[-1] + 1;
+                const qint64 area = qint64(h) * (x - left);
                 if (area > bestArea) {
                     bestArea = area;
-                    best = QRect(left, y - height + 1, x - left, height);
+                    best = QRect(left, y - h + 1, x - left, h);
                 }
             }
-            stack.append(x);
+            *top++ = x;
         }
     }
     return best;

@@ -32,13 +32,7 @@ public:
             m_itemWatcher(item, arrived);
     }
 
-    // While set, the items and the background draw nothing on a widget: the play area shows
-    // them from its layer. Pictures and prints, which have no widget, draw them as ever.
-    bool itemsComposed() const { return m_itemsComposed; }
-    void setItemsComposed(bool composed) { m_itemsComposed = composed; }
-
 private:
     DrawingCache m_cache { this };
     ItemWatcher m_itemWatcher;
-    bool m_itemsComposed = false;
 };

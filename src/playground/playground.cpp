@@ -27,6 +27,7 @@ PlayGround::PlayGround(PlayGroundHost *host, QWidget *parent)
     connect(&m_renderer, &QSvgRenderer::repaintNeeded, this, [this] {
         m_cursors.clear();
         m_layer.invalidate();
+        viewport()->update();
         if (m_board)
             m_board->scene->update();
     });

@@ -114,7 +114,6 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     void drawForeground(QPainter *painter, const QRectF &rect) override;
-    void drawBackground(QPainter *painter, const QRectF &rect) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -164,7 +163,6 @@ private:
     PlayGroundHost *m_host = nullptr;
     GameboardRenderer m_renderer;
     BoardLayer m_layer; // what the screen shows of the board (see playground_layer.cpp)
-    QRegion m_paintRegion; // of the paint under way
     QUndoGroup m_undoGroup;
     std::map<QString, Board> m_boards; // by theme file
     Board *m_board = nullptr; // the one shown, or none

@@ -7,34 +7,28 @@
 #include <QPainter>
 #include <QTimer>
 
-// The board on screen comes from the layer: QGraphicsView still walks the items (so that its
-// own bookkeeping of what it painted where stays right), but they draw nothing on the
-// viewport while the layer is copied in as the background.
+// The board on screen is copied from the layer, with the held picture's preview and the
+// keyboard's frame over it. QGraphicsView's own paint walks every item of the exposed area
+// (20 ms with 10,000 items) and is left to pictures and prints, and to a view the layer cannot
+// serve; so are the scene's own repaint requests: the layer asks for its repaints itself.
 void PlayGround::paintEvent(QPaintEvent *event)
 {
     const BoardLayer::Shown shown = m_board ? m_layer.prepare(*this) : BoardLayer::Shown::Plain;
+    if (shown == BoardLayer::Shown::Plain) {
+        QGraphicsView::paintEvent(event);
+        return;
+    }
     if (shown == BoardLayer::Shown::Scaled) {
         QTimer::singleShot(0, this, [this] {
             m_layer.sharpen();
             viewport()->update();
         });
     }
-    m_paintRegion = event->region();
-    m_renderer.setItemsComposed(shown != BoardLayer::Shown::Plain);
-    QGraphicsView::paintEvent(event);
-    m_renderer.setItemsComposed(false);
-}
-
-void PlayGround::drawBackground(QPainter *painter, const QRectF &rect)
-{
-    if (!m_renderer.itemsComposed()) {
-        QGraphicsView::drawBackground(painter, rect);
-        return;
-    }
-    painter->save();
-    painter->resetTransform();
-    m_layer.draw(painter, m_paintRegion, viewportTransform(), backgroundBrush());
-    painter->restore();
+    QPainter painter(viewport());
+    painter.setRenderHints(renderHints(), true);
+    m_layer.draw(&painter, event->region(), viewportTransform(), backgroundBrush());
+    painter.setWorldTransform(viewportTransform());
+    drawForeground(&painter, mapToScene(event->rect()).boundingRect());
 }
 
 // Where an item of the board shown changes, the layer is drawn again.

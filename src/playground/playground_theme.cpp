@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playground.h"
 
-#include "boardbackground.h"
 #include "catalogue.h"
 #include "datafolders.h"
 #include "playgroundhost.h"
 
 #include <QDebug>
 #include <QGraphicsScene>
+#include <QGraphicsSvgItem>
 #include <QUndoStack>
 
 void PlayGround::registerGameboards()
@@ -73,6 +73,7 @@ void PlayGround::showBoard(const QString &themeFile, const Gameboard &gameboard)
     m_board->scene->setSceneRect(QRectF(QPointF(0, 0), m_renderer.defaultSize()));
     setBackgroundBrush(QBrush(gameboard.backgroundColor, Qt::SolidPattern));
     m_layer.invalidate();
+    viewport()->update();
     m_gameboardFile = themeFile;
     m_focus = Target();
     setScene(m_board->scene.get());
@@ -90,9 +91,13 @@ PlayGround::Board &PlayGround::boardFor(const QString &themeFile)
         return found->second;
     Board &board = m_boards[themeFile];
     board.scene = std::make_unique<QGraphicsScene>();
-    auto background = new BoardBackground(&m_renderer);
+    auto background = new QGraphicsSvgItem;
     background->setPos(0, 0);
+    background->setSharedRenderer(&m_renderer);
     background->setZValue(0);
+    // On screen the play area's layer holds the background with the items (see BoardLayer);
+    // a pixmap of its own would be another 33 MB at 4K.
+    background->setCacheMode(QGraphicsItem::NoCache);
     board.scene->addItem(background);
     board.undoStack = std::make_unique<QUndoStack>();
     connect(board.undoStack.get(), &QUndoStack::indexChanged, this, [this, themeFile] {

@@ -236,9 +236,6 @@ void ToDraw::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget 
 {
     if (!m_renderer || !m_renderer->isValid())
         return;
-    // The play area shows it from its layer (see BoardLayer).
-    if (widget && m_renderer->itemsComposed())
-        return;
     painter->save();
     if (!widget || !paintFromCache(painter)) {
         painter->setClipRect(boundingRect(), Qt::IntersectClip);
