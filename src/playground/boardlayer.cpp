@@ -59,8 +59,9 @@ public:
         const int top = first(r.top() - m_area.top());
         const int right = r.right() == m_area.right() ? m_columns - 1
                                                       : (r.right() + 1 - m_area.left()) / cell - 1;
-        const int bottom = r.bottom() == m_area.bottom() ? m_rows - 1
-                                                         : (r.bottom() + 1 - m_area.top()) / cell - 1;
+        const int bottom = r.bottom() == m_area.bottom()
+            ? m_rows - 1
+            : (r.bottom() + 1 - m_area.top()) / cell - 1;
         for (int y = top; y <= bottom; ++y) {
             for (int x = left; x <= right; ++x)
                 m_hidden[size_t(y) * m_columns + x] = true;
@@ -185,8 +186,9 @@ void BoardLayer::rebuild(QGraphicsView &view)
 
 bool BoardLayer::topmost(const ToDraw *item) const
 {
-    const QList<QGraphicsItem *> above = m_scene->items(
-        item->sceneBoundingRect(), Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, m_transform);
+    const QList<QGraphicsItem *> above
+        = m_scene->items(item->sceneBoundingRect(), Qt::IntersectsItemBoundingRect,
+                         Qt::DescendingOrder, m_transform);
     return !above.isEmpty() && above.first() == item;
 }
 
@@ -235,8 +237,7 @@ void BoardLayer::compose(QGraphicsView &view, const QRect &rect)
 // The items, topmost first, less those hidden wholly under the opaque middles of pictures
 // above them within the area (device pixels).
 QList<QGraphicsItem *> BoardLayer::unhidden(const QList<QGraphicsItem *> &items,
-                                            const QRect &pixels,
-                                            QPainter::RenderHints hints) const
+                                            const QRect &pixels, QPainter::RenderHints hints) const
 {
     const QTransform device = toDevice(m_transform, m_pixmap.devicePixelRatio());
     Coverage coverage(pixels);

@@ -98,8 +98,7 @@ QRect largestOpaqueRect(const QImage &image)
 
 } // namespace
 
-const DrawingCache::Picture *DrawingCache::findPicture(const QString &elementId,
-                                                       const QSizeF &size,
+const DrawingCache::Picture *DrawingCache::findPicture(const QString &elementId, const QSizeF &size,
                                                        QPainter::RenderHints hints)
 {
     const QSize pixels(qCeil(size.width()), qCeil(size.height()));
@@ -118,7 +117,9 @@ const DrawingCache::Picture *DrawingCache::findPicture(const QString &elementId,
     }
     m_pictureBytes += bytes;
     return &m_pictures
-                .insert(key, { QPixmap::fromImage(image), image.isNull() ? QRect() : largestOpaqueRect(image) })
+                .insert(key,
+                        { QPixmap::fromImage(image),
+                          image.isNull() ? QRect() : largestOpaqueRect(image) })
                 .value();
 }
 
