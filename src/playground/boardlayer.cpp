@@ -89,6 +89,12 @@ QRect scaledOut(const QRect &rect, qreal ratio)
 
 void BoardLayer::invalidate()
 {
+    redrawItems();
+    m_background = QPixmap();
+}
+
+void BoardLayer::redrawItems()
+{
     m_state = State::Whole;
     m_dirty = QRegion();
     m_arrived = nullptr;
@@ -103,13 +109,13 @@ void BoardLayer::addDirty(const QRect &rect)
 {
     m_dirty += rect;
     if (m_dirty.rectCount() > mostDirtyRects)
-        invalidate();
+        redrawItems();
 }
 
 QRect BoardLayer::itemChanging(const ToDraw *item, bool arrived)
 {
     if (m_state == State::Stale)
-        invalidate(); // the stretched picture would show the item where it was
+        redrawItems(); // the stretched picture would show the item where it was
     if (m_state == State::Ready) {
         const QRect area = viewArea(item);
         if (!arrived) {
@@ -173,15 +179,51 @@ void BoardLayer::rebuild(QGraphicsView &view)
 {
     const qreal ratio = view.viewport()->devicePixelRatioF();
     const QSize size = view.viewport()->size();
-    m_pixmap = QPixmap();
-    m_pixmap = QPixmap(size * ratio);
+    const QTransform transform = view.viewportTransform();
+    if (m_background.isNull() || m_background.deviceIndependentSize() != QSizeF(size)
+        || m_background.devicePixelRatio() != ratio || transform != m_transform) {
+        m_pixmap = QPixmap();
+        m_background = QPixmap();
+        m_transform = transform;
+        m_background = drawBackground(view);
+    }
+    if (m_pixmap.size() != m_background.size())
+        m_pixmap = QPixmap(size * ratio);
     m_pixmap.setDevicePixelRatio(ratio);
-    m_transform = view.viewportTransform();
-    invalidate();
-    if (m_pixmap.isNull())
+    redrawItems();
+    if (m_pixmap.isNull() || m_background.isNull())
         return;
     m_state = State::Ready;
     compose(view, QRect(QPoint(0, 0), size));
+}
+
+// The view's background brush and the scene's items that are no placed pictures (the drawing,
+// under all of them), kept so that a change redraws only the pictures: drawing the vectors
+// again takes 25 ms at full HD even for a small area.
+QPixmap BoardLayer::drawBackground(QGraphicsView &view) const
+{
+    const qreal ratio = view.viewport()->devicePixelRatioF();
+    QPixmap background(view.viewport()->size() * ratio);
+    if (background.isNull())
+        return background;
+    background.setDevicePixelRatio(ratio);
+    QPainter painter(&background);
+    painter.setRenderHints(view.renderHints(), true);
+    const QRect rect(QPoint(0, 0), view.viewport()->size());
+    painter.fillRect(rect, view.backgroundBrush());
+    const QList<QGraphicsItem *> items
+        = m_scene->items(m_transform.inverted().mapRect(QRectF(rect)),
+                         Qt::IntersectsItemBoundingRect, Qt::AscendingOrder, m_transform);
+    QStyleOptionGraphicsItem option;
+    for (QGraphicsItem *item : items) {
+        if (item->type() == ToDraw::Type || !item->isVisible())
+            continue;
+        painter.setOpacity(item->effectiveOpacity());
+        painter.setWorldTransform(item->sceneTransform() * m_transform);
+        option.exposedRect = item->boundingRect();
+        item->paint(&painter, &option, view.viewport());
+    }
+    return background;
 }
 
 bool BoardLayer::topmost(const ToDraw *item) const
@@ -212,13 +254,15 @@ void BoardLayer::drawArrived(QGraphicsView &view)
     const_cast<ToDraw *>(item)->paint(&painter, &option, view.viewport());
 }
 
-// The view's background brush, then its items from the bottom up, as QGraphicsView draws them.
+// The background, then the placed pictures from the bottom up, as QGraphicsView draws them.
 void BoardLayer::compose(QGraphicsView &view, const QRect &rect)
 {
     QPainter painter(&m_pixmap);
     painter.setRenderHints(view.renderHints(), true);
     painter.setClipRect(rect);
-    painter.fillRect(rect, view.backgroundBrush());
+    const qreal ratio = m_pixmap.devicePixelRatio();
+    painter.drawPixmap(QPointF(rect.topLeft()), m_background,
+                       QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
     const QRectF sceneRect = m_transform.inverted().mapRect(QRectF(rect));
     const QList<QGraphicsItem *> items = m_scene->items(sceneRect, Qt::IntersectsItemBoundingRect,
                                                         Qt::DescendingOrder, m_transform);
@@ -245,12 +289,9 @@ QList<QGraphicsItem *> BoardLayer::unhidden(const QList<QGraphicsItem *> &items,
     for (QGraphicsItem *item : items) {
         if (!item->isVisible() || item->effectiveOpacity() <= 0)
             continue;
+        if (item->type() != ToDraw::Type)
+            continue; // in the background
         const QTransform toPixels = item->sceneTransform() * device;
-        if (item->type() != ToDraw::Type) {
-            if (!coverage.hides(toPixels.mapRect(item->boundingRect()).toAlignedRect()))
-                result.append(item);
-            continue;
-        }
         auto placed = static_cast<ToDraw *>(item);
         const QRect covered = placed->devicePixels(toPixels);
         if (!covered.isEmpty() && coverage.hides(covered))

@@ -14,7 +14,8 @@ class ToDraw;
 
 // The board as the play area shows it, composed into one pixmap at the viewport's resolution
 // and kept between frames: the background and every placed item. A repaint copies it; a
-// change draws it again only where the change is. Anything hidden wholly under the opaque
+// change draws it again only where the change is, from a second pixmap of the background
+// alone (which the background item no longer keeps). Anything hidden wholly under the opaque
 // middle of pictures above is left out (thousands of stacked pictures cost a few hundred).
 // Drawn only for the screen: pictures, prints and the held picture's preview never come
 // from it.
@@ -47,7 +48,9 @@ public:
 private:
     enum class State { Whole, Stale, Ready };
 
+    void redrawItems();
     void rebuild(QGraphicsView &view);
+    QPixmap drawBackground(QGraphicsView &view) const;
     void drawArrived(QGraphicsView &view);
     void compose(QGraphicsView &view, const QRect &rect);
     QList<QGraphicsItem *> unhidden(const QList<QGraphicsItem *> &items, const QRect &pixels,
@@ -57,6 +60,7 @@ private:
     bool topmost(const ToDraw *item) const;
 
     QPixmap m_pixmap; // at the viewport's device pixel ratio: view coordinates
+    QPixmap m_background; // the same without the placed pictures
     QTransform m_transform; // scene to view, as the pixmap shows it
     QPointer<QGraphicsScene> m_scene; // the one it shows
     State m_state = State::Whole;
