@@ -15,64 +15,91 @@ namespace {
 
 // Beyond this many separate areas a change is drawn whole: a load tells of thousands.
 const int mostDirtyRects = 32;
-// The side, in device pixels, of the squares in which hidden areas are counted.
-const int cell = 8;
 
-// Which squares of an area are hidden under opaque pixels drawn above.
+// count (1 to 64) bits of a row from bit on, in the low bits.
+quint64 bitsAt(const quint64 *row, int bit, int count)
+{
+    const int shift = bit % 64;
+    quint64 bits = row[bit / 64] >> shift;
+    if (shift && shift + count > 64)
+        bits |= row[bit / 64 + 1] << (64 - shift);
+    return count == 64 ? bits : bits & ((quint64(1) << count) - 1);
+}
+
+// Whether the bits from to to (both included) of a row are all set.
+bool allSet(const quint64 *row, int from, int to)
+{
+    const int first = from / 64;
+    const int last = to / 64;
+    const quint64 head = ~quint64(0) << (from % 64);
+    const quint64 tail = ~quint64(0) >> (63 - to % 64);
+    if (first == last)
+        return (row[first] & head & tail) == (head & tail);
+    if ((row[first] & head) != head || (row[last] & tail) != tail)
+        return false;
+    for (int word = first + 1; word < last; ++word) {
+        if (row[word] != ~quint64(0))
+            return false;
+    }
+    return true;
+}
+
+void setBitsAt(quint64 *row, int bit, quint64 bits, int count)
+{
+    const int shift = bit % 64;
+    row[bit / 64] |= bits << shift;
+    if (shift && shift + count > 64)
+        row[bit / 64 + 1] |= bits >> (64 - shift);
+}
+
+// Which pixels of an area (device pixels) are hidden under opaque pixels drawn above, one
+// bit each.
 class Coverage
 {
 public:
     explicit Coverage(const QRect &area)
         : m_area(area)
-        , m_columns((area.width() + cell - 1) / cell)
-        , m_rows((area.height() + cell - 1) / cell)
-        , m_hidden(size_t(m_columns) * m_rows, false)
+        , m_wordsPerRow((area.width() + 63) / 64)
+        , m_bits(size_t(m_wordsPerRow) * qMax(0, area.height()), 0)
     { }
 
-    // Whether every square that rect touches is hidden.
+    // Whether every pixel of rect is hidden.
     bool hides(const QRect &rect) const
     {
         const QRect r = rect & m_area;
-        if (r.isEmpty())
-            return true;
-        const int left = (r.left() - m_area.left()) / cell;
-        const int right = (r.right() - m_area.left()) / cell;
-        const int top = (r.top() - m_area.top()) / cell;
-        const int bottom = (r.bottom() - m_area.top()) / cell;
-        for (int y = top; y <= bottom; ++y) {
-            for (int x = left; x <= right; ++x) {
-                if (!m_hidden[size_t(y) * m_columns + x])
-                    return false;
-            }
+        const int from = r.left() - m_area.left();
+        const int to = r.right() - m_area.left();
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            if (!allSet(rowAt(y), from, to))
+                return false;
         }
         return true;
     }
 
-    // The squares wholly inside opaque (squares cut by the area's edge count as whole).
-    void hide(const QRect &opaque)
+    // The opaque pixels of a picture whose top-left pixel is at, within clip.
+    void hide(const DrawingCache::OpaqueMask &mask, const QPoint &at, const QRect &clip)
     {
-        const QRect r = opaque & m_area;
-        if (r.isEmpty())
-            return;
-        const auto first = [](int from) { return (from + cell - 1) / cell; };
-        const int left = first(r.left() - m_area.left());
-        const int top = first(r.top() - m_area.top());
-        const int right = r.right() == m_area.right() ? m_columns - 1
-                                                      : (r.right() + 1 - m_area.left()) / cell - 1;
-        const int bottom = r.bottom() == m_area.bottom()
-            ? m_rows - 1
-            : (r.bottom() + 1 - m_area.top()) / cell - 1;
-        for (int y = top; y <= bottom; ++y) {
-            for (int x = left; x <= right; ++x)
-                m_hidden[size_t(y) * m_columns + x] = true;
+        const QRect r = clip & m_area & QRect(at, QSize(mask.width, mask.height));
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const quint64 *source = mask.row(y - at.y());
+            quint64 *row = rowAt(y);
+            for (int x = r.left(); x <= r.right(); x += 64) {
+                const int count = qMin(64, r.right() - x + 1);
+                setBitsAt(row, x - m_area.left(), bitsAt(source, x - at.x(), count), count);
+            }
         }
     }
 
 private:
+    const quint64 *rowAt(int y) const
+    {
+        return m_bits.data() + size_t(y - m_area.top()) * m_wordsPerRow;
+    }
+    quint64 *rowAt(int y) { return m_bits.data() + size_t(y - m_area.top()) * m_wordsPerRow; }
+
     QRect m_area;
-    int m_columns = 0;
-    int m_rows = 0;
-    std::vector<bool> m_hidden;
+    int m_wordsPerRow = 0;
+    std::vector<quint64> m_bits;
 };
 
 QTransform toDevice(const QTransform &viewTransform, qreal ratio)
@@ -278,8 +305,8 @@ void BoardLayer::compose(QGraphicsView &view, const QRect &rect)
     }
 }
 
-// The items, topmost first, less those hidden wholly under the opaque middles of pictures
-// above them within the area (device pixels).
+// The placed pictures, topmost first, less those hidden wholly under opaque pixels of
+// pictures above them within the area (device pixels).
 QList<QGraphicsItem *> BoardLayer::unhidden(const QList<QGraphicsItem *> &items,
                                             const QRect &pixels, QPainter::RenderHints hints) const
 {
@@ -297,8 +324,10 @@ QList<QGraphicsItem *> BoardLayer::unhidden(const QList<QGraphicsItem *> &items,
         if (!covered.isEmpty() && coverage.hides(covered))
             continue;
         result.append(item);
-        if (!covered.isEmpty() && item->effectiveOpacity() >= 1)
-            coverage.hide(placed->opaquePixels(toPixels, hints));
+        QPoint at;
+        const DrawingCache::OpaqueMask *mask = placed->opaqueMask(toPixels, hints, &at);
+        if (mask && !covered.isEmpty() && item->effectiveOpacity() >= 1)
+            coverage.hide(*mask, at, covered);
     }
     return result;
 }

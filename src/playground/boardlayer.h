@@ -15,8 +15,9 @@ class ToDraw;
 // The board as the play area shows it, composed into one pixmap at the viewport's resolution
 // and kept between frames: the background and every placed item. A repaint copies it; a
 // change draws it again only where the change is, from a second pixmap of the background
-// alone (which the background item no longer keeps). Anything hidden wholly under the opaque
-// middle of pictures above is left out (thousands of stacked pictures cost a few hundred).
+// alone (which the background item no longer keeps). A picture whose every pixel there lies
+// under opaque pixels of pictures above is left out: of 10,000 stacked pictures a few
+// hundred are drawn.
 // Drawn only for the screen: pictures, prints and the held picture's preview never come
 // from it.
 class BoardLayer

@@ -65,35 +65,22 @@ QImage DrawingCache::hitMask(const QString &elementId, int width, int height)
 
 namespace {
 
-// The largest rectangle of pixels of full alpha: for each row the run of opaque pixels above
-// each column, and the largest rectangle under that histogram, found with a stack.
-QRect largestOpaqueRect(const QImage &image)
+DrawingCache::OpaqueMask opaquePixels(const QImage &image)
 {
-    const int width = image.width();
-    std::vector<int> heights(size_t(width) + 1, 0);
-    std::vector<int> stack(size_t(width) + 1, 0);
-    QRect best;
-    qint64 bestArea = 0;
-    for (int y = 0; y < image.height(); ++y) {
+    DrawingCache::OpaqueMask mask;
+    mask.width = image.width();
+    mask.height = image.height();
+    mask.wordsPerRow = (mask.width + 63) / 64;
+    mask.bits.assign(size_t(mask.wordsPerRow) * mask.height, 0);
+    for (int y = 0; y < mask.height; ++y) {
         const auto line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        int *height = heights.data();
-        for (int x = 0; x < width; ++x)
-            height[x] = qAlpha(line[x]) == 255 ? height[x] + 1 : 0;
-        int *top = stack.data(); // one past the last column on the stack
-        for (int x = 0; x <= width; ++x) {
-            while (top != stack.data() && height[top[-1]] >= height[x]) {
-                const int h = height[*--top];
-                const int left = top == stack.data() ? 0 : top[-1] + 1;
-                const qint64 area = qint64(h) * (x - left);
-                if (area > bestArea) {
-                    bestArea = area;
-                    best = QRect(left, y - h + 1, x - left, h);
-                }
-            }
-            *top++ = x;
+        quint64 *row = mask.bits.data() + size_t(y) * mask.wordsPerRow;
+        for (int x = 0; x < mask.width; ++x) {
+            if (qAlpha(line[x]) == 255)
+                row[x / 64] |= quint64(1) << (x % 64);
         }
     }
-    return best;
+    return mask;
 }
 
 } // namespace
@@ -119,7 +106,7 @@ const DrawingCache::Picture *DrawingCache::findPicture(const QString &elementId,
     return &m_pictures
                 .insert(key,
                         { QPixmap::fromImage(image),
-                          image.isNull() ? QRect() : largestOpaqueRect(image) })
+                          image.isNull() ? OpaqueMask() : opaquePixels(image) })
                 .value();
 }
 
@@ -130,9 +117,9 @@ QPixmap DrawingCache::picture(const QString &elementId, const QSizeF &size,
     return picture ? picture->pixmap : QPixmap();
 }
 
-QRect DrawingCache::opaqueRect(const QString &elementId, const QSizeF &size,
-                               QPainter::RenderHints hints)
+const DrawingCache::OpaqueMask *
+DrawingCache::opaqueMask(const QString &elementId, const QSizeF &size, QPainter::RenderHints hints)
 {
     const Picture *picture = findPicture(elementId, size, hints);
-    return picture ? picture->opaque : QRect();
+    return picture && !picture->pixmap.isNull() ? &picture->opaque : nullptr;
 }

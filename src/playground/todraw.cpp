@@ -38,14 +38,14 @@ QRect ToDraw::devicePixels(const QTransform &toPixels) const
                  QPoint(qCeil(visible.right() - 0.5) - 1, qCeil(visible.bottom() - 0.5) - 1));
 }
 
-QRect ToDraw::opaquePixels(const QTransform &toPixels, QPainter::RenderHints hints) const
+const DrawingCache::OpaqueMask *ToDraw::opaqueMask(const QTransform &toPixels,
+                                                   QPainter::RenderHints hints, QPoint *at) const
 {
-    const QRect pixels = devicePixels(toPixels);
-    if (pixels.isEmpty())
-        return QRect();
+    if (!drawsFromCache(toPixels))
+        return nullptr;
     const QRectF target = toPixels.mapRect(unclippedRect());
-    const QRect opaque = m_renderer->cache().opaqueRect(elementId(), target.size(), hints);
-    return opaque.translated(target.topLeft().toPoint()) & pixels;
+    *at = target.topLeft().toPoint();
+    return m_renderer->cache().opaqueMask(elementId(), target.size(), hints);
 }
 
 // On screen an item is drawn from its drawing's shared picture of the element at that size:

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "drawingcache.h"
+
 #include <QGraphicsObject>
 #include <QPainter>
 
@@ -48,10 +50,13 @@ public:
     void moveTo(const QPointF &pos, double zValue);
 
     // The device pixels the item covers when drawn from its cached picture through toPixels
-    // (item to device pixels, a scale and a shift), and those of them it hides wholly. Empty
-    // where it would not be drawn from the cache.
+    // (item to device pixels, a scale and a shift); empty where it would not be drawn from the
+    // cache.
     QRect devicePixels(const QTransform &toPixels) const;
-    QRect opaquePixels(const QTransform &toPixels, QPainter::RenderHints hints) const;
+    // Which pixels of that picture are opaque, and where its top-left pixel lands (at); null
+    // when the picture is not kept.
+    const DrawingCache::OpaqueMask *opaqueMask(const QTransform &toPixels,
+                                               QPainter::RenderHints hints, QPoint *at) const;
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
