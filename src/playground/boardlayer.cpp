@@ -15,6 +15,9 @@ namespace {
 
 // Beyond this many separate areas a change is drawn whole: a load tells of thousands.
 const int mostDirtyRects = 32;
+// The background is kept beside the layer up to a view of 2560 x 1600 pixels (16 MB); at 4K
+// another 33 MB would be too much memory, and a change draws its vectors again.
+const qint64 largestBackground = qint64(2560) * 1600;
 
 // count (1 to 64) bits of a row from bit on, in the low bits.
 quint64 bitsAt(const quint64 *row, int bit, int count)
@@ -207,36 +210,41 @@ void BoardLayer::rebuild(QGraphicsView &view)
     const qreal ratio = view.viewport()->devicePixelRatioF();
     const QSize size = view.viewport()->size();
     const QTransform transform = view.viewportTransform();
-    if (m_background.isNull() || m_background.deviceIndependentSize() != QSizeF(size)
-        || m_background.devicePixelRatio() != ratio || transform != m_transform) {
+    if (m_pixmap.isNull() || m_pixmap.deviceIndependentSize() != QSizeF(size)
+        || m_pixmap.devicePixelRatio() != ratio || transform != m_transform) {
         m_pixmap = QPixmap();
         m_background = QPixmap();
-        m_transform = transform;
-        m_background = drawBackground(view);
-    }
-    if (m_pixmap.size() != m_background.size())
         m_pixmap = QPixmap(size * ratio);
-    m_pixmap.setDevicePixelRatio(ratio);
+        m_pixmap.setDevicePixelRatio(ratio);
+        m_transform = transform;
+    }
     redrawItems();
-    if (m_pixmap.isNull() || m_background.isNull())
+    if (m_pixmap.isNull())
         return;
+    if (m_background.isNull() && qint64(m_pixmap.width()) * m_pixmap.height() <= largestBackground)
+        m_background = drawBackground(view);
     m_state = State::Ready;
     compose(view, QRect(QPoint(0, 0), size));
 }
 
-// The view's background brush and the scene's items that are no placed pictures (the drawing,
-// under all of them), kept so that a change redraws only the pictures: drawing the vectors
-// again takes 25 ms at full HD even for a small area.
+// Kept so that a change redraws only the pictures: drawing the vectors again takes 25 ms at
+// full HD even for a small area.
 QPixmap BoardLayer::drawBackground(QGraphicsView &view) const
 {
-    const qreal ratio = view.viewport()->devicePixelRatioF();
-    QPixmap background(view.viewport()->size() * ratio);
+    QPixmap background(m_pixmap.size());
     if (background.isNull())
         return background;
-    background.setDevicePixelRatio(ratio);
+    background.setDevicePixelRatio(m_pixmap.devicePixelRatio());
     QPainter painter(&background);
+    paintBackground(painter, view, QRect(QPoint(0, 0), view.viewport()->size()));
+    return background;
+}
+
+// The view's background brush and the scene's items that are no placed pictures (the drawing,
+// under all of them).
+void BoardLayer::paintBackground(QPainter &painter, QGraphicsView &view, const QRect &rect) const
+{
     painter.setRenderHints(view.renderHints(), true);
-    const QRect rect(QPoint(0, 0), view.viewport()->size());
     painter.fillRect(rect, view.backgroundBrush());
     const QList<QGraphicsItem *> items
         = m_scene->items(m_transform.inverted().mapRect(QRectF(rect)),
@@ -250,7 +258,8 @@ QPixmap BoardLayer::drawBackground(QGraphicsView &view) const
         option.exposedRect = item->boundingRect();
         item->paint(&painter, &option, view.viewport());
     }
-    return background;
+    painter.resetTransform();
+    painter.setOpacity(1);
 }
 
 bool BoardLayer::topmost(const ToDraw *item) const
@@ -288,8 +297,11 @@ void BoardLayer::compose(QGraphicsView &view, const QRect &rect)
     painter.setRenderHints(view.renderHints(), true);
     painter.setClipRect(rect);
     const qreal ratio = m_pixmap.devicePixelRatio();
-    painter.drawPixmap(QPointF(rect.topLeft()), m_background,
-                       QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
+    if (m_background.isNull())
+        paintBackground(painter, view, rect);
+    else
+        painter.drawPixmap(QPointF(rect.topLeft()), m_background,
+                           QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
     const QRectF sceneRect = m_transform.inverted().mapRect(QRectF(rect));
     const QList<QGraphicsItem *> items = m_scene->items(sceneRect, Qt::IntersectsItemBoundingRect,
                                                         Qt::DescendingOrder, m_transform);

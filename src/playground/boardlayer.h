@@ -15,7 +15,7 @@ class ToDraw;
 // The board as the play area shows it, composed into one pixmap at the viewport's resolution
 // and kept between frames: the background and every placed item. A repaint copies it; a
 // change draws it again only where the change is, from a second pixmap of the background
-// alone (which the background item no longer keeps). A picture whose every pixel there lies
+// alone up to 2560 x 1600 (the background item keeps none). A picture whose every pixel there lies
 // under opaque pixels of pictures above is left out: of 10,000 stacked pictures a few
 // hundred are drawn.
 // Drawn only for the screen: pictures, prints and the held picture's preview never come
@@ -52,6 +52,7 @@ private:
     void redrawItems();
     void rebuild(QGraphicsView &view);
     QPixmap drawBackground(QGraphicsView &view) const;
+    void paintBackground(QPainter &painter, QGraphicsView &view, const QRect &rect) const;
     void drawArrived(QGraphicsView &view);
     void compose(QGraphicsView &view, const QRect &rect);
     QList<QGraphicsItem *> unhidden(const QList<QGraphicsItem *> &items, const QRect &pixels,
@@ -61,7 +62,7 @@ private:
     bool topmost(const ToDraw *item) const;
 
     QPixmap m_pixmap; // at the viewport's device pixel ratio: view coordinates
-    QPixmap m_background; // the same without the placed pictures
+    QPixmap m_background; // the same without the placed pictures, or none on a large view
     QTransform m_transform; // scene to view, as the pixmap shows it
     QPointer<QGraphicsScene> m_scene; // the one it shows
     State m_state = State::Whole;

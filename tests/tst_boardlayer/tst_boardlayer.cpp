@@ -155,6 +155,15 @@ private slots:
             b.area.view.grab(); // the old layer stretched for one frame
             QTest::qWait(0);
         });
+        // Beyond 2560 x 1600 the layer keeps no background of its own and draws its vectors.
+        QTest::newRow("move on a large view") << std::function<void(Board &)>([](Board &b) {
+            b.area.view.resize(2600, 1700);
+            b.area.view.grab();
+            QTest::qWait(0);
+            b.area.view.grab();
+            b.click(QPointF(60, 60));
+            b.click(QPointF(200, 190));
+        });
         QTest::newRow("drawing change") << std::function<void(Board &)>([](Board &b) {
             QByteArray drawing = fixtureDrawing();
             drawing.replace("#ffffcc", "#ccffff");
