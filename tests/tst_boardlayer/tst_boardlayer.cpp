@@ -113,6 +113,10 @@ private slots:
             b.click(QPointF(230, 60));
             b.click(QPointF(180, 60));
         });
+        QTest::newRow("move onto its own place") << std::function<void(Board &)>([](Board &b) {
+            b.click(QPointF(120, 70)); // on the ring, whose edges are half transparent
+            b.click(QPointF(125, 95));
+        });
         QTest::newRow("removal") << std::function<void(Board &)>([](Board &b) {
             b.click(QPointF(60, 60));
             b.click(QPointF(350, 280)); // outside the area: taken off the board
@@ -126,6 +130,14 @@ private slots:
             b.area.view.grab();
             b.area.view.undoStack()->undo();
         });
+        QTest::newRow("undo of a move back under another")
+            << std::function<void(Board &)>([](Board &b) {
+                   b.click(QPointF(172, 100)); // the wide bar, where the ring leaves it bare
+                   b.click(QPointF(200, 190));
+                   QCoreApplication::processEvents();
+                   b.area.view.grab();
+                   b.area.view.undoStack()->undo();
+               });
         QTest::newRow("undo and redo of a put-down") << std::function<void(Board &)>([](Board &b) {
             b.area.view.undoStack()->undo();
             b.area.view.grab();
