@@ -134,13 +134,13 @@ int PlayGroundAccessible::indexOf(const Target &target) const
 {
     const QList<Target> targets = view()->targets();
     if (target.item && !target.held) {
-        if (!m_placedIndexed) {
+        if (!m_indexedTargets.isSharedWith(targets)) {
             m_placedIndex.clear();
             for (int i = 0; i < targets.size(); ++i) {
                 if (targets.at(i).item && !targets.at(i).held)
                     m_placedIndex.insert(targets.at(i).item, i);
             }
-            m_placedIndexed = true;
+            m_indexedTargets = targets;
         }
         const int found = m_placedIndex.value(target.item, -1);
         return found >= 0 && targets.at(found) == target ? found : -1;
@@ -156,7 +156,6 @@ int PlayGroundAccessible::indexOf(const Target &target) const
 // A picture no tool was given an interface for needs no word of its going.
 void PlayGroundAccessible::targetsChanged(const QList<Target> &before, const QList<Target> &after)
 {
-    m_placedIndexed = false;
     const QSet<QString> keysBefore = keysOf(before);
     const QSet<QString> keysAfter = keysOf(after);
     for (const Target &gone : before) {

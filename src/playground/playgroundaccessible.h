@@ -39,7 +39,8 @@ private:
 
     // The children's interfaces by their target, kept in Qt's accessibility cache.
     mutable QHash<QString, QAccessible::Id> m_children;
-    // The placed pictures' places among the targets, gathered when first asked after a change.
+    // The placed pictures' places among the targets, gathered when first asked after a change
+    // (the targets are a new list after each).
     mutable QHash<const ToDraw *, int> m_placedIndex;
-    mutable bool m_placedIndexed = false;
+    mutable QList<PlayGround::Target> m_indexedTargets;
 };
