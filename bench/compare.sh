@@ -28,7 +28,7 @@ cmake --build "$build" --target blipbuddy bench_playground bench_sound bench_pro
 
 # BLIPBUDDY_BENCH_KEEP_CSV=1 adds to an existing CSV; BLIPBUDDY_BENCH_FUNCTIONS chooses the
 # play-area functions (default all), BLIPBUDDY_BENCH_PARTS the parts (default
-# "playground sound startup callgrind").
+# "playground sound startup callgrind"; "memory4k" adds memory at 4K, bench/memory4k.sh).
 [ -n "${BLIPBUDDY_BENCH_KEEP_CSV:-}" ] || rm -f "$csv"
 read -r -a functions <<<"${BLIPBUDDY_BENCH_FUNCTIONS:-pickUpPalette pickUpStacked putDownNew putDownMove repaint save load switchGameboard}"
 parts=" ${BLIPBUDDY_BENCH_PARTS:-playground sound startup callgrind} "
@@ -57,6 +57,7 @@ for side in before after; do
     [[ $parts == *" sound "* ]] && { BLIPBUDDY_BENCH_VARIANT=$side "$here/sound_latency.sh" "$dir" "$runs" || true; }
 done
 [[ $parts == *" startup "* ]] && { BLIPBUDDY_BENCH_BASE_BUILD=$work/build "$here/startup.sh" "$build" "$runs" || true; }
+[[ $parts == *" memory4k "* ]] && { BLIPBUDDY_BENCH_BASE_BUILD=$work/build "$here/memory4k.sh" "$build" "$runs" || true; }
 for side in before after; do
     dir=$work/build
     [ "$side" = after ] && dir=$build

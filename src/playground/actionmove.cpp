@@ -25,8 +25,7 @@ void ActionMove::redo()
     const QPointF oldPos = m_item->pos();
     const double oldZValue = m_item->zValue();
     QRectF rect = m_scene->sceneRect();
-    m_item->setPos(QPointF(m_xFraction * rect.width(), m_yFraction * rect.height()));
-    m_item->setZValue(m_zValue);
+    m_item->moveTo(QPointF(m_xFraction * rect.width(), m_yFraction * rect.height()), m_zValue);
     rect = m_scene->sceneRect();
     m_xFraction = oldPos.x() / rect.width();
     m_yFraction = oldPos.y() / rect.height();

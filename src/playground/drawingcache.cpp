@@ -6,6 +6,8 @@
 #include <QSvgRenderer>
 #include <QtMath>
 
+#include <vector>
+
 namespace {
 
 // Masks are one byte per pixel, pictures four. Anything larger than one entry's limit is
@@ -61,24 +63,63 @@ QImage DrawingCache::hitMask(const QString &elementId, int width, int height)
     return mask;
 }
 
-QPixmap DrawingCache::picture(const QString &elementId, const QSizeF &size,
-                              QPainter::RenderHints hints)
+namespace {
+
+DrawingCache::OpaqueMask opaquePixels(const QImage &image)
+{
+    DrawingCache::OpaqueMask mask;
+    mask.width = image.width();
+    mask.height = image.height();
+    mask.wordsPerRow = (mask.width + 63) / 64;
+    mask.bits.assign(size_t(mask.wordsPerRow) * mask.height, 0);
+    for (int y = 0; y < mask.height; ++y) {
+        const auto line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        quint64 *row = mask.bits.data() + size_t(y) * mask.wordsPerRow;
+        for (int x = 0; x < mask.width; ++x) {
+            if (qAlpha(line[x]) == 255)
+                row[x / 64] |= quint64(1) << (x % 64);
+        }
+    }
+    return mask;
+}
+
+} // namespace
+
+const DrawingCache::Picture *DrawingCache::findPicture(const QString &elementId, const QSizeF &size,
+                                                       QPainter::RenderHints hints)
 {
     const QSize pixels(qCeil(size.width()), qCeil(size.height()));
     if (pixels.isEmpty() || qint64(pixels.width()) * pixels.height() > largestPicture)
-        return QPixmap();
+        return nullptr;
     const Key key { elementId, qRound64(size.width() * 1000), qRound64(size.height() * 1000),
                     int(hints) };
     const auto it = m_pictures.constFind(key);
     if (it != m_pictures.constEnd())
-        return it.value();
-    QPixmap picture = QPixmap::fromImage(renderElement(*m_renderer, elementId, size, hints));
+        return &it.value();
+    const QImage image = renderElement(*m_renderer, elementId, size, hints);
     const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
     if (m_pictureBytes + bytes > largestPictureStore) {
         m_pictures.clear();
         m_pictureBytes = 0;
     }
-    m_pictures.insert(key, picture);
     m_pictureBytes += bytes;
-    return picture;
+    return &m_pictures
+                .insert(key,
+                        { QPixmap::fromImage(image),
+                          image.isNull() ? OpaqueMask() : opaquePixels(image) })
+                .value();
+}
+
+QPixmap DrawingCache::picture(const QString &elementId, const QSizeF &size,
+                              QPainter::RenderHints hints)
+{
+    const Picture *picture = findPicture(elementId, size, hints);
+    return picture ? picture->pixmap : QPixmap();
+}
+
+const DrawingCache::OpaqueMask *
+DrawingCache::opaqueMask(const QString &elementId, const QSizeF &size, QPainter::RenderHints hints)
+{
+    const Picture *picture = findPicture(elementId, size, hints);
+    return picture && !picture->pixmap.isNull() ? &picture->opaque : nullptr;
 }

@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QRectF>
 
+#include <vector>
+
 class QSvgRenderer;
 
 // What the placed items of one drawing share, at the sizes they are shown: the background
@@ -28,6 +30,19 @@ public:
     // The element drawn into a pixmap of the size rounded up, or a null pixmap when it is
     // too large to keep.
     QPixmap picture(const QString &elementId, const QSizeF &size, QPainter::RenderHints hints);
+    // Which pixels of a picture are opaque, one bit each: bit x % 64 of word x / 64 of a row.
+    struct OpaqueMask
+    {
+        int width = 0;
+        int height = 0;
+        int wordsPerRow = 0;
+        std::vector<quint64> bits;
+
+        const quint64 *row(int y) const { return bits.data() + size_t(y) * wordsPerRow; }
+    };
+    // What that picture hides wholly of anything under it; null when the picture is not kept.
+    const OpaqueMask *opaqueMask(const QString &elementId, const QSizeF &size,
+                                 QPainter::RenderHints hints);
 
 private:
     // An element at a size (pictures: in thousandths of a pixel) drawn with some hints.
@@ -49,11 +64,20 @@ private:
         }
     };
 
+    struct Picture
+    {
+        QPixmap pixmap;
+        OpaqueMask opaque;
+    };
+
+    const Picture *findPicture(const QString &elementId, const QSizeF &size,
+                               QPainter::RenderHints hints);
+
     QSvgRenderer *m_renderer = nullptr; // the owner
     QRectF m_backgroundRect;
     bool m_backgroundKnown = false;
     QHash<Key, QImage> m_hitMasks;
-    QHash<Key, QPixmap> m_pictures;
+    QHash<Key, Picture> m_pictures;
     qint64 m_hitMaskBytes = 0;
     qint64 m_pictureBytes = 0;
 };

@@ -5,8 +5,13 @@
 
 #include <QSvgRenderer>
 
+#include <functional>
+
+class ToDraw;
+
 // The renderer of a gameboard's drawing, with what its placed items share (see DrawingCache),
-// which it empties whenever its drawing changes.
+// which it empties whenever its drawing changes. Its items tell it where they change, for the
+// play area's layer (see BoardLayer).
 class GameboardRenderer : public QSvgRenderer
 {
     Q_OBJECT
@@ -16,6 +21,18 @@ public:
 
     DrawingCache &cache() { return m_cache; }
 
+    // Called with an item about to leave its place (arrived false: before a move, a removal,
+    // a change of element) and with one just arrived (after an add, a move, a new z-value).
+    // A plain function, not a signal: a load of thousands of items calls it for each.
+    using ItemWatcher = std::function<void(const ToDraw *item, bool arrived)>;
+    void setItemWatcher(ItemWatcher watcher) { m_itemWatcher = std::move(watcher); }
+    void itemChanging(const ToDraw *item, bool arrived)
+    {
+        if (m_itemWatcher)
+            m_itemWatcher(item, arrived);
+    }
+
 private:
     DrawingCache m_cache { this };
+    ItemWatcher m_itemWatcher;
 };

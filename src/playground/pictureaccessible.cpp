@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictureaccessible.h"
 
+#include "playgroundaccessible.h"
+
 #include <QCoreApplication>
 #include <QWidget>
 
@@ -18,9 +20,16 @@ QString PictureAccessible::keyOf(const PlayGround::Target &target)
     return QStringLiteral("palette ") + target.elementId;
 }
 
+// Tools ask every picture whether it is still there after each change of a board of
+// thousands: a search of the targets for each would take seconds.
 int PictureAccessible::index() const
 {
-    return m_view ? int(m_view->targets().indexOf(m_target)) : -1;
+    if (!m_view)
+        return -1;
+    if (auto parent
+        = dynamic_cast<PlayGroundAccessible *>(QAccessible::queryAccessibleInterface(m_view)))
+        return parent->indexOf(m_target);
+    return int(m_view->targets().indexOf(m_target));
 }
 
 bool PictureAccessible::isValid() const

@@ -7,17 +7,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QGraphicsScene>
-#include <QPixmapCache>
 #include <QUndoStack>
-
-namespace {
-
-// The background keeps a pixmap of itself at screen size in Qt's global pixmap cache, whose
-// default of 10 MB is less than one full-HD board and its window's other pixmaps: the view
-// then rendered the drawing again on every repaint. A 4K board needs 33 MB.
-const int pixmapCacheKb = 64 * 1024;
-
-} // namespace
 
 PlayGround::PlayGround(PlayGroundHost *host, QWidget *parent)
     : QGraphicsView(parent)
@@ -31,12 +21,13 @@ PlayGround::PlayGround(PlayGroundHost *host, QWidget *parent)
     // Keyboard play: the play area takes the focus, and shows it on the pictures.
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Play area"));
-    if (QPixmapCache::cacheLimit() < pixmapCacheKb)
-        QPixmapCache::setCacheLimit(pixmapCacheKb);
+    watchItems();
     // A cursor picture belongs to the drawing it was rendered from; the placed items do not
     // watch the renderer, so the board shown is repainted here.
     connect(&m_renderer, &QSvgRenderer::repaintNeeded, this, [this] {
         m_cursors.clear();
+        m_layer.invalidate();
+        viewport()->update();
         if (m_board)
             m_board->scene->update();
     });
@@ -62,8 +53,10 @@ void PlayGround::useOwnAccessibleInterface()
 
 PlayGround::~PlayGround()
 {
-    // The histories emptied on their way out are no change anyone must hear of.
+    // The histories emptied on their way out are no change anyone must hear of, and the items
+    // deleted with the boards none the layer must hear of.
     blockSignals(true);
+    m_renderer.setItemWatcher({});
     setScene(nullptr);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "boardlayer.h"
 #include "gameboard.h"
 #include "gameboardrenderer.h"
 #include "savedgame.h"
@@ -113,6 +114,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     void drawForeground(QPainter *painter, const QRectF &rect) override;
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -125,6 +127,7 @@ private:
     };
 
     void useOwnAccessibleInterface();
+    void watchItems();
     bool loadDrawing(const QString &themeFile, const QByteArray &drawing);
     bool canShowGameboard(const QString &themeFile) const;
     void showBoard(const QString &themeFile, const Gameboard &gameboard);
@@ -159,6 +162,7 @@ private:
 
     PlayGroundHost *m_host = nullptr;
     GameboardRenderer m_renderer;
+    BoardLayer m_layer; // what the screen shows of the board (see playground_layer.cpp)
     QUndoGroup m_undoGroup;
     std::map<QString, Board> m_boards; // by theme file
     Board *m_board = nullptr; // the one shown, or none

@@ -30,13 +30,28 @@ QList<PlayGround::Target> PlayGround::collectTargets() const
     return result;
 }
 
+namespace {
+
+// An assistive tool, or an update handler (as the tests install), hears accessibility events.
+// With neither, telling of a load of 10,000 pictures would make an interface for each, a
+// third of the load's time.
+bool anyoneListens()
+{
+    if (QAccessible::isActive())
+        return true;
+    const QAccessible::UpdateHandler handler = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(handler);
+    return handler != nullptr;
+}
+
+} // namespace
+
 // Assistive tools are told which pictures came and went: a change of the board, a pick-up, a
-// put-down, another gameboard. Without a tool Qt drops the events at once (and the test's
-// update handler sees them all), so this asks for no tool.
+// put-down, another gameboard.
 void PlayGround::targetsChanged()
 {
     const QList<Target> before = std::exchange(m_targets, collectTargets());
-    if (before == m_targets)
+    if (before == m_targets || !anyoneListens())
         return;
     if (auto view
         = dynamic_cast<PlayGroundAccessible *>(QAccessible::queryAccessibleInterface(this)))

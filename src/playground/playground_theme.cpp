@@ -72,6 +72,8 @@ void PlayGround::showBoard(const QString &themeFile, const Gameboard &gameboard)
     // a background area reaching outside the drawing moved the whole board off centre.
     m_board->scene->setSceneRect(QRectF(QPointF(0, 0), m_renderer.defaultSize()));
     setBackgroundBrush(QBrush(gameboard.backgroundColor, Qt::SolidPattern));
+    m_layer.invalidate();
+    viewport()->update();
     m_gameboardFile = themeFile;
     m_focus = Target();
     setScene(m_board->scene.get());
@@ -93,9 +95,9 @@ PlayGround::Board &PlayGround::boardFor(const QString &themeFile)
     background->setPos(0, 0);
     background->setSharedRenderer(&m_renderer);
     background->setZValue(0);
-    // An SVG item renders itself afresh on every repaint when it is larger than its
-    // maximum cache size, 1024 x 768 by default: too small for a full-screen board.
-    background->setMaximumCacheSize(QSize(4096, 4096));
+    // On screen the play area's layer holds the background with the items (see BoardLayer);
+    // a pixmap of its own would be another 33 MB at 4K.
+    background->setCacheMode(QGraphicsItem::NoCache);
     board.scene->addItem(background);
     board.undoStack = std::make_unique<QUndoStack>();
     connect(board.undoStack.get(), &QUndoStack::indexChanged, this, [this, themeFile] {

@@ -130,6 +130,29 @@ QAccessibleInterface *PlayGroundAccessible::knownChild(const Target &target) con
     return known && known->target() == target ? known : nullptr;
 }
 
+int PlayGroundAccessible::indexOf(const Target &target) const
+{
+    const QList<Target> targets = view()->targets();
+    if (target.item && !target.held) {
+        if (!m_indexedTargets.isSharedWith(targets)) {
+            m_placedIndex.clear();
+            for (int i = 0; i < targets.size(); ++i) {
+                if (targets.at(i).item && !targets.at(i).held)
+                    m_placedIndex.insert(targets.at(i).item, i);
+            }
+            m_indexedTargets = targets;
+        }
+        const int found = m_placedIndex.value(target.item, -1);
+        return found >= 0 && targets.at(found) == target ? found : -1;
+    }
+    // The palette's pictures and the held one, a few dozen.
+    for (int i = 0; i < targets.size(); ++i) {
+        if ((!targets.at(i).item || targets.at(i).held) && targets.at(i) == target)
+            return i;
+    }
+    return -1;
+}
+
 // A picture no tool was given an interface for needs no word of its going.
 void PlayGroundAccessible::targetsChanged(const QList<Target> &before, const QList<Target> &after)
 {

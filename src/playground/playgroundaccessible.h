@@ -28,6 +28,9 @@ public:
     void targetsChanged(const QList<PlayGround::Target> &before,
                         const QList<PlayGround::Target> &after);
 
+    // Where the target is among the view's targets, or -1; quick on a board of thousands.
+    int indexOf(const PlayGround::Target &target) const;
+
 private:
     PlayGround *view() const;
     void forgetGoneChildren() const;
@@ -36,4 +39,8 @@ private:
 
     // The children's interfaces by their target, kept in Qt's accessibility cache.
     mutable QHash<QString, QAccessible::Id> m_children;
+    // The placed pictures' places among the targets, gathered when first asked after a change
+    // (the targets are a new list after each).
+    mutable QHash<const ToDraw *, int> m_placedIndex;
+    mutable QList<PlayGround::Target> m_indexedTargets;
 };

@@ -9,26 +9,57 @@
 #include <QPainter>
 #include <QtMath>
 
+namespace {
+
+// Far off any screen there is nothing to draw, and no integer pixel to count it in.
+bool farOff(const QRectF &rect)
+{
+    const double far = 1 << 30;
+    return !QRectF(-far, -far, 2 * far, 2 * far).contains(rect);
+}
+
+} // namespace
+
+bool ToDraw::drawsFromCache(const QTransform &toPixels) const
+{
+    return m_renderer && toPixels.type() <= QTransform::TxScale && toPixels.m11() > 0
+        && toPixels.m22() > 0;
+}
+
+// The pixels whose centres lie in the background area, as the vector path's clip cuts it.
+QRect ToDraw::devicePixels(const QTransform &toPixels) const
+{
+    if (!drawsFromCache(toPixels))
+        return QRect();
+    const QRectF visible = toPixels.mapRect(boundingRect());
+    if (farOff(visible))
+        return QRect();
+    return QRect(QPoint(qCeil(visible.left() - 0.5), qCeil(visible.top() - 0.5)),
+                 QPoint(qCeil(visible.right() - 0.5) - 1, qCeil(visible.bottom() - 0.5) - 1));
+}
+
+const DrawingCache::OpaqueMask *ToDraw::opaqueMask(const QTransform &toPixels,
+                                                   QPainter::RenderHints hints, QPoint *at) const
+{
+    if (!drawsFromCache(toPixels))
+        return nullptr;
+    const QRectF target = toPixels.mapRect(unclippedRect());
+    *at = target.topLeft().toPoint();
+    return m_renderer->cache().opaqueMask(elementId(), target.size(), hints);
+}
+
 // On screen an item is drawn from its drawing's shared picture of the element at that size:
 // every item keeping its own cached pixmap would take hundreds of megabytes with thousands of
 // items, and drawing each from the vector drawing takes milliseconds. Printing and pictures
 // keep drawing the vectors, at the printer's resolution. Only the part inside the background
-// area is copied: the pixels whose centres lie in it, as the vector path's clip cuts it.
+// area is copied (see devicePixels).
 bool ToDraw::paintFromCache(QPainter *painter)
 {
-    if (!m_renderer)
-        return false;
     const qreal ratio = painter->device()->devicePixelRatio();
     const QTransform toPixels = painter->worldTransform() * QTransform::fromScale(ratio, ratio);
-    if (toPixels.type() > QTransform::TxScale || toPixels.m11() <= 0 || toPixels.m22() <= 0)
+    if (!drawsFromCache(toPixels))
         return false;
-    const QRectF visible = toPixels.mapRect(boundingRect());
-    // Far off any screen there is nothing to draw, and no integer pixel to count it in.
-    const double farOff = 1 << 30;
-    if (!QRectF(-farOff, -farOff, 2 * farOff, 2 * farOff).contains(visible))
-        return true;
-    const QRect pixels(QPoint(qCeil(visible.left() - 0.5), qCeil(visible.top() - 0.5)),
-                       QPoint(qCeil(visible.right() - 0.5) - 1, qCeil(visible.bottom() - 0.5) - 1));
+    const QRect pixels = devicePixels(toPixels);
     if (pixels.isEmpty())
         return true;
     const QRectF target = toPixels.mapRect(unclippedRect());
@@ -45,15 +76,41 @@ bool ToDraw::paintFromCache(QPainter *painter)
 
 ToDraw::ToDraw() = default;
 
-ToDraw::~ToDraw() = default;
+// The base class takes the item off its scene after this, where no override is called.
+ToDraw::~ToDraw()
+{
+    if (scene())
+        tellChange(false);
+}
+
+// A placed item has no flags, so a move alone reaches no itemChange.
+void ToDraw::moveTo(const QPointF &pos, double zValue)
+{
+    if (scene())
+        tellChange(false);
+    setPos(pos);
+    setZValue(zValue);
+    if (scene())
+        tellChange(true);
+}
+
+void ToDraw::tellChange(bool arrived)
+{
+    if (m_renderer)
+        m_renderer->itemChanging(this, arrived);
+}
 
 // The play area repaints its board when the drawing changes: a connection to the renderer per
 // item, as QGraphicsSvgItem makes, would cost every load.
 void ToDraw::setSharedRenderer(GameboardRenderer *renderer)
 {
+    if (scene())
+        tellChange(false);
     m_renderer = renderer;
     updateSize();
     update();
+    if (scene())
+        tellChange(true);
 }
 
 QSvgRenderer *ToDraw::renderer() const
@@ -63,9 +120,13 @@ QSvgRenderer *ToDraw::renderer() const
 
 void ToDraw::setElementId(const QString &id)
 {
+    if (scene())
+        tellChange(false);
     m_elementId = id;
     updateSize();
     update();
+    if (scene())
+        tellChange(true);
 }
 
 // As QGraphicsSvgItem does: the element's size when element or renderer is set.
@@ -137,10 +198,36 @@ QRectF ToDraw::boundingRect() const
     return clippedRectAt(pos());
 }
 
+// The play area's layer hears where the item leaves (before a change) and where it arrives
+// (after one).
 QVariant ToDraw::itemChange(GraphicsItemChange change, const QVariant &value)
 {
-    if (change == ItemPositionChange && clippedRectAt(value.toPointF()) != boundingRect())
-        prepareGeometryChange();
+    switch (change) {
+    case ItemPositionChange:
+        if (scene())
+            tellChange(false);
+        if (clippedRectAt(value.toPointF()) != boundingRect())
+            prepareGeometryChange();
+        break;
+    case ItemSceneChange:
+    case ItemTransformChange:
+    case ItemVisibleChange:
+    case ItemOpacityChange:
+        if (scene())
+            tellChange(false);
+        break;
+    case ItemPositionHasChanged:
+    case ItemSceneHasChanged:
+    case ItemTransformHasChanged:
+    case ItemZValueHasChanged:
+    case ItemVisibleHasChanged:
+    case ItemOpacityHasChanged:
+        if (scene())
+            tellChange(true);
+        break;
+    default:
+        break;
+    }
     return QGraphicsObject::itemChange(change, value);
 }
 

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "drawingcache.h"
+
 #include <QGraphicsObject>
+#include <QPainter>
 
 class GameboardRenderer;
 class QSvgRenderer;
@@ -42,11 +45,26 @@ public:
 
     SavedItem record() const;
 
+    // Moves the item on its board and puts it at that z-value: how the play area moves one,
+    // so that its layer hears of it (setPos alone tells nobody).
+    void moveTo(const QPointF &pos, double zValue);
+
+    // The device pixels the item covers when drawn from its cached picture through toPixels
+    // (item to device pixels, a scale and a shift); empty where it would not be drawn from the
+    // cache.
+    QRect devicePixels(const QTransform &toPixels) const;
+    // Which pixels of that picture are opaque, and where its top-left pixel lands (at); null
+    // when the picture is not kept.
+    const DrawingCache::OpaqueMask *opaqueMask(const QTransform &toPixels,
+                                               QPainter::RenderHints hints, QPoint *at) const;
+
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 
 private:
     bool paintFromCache(QPainter *painter);
+    bool drawsFromCache(const QTransform &toPixels) const;
+    void tellChange(bool arrived);
     void updateSize();
 
     GameboardRenderer *m_renderer = nullptr; // not owned

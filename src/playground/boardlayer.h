@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QRegion>
+#include <QTransform>
+
+class QGraphicsItem;
+class QGraphicsScene;
+class QGraphicsView;
+class ToDraw;
+
+// The board as the play area shows it, composed into one pixmap at the viewport's resolution
+// and kept between frames: the background and every placed item. A repaint copies it; a
+// change draws it again only where the change is, from a second pixmap of the background
+// alone up to 2560 x 1600 (the background item keeps none). A picture whose every pixel there lies
+// under opaque pixels of pictures above is left out: of 10,000 stacked pictures a few
+// hundred are drawn.
+// Drawn only for the screen: pictures, prints and the held picture's preview never come
+// from it.
+class BoardLayer
+{
+public:
+    enum class Shown {
+        Plain, // there is no layer: the view draws its items itself
+        Sharp, // as the view is now
+        Scaled, // the layer of the size before, stretched, until sharpen() and the next paint
+    };
+
+    // Everything is drawn afresh at the next paint (a new drawing, another gameboard).
+    void invalidate();
+    // The next paint of a stretched layer draws it afresh.
+    void sharpen() { m_sharpenDue = true; }
+    // An item of the view's scene is about to leave its place, or has just arrived (see
+    // GameboardRenderer::ItemWatcher). Returns the area of the view to repaint, if any (the
+    // whole view as a rectangle larger than any).
+    QRect itemChanging(const ToDraw *item, bool arrived);
+
+    // Brings the layer up to date for the view as it is now, which shows its scene, before a
+    // paint.
+    Shown prepare(QGraphicsView &view);
+    // Draws the layer's region (view coordinates) with painter, which draws on the view's
+    // viewport without a transform.
+    void draw(QPainter *painter, const QRegion &region, const QTransform &viewTransform,
+              const QBrush &backgroundBrush) const;
+
+private:
+    enum class State { Whole, Stale, Ready };
+
+    void redrawItems();
+    void rebuild(QGraphicsView &view);
+    QPixmap drawBackground(QGraphicsView &view) const;
+    void paintBackground(QPainter &painter, QGraphicsView &view, const QRect &rect) const;
+    void drawArrived(QGraphicsView &view);
+    void compose(QGraphicsView &view, const QRect &rect);
+    QList<QGraphicsItem *> unhidden(const QList<QGraphicsItem *> &items, const QRect &pixels,
+                                    QPainter::RenderHints hints) const;
+    QRect viewArea(const QGraphicsItem *item) const;
+    void addDirty(const QRect &rect);
+    bool topmost(const ToDraw *item) const;
+
+    QPixmap m_pixmap; // at the viewport's device pixel ratio: view coordinates
+    QPixmap m_background; // the same without the placed pictures, or none on a large view
+    QTransform m_transform; // scene to view, as the pixmap shows it
+    QPointer<QGraphicsScene> m_scene; // the one it shows
+    State m_state = State::Whole;
+    bool m_sharpenDue = false;
+    bool m_wholeRepaintAsked = false; // since the last paint, for a change of an item
+    QRegion m_dirty; // view coordinates, drawn again at the next paint
+    // The one item arrived since the last paint, drawn over the layer if nothing covers it.
+    const ToDraw *m_arrived = nullptr;
+};
