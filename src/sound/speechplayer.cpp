@@ -4,8 +4,10 @@
 #include "catalogue.h"
 #include "datafolders.h"
 #include "languagematch.h"
+#include "pulseoutput.h"
 #include "safefile.h"
 #include "speechhost.h"
+#include "vorbisdecoder.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -14,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
@@ -48,8 +51,10 @@ SpeechPlayer::SpeechPlayer(SpeechHost *host, QObject *parent)
     , m_host(host)
 {
     m_readThroughDevice = chooseFFmpegBackend();
-    if (!s_createOnFirstSound)
+    if (!s_createOnFirstSound) {
+        prepare();
         createMediaObject();
+    }
 }
 
 void SpeechPlayer::createMediaObjectOnFirstSound()
@@ -59,8 +64,20 @@ void SpeechPlayer::createMediaObjectOnFirstSound()
 
 void SpeechPlayer::prepare()
 {
-    if (!m_mediaObject)
-        createMediaObject();
+    if (!m_output)
+        m_output = std::make_unique<PulseOutput>();
+}
+
+bool SpeechPlayer::isReady() const
+{
+    return m_output && m_output->isReady();
+}
+
+bool SpeechPlayer::isSpeaking() const
+{
+    if (m_output && m_output->isPlaying())
+        return true;
+    return m_mediaObject && m_mediaObject->playbackState() == QMediaPlayer::PlayingState;
 }
 
 void SpeechPlayer::createMediaObject()
@@ -168,6 +185,34 @@ void SpeechPlayer::play(const QString &soundName)
     if (!SafeFile::isRegularFile(path))
         return;
     prepare();
+    if (playDecoded(path))
+        return;
+    m_output->stop();
+    playThroughMediaPlayer(path);
+}
+
+// Reading a word of a few kilobytes from the page cache and starting its decoder take a small
+// part of a millisecond; the rest is decoded on the output's thread.
+bool SpeechPlayer::playDecoded(const QString &path)
+{
+    if (QFileInfo(path).size() > maxDecodedFileSize)
+        return false;
+    QByteArray data;
+    if (!SafeFile::readRegularFile(path, data, maxDecodedFileSize))
+        return false;
+    std::unique_ptr<VorbisDecoder> decoder = VorbisDecoder::open(data);
+    if (!decoder)
+        return false;
+    if (m_mediaObject)
+        m_mediaObject->stop();
+    m_output->play(std::move(decoder)); // silent while there is no sound server
+    return true;
+}
+
+void SpeechPlayer::playThroughMediaPlayer(const QString &path)
+{
+    if (!m_mediaObject)
+        createMediaObject();
     if (m_readThroughDevice) {
         playThroughDevice(path);
         return;
