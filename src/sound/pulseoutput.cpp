@@ -51,6 +51,9 @@ PulseOutput::PulseOutput(QObject *parent)
     m_retry.setSingleShot(true);
     m_retry.setInterval(retryIntervalMs);
     connect(&m_retry, &QTimer::timeout, this, &PulseOutput::connectToServer);
+    m_idle.setSingleShot(true);
+    m_idle.setInterval(idleMs);
+    connect(&m_idle, &QTimer::timeout, this, &PulseOutput::corkWhenIdle);
     pa_threaded_mainloop_set_name(m_mainLoop, "speech");
     if (pa_threaded_mainloop_start(m_mainLoop) < 0) {
         pa_threaded_mainloop_free(m_mainLoop);
@@ -145,6 +148,7 @@ void PulseOutput::openStream(StreamFormat format)
         return;
     }
     m_format = format;
+    m_corked = false;
     pa_stream_set_state_callback(m_stream, &PulseOutput::streamStateChanged, this);
     pa_stream_set_write_callback(m_stream, &PulseOutput::streamWantsData, this);
     // As short a buffer as a plain client's; the stream is refilled from its own thread, and
@@ -155,7 +159,7 @@ void PulseOutput::openStream(StreamFormat format)
     buffer.prebuf = uint32_t(-1);
     buffer.minreq = uint32_t(-1);
     buffer.fragsize = uint32_t(-1);
-    const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED);
+    const auto flags = PA_STREAM_ADJUST_LATENCY;
     if (pa_stream_connect_playback(m_stream, nullptr, &buffer, flags, nullptr, nullptr) < 0)
         reportLoss();
 }
@@ -187,6 +191,8 @@ void PulseOutput::streamStateChanged(pa_stream *stream, void *self)
         output->m_ready = true;
         if (output->m_pending)
             output->startWord(std::move(output->m_pending));
+        QMetaObject::invokeMethod(
+            output, [output] { output->m_idle.start(); }, Qt::QueuedConnection);
         break;
     case PA_STREAM_FAILED:
     case PA_STREAM_TERMINATED:
@@ -234,11 +240,20 @@ void PulseOutput::stop()
         return;
     Locked locked(m_mainLoop);
     m_pending.reset();
-    if (m_stream && m_ready) {
+    if (m_stream && m_ready && (m_decoder || m_drain))
         cutOff();
-        release(pa_stream_cork(m_stream, 1, nullptr, nullptr));
-    }
     m_playing = false;
+    m_idle.start();
+}
+
+// A stream that is not corked keeps the sound server's device awake.
+void PulseOutput::corkWhenIdle()
+{
+    Locked locked(m_mainLoop);
+    if (m_stream && m_ready && !m_decoder && !m_drain && !m_corked) {
+        release(pa_stream_cork(m_stream, 1, nullptr, nullptr));
+        m_corked = true;
+    }
 }
 
 // The stream's lock is held.
@@ -254,11 +269,18 @@ void PulseOutput::cutOff()
     release(pa_stream_flush(m_stream, nullptr, nullptr));
 }
 
-// The stream's lock is held.
+// The stream's lock is held. Flushing and uncorking each cost the word about half a
+// millisecond more to be heard: only done when there is something to cut off or uncork.
 void PulseOutput::startWord(std::unique_ptr<VorbisDecoder> decoder)
 {
-    cutOff();
-    release(pa_stream_cork(m_stream, 0, nullptr, nullptr));
+    if (m_decoder || m_drain)
+        cutOff();
+    else
+        ++m_word;
+    if (m_corked) {
+        release(pa_stream_cork(m_stream, 0, nullptr, nullptr));
+        m_corked = false;
+    }
     m_decoder = std::move(decoder);
     // The first few milliseconds at once; the rest when the server asks for them.
     feed(bytesFor(m_format.rate, m_format.channels, 30));
@@ -285,8 +307,7 @@ void PulseOutput::feed(size_t wanted)
     }
 }
 
-// The stream's lock is held. The stream is corked once the word has been heard, so that an
-// idle game lets the sound server suspend its device.
+// The stream's lock is held.
 void PulseOutput::endWord()
 {
     m_decoder.reset();
@@ -300,12 +321,11 @@ void PulseOutput::streamWantsData(pa_stream *, size_t bytes, void *self)
     output->feed(bytes + bytesFor(format.rate, format.channels, 50));
 }
 
-void PulseOutput::streamDrained(pa_stream *stream, int, void *self)
+void PulseOutput::streamDrained(pa_stream *, int, void *self)
 {
     auto output = static_cast<PulseOutput *>(self);
     release(output->m_drain);
     output->m_drain = nullptr;
-    release(pa_stream_cork(stream, 1, nullptr, nullptr));
     const int word = output->m_word;
     QMetaObject::invokeMethod(
         output, [output, word] { output->wordFinished(word); }, Qt::QueuedConnection);
@@ -313,6 +333,8 @@ void PulseOutput::streamDrained(pa_stream *stream, int, void *self)
 
 void PulseOutput::wordFinished(int word)
 {
-    if (word == m_word)
-        m_playing = false;
+    if (word != m_word)
+        return;
+    m_playing = false;
+    m_idle.start();
 }

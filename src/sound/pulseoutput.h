@@ -42,6 +42,9 @@ public:
     void stop();
 
     static constexpr int retryIntervalMs = 1000;
+    // The stream is corked after this long without a word, so that the server can let its
+    // device sleep; the next word uncorks it, which makes it heard about 0.5 ms later.
+    static constexpr int idleMs = 10000;
 
 private:
     struct StreamFormat
@@ -61,6 +64,7 @@ private:
     void endWord();
     void wordFinished(int word);
     void reportLoss();
+    void corkWhenIdle();
 
     static void contextStateChanged(pa_context *context, void *self);
     static void streamStateChanged(pa_stream *stream, void *self);
@@ -78,8 +82,10 @@ private:
     pa_operation *m_drain = nullptr; // owned (one reference): the wait for a word's end
     std::atomic<int> m_word { 0 }; // counts the words started, to tell an older one's end
     std::atomic<int> m_connection { 0 }; // counts the connections made, to tell a stale loss
+    bool m_corked = false;
 
     std::atomic<bool> m_ready { false };
     bool m_playing = false; // GUI thread only
     QTimer m_retry;
+    QTimer m_idle;
 };

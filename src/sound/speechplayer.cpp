@@ -64,8 +64,26 @@ void SpeechPlayer::createMediaObjectOnFirstSound()
 
 void SpeechPlayer::prepare()
 {
-    if (!m_output)
-        m_output = std::make_unique<PulseOutput>();
+    if (m_output)
+        return;
+    m_output = std::make_unique<PulseOutput>();
+    warmUpDecoder();
+}
+
+// The first word of a language builds the decoder's codebooks (about 1 ms), which the rest
+// of its words share: done here for one word, so that no pick-up pays for it.
+void SpeechPlayer::warmUpDecoder() const
+{
+    if (m_soundTheme.sounds.isEmpty())
+        return;
+    QByteArray data;
+    const QString path = DataFolders::sounds() + m_soundTheme.sounds.first().file;
+    if (!SafeFile::readRegularFile(path, data, maxDecodedFileSize))
+        return;
+    if (std::unique_ptr<VorbisDecoder> decoder = VorbisDecoder::open(data)) {
+        QByteArray samples(4096, Qt::Uninitialized);
+        decoder->read(samples.data(), samples.size());
+    }
 }
 
 bool SpeechPlayer::isReady() const
@@ -241,6 +259,8 @@ bool SpeechPlayer::loadLanguage(const QString &fileName)
         return false;
     m_soundTheme = std::move(*theme);
     m_languageFile = fileName;
+    if (m_output)
+        warmUpDecoder();
     return true;
 }
 

@@ -66,6 +66,7 @@ private:
     void dropMediaObject();
     void renewAudioOutput();
     bool playDecoded(const QString &path);
+    void warmUpDecoder() const;
     void playThroughMediaPlayer(const QString &path);
     void playThroughDevice(const QString &path);
 

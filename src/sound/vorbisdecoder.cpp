@@ -1,98 +1,225 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vorbisdecoder.h"
 
-#include <vorbis/vorbisfile.h>
+#include <QMutex>
+#include <QtEndian>
 
-#include <cstring>
+#include <vorbis/codec.h>
 
-// libvorbisfile reads through these instead of a FILE: the file is already in memory.
-struct VorbisMemoryReader
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+// A stream's identification, comment and setup headers, decoded.
+struct VorbisSetup
 {
-    static size_t read(void *out, size_t size, size_t count, void *source)
-    {
-        auto decoder = static_cast<VorbisDecoder *>(source);
-        if (size == 0)
-            return 0;
-        const qsizetype left = decoder->m_data.size() - decoder->m_position;
-        const auto items = qsizetype(std::min<size_t>(count, size_t(left) / size));
-        std::memcpy(out, decoder->m_data.constData() + decoder->m_position, size_t(items) * size);
-        decoder->m_position += items * qsizetype(size);
-        return size_t(items);
-    }
+    std::array<QByteArray, 3> packets;
+    vorbis_info info;
+    vorbis_comment comment;
 
-    static int seek(void *source, ogg_int64_t offset, int whence)
+    VorbisSetup()
     {
-        auto decoder = static_cast<VorbisDecoder *>(source);
-        ogg_int64_t base = 0;
-        if (whence == SEEK_CUR)
-            base = decoder->m_position;
-        else if (whence == SEEK_END)
-            base = decoder->m_data.size();
-        const ogg_int64_t target = base + offset;
-        if (target < 0 || target > decoder->m_data.size())
-            return -1;
-        decoder->m_position = qsizetype(target);
-        return 0;
+        vorbis_info_init(&info);
+        vorbis_comment_init(&comment);
     }
-
-    static long tell(void *source) { return long(static_cast<VorbisDecoder *>(source)->m_position); }
+    ~VorbisSetup()
+    {
+        vorbis_comment_clear(&comment);
+        vorbis_info_clear(&info); // frees the codebooks every decoder of this setup used
+    }
+    VorbisSetup(const VorbisSetup &) = delete;
+    VorbisSetup &operator=(const VorbisSetup &) = delete;
 };
 
-VorbisDecoder::VorbisDecoder(const QByteArray &data)
-    : m_data(data)
-    , m_file(std::make_unique<OggVorbis_File>())
+struct VorbisState
+{
+    ogg_sync_state sync;
+    ogg_stream_state stream;
+    vorbis_dsp_state dsp;
+    vorbis_block block;
+    bool streamStarted = false;
+    bool dspStarted = false;
+
+    VorbisState() { ogg_sync_init(&sync); }
+    ~VorbisState()
+    {
+        if (dspStarted) {
+            vorbis_block_clear(&block);
+            vorbis_dsp_clear(&dsp);
+        }
+        if (streamStarted)
+            ogg_stream_clear(&stream);
+        ogg_sync_clear(&sync);
+    }
+    VorbisState(const VorbisState &) = delete;
+    VorbisState &operator=(const VorbisState &) = delete;
+};
+
+namespace {
+
+// The setup of the file opened last. Decoders are opened on the GUI thread and read on the
+// sound output's; the lock is for the rare decoder opened elsewhere.
+QMutex lastSetupLock;
+std::shared_ptr<VorbisSetup> lastSetup;
+
+// The absolute position (in frames) of the last page, which is where the stream ends.
+qint64 lastGranule(const QByteArray &data)
+{
+    const qsizetype page = data.lastIndexOf("OggS");
+    if (page < 0 || data.size() - page < 14)
+        return -1;
+    return qFromLittleEndian<qint64>(data.constData() + page + 6);
+}
+
+} // namespace
+
+VorbisDecoder::VorbisDecoder()
+    : m_state(std::make_unique<VorbisState>())
 { }
 
 VorbisDecoder::~VorbisDecoder()
 {
-    if (m_opened)
-        ov_clear(m_file.get());
+    m_state.reset(); // before the setup whose codebooks it uses
+}
+
+int VorbisDecoder::sampleRate() const
+{
+    return int(m_setup->info.rate);
+}
+
+int VorbisDecoder::channelCount() const
+{
+    return m_setup->info.channels;
 }
 
 std::unique_ptr<VorbisDecoder> VorbisDecoder::open(const QByteArray &data)
 {
     if (!data.startsWith("OggS"))
         return nullptr;
-    std::unique_ptr<VorbisDecoder> decoder(new VorbisDecoder(data));
-    const ov_callbacks callbacks { &VorbisMemoryReader::read, &VorbisMemoryReader::seek, nullptr,
-                                   &VorbisMemoryReader::tell };
-    if (ov_open_callbacks(decoder.get(), decoder->m_file.get(), nullptr, 0, callbacks) != 0)
-        return nullptr; // ov_open_callbacks frees what it made when it fails
-    decoder->m_opened = true;
-    const vorbis_info *info = ov_info(decoder->m_file.get(), -1);
-    if (!info || info->rate <= 0 || info->channels <= 0 || info->channels > 8)
+    std::unique_ptr<VorbisDecoder> decoder(new VorbisDecoder);
+    if (!decoder->readHeaders(data))
         return nullptr;
-    decoder->m_sampleRate = int(info->rate);
-    decoder->m_channelCount = info->channels;
+    decoder->m_framesLeft = lastGranule(data);
     return decoder;
+}
+
+// The whole file goes to the Ogg reader at once; the first three packets are the headers.
+bool VorbisDecoder::readHeaders(const QByteArray &data)
+{
+    VorbisState &state = *m_state;
+    char *buffer = ogg_sync_buffer(&state.sync, long(data.size()));
+    if (!buffer)
+        return false;
+    std::copy(data.cbegin(), data.cend(), buffer);
+    ogg_sync_wrote(&state.sync, long(data.size()));
+
+    std::array<QByteArray, 3> packets;
+    std::array<ogg_packet, 3> headers {};
+    for (size_t i = 0; i < packets.size(); ++i) {
+        if (!nextPacket())
+            return false;
+        // The packet points into the reader's buffer until the next page: copied at once.
+        ogg_packet packet;
+        if (ogg_stream_packetout(&state.stream, &packet) != 1)
+            return false;
+        packets[i] = QByteArray(reinterpret_cast<const char *>(packet.packet), packet.bytes);
+        headers[i] = packet;
+    }
+    // The first decoder of a setup builds its codebooks, which later ones only read.
+    QMutexLocker locker(&lastSetupLock);
+    if (lastSetup && lastSetup->packets == packets) {
+        m_setup = lastSetup;
+    } else {
+        m_setup = std::make_shared<VorbisSetup>();
+        m_setup->packets = packets;
+        for (size_t i = 0; i < packets.size(); ++i) {
+            ogg_packet &packet = headers[i];
+            packet.packet = reinterpret_cast<unsigned char *>(m_setup->packets[i].data());
+            if (vorbis_synthesis_headerin(&m_setup->info, &m_setup->comment, &packet) != 0)
+                return false;
+        }
+        const vorbis_info &info = m_setup->info;
+        if (info.rate <= 0 || info.channels <= 0 || info.channels > 8)
+            return false;
+    }
+    if (vorbis_synthesis_init(&state.dsp, &m_setup->info) != 0)
+        return false;
+    vorbis_block_init(&state.dsp, &state.block);
+    state.dspStarted = true;
+    lastSetup = m_setup;
+    return true;
+}
+
+// Makes a packet ready in the stream, reading pages as needed; false when there is none.
+bool VorbisDecoder::nextPacket()
+{
+    VorbisState &state = *m_state;
+    ogg_packet peek;
+    while (!state.streamStarted || ogg_stream_packetpeek(&state.stream, &peek) != 1) {
+        ogg_page page;
+        const int got = ogg_sync_pageout(&state.sync, &page);
+        if (got == 0)
+            return false; // no more data
+        if (got < 0)
+            continue; // damaged bytes skipped up to the next page
+        if (!state.streamStarted) {
+            ogg_stream_init(&state.stream, ogg_page_serialno(&page));
+            state.streamStarted = true;
+        }
+        if (ogg_page_serialno(&page) != state.stream.serialno)
+            return false; // a chained or interleaved stream: only the first is read
+        ogg_stream_pagein(&state.stream, &page);
+    }
+    return true;
 }
 
 qsizetype VorbisDecoder::read(char *out, qsizetype maxBytes)
 {
-    const qsizetype frameBytes = qsizetype(m_channelCount) * 2;
-    maxBytes -= maxBytes % frameBytes;
-    qsizetype written = 0;
-    int holes = 0;
-    while (!m_atEnd && written < maxBytes) {
-        int section = 0;
-        const long got = ov_read(m_file.get(), out + written, int(maxBytes - written), 0, 2, 1,
-                                 &section);
-        if (got > 0 && section != m_section) {
-            // A chained stream's next part: only one in the same format is read on.
-            const vorbis_info *info = ov_info(m_file.get(), section);
-            m_section = section;
-            if (!info || info->rate != m_sampleRate || info->channels != m_channelCount) {
-                m_atEnd = true;
-                break;
-            }
+    const int channels = channelCount();
+    qsizetype frames = maxBytes / (2 * channels);
+    if (m_framesLeft >= 0)
+        frames = std::min<qint64>(frames, m_framesLeft);
+    qsizetype done = 0;
+    VorbisState &state = *m_state;
+    while (!m_atEnd && done < frames) {
+        const qsizetype taken = takeSamples(out + done * 2 * channels, frames - done);
+        done += taken;
+        if (taken > 0)
+            continue;
+        if (!nextPacket()) {
+            m_atEnd = true;
+            break;
         }
-        if (got > 0) {
-            written += got;
-        } else if (got == OV_HOLE && ++holes < 16) {
-            continue; // a gap in the data: decoding goes on after it
-        } else {
-            m_atEnd = true; // the end, or data that cannot be decoded
+        ogg_packet packet;
+        if (ogg_stream_packetout(&state.stream, &packet) == 1
+            && vorbis_synthesis(&state.block, &packet) == 0)
+            vorbis_synthesis_blockin(&state.dsp, &state.block);
+        // A packet that does not decode is a gap; the next one goes on.
+    }
+    if (m_framesLeft >= 0) {
+        m_framesLeft -= done;
+        if (m_framesLeft == 0)
+            m_atEnd = true;
+    }
+    return done * 2 * channels;
+}
+
+// Converts decoded samples to interleaved 16-bit ones.
+qsizetype VorbisDecoder::takeSamples(char *out, qsizetype maxFrames)
+{
+    float **pcm = nullptr;
+    const int ready = vorbis_synthesis_pcmout(&m_state->dsp, &pcm);
+    const int frames = int(std::min<qsizetype>(ready, maxFrames));
+    if (frames <= 0)
+        return 0;
+    const int channels = channelCount();
+    auto samples = reinterpret_cast<qint16 *>(out);
+    for (int frame = 0; frame < frames; ++frame) {
+        for (int channel = 0; channel < channels; ++channel) {
+            const float value = std::clamp(pcm[channel][frame] * 32767.f, -32768.f, 32767.f);
+            qToLittleEndian(qint16(std::lrintf(value)), samples++);
         }
     }
-    return written;
+    vorbis_synthesis_read(&m_state->dsp, frames);
+    return frames;
 }

@@ -5,10 +5,15 @@
 
 #include <memory>
 
-struct OggVorbis_File;
+struct VorbisSetup;
+struct VorbisState;
 
 // Decodes an Ogg Vorbis file held in memory to interleaved signed 16-bit little-endian PCM,
-// a piece at a time, with libvorbisfile.
+// a piece at a time, with libogg and libvorbis.
+//
+// Building a stream's codebooks is most of the cost of starting one (about 1 ms, against
+// 0.2 ms to decode a whole word): files whose header packets are the same as the last ones
+// opened (the voices of one language, made by one encoder setting) share them.
 class VorbisDecoder
 {
 public:
@@ -16,24 +21,21 @@ public:
     static std::unique_ptr<VorbisDecoder> open(const QByteArray &data);
     ~VorbisDecoder();
 
-    int sampleRate() const { return m_sampleRate; }
-    int channelCount() const { return m_channelCount; }
+    int sampleRate() const;
+    int channelCount() const;
     // Decodes up to maxBytes (whole frames) into out and returns how many bytes it wrote;
-    // 0 at the end of the stream or where the data is damaged beyond repair.
+    // 0 at the end of the stream or where the data cannot be decoded further.
     qsizetype read(char *out, qsizetype maxBytes);
     bool atEnd() const { return m_atEnd; }
 
 private:
-    explicit VorbisDecoder(const QByteArray &data);
+    VorbisDecoder();
+    bool readHeaders(const QByteArray &data);
+    bool nextPacket();
+    qsizetype takeSamples(char *out, qsizetype maxFrames);
 
-    QByteArray m_data; // the file, which the decoder reads from
-    qsizetype m_position = 0;
-    std::unique_ptr<OggVorbis_File> m_file; // owned; cleared by the destructor once opened
-    bool m_opened = false;
-    int m_sampleRate = 0;
-    int m_channelCount = 0;
-    int m_section = 0;
+    std::shared_ptr<VorbisSetup> m_setup; // shared with later decoders of the same setup
+    std::unique_ptr<VorbisState> m_state; // owned: the Ogg reader and the decoder
+    qint64 m_framesLeft = -1; // as the last page's position tells; -1 when it does not
     bool m_atEnd = false;
-
-    friend struct VorbisMemoryReader;
 };
