@@ -224,6 +224,7 @@ bool SpeechPlayer::playDecoded(const QString &path)
     if (m_mediaObject)
         m_mediaObject->stop();
     m_output->play(std::move(decoder)); // silent while there is no sound server
+    emit wordStarted(path, true);
     return true;
 }
 
@@ -233,10 +234,11 @@ void SpeechPlayer::playThroughMediaPlayer(const QString &path)
         createMediaObject();
     if (m_readThroughDevice) {
         playThroughDevice(path);
-        return;
+    } else {
+        m_mediaObject->setSource(QUrl::fromLocalFile(path));
+        m_mediaObject->play();
     }
-    m_mediaObject->setSource(QUrl::fromLocalFile(path));
-    m_mediaObject->play();
+    emit wordStarted(path, false);
 }
 
 // Qt 6.4's FFmpeg back end cannot open a file URL with non-ASCII letters in its path

@@ -57,6 +57,10 @@ public:
     // A word's file larger than this is left to the media player instead of being read.
     static constexpr qint64 maxDecodedFileSize = 4 * 1024 * 1024;
 
+signals:
+    // A word's file was handed to the stream (decoded) or to the media player.
+    void wordStarted(const QString &path, bool decoded);
+
 private:
     bool hasAudioDevice() const;
     bool soundServerReady();

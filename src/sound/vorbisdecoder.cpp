@@ -204,7 +204,7 @@ qsizetype VorbisDecoder::read(char *out, qsizetype maxBytes)
     return done * 2 * channels;
 }
 
-// Converts decoded samples to interleaved 16-bit ones.
+// Converts decoded samples to interleaved 16-bit ones, rounded as libvorbisfile does.
 qsizetype VorbisDecoder::takeSamples(char *out, qsizetype maxFrames)
 {
     float **pcm = nullptr;
@@ -216,7 +216,7 @@ qsizetype VorbisDecoder::takeSamples(char *out, qsizetype maxFrames)
     auto samples = reinterpret_cast<qint16 *>(out);
     for (int frame = 0; frame < frames; ++frame) {
         for (int channel = 0; channel < channels; ++channel) {
-            const float value = std::clamp(pcm[channel][frame] * 32767.f, -32768.f, 32767.f);
+            const float value = std::clamp(pcm[channel][frame] * 32768.f, -32768.f, 32767.f);
             qToLittleEndian(qint16(std::lrintf(value)), samples++);
         }
     }
