@@ -1017,6 +1017,8 @@ private slots:
                                 << "GPL-3.0-or-later";
         QTest::newRow("English voice") << "cmu_us_slt_arctic_hts"
                                        << "BSD-3-Clause";
+        QTest::newRow("voice decoder") << "libvorbis"
+                                       << "BSD-3-Clause";
     }
 
     // Each source is credited together with its licence, in one section.
@@ -1060,14 +1062,17 @@ private slots:
         QCOMPARE(catcher.messages.size(), 1);
         QCOMPARE(catcher.messages.at(0).title, QStringLiteral("Blip Buddy"));
         const QStringList lines = catcher.messages.at(0).text.split(QStringLiteral("<br>"));
-        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines.size(), 5);
         QVERIFY(lines.at(0).contains(QStringLiteral("Blip Buddy")));
         QVERIFY2(lines.at(1).contains(QStringLiteral("GPL-3.0-or-later")), qPrintable(lines.at(1)));
         // The icon set, the pictures and the voices, each with its licence, as in the credits.
         for (const char *credit : { "Adwaita", "CC BY-SA 3.0", "Twemoji", "CC-BY 4.0", "Festival",
                                     "HTS", "eSpeak NG", "GPL-3.0-or-later" })
             QVERIFY2(lines.at(2).contains(QLatin1String(credit)), credit);
-        QCOMPARE(lines.at(3), QStringLiteral(BLIPBUDDY_VERSION));
+        // The voices' decoder, as in the credits.
+        for (const char *credit : { "libvorbis", "Xiph.Org", "BSD-3-Clause" })
+            QVERIFY2(lines.at(3).contains(QLatin1String(credit)), credit);
+        QCOMPARE(lines.at(4), QStringLiteral(BLIPBUDDY_VERSION));
     }
 
     void languageHasProgramTexts_data() { languageRows(); }
