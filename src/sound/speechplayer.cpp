@@ -141,7 +141,8 @@ SpeechPlayer::~SpeechPlayer() = default;
 // the game stays silent. Qt 6.4's PulseAudio engine tries once, three seconds after the loss,
 // to connect again: a server that is back by then is heard from the next word on (the watch
 // is opened again then, or when the outputs change); one that comes later is not, until the
-// game is started again.
+// game is started again. This holds for the media player's words only; the Ogg Vorbis ones
+// go through PulseOutput, which connects again whenever the server is back.
 bool SpeechPlayer::soundServerReady()
 {
     if (!m_serverWatch || m_serverWatch->state() == QAudio::StoppedState)
