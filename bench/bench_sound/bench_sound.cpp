@@ -194,8 +194,7 @@ template<typename Player> bool speechReady(Player *player, long)
 
 // Notes when the speech player is given a word, where it tells (older trees do not).
 template<typename Player>
-auto noteWordStarts(Player *player, long long *at, int)
-    -> decltype(&Player::wordStarted, void())
+auto noteWordStarts(Player *player, long long *at, int) -> decltype(&Player::wordStarted, void())
 {
     QObject::connect(player, &Player::wordStarted, [at] { *at = MonitorCapture::now(); });
 }
@@ -422,10 +421,11 @@ private slots:
         }
         spinFor(1500);
         const double grown = (residentBytes() - before) / 1048576.0;
-        std::printf("BENCH language-memory            %s  %d words  resident growth %.2f MB "
-                    "(goal < 5 MB)\n",
-                    qPrintable(qEnvironmentVariable("BLIPBUDDY_BENCH_VARIANT", QStringLiteral("current"))),
-                    int(sounds.size()), grown);
+        std::printf(
+            "BENCH language-memory            %s  %d words  resident growth %.2f MB "
+            "(goal < 5 MB)\n",
+            qPrintable(qEnvironmentVariable("BLIPBUDDY_BENCH_VARIANT", QStringLiteral("current"))),
+            int(sounds.size()), grown);
     }
 
     // Every shipped language plays its voices (OGG Vorbis) through the chosen back end.

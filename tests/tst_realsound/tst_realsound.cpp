@@ -129,8 +129,8 @@ private slots:
         QTest::newRow("shipped Ogg Vorbis word") << QString() << u"ogg"_s << false;
         // Not the format the stream was opened in: it is opened again in the word's.
         QTest::newRow("Ogg Vorbis, 44.1 kHz stereo") << u"-r 44100 -c 2"_s << u"ogg"_s << false;
-        QTest::newRow("WAV, left to the media player") << u"-r 22050 -c 1 -b 16"_s << u"wav"_s
-                                                       << true;
+        QTest::newRow("WAV, left to the media player")
+            << u"-r 22050 -c 1 -b 16"_s << u"wav"_s << true;
     }
 
     void speechReachesTheSink()
@@ -214,18 +214,19 @@ private:
             QVERIFY(QFile::copy(shipped.filePath(word), target));
         } else {
             int exitCode = -1;
-            const QString output = run(
-                QStringLiteral("sox"),
-                QStringList { u"-n"_s } + soxOptions.split(u' ')
-                    + QStringList { target, u"synth"_s, u"0.6"_s, u"sine"_s, u"440"_s, u"vol"_s,
-                                    u"0.6"_s },
-                &exitCode);
+            const QString output = run(QStringLiteral("sox"),
+                                       QStringList { u"-n"_s } + soxOptions.split(u' ')
+                                           + QStringList { target, u"synth"_s, u"0.6"_s, u"sine"_s,
+                                                           u"440"_s, u"vol"_s, u"0.6"_s },
+                                       &exitCode);
             QVERIFY2(exitCode == 0, qPrintable(output));
         }
-        writeFile(soundsFolder() + QStringLiteral("english.soundtheme"),
-                  QStringLiteral(R"(<soundtheme name="English"><sound name="Red" file="English/word.%1"/></soundtheme>)")
-                      .arg(suffix)
-                      .toUtf8());
+        writeFile(
+            soundsFolder() + QStringLiteral("english.soundtheme"),
+            QStringLiteral(
+                R"(<soundtheme name="English"><sound name="Red" file="English/word.%1"/></soundtheme>)")
+                .arg(suffix)
+                .toUtf8());
         putStored(QStringLiteral("Sound"), QStringLiteral("on"));
         putStored(QStringLiteral("Language"), QStringLiteral("english.soundtheme"));
     }

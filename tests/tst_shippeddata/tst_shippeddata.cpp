@@ -320,7 +320,9 @@ QStringList gameDecoderProblems(const QString &path, const QByteArray &soxSample
     while (qsizetype got = decoder->read(pcm.data() + size, pcm.size() - size))
         size += got;
     if (size != soxSamples.size())
-        return { QStringLiteral("the game decodes %1 bytes, sox %2").arg(size).arg(soxSamples.size()) };
+        return {
+            QStringLiteral("the game decodes %1 bytes, sox %2").arg(size).arg(soxSamples.size())
+        };
     const auto *ours = reinterpret_cast<const qint16 *>(pcm.constData());
     const auto *theirs = reinterpret_cast<const qint16 *>(soxSamples.constData());
     for (qsizetype i = 0; i < size / 2; ++i) {
@@ -794,7 +796,8 @@ private slots:
             m_window->playSound(sound);
             const QString spoken = words.isEmpty() ? QString() : words.last().at(0).toString();
             if (!words.isEmpty() && !words.last().at(1).toBool())
-                theme.problems.append(sound + QStringLiteral(": not decoded, left to the media player"));
+                theme.problems.append(sound
+                                      + QStringLiteral(": not decoded, left to the media player"));
             if (!theme.files.contains(sound))
                 theme.problems.append(sound + QStringLiteral(": missing"));
             else if (spoken != soundsFolder() + theme.files.value(sound))

@@ -139,8 +139,8 @@ private slots:
     // codebooks while the mono one is half read) each decode as they do alone.
     void setupsSideBySide()
     {
-        const QString stereoPath = makeWithSox(m_dir, u"stereo.ogg"_s, { u"-r"_s, u"44100"_s,
-                                                                        u"-c"_s, u"2"_s });
+        const QString stereoPath
+            = makeWithSox(m_dir, u"stereo.ogg"_s, { u"-r"_s, u"44100"_s, u"-c"_s, u"2"_s });
         QVERIFY(!stereoPath.isEmpty());
         const QByteArray mono = readAll(shipped(u"English/strawberry.ogg"_s));
         const QByteArray stereo = readAll(stereoPath);
@@ -179,8 +179,8 @@ private slots:
 
         QTest::newRow("empty") << QByteArray() << false;
         QTest::newRow("not Ogg (WAV)") << QByteArray("RIFF\x24\0\0\0WAVEfmt ", 16) << false;
-        QTest::newRow("Ogg signature, then noise") << QByteArray("OggS" + QByteArray(300, '\x5a'))
-                                                   << false;
+        QTest::newRow("Ogg signature, then noise")
+            << QByteArray("OggS" + QByteArray(300, '\x5a')) << false;
         QTest::newRow("cut in the first header") << word.left(40) << false;
         QTest::newRow("cut in the setup header") << word.left(audio - 100) << false;
         QByteArray foreign = word;
@@ -197,8 +197,8 @@ private slots:
         const qsizetype last = lying.lastIndexOf("OggS");
         lying.replace(last + 6, 8, QByteArray(8, '\x7f')); // the end far beyond the data
         QTest::newRow("last page claims a huge length") << lying << true;
-        QTest::newRow("a page repeated") << word.left(audio) + word.mid(audio, 200)
-                + word.mid(audio) << true;
+        QTest::newRow("a page repeated")
+            << word.left(audio) + word.mid(audio, 200) + word.mid(audio) << true;
     }
 
     // Damaged data opens only when its headers are whole, and decodes no more than the whole
