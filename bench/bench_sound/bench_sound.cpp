@@ -460,6 +460,8 @@ private slots:
     void nextSoundCutsOff()
     {
         TopLevel window;
+        // The words' lengths are English ones; voicesPlay left another language chosen.
+        window.selectLanguage(QStringLiteral("english.soundtheme"));
         const QList<Word> words = gardenWords(playGround(window));
         QVERIFY(words.size() >= 2);
         const QString shortWord = words.first().name;
@@ -512,7 +514,12 @@ private slots:
         leftPress(view, viewOutsideBackground(view));
         QVERIFY(staysSilent(600));
 
+        // English chosen in the menu again switches sound on (selectLanguage would not, with
+        // English the language loaded already).
         window.selectLanguage(QStringLiteral("english.soundtheme"));
+        QAction *english = actionWithText(window, QStringLiteral("&English"));
+        QVERIFY(english);
+        english->trigger();
         QVERIFY(window.soundEnabled());
         const QList<Word> words = gardenWords(view);
         const double longAlone = soloDuration(window, words.last().name);
