@@ -25,7 +25,7 @@ bench_start_pulse
 filter() { grep -E '^(BENCH|FAIL|PASS|SKIP|Totals|media|speech|.*sounded|.*alone)' | tee -a "$BENCH_TMP/out.txt" || true; }
 
 # A failed check is printed and the run goes on.
-./bench_sound plainClient clickToSound soundCall languageMemory voicesPlay nextSoundCutsOff \
+./bench_sound plainClient clickToSound playToSound soundCall languageMemory voicesPlay nextSoundCutsOff \
     silentCases | filter || true
 QT_MEDIA_BACKEND=gstreamer ./bench_sound clickToSound soundCall | filter || true
 for i in $(seq "$runs"); do

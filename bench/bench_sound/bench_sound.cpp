@@ -348,6 +348,32 @@ private slots:
                    summarize(toWord));
     }
 
+    // The sound call alone, without the press around it: the speech player's own share.
+    void playToSound()
+    {
+        TopLevel window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PlayGround *view = playGround(window);
+        const QMap<QString, QString> files = englishFiles();
+        const QStringList sounds = soundsOf(view);
+        QVector<qint64> samples;
+        window.playSound(sounds.first());
+        for (int i = 0; i < plays; ++i) {
+            const QString sound = sounds.at(i % sounds.size());
+            const qint64 onset = onsetOf(files.value(sound));
+            spinUntil([&] { return MonitorCapture::now() - m_capture->lastSound() > 150000000LL; },
+                      5000);
+            m_capture->arm();
+            const long long start = MonitorCapture::now();
+            window.playSound(sound);
+            QVERIFY(spinUntil([&] { return m_capture->firstSound() != 0; }, 3000));
+            samples.append(m_capture->firstSound() - start - onset);
+        }
+        report(QStringLiteral("play-call-to-first-sample") + m_figureSuffix, plays,
+               summarize(samples));
+    }
+
     // The first click after start-up in the game, which makes the media player then: run in a
     // process of its own with BLIPBUDDY_BENCH_FIRST_CLICK set (bench/sound_latency.sh).
     void firstClickToSound()

@@ -4,6 +4,7 @@
 #include "vorbisdecoder.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <pulse/pulseaudio.h>
 
@@ -203,7 +204,18 @@ void PulseOutput::streamStateChanged(pa_stream *stream, void *self)
     }
 }
 
+// The stream's thread sends what was written; woken by this thread, the scheduler tends to
+// queue it on this thread's processor, where it would wait for the rest of the click's work
+// (the held picture's cursor, about a millisecond). Yielding lets it send the word first.
 bool PulseOutput::play(std::unique_ptr<VorbisDecoder> decoder)
+{
+    const bool queued = queueWord(std::move(decoder));
+    if (queued)
+        QThread::yieldCurrentThread();
+    return queued;
+}
+
+bool PulseOutput::queueWord(std::unique_ptr<VorbisDecoder> decoder)
 {
     if (!m_mainLoop || !decoder)
         return false;

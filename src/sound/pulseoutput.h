@@ -53,6 +53,7 @@ private:
         int channels = 0;
     };
 
+    bool queueWord(std::unique_ptr<VorbisDecoder> decoder);
     void connectToServer();
     void serverLost(int connection);
     void dropConnection();
