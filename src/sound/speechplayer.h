@@ -55,7 +55,7 @@ public:
     static void createMediaObjectOnFirstSound();
 
     // A word's file larger than this is left to the media player instead of being read.
-    static constexpr qint64 maxDecodedFileSize = 4 * 1024 * 1024;
+    static constexpr qint64 maxDecodedFileSize = qint64(4) * 1024 * 1024;
 
 signals:
     // A word's file was handed to the stream (decoded) or to the media player.

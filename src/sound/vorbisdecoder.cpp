@@ -176,7 +176,7 @@ bool VorbisDecoder::nextPacket()
 qsizetype VorbisDecoder::read(char *out, qsizetype maxBytes)
 {
     const int channels = channelCount();
-    qsizetype frames = maxBytes / (2 * channels);
+    qsizetype frames = maxBytes / (qsizetype(2) * channels);
     if (m_framesLeft >= 0)
         frames = std::min<qint64>(frames, m_framesLeft);
     qsizetype done = 0;
