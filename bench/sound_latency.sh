@@ -1,10 +1,11 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Click to first audio sample on a private PulseAudio null sink, read back from its monitor:
-# the floor (a plain PulseAudio client with a 10 ms buffer), the game with the back end it
-# chooses, the game with GStreamer forced, and the first click after start-up (when the game
-# makes its media player), 20 plays each (the first click: RUNS processes). Also checks that
-# the chosen back end plays every shipped language, that the next sound cuts off the one
+# the floor (a plain PulseAudio client with a 10 ms buffer), the game, the game with
+# GStreamer forced for its media player, and the first click after start-up, 40 plays each
+# (the first click: RUNS processes); the sound call's time on the GUI thread, and the memory
+# a language's words take. Ends with the ratios against the floor measured in the same run.
+# Also checks that every shipped language is heard, that the next sound cuts off the one
 # playing, and that sound off and missing files stay silent.
 #
 #   bench/sound_latency.sh [BUILD_DIR] [RUNS]      (defaults: build, 7)
@@ -21,10 +22,30 @@ cd "$(dirname "$bench")"
 bench_start_xvfb 1600x1000x24
 bench_start_pulse
 
-filter() { grep -E '^(BENCH|FAIL|PASS|SKIP|Totals|media|.*sounded|.*alone)' || true; }
+filter() { grep -E '^(BENCH|FAIL|PASS|SKIP|Totals|media|speech|.*sounded|.*alone)' | tee -a "$BENCH_TMP/out.txt" || true; }
 
-./bench_sound plainClient clickToSound soundCall voicesPlay nextSoundCutsOff silentCases | filter
-QT_MEDIA_BACKEND=gstreamer ./bench_sound clickToSound soundCall | filter
+# A failed check is printed and the run goes on.
+./bench_sound plainClient clickToSound playToSound soundCall languageMemory voicesPlay nextSoundCutsOff \
+    silentCases | filter || true
+QT_MEDIA_BACKEND=gstreamer ./bench_sound clickToSound soundCall | filter || true
 for i in $(seq "$runs"); do
-    BLIPBUDDY_BENCH_FIRST_CLICK=1 ./bench_sound firstClickToSound | grep -E '^BENCH' || true
+    BLIPBUDDY_BENCH_FIRST_CLICK=1 ./bench_sound firstClickToSound | filter || true
 done
+
+# "BENCH figure variant n=N median X ms p99 Y ms first Z ms max W ms": the median (field 6),
+# p99 (9) or max (15)
+# of a figure, first line; for the first click, the median of the RUNS processes' figures.
+figure() { awk -v f="$1" -v k="$2" '$1 == "BENCH" && $2 == f { print $k; exit }' "$BENCH_TMP/out.txt"; }
+firsts() { awk -v f="$1" '$1 == "BENCH" && $2 == f { print $6 }' "$BENCH_TMP/out.txt" | bench_median; }
+floor=$(figure click-to-sound-floor 6)
+if [ -n "$floor" ] && [ -n "$(figure click-to-first-sample 6)" ]; then
+    ratio() { awk -v a="$1" -v b="$floor" 'BEGIN { printf "%.2f", a / b }'; }
+    later=$(figure click-to-first-sample 6)
+    later99=$(figure click-to-first-sample 9)
+    first=$(firsts first-click-to-first-sample)
+    printf 'BENCH ratio  floor %s ms; first pick-up to first sample %s ms, %s x the floor (goal 1.5); later ones median %s ms, %s x; p99 %s ms, %s x (goal 2)\n' \
+        "$floor" "$first" "$(ratio "$first")" "$later" "$(ratio "$later")" "$later99" "$(ratio "$later99")"
+    printf 'BENCH ui     sound call on the GUI thread: median %s ms, p99 %s ms, max %s ms (goal 1 ms); stream ready %s ms after the first expose (median of %s)\n' \
+        "$(figure sound-call 6)" "$(figure sound-call 9)" "$(figure sound-call 15)" \
+        "$(firsts player-ready-after-expose)" "$runs"
+fi

@@ -83,7 +83,7 @@ for name in "${names[@]}"; do
     [ "$name" = probe ] && continue
     ratio=$(awk -v g="${frame[$name]}" -v p="${frame[probe]}" 'BEGIN { printf "%.3f", g / p }')
     memory=$(awk -v g="${rss[$name]}" -v p="${rss[probe]}" 'BEGIN { printf "%.3f", g / p }')
-    printf 'BENCH ratio  %-8s start-up %s x the probe (budget 1.3), idle memory %s x the probe (budget 1.2)\n' \
+    printf 'BENCH ratio  %-8s start-up %s x the probe (goal 1.15), idle memory %s x the probe (goal 1.15)\n' \
         "${variant[$name]}" "$ratio" "$memory"
     report startup-ratio "${variant[$name]}" "$ratio"
     report idle-rss-ratio "${variant[$name]}" "$memory"

@@ -55,10 +55,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://zemvolt.net/blipbuddy")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so dpkg-shlibdeps cannot see them: the window system plugin, the media
-# back ends that play the shipped OGG files, and Qt's own catalogues that translate its dialogs
-# (the program's own are built into it).
+# back ends that play sound files other than Ogg Vorbis, and Qt's own catalogues that
+# translate its dialogs (the program's own are built into it). The speech's own decoder and
+# stream (libogg, libvorbis, libpulse) are named too, though shlibdeps finds them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, libqt6svg6, libqt6multimedia6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-pulseaudio, qt6-translations-l10n")
+    "qt6-qpa-plugins, libqt6svg6, libqt6multimedia6, libogg0, libvorbis0a, libpulse0, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-pulseaudio, qt6-translations-l10n")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Debian ships programs stripped; their debugging information belongs in a -dbgsym package.
 set(CPACK_STRIP_FILES ON)

@@ -130,5 +130,9 @@
         <source>Game &amp;Board</source>
         <translation>Spiel&amp;feld</translation>
     </message>
+    <message>
+        <source>Voices decoded with libvorbis by the Xiph.Org Foundation, BSD-3-Clause.&lt;br&gt;</source>
+        <translation>Stimmen mit libvorbis der Xiph.Org Foundation dekodiert, BSD-3-Clause.&lt;br&gt;</translation>
+    </message>
 </context>
 </TS>

@@ -130,5 +130,9 @@
         <source>Game &amp;Board</source>
         <translation>&amp;Tabellone</translation>
     </message>
+    <message>
+        <source>Voices decoded with libvorbis by the Xiph.Org Foundation, BSD-3-Clause.&lt;br&gt;</source>
+        <translation>Voci decodificate con libvorbis della Xiph.Org Foundation, BSD-3-Clause.&lt;br&gt;</translation>
+    </message>
 </context>
 </TS>

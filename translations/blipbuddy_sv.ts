@@ -130,5 +130,9 @@
         <source>Game &amp;Board</source>
         <translation>Spel&amp;plan</translation>
     </message>
+    <message>
+        <source>Voices decoded with libvorbis by the Xiph.Org Foundation, BSD-3-Clause.&lt;br&gt;</source>
+        <translation>Rösterna avkodas med libvorbis från Xiph.Org Foundation, BSD-3-Clause.&lt;br&gt;</translation>
+    </message>
 </context>
 </TS>

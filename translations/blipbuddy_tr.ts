@@ -130,5 +130,9 @@
         <source>Game &amp;Board</source>
         <translation>Oyun &amp;tahtası</translation>
     </message>
+    <message>
+        <source>Voices decoded with libvorbis by the Xiph.Org Foundation, BSD-3-Clause.&lt;br&gt;</source>
+        <translation>Sesler Xiph.Org Foundation'ın libvorbis kitaplığıyla çözülür, BSD-3-Clause.&lt;br&gt;</translation>
+    </message>
 </context>
 </TS>

@@ -1,8 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Click to sound: the time from a click on a palette picture to the first sample of its
 // spoken name reaching a PulseAudio sink, read back from the sink's monitor; the same for a
-// plain PulseAudio client (the floor); the time the sound call takes on the GUI thread; and
-// checks that the chosen media back end plays the shipped voices as the game needs.
+// plain PulseAudio client (the floor); the time the sound call takes on the GUI thread; the
+// memory a language's words take; and checks that the game plays the shipped voices as it
+// needs.
+//
+// The monitor hears a sample once it is louder than MonitorCapture::threshold. The floor's
+// tone is that loud from its first sample; a word fades in, and reaches it a millisecond or
+// so into its file (its onset, found here with libvorbisfile): "click-to-sound" is the time to
+// the first loud sample, "click-to-first-sample" the same less the word's onset, the time to
+// the word's first sample.
 //
 // Needs a PulseAudio server whose default sink is a null sink (bench/sound_latency.sh starts
 // one). The monitor read is BLIPBUDDY_BENCH_MONITOR, by default "@DEFAULT_MONITOR@".
@@ -21,13 +28,16 @@
 #include <QTest>
 #include <QThread>
 
+#include <vorbis/vorbisfile.h>
+
+#include <cstdlib>
 #include <memory>
 
 using namespace Bench;
 
 namespace {
 
-const int plays = 20;
+const int plays = 40;
 
 // Runs the event loop until the predicate holds or the time is up.
 template<typename Predicate> bool spinUntil(Predicate predicate, int timeoutMs)
@@ -116,6 +126,79 @@ QList<Word> gardenWords(PlayGround *view)
               [](const Word &a, const Word &b) { return a.bytes < b.bytes; });
     return words;
 }
+
+// The English sound names and their files.
+QMap<QString, QString> englishFiles()
+{
+    QDomDocument document;
+    QFile file(QCoreApplication::applicationDirPath()
+               + QStringLiteral("/sounds/english.soundtheme"));
+    file.open(QIODevice::ReadOnly);
+    document.setContent(&file);
+    QMap<QString, QString> files;
+    const QDomNodeList sounds = document.elementsByTagName(QStringLiteral("sound"));
+    for (int i = 0; i < sounds.count(); ++i) {
+        const QDomElement sound = sounds.at(i).toElement();
+        files.insert(sound.attribute(QStringLiteral("name")),
+                     QCoreApplication::applicationDirPath() + QStringLiteral("/sounds/")
+                         + sound.attribute(QStringLiteral("file")));
+    }
+    return files;
+}
+
+// Nanoseconds into the file of the first sample louder than the monitor's threshold.
+qint64 onsetOf(const QString &path)
+{
+    OggVorbis_File file;
+    if (ov_fopen(QFile::encodeName(path).constData(), &file) != 0)
+        return 0;
+    const long rate = ov_info(&file, -1)->rate;
+    const int channels = ov_info(&file, -1)->channels;
+    qint64 frames = 0;
+    qint64 onset = 0;
+    char buffer[4096];
+    int section = 0;
+    long got = 0;
+    while ((got = ov_read(&file, buffer, sizeof buffer, 0, 2, 1, &section)) > 0) {
+        const auto samples = reinterpret_cast<const qint16 *>(buffer);
+        const long count = got / 2;
+        long i = 0;
+        while (i < count && std::abs(samples[i]) <= MonitorCapture::threshold)
+            ++i;
+        if (i < count) {
+            onset = (frames + i / channels) * 1000000000LL / rate;
+            break;
+        }
+        frames += count / channels;
+    }
+    ov_clear(&file);
+    return onset;
+}
+
+qint64 residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/statm"));
+    status.open(QIODevice::ReadOnly);
+    return status.readAll().split(' ').value(1).toLongLong() * 4096;
+}
+
+// When the stream (or, in older trees, the media player) that speaks the first word is ready.
+template<typename Player> auto speechReady(Player *player, int) -> decltype(player->isReady())
+{
+    return player->isReady();
+}
+template<typename Player> bool speechReady(Player *player, long)
+{
+    return player->mediaObject() != nullptr;
+}
+
+// Notes when the speech player is given a word, where it tells (older trees do not).
+template<typename Player>
+auto noteWordStarts(Player *player, long long *at, int) -> decltype(&Player::wordStarted, void())
+{
+    QObject::connect(player, &Player::wordStarted, [at] { *at = MonitorCapture::now(); });
+}
+template<typename Player> void noteWordStarts(Player *, long long *, long) { }
 
 QStringList soundsOf(PlayGround *view)
 {
@@ -233,10 +316,16 @@ private slots:
         PlayGround *view = playGround(window);
         const QStringList ids = view->palette().keys();
         std::printf("media back end: %s\n", qPrintable(backendName()));
+        const QMap<QString, QString> files = englishFiles();
         QVector<qint64> samples;
+        QVector<qint64> toFirstSample;
+        QVector<qint64> toWord;
+        long long wordAt = 0;
+        noteWordStarts(window.findChild<SpeechPlayer *>(), &wordAt, 0);
         window.playSound(view->palette().first().sound); // not counted: the back end starts up
         for (int i = 0; i < plays; ++i) {
             const QString id = ids.at(i % ids.size());
+            const qint64 onset = onsetOf(files.value(view->palette().value(id).sound));
             spinUntil([&] { return MonitorCapture::now() - m_capture->lastSound() > 150000000LL; },
                       5000);
             m_capture->arm();
@@ -246,8 +335,43 @@ private slots:
             leftPress(view, viewOutsideBackground(view));
             QVERIFY2(heard, qPrintable(QStringLiteral("no sound for %1").arg(id)));
             samples.append(m_capture->firstSound() - start);
+            toFirstSample.append(m_capture->firstSound() - start - onset);
+            if (wordAt > start)
+                toWord.append(wordAt - start);
         }
         report(QStringLiteral("click-to-sound") + m_figureSuffix, plays, summarize(samples));
+        report(QStringLiteral("click-to-first-sample") + m_figureSuffix, plays,
+               summarize(toFirstSample));
+        // Of that, the press until the speech player has handed the word over.
+        if (!toWord.isEmpty())
+            report(QStringLiteral("click-to-word-handed-over") + m_figureSuffix, plays,
+                   summarize(toWord));
+    }
+
+    // The sound call alone, without the press around it: the speech player's own share.
+    void playToSound()
+    {
+        TopLevel window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PlayGround *view = playGround(window);
+        const QMap<QString, QString> files = englishFiles();
+        const QStringList sounds = soundsOf(view);
+        QVector<qint64> samples;
+        window.playSound(sounds.first());
+        for (int i = 0; i < plays; ++i) {
+            const QString sound = sounds.at(i % sounds.size());
+            const qint64 onset = onsetOf(files.value(sound));
+            spinUntil([&] { return MonitorCapture::now() - m_capture->lastSound() > 150000000LL; },
+                      5000);
+            m_capture->arm();
+            const long long start = MonitorCapture::now();
+            window.playSound(sound);
+            QVERIFY(spinUntil([&] { return m_capture->firstSound() != 0; }, 3000));
+            samples.append(m_capture->firstSound() - start - onset);
+        }
+        report(QStringLiteral("play-call-to-first-sample") + m_figureSuffix, plays,
+               summarize(samples));
     }
 
     // The first click after start-up in the game, which makes the media player then: run in a
@@ -267,14 +391,16 @@ private slots:
         auto speech = window.findChild<SpeechPlayer *>();
         // A child's first click comes no sooner than a reaction time after the board shows.
         if (afterFirstFrame) {
-            QVERIFY(spinUntil([&] { return speech->mediaObject() != nullptr; }, 3000));
+            QVERIFY(spinUntil([&] { return speechReady(speech, 0); }, 3000));
             report(QStringLiteral("player-ready-after-expose") + m_figureSuffix, 1,
                    summarize({ sinceShow.nsecsElapsed() - exposed }));
             spinFor(200);
         }
-        std::printf("media player before the first click: %s\n",
-                    speech->mediaObject() ? "made" : "not made yet");
+        std::printf("speech before the first click: %s; media player %s\n",
+                    speechReady(speech, 0) ? "ready" : "not ready",
+                    speech->mediaObject() ? "made" : "not made");
         const QString id = view->palette().firstKey();
+        const qint64 onset = onsetOf(englishFiles().value(view->palette().first().sound));
         m_capture->waitForSilence(150);
         m_capture->arm();
         const long long start = MonitorCapture::now();
@@ -284,6 +410,8 @@ private slots:
         leftPress(view, viewOutsideBackground(view));
         report(QStringLiteral("first-click-to-sound") + m_figureSuffix, 1,
                summarize({ m_capture->firstSound() - start }));
+        report(QStringLiteral("first-click-to-first-sample") + m_figureSuffix, 1,
+               summarize({ m_capture->firstSound() - start - onset }));
         report(QStringLiteral("first-pickup") + m_figureSuffix, 1, summarize({ handled - start }));
     }
 
@@ -302,6 +430,28 @@ private slots:
                           spinFor(30);
                       },
                       20));
+    }
+
+    // What a language's words keep in memory: resident memory after every English word has
+    // been spoken once, against after the first.
+    void languageMemory()
+    {
+        TopLevel window;
+        const QStringList sounds = englishFiles().keys();
+        window.playSound(sounds.first());
+        spinFor(1500);
+        const qint64 before = residentBytes();
+        for (const QString &sound : sounds) {
+            window.playSound(sound);
+            spinFor(5);
+        }
+        spinFor(1500);
+        const double grown = (residentBytes() - before) / 1048576.0;
+        std::printf(
+            "BENCH language-memory            %s  %d words  resident growth %.2f MB "
+            "(goal < 5 MB)\n",
+            qPrintable(qEnvironmentVariable("BLIPBUDDY_BENCH_VARIANT", QStringLiteral("current"))),
+            int(sounds.size()), grown);
     }
 
     // Every shipped language plays its voices (OGG Vorbis) through the chosen back end.
@@ -336,6 +486,8 @@ private slots:
     void nextSoundCutsOff()
     {
         TopLevel window;
+        // The words' lengths are English ones; voicesPlay left another language chosen.
+        window.selectLanguage(QStringLiteral("english.soundtheme"));
         const QList<Word> words = gardenWords(playGround(window));
         QVERIFY(words.size() >= 2);
         const QString shortWord = words.first().name;
@@ -388,7 +540,12 @@ private slots:
         leftPress(view, viewOutsideBackground(view));
         QVERIFY(staysSilent(600));
 
+        // English chosen in the menu again switches sound on (selectLanguage would not, with
+        // English the language loaded already).
         window.selectLanguage(QStringLiteral("english.soundtheme"));
+        QAction *english = actionWithText(window, QStringLiteral("&English"));
+        QVERIFY(english);
+        english->trigger();
         QVERIFY(window.soundEnabled());
         const QList<Word> words = gardenWords(view);
         const double longAlone = soloDuration(window, words.last().name);

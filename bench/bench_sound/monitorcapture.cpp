@@ -36,7 +36,6 @@ pa_buffer_attr serverChosenBuffer()
     attr.fragsize = uint32_t(-1);
     return attr;
 }
-constexpr int threshold = 330; // about 1 % of full scale: eSpeak words reach 0.5 and more
 
 } // namespace
 

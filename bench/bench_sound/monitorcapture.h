@@ -35,6 +35,8 @@ public:
     void waitForSilence(int quietMs) const;
 
     static long long now();
+    // A sample louder than this (of 32768) counts as sound: about 1 % of full scale.
+    static constexpr int threshold = 330;
 
 private:
     void run();

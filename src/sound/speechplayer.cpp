@@ -4,8 +4,10 @@
 #include "catalogue.h"
 #include "datafolders.h"
 #include "languagematch.h"
+#include "pulseoutput.h"
 #include "safefile.h"
 #include "speechhost.h"
+#include "vorbisdecoder.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -14,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
@@ -48,8 +51,10 @@ SpeechPlayer::SpeechPlayer(SpeechHost *host, QObject *parent)
     , m_host(host)
 {
     m_readThroughDevice = chooseFFmpegBackend();
-    if (!s_createOnFirstSound)
+    if (!s_createOnFirstSound) {
+        prepare();
         createMediaObject();
+    }
 }
 
 void SpeechPlayer::createMediaObjectOnFirstSound()
@@ -59,8 +64,38 @@ void SpeechPlayer::createMediaObjectOnFirstSound()
 
 void SpeechPlayer::prepare()
 {
-    if (!m_mediaObject)
-        createMediaObject();
+    if (m_output)
+        return;
+    m_output = std::make_unique<PulseOutput>();
+    warmUpDecoder();
+}
+
+// The first word of a language builds the decoder's codebooks (about 1 ms), which the rest
+// of its words share: done here for one word, so that no pick-up pays for it.
+void SpeechPlayer::warmUpDecoder() const
+{
+    if (m_soundTheme.sounds.isEmpty())
+        return;
+    QByteArray data;
+    const QString path = DataFolders::sounds() + m_soundTheme.sounds.first().file;
+    if (!SafeFile::readRegularFile(path, data, maxDecodedFileSize))
+        return;
+    if (std::unique_ptr<VorbisDecoder> decoder = VorbisDecoder::open(data)) {
+        QByteArray samples(4096, Qt::Uninitialized);
+        decoder->read(samples.data(), samples.size());
+    }
+}
+
+bool SpeechPlayer::isReady() const
+{
+    return m_output && m_output->isReady();
+}
+
+bool SpeechPlayer::isSpeaking() const
+{
+    if (m_output && m_output->isPlaying())
+        return true;
+    return m_mediaObject && m_mediaObject->playbackState() == QMediaPlayer::PlayingState;
 }
 
 void SpeechPlayer::createMediaObject()
@@ -106,7 +141,8 @@ SpeechPlayer::~SpeechPlayer() = default;
 // the game stays silent. Qt 6.4's PulseAudio engine tries once, three seconds after the loss,
 // to connect again: a server that is back by then is heard from the next word on (the watch
 // is opened again then, or when the outputs change); one that comes later is not, until the
-// game is started again.
+// game is started again. This holds for the media player's words only; the Ogg Vorbis ones
+// go through PulseOutput, which connects again whenever the server is back.
 bool SpeechPlayer::soundServerReady()
 {
     if (!m_serverWatch || m_serverWatch->state() == QAudio::StoppedState)
@@ -168,12 +204,42 @@ void SpeechPlayer::play(const QString &soundName)
     if (!SafeFile::isRegularFile(path))
         return;
     prepare();
+    if (playDecoded(path))
+        return;
+    m_output->stop();
+    playThroughMediaPlayer(path);
+}
+
+// Reading a word of a few kilobytes from the page cache and starting its decoder take a small
+// part of a millisecond; the rest is decoded on the output's thread.
+bool SpeechPlayer::playDecoded(const QString &path)
+{
+    if (QFileInfo(path).size() > maxDecodedFileSize)
+        return false;
+    QByteArray data;
+    if (!SafeFile::readRegularFile(path, data, maxDecodedFileSize))
+        return false;
+    std::unique_ptr<VorbisDecoder> decoder = VorbisDecoder::open(data);
+    if (!decoder)
+        return false;
+    if (m_mediaObject)
+        m_mediaObject->stop();
+    m_output->play(std::move(decoder)); // silent while there is no sound server
+    emit wordStarted(path, true);
+    return true;
+}
+
+void SpeechPlayer::playThroughMediaPlayer(const QString &path)
+{
+    if (!m_mediaObject)
+        createMediaObject();
     if (m_readThroughDevice) {
         playThroughDevice(path);
-        return;
+    } else {
+        m_mediaObject->setSource(QUrl::fromLocalFile(path));
+        m_mediaObject->play();
     }
-    m_mediaObject->setSource(QUrl::fromLocalFile(path));
-    m_mediaObject->play();
+    emit wordStarted(path, false);
 }
 
 // Qt 6.4's FFmpeg back end cannot open a file URL with non-ASCII letters in its path
@@ -196,6 +262,8 @@ bool SpeechPlayer::loadLanguage(const QString &fileName)
         return false;
     m_soundTheme = std::move(*theme);
     m_languageFile = fileName;
+    if (m_output)
+        warmUpDecoder();
     return true;
 }
 

@@ -812,9 +812,9 @@ def scenario_desktop(s, code):
 def scenario_soundserver(s):
     """The sound server goes away while the game runs. Killed and started again at once (as a
     desktop's service manager does), a pick-up in between is silent and a pick-up after it is
-    heard on the null sink. Gone for longer, pick-ups stay silent and the game keeps running and
-    answering clicks. (Qt 6.4's PulseAudio engine reconnects once, three seconds after losing
-    its server; a server that comes back later is only heard after a new start.)"""
+    heard on the null sink. Gone for longer (more than 10 s, well past the one retry of Qt 6.4's
+    own PulseAudio engine, three seconds after the loss), pick-ups stay silent and the game
+    keeps running and answering clicks; once a server is back, a pick-up is heard again."""
     garden = s.boards["default_theme.theme"]
     s.start_app()
     s0, win, play, m = s.wait_board(garden)
@@ -876,6 +876,7 @@ def scenario_soundserver(s):
           f"within {took:.2f}s" if took is not None else "no pick-up is heard after the restart")
 
     kill_server()
+    killed = time.monotonic()
     shot = s.settle()
     for i in range(6):
         s.click(sun)
@@ -886,12 +887,18 @@ def scenario_soundserver(s):
     s.click(m.point(600, 500))
     shot = s.wait_change(shot, play, "the sun put down while there is no sound server")
     check(s.app.poll() is None, "the game answers clicks while there is no sound server")
+    time.sleep(max(0.0, 10.5 - (time.monotonic() - killed)))
+    gone = time.monotonic() - killed
     s._start_pulse()
     for _ in range(2):
         s.click(sun)
     time.sleep(1)
     check(s.app.poll() is None, "pick-ups once a server is back after a long absence: the game "
           "still runs")
+    took = heard_after_pick_up("back-after-long", 8)
+    check(took is not None, f"the server back after {gone:.1f}s without one: a pick-up is heard "
+          f"again within {took:.2f}s" if took is not None else
+          f"the server back after {gone:.1f}s without one: no pick-up is heard")
 
 def scenario_files(s):
     """Pictures placed, saved with Ctrl+S through the file dialog, Ctrl+N clears the board, another

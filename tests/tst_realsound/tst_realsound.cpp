@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Speech through the real audio stack: the program's media player plays into a private
-// PulseAudio server with a null sink, whose monitor is recorded and measured with sox.
+// Speech through the real audio stack: the program's own stream (Ogg Vorbis words) and its
+// media player (other files) play into a private PulseAudio server with a null sink, whose
+// monitor is recorded and measured with sox.
 #include "playground.h"
 #include "speechplayer.h"
 #include "testsupport.h"
@@ -120,14 +121,32 @@ private slots:
         qInfo("whole test %lld ms", m_clock.elapsed());
     }
 
+    void speechReachesTheSink_data()
+    {
+        QTest::addColumn<QString>("word"); // empty: a shipped recording; else a sox synth
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("throughMediaPlayer");
+        QTest::newRow("shipped Ogg Vorbis word") << QString() << u"ogg"_s << false;
+        // Not the format the stream was opened in: it is opened again in the word's.
+        QTest::newRow("Ogg Vorbis, 44.1 kHz stereo") << u"-r 44100 -c 2"_s << u"ogg"_s << false;
+        QTest::newRow("WAV, left to the media player")
+            << u"-r 22050 -c 1 -b 16"_s << u"wav"_s << true;
+    }
+
     void speechReachesTheSink()
     {
-        CHECKED(writeFixture());
+        QFETCH(QString, word);
+        QFETCH(QString, suffix);
+        QFETCH(bool, throughMediaPlayer);
+        CHECKED(writeFixture(word, suffix));
         TopLevel window;
         QVERIFY(window.soundEnabled());
-        const QList<QMediaPlayer *> players { window.findChild<SpeechPlayer *>()->mediaObject() };
+        const QList<SpeechPlayer *> players = window.findChildren<SpeechPlayer *>();
         QCOMPARE(players.size(), 1);
-        QMediaPlayer *media = players.first();
+        SpeechPlayer *speech = players.first();
+        QMediaPlayer *media = speech->mediaObject();
+        QVERIFY(media);
+        QTRY_VERIFY_WITH_TIMEOUT(speech->isReady(), 5000);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto view = playGroundOf(window);
@@ -136,10 +155,16 @@ private slots:
         QAction *english = speechEntry(window, QStringLiteral("&English"));
         QVERIFY(noSound && english && english->isChecked());
 
+        const auto waitForWord = [&] {
+            if (throughMediaPlayer)
+                waitForPlayback(media);
+            else
+                waitForSpeech(speech, media);
+        };
         // Sound on: the pick-up speaks, and only after the click.
         CHECKED(startRecording(QStringLiteral("on.wav")));
         CHECKED(pickUpRed(view));
-        CHECKED(waitForPlayback(media));
+        CHECKED(waitForWord());
         CHECKED(stopRecording());
         CHECKED(checkSpoken());
         CHECKED(letGo(view));
@@ -151,6 +176,7 @@ private slots:
         CHECKED(pickUpRed(view));
         QTest::qWait(1500);
         QCOMPARE(media->playbackState(), QMediaPlayer::StoppedState);
+        QVERIFY(!speech->isSpeaking());
         CHECKED(stopRecording());
         const Measure off = soxStat(m_recording);
         qInfo("No Sound: peak %.4f over %.2f s", off.peak, off.seconds);
@@ -163,30 +189,44 @@ private slots:
         QVERIFY(window.soundEnabled());
         CHECKED(startRecording(QStringLiteral("again.wav")));
         CHECKED(pickUpRed(view));
-        CHECKED(waitForPlayback(media));
+        CHECKED(waitForWord());
         CHECKED(stopRecording());
         CHECKED(checkSpoken());
     }
 
 private:
-    // A language "English" whose only word is one of the shipped recordings, spoken for the
-    // fixture gameboard's red square.
-    void writeFixture()
+    // A language "English" whose only word, spoken for the fixture gameboard's red square, is
+    // one of the shipped recordings, or else a loud tone that sox makes with the given options.
+    void writeFixture(const QString &soxOptions, const QString &suffix)
     {
         clearSettings();
         resetDataFolders();
         writeFixtureGameboard(QStringLiteral("default_theme.theme"), QStringLiteral("Default"));
-        const QDir shipped(QStringLiteral(BLIPBUDDY_SHIPPED_ENGLISH));
-        const QStringList words = shipped.entryList({ QStringLiteral("*.ogg") }, QDir::Files);
-        QVERIFY2(!words.isEmpty(), qPrintable(shipped.path()));
-        const QString word
-            = words.contains(QStringLiteral("sun.ogg")) ? QStringLiteral("sun.ogg") : words.first();
         QDir().mkpath(soundsFolder() + QStringLiteral("English"));
-        QVERIFY(QFile::copy(shipped.filePath(word),
-                            soundsFolder() + QStringLiteral("English/word.ogg")));
+        const QString target = soundsFolder() + QStringLiteral("English/word.") + suffix;
+        if (soxOptions.isEmpty()) {
+            const QDir shipped(QStringLiteral(BLIPBUDDY_SHIPPED_ENGLISH));
+            const QStringList words = shipped.entryList({ QStringLiteral("*.ogg") }, QDir::Files);
+            QVERIFY2(!words.isEmpty(), qPrintable(shipped.path()));
+            const QString word = words.contains(QStringLiteral("sun.ogg"))
+                ? QStringLiteral("sun.ogg")
+                : words.first();
+            QVERIFY(QFile::copy(shipped.filePath(word), target));
+        } else {
+            int exitCode = -1;
+            const QString output = run(QStringLiteral("sox"),
+                                       QStringList { u"-n"_s } + soxOptions.split(u' ')
+                                           + QStringList { target, u"synth"_s, u"0.6"_s, u"sine"_s,
+                                                           u"440"_s, u"vol"_s, u"0.6"_s },
+                                       &exitCode);
+            QVERIFY2(exitCode == 0, qPrintable(output));
+        }
         writeFile(
             soundsFolder() + QStringLiteral("english.soundtheme"),
-            R"(<soundtheme name="English"><sound name="Red" file="English/word.ogg"/></soundtheme>)");
+            QStringLiteral(
+                R"(<soundtheme name="English"><sound name="Red" file="English/word.%1"/></soundtheme>)")
+                .arg(suffix)
+                .toUtf8());
         putStored(QStringLiteral("Sound"), QStringLiteral("on"));
         putStored(QStringLiteral("Language"), QStringLiteral("english.soundtheme"));
     }
@@ -321,6 +361,17 @@ private:
                  qPrintable(QString::number(before.peak)));
         QVERIFY2(after.peak > loud, qPrintable(QString::number(after.peak)));
         QVERIFY2(onset >= clickAt, qPrintable(QString::number(onset)));
+    }
+
+    // The word's own stream: speaking from the play until the server has played its last
+    // sample. The media player is left alone.
+    void waitForSpeech(SpeechPlayer *speech, QMediaPlayer *media)
+    {
+        QVERIFY(speech->isSpeaking());
+        QTRY_VERIFY_WITH_TIMEOUT(!speech->isSpeaking(), 10000);
+        QVERIFY(media->source().isEmpty());
+        QCOMPARE(media->playbackState(), QMediaPlayer::StoppedState);
+        QTest::qWait(300);
     }
 
     // The player's state says nothing about when sound starts, but it stops only after the

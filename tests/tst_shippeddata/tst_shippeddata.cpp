@@ -9,6 +9,7 @@
 #include "speechplayer.h"
 #include "testsupport.h"
 #include "toplevel.h"
+#include "vorbisdecoder.h"
 #include "windowfixture.h"
 
 #include <QAction>
@@ -25,6 +26,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTest>
@@ -297,6 +299,42 @@ constexpr double latestVoiceStart = 0.020;
 constexpr double leastTailAfterVoice = 0.060;
 constexpr double silentEndDb = -60;
 
+// The game decodes every recording itself, as sox (through libvorbisfile) does, and in the
+// format its stream is opened in before the first word: otherwise that word waits for a new
+// stream.
+QStringList gameDecoderProblems(const QString &path, const QByteArray &soxSamples)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return { QStringLiteral("cannot be read") };
+    const std::unique_ptr<VorbisDecoder> decoder = VorbisDecoder::open(file.readAll());
+    if (!decoder)
+        return { QStringLiteral("the game's decoder cannot open it") };
+    if (decoder->sampleRate() != sampleRate || decoder->channelCount() != 1)
+        return { QStringLiteral("%1 Hz, %2 channels, not %3 Hz mono")
+                     .arg(decoder->sampleRate())
+                     .arg(decoder->channelCount())
+                     .arg(sampleRate) };
+    QByteArray pcm(soxSamples.size() + 65536, Qt::Uninitialized);
+    qsizetype size = 0;
+    while (qsizetype got = decoder->read(pcm.data() + size, pcm.size() - size))
+        size += got;
+    if (size != soxSamples.size())
+        return {
+            QStringLiteral("the game decodes %1 bytes, sox %2").arg(size).arg(soxSamples.size())
+        };
+    const auto *ours = reinterpret_cast<const qint16 *>(pcm.constData());
+    const auto *theirs = reinterpret_cast<const qint16 *>(soxSamples.constData());
+    for (qsizetype i = 0; i < size / 2; ++i) {
+        if (std::abs(ours[i] - theirs[i]) > 1)
+            return { QStringLiteral("sample %1 differs from sox's: %2 against %3")
+                         .arg(i)
+                         .arg(ours[i])
+                         .arg(theirs[i]) };
+    }
+    return {};
+}
+
 QStringList voiceEndsProblems(const QByteArray &pcm)
 {
     const auto *samples = reinterpret_cast<const qint16 *>(pcm.constData());
@@ -418,10 +456,12 @@ private slots:
         isolateSettings();
         for (const QString &folder : { picsFolder(), soundsFolder(), iconsFolder() })
             QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder + u" is not staged"_s));
+        // Nothing of this test should be heard: no sound server for the words' stream...
+        qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(QDir::currentPath()) + "/no-server");
         ModalCatcher catcher;
         m_window = std::make_unique<TopLevel>();
         m_startMessages = catcher.texts();
-        // Nothing of this test should be heard.
+        // ...and the media player muted.
         auto player = m_window->findChild<SpeechPlayer *>()->mediaObject();
         QVERIFY(player && player->audioOutput());
         player->audioOutput()->setMuted(true);
@@ -748,14 +788,16 @@ private slots:
         m_window->selectLanguage(languageFile);
         QVERIFY2(catcher.messages.isEmpty(), qPrintable(catcher.texts().join(QLatin1Char('\n'))));
         QVERIFY(m_window->soundEnabled());
-        auto player = m_window->findChild<SpeechPlayer *>()->mediaObject();
+        QSignalSpy words(m_window->findChild<SpeechPlayer *>(), &SpeechPlayer::wordStarted);
         const QStringList sounds = allGameboardSounds();
         QVERIFY(!sounds.isEmpty());
         for (const QString &sound : sounds) {
-            player->setSource(QUrl());
+            words.clear();
             m_window->playSound(sound);
-            const QString spoken = player->source().toLocalFile();
-            player->stop();
+            const QString spoken = words.isEmpty() ? QString() : words.last().at(0).toString();
+            if (!words.isEmpty() && !words.last().at(1).toBool())
+                theme.problems.append(sound
+                                      + QStringLiteral(": not decoded, left to the media player"));
             if (!theme.files.contains(sound))
                 theme.problems.append(sound + QStringLiteral(": missing"));
             else if (spoken != soundsFolder() + theme.files.value(sound))
@@ -818,9 +860,11 @@ private slots:
         const QRegularExpression duration(QStringLiteral("Duration: (\\d+):(\\d+):([\\d.]+)"));
         for (const ToolRun &run : runs) {
             if (run.kind == ToolRun::Samples) {
-                const QStringList ends = run.exitCode == 0
+                QStringList ends = run.exitCode == 0
                     ? voiceEndsProblems(run.samples)
                     : QStringList { QStringLiteral("sox cannot decode: ") + run.output };
+                if (run.exitCode == 0)
+                    ends += gameDecoderProblems(soundsFolder() + run.file, run.samples);
                 for (const QString &problem : ends)
                     problems.append(run.file + QStringLiteral(": ") + problem);
             } else if (run.kind == ToolRun::Stat) {
@@ -976,6 +1020,8 @@ private slots:
                                 << "GPL-3.0-or-later";
         QTest::newRow("English voice") << "cmu_us_slt_arctic_hts"
                                        << "BSD-3-Clause";
+        QTest::newRow("voice decoder") << "libvorbis"
+                                       << "BSD-3-Clause";
     }
 
     // Each source is credited together with its licence, in one section.
@@ -1019,14 +1065,17 @@ private slots:
         QCOMPARE(catcher.messages.size(), 1);
         QCOMPARE(catcher.messages.at(0).title, QStringLiteral("Blip Buddy"));
         const QStringList lines = catcher.messages.at(0).text.split(QStringLiteral("<br>"));
-        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines.size(), 5);
         QVERIFY(lines.at(0).contains(QStringLiteral("Blip Buddy")));
         QVERIFY2(lines.at(1).contains(QStringLiteral("GPL-3.0-or-later")), qPrintable(lines.at(1)));
         // The icon set, the pictures and the voices, each with its licence, as in the credits.
         for (const char *credit : { "Adwaita", "CC BY-SA 3.0", "Twemoji", "CC-BY 4.0", "Festival",
                                     "HTS", "eSpeak NG", "GPL-3.0-or-later" })
             QVERIFY2(lines.at(2).contains(QLatin1String(credit)), credit);
-        QCOMPARE(lines.at(3), QStringLiteral(BLIPBUDDY_VERSION));
+        // The voices' decoder, as in the credits.
+        for (const char *credit : { "libvorbis", "Xiph.Org", "BSD-3-Clause" })
+            QVERIFY2(lines.at(3).contains(QLatin1String(credit)), credit);
+        QCOMPARE(lines.at(4), QStringLiteral(BLIPBUDDY_VERSION));
     }
 
     void languageHasProgramTexts_data() { languageRows(); }

@@ -1,0 +1,352 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pulseoutput.h"
+
+#include "vorbisdecoder.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <pulse/pulseaudio.h>
+
+namespace {
+
+// The shipped voices' format: the stream is opened in it before the first word.
+const int voiceRate = 22050;
+const int voiceChannels = 1;
+
+size_t bytesFor(int rate, int channels, int ms)
+{
+    return size_t(rate) * size_t(channels) * 2 * size_t(ms) / 1000;
+}
+
+void release(pa_operation *operation)
+{
+    if (operation)
+        pa_operation_unref(operation);
+}
+
+// Holds the stream thread's lock for a scope.
+class Locked
+{
+public:
+    explicit Locked(pa_threaded_mainloop *mainLoop)
+        : m_mainLoop(mainLoop)
+    {
+        pa_threaded_mainloop_lock(m_mainLoop);
+    }
+    ~Locked() { pa_threaded_mainloop_unlock(m_mainLoop); }
+    Locked(const Locked &) = delete;
+    Locked &operator=(const Locked &) = delete;
+
+private:
+    pa_threaded_mainloop *m_mainLoop;
+};
+
+} // namespace
+
+PulseOutput::PulseOutput(QObject *parent)
+    : QObject(parent)
+    , m_mainLoop(pa_threaded_mainloop_new())
+{
+    m_format = { voiceRate, voiceChannels };
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(retryIntervalMs);
+    connect(&m_retry, &QTimer::timeout, this, &PulseOutput::connectToServer);
+    m_idle.setSingleShot(true);
+    m_idle.setInterval(idleMs);
+    connect(&m_idle, &QTimer::timeout, this, &PulseOutput::corkWhenIdle);
+    pa_threaded_mainloop_set_name(m_mainLoop, "speech");
+    if (pa_threaded_mainloop_start(m_mainLoop) < 0) {
+        pa_threaded_mainloop_free(m_mainLoop);
+        m_mainLoop = nullptr;
+        return;
+    }
+    connectToServer();
+}
+
+PulseOutput::~PulseOutput()
+{
+    if (!m_mainLoop)
+        return;
+    dropConnection();
+    pa_threaded_mainloop_stop(m_mainLoop);
+    pa_threaded_mainloop_free(m_mainLoop);
+}
+
+void PulseOutput::connectToServer()
+{
+    bool failed = false;
+    {
+        Locked locked(m_mainLoop);
+        ++m_connection;
+        const QByteArray name = QCoreApplication::applicationName().toUtf8();
+        m_context = pa_context_new(pa_threaded_mainloop_get_api(m_mainLoop), name.constData());
+        if (m_context) {
+            pa_context_set_state_callback(m_context, &PulseOutput::contextStateChanged, this);
+            // No server of our own: a desktop without one stays silent.
+            failed = pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0;
+        } else {
+            failed = true;
+        }
+    }
+    if (failed)
+        serverLost(m_connection);
+}
+
+// A connection that failed or broke is dropped whole, and another is tried a while later:
+// trying costs one failed connect() on a missing socket.
+void PulseOutput::serverLost(int connection)
+{
+    if (connection != m_connection)
+        return; // a connection dropped already
+    dropConnection();
+    m_ready = false;
+    m_playing = false;
+    m_retry.start();
+}
+
+void PulseOutput::reportLoss()
+{
+    const int connection = m_connection;
+    QMetaObject::invokeMethod(
+        this, [this, connection] { serverLost(connection); }, Qt::QueuedConnection);
+}
+
+void PulseOutput::dropConnection()
+{
+    Locked locked(m_mainLoop);
+    dropStream();
+    if (m_context) {
+        pa_context_set_state_callback(m_context, nullptr, nullptr);
+        pa_context_disconnect(m_context);
+        pa_context_unref(m_context);
+        m_context = nullptr;
+    }
+}
+
+void PulseOutput::contextStateChanged(pa_context *context, void *self)
+{
+    auto output = static_cast<PulseOutput *>(self);
+    switch (pa_context_get_state(context)) {
+    case PA_CONTEXT_READY:
+        output->openStream(output->m_format); // the format of the last word
+        break;
+    case PA_CONTEXT_FAILED:
+    case PA_CONTEXT_TERMINATED:
+        output->reportLoss();
+        break;
+    default:
+        break;
+    }
+}
+
+void PulseOutput::openStream(StreamFormat format)
+{
+    const pa_sample_spec spec { PA_SAMPLE_S16LE, uint32_t(format.rate), uint8_t(format.channels) };
+    m_stream = pa_stream_new(m_context, "Speech", &spec, nullptr);
+    if (!m_stream) {
+        reportLoss();
+        return;
+    }
+    m_format = format;
+    m_corked = false;
+    pa_stream_set_state_callback(m_stream, &PulseOutput::streamStateChanged, this);
+    pa_stream_set_write_callback(m_stream, &PulseOutput::streamWantsData, this);
+    // As short a buffer as a plain client's; the stream is refilled from its own thread, and
+    // each refill writes ahead, so that a busy machine does not break a word up.
+    pa_buffer_attr buffer;
+    buffer.maxlength = uint32_t(-1);
+    buffer.tlength = uint32_t(bytesFor(format.rate, format.channels, 10));
+    buffer.prebuf = uint32_t(-1);
+    buffer.minreq = uint32_t(-1);
+    buffer.fragsize = uint32_t(-1);
+    const auto flags = PA_STREAM_ADJUST_LATENCY;
+    if (pa_stream_connect_playback(m_stream, nullptr, &buffer, flags, nullptr, nullptr) < 0)
+        reportLoss();
+}
+
+void PulseOutput::dropStream()
+{
+    if (m_drain) {
+        pa_operation_cancel(m_drain);
+        release(m_drain);
+        m_drain = nullptr;
+    }
+    m_decoder.reset();
+    m_pending.reset();
+    m_ready = false;
+    if (!m_stream)
+        return;
+    pa_stream_set_state_callback(m_stream, nullptr, nullptr);
+    pa_stream_set_write_callback(m_stream, nullptr, nullptr);
+    pa_stream_disconnect(m_stream);
+    pa_stream_unref(m_stream);
+    m_stream = nullptr;
+}
+
+void PulseOutput::streamStateChanged(pa_stream *stream, void *self)
+{
+    auto output = static_cast<PulseOutput *>(self);
+    switch (pa_stream_get_state(stream)) {
+    case PA_STREAM_READY:
+        output->m_ready = true;
+        if (output->m_pending)
+            output->startWord(std::move(output->m_pending));
+        QMetaObject::invokeMethod(
+            output, [output] { output->m_idle.start(); }, Qt::QueuedConnection);
+        break;
+    case PA_STREAM_FAILED:
+    case PA_STREAM_TERMINATED:
+        output->reportLoss();
+        break;
+    default:
+        break;
+    }
+}
+
+// The stream's thread sends what was written; woken by this thread, the scheduler tends to
+// queue it on this thread's processor, where it would wait for the rest of the click's work
+// (the held picture's cursor, about a millisecond). Yielding lets it send the word first.
+bool PulseOutput::play(std::unique_ptr<VorbisDecoder> decoder)
+{
+    const bool queued = queueWord(std::move(decoder));
+    if (queued)
+        QThread::yieldCurrentThread();
+    return queued;
+}
+
+bool PulseOutput::queueWord(std::unique_ptr<VorbisDecoder> decoder)
+{
+    if (!m_mainLoop || !decoder)
+        return false;
+    const pa_sample_spec spec { PA_SAMPLE_S16LE, uint32_t(decoder->sampleRate()),
+                                uint8_t(decoder->channelCount()) };
+    if (!pa_sample_spec_valid(&spec))
+        return false;
+    Locked locked(m_mainLoop);
+    if (!m_context)
+        return false; // no server: the next try to connect is a while away
+    const bool sameFormat
+        = decoder->sampleRate() == m_format.rate && decoder->channelCount() == m_format.channels;
+    if (m_ready && sameFormat) {
+        startWord(std::move(decoder));
+    } else if (!m_ready) {
+        if (!sameFormat)
+            return false;
+        m_pending = std::move(decoder); // the stream is on its way
+        ++m_word;
+    } else {
+        // Another format: a new stream, which starts the word once it is ready.
+        dropStream();
+        m_pending = std::move(decoder);
+        ++m_word;
+        openStream({ m_pending->sampleRate(), m_pending->channelCount() });
+    }
+    m_playing = true;
+    return true;
+}
+
+void PulseOutput::stop()
+{
+    if (!m_mainLoop)
+        return;
+    Locked locked(m_mainLoop);
+    m_pending.reset();
+    if (m_stream && m_ready && (m_decoder || m_drain))
+        cutOff();
+    m_playing = false;
+    m_idle.start();
+}
+
+// A stream that is not corked keeps the sound server's device awake.
+void PulseOutput::corkWhenIdle()
+{
+    Locked locked(m_mainLoop);
+    if (m_stream && m_ready && !m_decoder && !m_drain && !m_corked) {
+        release(pa_stream_cork(m_stream, 1, nullptr, nullptr));
+        m_corked = true;
+    }
+}
+
+// The stream's lock is held.
+void PulseOutput::cutOff()
+{
+    if (m_drain) {
+        pa_operation_cancel(m_drain);
+        release(m_drain);
+        m_drain = nullptr;
+    }
+    ++m_word;
+    m_decoder.reset();
+    release(pa_stream_flush(m_stream, nullptr, nullptr));
+}
+
+// The stream's lock is held. Flushing and uncorking each cost the word about half a
+// millisecond more to be heard: only done when there is something to cut off or uncork.
+void PulseOutput::startWord(std::unique_ptr<VorbisDecoder> decoder)
+{
+    if (m_decoder || m_drain)
+        cutOff();
+    else
+        ++m_word;
+    if (m_corked) {
+        release(pa_stream_cork(m_stream, 0, nullptr, nullptr));
+        m_corked = false;
+    }
+    m_decoder = std::move(decoder);
+    // The first few milliseconds at once; the rest when the server asks for them.
+    feed(bytesFor(m_format.rate, m_format.channels, 30));
+}
+
+// The stream's lock is held.
+void PulseOutput::feed(size_t wanted)
+{
+    while (m_decoder && wanted > 0) {
+        void *data = nullptr;
+        size_t size = wanted;
+        if (pa_stream_begin_write(m_stream, &data, &size) < 0 || !data)
+            return;
+        const qsizetype written = m_decoder->read(static_cast<char *>(data), qsizetype(size));
+        if (written > 0)
+            pa_stream_write(m_stream, data, size_t(written), nullptr, 0, PA_SEEK_RELATIVE);
+        else
+            pa_stream_cancel_write(m_stream);
+        wanted -= std::min(wanted, size_t(written));
+        if (m_decoder->atEnd())
+            endWord();
+        else if (written <= 0)
+            return;
+    }
+}
+
+// The stream's lock is held.
+void PulseOutput::endWord()
+{
+    m_decoder.reset();
+    m_drain = pa_stream_drain(m_stream, &PulseOutput::streamDrained, this);
+}
+
+void PulseOutput::streamWantsData(pa_stream *, size_t bytes, void *self)
+{
+    auto output = static_cast<PulseOutput *>(self);
+    const StreamFormat format = output->m_format;
+    output->feed(bytes + bytesFor(format.rate, format.channels, 50));
+}
+
+void PulseOutput::streamDrained(pa_stream *, int, void *self)
+{
+    auto output = static_cast<PulseOutput *>(self);
+    release(output->m_drain);
+    output->m_drain = nullptr;
+    const int word = output->m_word;
+    QMetaObject::invokeMethod(
+        output, [output, word] { output->wordFinished(word); }, Qt::QueuedConnection);
+}
+
+void PulseOutput::wordFinished(int word)
+{
+    if (word != m_word)
+        return;
+    m_playing = false;
+    m_idle.start();
+}

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
+
+struct pa_context;
+struct pa_operation;
+struct pa_stream;
+struct pa_threaded_mainloop;
+class VorbisDecoder;
+
+// A playback stream on the PulseAudio server that stays open between words, so that a word is
+// heard as soon as its first samples are written; the rest of it is decoded on the stream's
+// own thread as the server asks for more. A new word cuts off the one playing.
+//
+// It keeps a connection of its own rather than a QAudioSink: Qt 6.4's PulseAudio engine, one
+// for the whole process, connects again only once, three seconds after it lost the server,
+// and stays silent for good when the server comes back later. This one tries again every
+// second while the server is gone.
+class PulseOutput : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Starts connecting at once; isReady() tells when a word would be heard.
+    explicit PulseOutput(QObject *parent = nullptr);
+    ~PulseOutput() override;
+
+    // Connected, with its stream ready to play.
+    bool isReady() const { return m_ready.load(); }
+    // A word is playing, or waits for a stream in its format.
+    bool isPlaying() const { return m_playing; }
+    // Plays the decoder's samples from now on, cutting off the word playing; a word played
+    // while the connection is being made starts once it is. Without a server the word is
+    // dropped and false returned.
+    bool play(std::unique_ptr<VorbisDecoder> decoder);
+    // Cuts off the word playing.
+    void stop();
+
+    static constexpr int retryIntervalMs = 1000;
+    // The stream is corked after this long without a word, so that the server can let its
+    // device sleep; the next word uncorks it, which makes it heard about 0.5 ms later.
+    static constexpr int idleMs = 10000;
+
+private:
+    struct StreamFormat
+    {
+        int rate = 0;
+        int channels = 0;
+    };
+
+    bool queueWord(std::unique_ptr<VorbisDecoder> decoder);
+    void connectToServer();
+    void serverLost(int connection);
+    void dropConnection();
+    void openStream(StreamFormat format);
+    void dropStream();
+    void startWord(std::unique_ptr<VorbisDecoder> decoder);
+    void cutOff();
+    void feed(size_t wanted);
+    void endWord();
+    void wordFinished(int word);
+    void reportLoss();
+    void corkWhenIdle();
+
+    static void contextStateChanged(pa_context *context, void *self);
+    static void streamStateChanged(pa_stream *stream, void *self);
+    static void streamWantsData(pa_stream *stream, size_t bytes, void *self);
+    static void streamDrained(pa_stream *stream, int success, void *self);
+
+    // Owned; its thread runs the callbacks, and everything below that the callbacks touch is
+    // used only while holding its lock. Stopped and freed by the destructor, after the rest.
+    pa_threaded_mainloop *m_mainLoop = nullptr;
+    pa_context *m_context = nullptr; // owned (one reference)
+    pa_stream *m_stream = nullptr; // owned (one reference)
+    StreamFormat m_format;
+    std::unique_ptr<VorbisDecoder> m_decoder; // the word being written
+    std::unique_ptr<VorbisDecoder> m_pending; // a word waiting for a stream in its format
+    pa_operation *m_drain = nullptr; // owned (one reference): the wait for a word's end
+    std::atomic<int> m_word { 0 }; // counts the words started, to tell an older one's end
+    std::atomic<int> m_connection { 0 }; // counts the connections made, to tell a stale loss
+    bool m_corked = false;
+
+    std::atomic<bool> m_ready { false };
+    bool m_playing = false; // GUI thread only
+    QTimer m_retry;
+    QTimer m_idle;
+};
