@@ -350,13 +350,15 @@ private slots:
             if (view->loadBoard(path) != LoadResult::Ok)
                 qFatal("load failed");
         };
-        c.teardown = [] { flushEvents(); };
+        // Whatever the load leaves for later (the old board's deletion) is done before the
+        // next sample, as it would be before the child's next click.
+        c.teardown = [] { drainEvents(); };
         measure(QStringLiteral("load"), n, c);
         // The same file into an empty board: without deleting the n items there before.
         Case empty = c;
         empty.setup = [&] {
             view->clearBoard();
-            flushEvents();
+            drainEvents();
         };
         measure(QStringLiteral("load-empty"), n, empty);
         // Both again to the redrawn window, as the child sees it (on screen).
@@ -369,6 +371,14 @@ private slots:
         Case drawnEmpty = drawn;
         drawnEmpty.setup = empty.setup;
         measure(QStringLiteral("load-drawn-empty"), n, drawnEmpty);
+        // The longest the UI thread is busy at once after the redrawn window, until it is idle.
+        QVector<qint64> stalls;
+        const int wanted = sampleCount();
+        for (int i = 0; i < wanted; ++i) {
+            drawn.op();
+            stalls.append(drainEvents());
+        }
+        report(QStringLiteral("load-after-stall"), n, summarize(stalls));
     }
 
     void loadFloor_data() { sizes_data(); }

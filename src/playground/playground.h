@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "boardretirer.h"
 #include "gameboard.h"
 #include "gameboardrenderer.h"
 #include "savedgame.h"
@@ -17,6 +18,7 @@
 #include <memory>
 
 class PlayGroundHost;
+class QGraphicsItem;
 class QGraphicsScene;
 class QPrinter;
 class QUndoStack;
@@ -116,11 +118,13 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // A gameboard once shown: its items and their history, kept while the program runs.
+    // A gameboard once shown: its items and their history, kept while the program runs. A
+    // load gives it a new scene and history (see renewBoard).
     struct Board
     {
         std::unique_ptr<QGraphicsScene> scene; // owns the items on the board
         std::unique_ptr<QUndoStack> undoStack; // its commands own the items off the board
+        QGraphicsItem *background = nullptr; // owned by the scene
         ~Board();
     };
 
@@ -129,6 +133,8 @@ private:
     bool canShowGameboard(const QString &themeFile) const;
     void showBoard(const QString &themeFile, const Gameboard &gameboard);
     Board &boardFor(const QString &themeFile);
+    std::unique_ptr<QUndoStack> makeUndoStack(const QString &themeFile);
+    void renewBoard();
     LoadResult replaceBoard(const SavedGame &game);
     void removeAllItems();
     void placeLoadedItems(const SavedGame &game);
@@ -161,6 +167,7 @@ private:
     GameboardRenderer m_renderer;
     QUndoGroup m_undoGroup;
     std::map<QString, Board> m_boards; // by theme file
+    BoardRetirer m_retirer { viewport() }; // the scenes and histories that loads replaced
     Board *m_board = nullptr; // the one shown, or none
     QString m_gameboardFile;
     QMap<QString, PaletteObject> m_palette;

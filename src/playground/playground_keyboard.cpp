@@ -31,12 +31,12 @@ QList<PlayGround::Target> PlayGround::collectTargets() const
 }
 
 // Assistive tools are told which pictures came and went: a change of the board, a pick-up, a
-// put-down, another gameboard. Without a tool Qt drops the events at once (and the test's
-// update handler sees them all), so this asks for no tool.
+// put-down, another gameboard. Qt tells nothing while no tool listens; the interfaces of the
+// pictures that came would still be made, 10,000 of them after a large load.
 void PlayGround::targetsChanged()
 {
     const QList<Target> before = std::exchange(m_targets, collectTargets());
-    if (before == m_targets)
+    if (before == m_targets || !QAccessible::isActive())
         return;
     if (auto view
         = dynamic_cast<PlayGroundAccessible *>(QAccessible::queryAccessibleInterface(this)))

@@ -97,11 +97,18 @@ PlayGround::Board &PlayGround::boardFor(const QString &themeFile)
     // maximum cache size, 1024 x 768 by default: too small for a full-screen board.
     background->setMaximumCacheSize(QSize(4096, 4096));
     board.scene->addItem(background);
-    board.undoStack = std::make_unique<QUndoStack>();
-    connect(board.undoStack.get(), &QUndoStack::indexChanged, this, [this, themeFile] {
+    board.background = background;
+    board.undoStack = makeUndoStack(themeFile);
+    return board;
+}
+
+std::unique_ptr<QUndoStack> PlayGround::makeUndoStack(const QString &themeFile)
+{
+    auto stack = std::make_unique<QUndoStack>();
+    connect(stack.get(), &QUndoStack::indexChanged, this, [this, themeFile] {
         if (!m_quietChanges)
             emit boardChanged(themeFile);
     });
-    m_undoGroup.addStack(board.undoStack.get());
-    return board;
+    m_undoGroup.addStack(stack.get());
+    return stack;
 }
