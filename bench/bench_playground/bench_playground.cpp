@@ -373,8 +373,9 @@ private slots:
         measure(QStringLiteral("load-drawn-empty"), n, drawnEmpty);
         // The longest the UI thread is busy at once after the redrawn window, until it is idle.
         QVector<qint64> stalls;
-        const int wanted = sampleCount();
-        for (int i = 0; i < wanted; ++i) {
+        QElapsedTimer spent;
+        spent.start();
+        while (stalls.size() < sampleCount() && (stalls.size() < 11 || spent.elapsed() < 20000)) {
             drawn.op();
             stalls.append(drainEvents());
         }
