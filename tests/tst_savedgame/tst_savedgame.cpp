@@ -8,6 +8,7 @@
 #include <QGraphicsScene>
 #include <QPointer>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -549,7 +550,9 @@ private slots:
             old.removeFirst();
         }
 
+        QSignalSpy changed(playGround, &PlayGround::boardChanged);
         QCOMPARE(playGround->loadBoard(path(u"same.stickface"_s)), LoadResult::Ok);
+        QCOMPARE(changed.count(), 1);
         QCOMPARE(playGround->pickedItem(), held);
         QCOMPARE(itemStates(playGround->scene()),
                  (QList<ItemState> { { QPointF(200, 150), u"ring"_s, 40 },
@@ -575,6 +578,7 @@ private slots:
                                 [](const QPointer<QGraphicsObject> &item) { return item.isNull(); }));
         QTRY_VERIFY(oldScene.isNull());
         QVERIFY(oldStack.isNull());
+        QCOMPARE(changed.count(), 1); // the old history emptied on its way out is no change
 
         // Put down where the loaded items overlap: on top of them, the held item or a new one.
         if (!holding)
