@@ -48,8 +48,7 @@ bool BoardRetirer::eventFilter(QObject *watched, QEvent *event)
     // The view tells a scene it leaves that the window went inactive, and the scene tells
     // each of its items: 5 ms for 10,000 that are about to go.
     if (watched != m_viewport)
-        return event->type() == QEvent::WindowActivate
-            || event->type() == QEvent::WindowDeactivate;
+        return event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate;
     if (event->type() == QEvent::Paint && m_waitingForPaint) {
         m_waitingForPaint = false;
         m_timer.start(0);

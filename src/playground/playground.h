@@ -124,7 +124,7 @@ private:
     {
         std::unique_ptr<QGraphicsScene> scene; // owns the items on the board
         std::unique_ptr<QUndoStack> undoStack; // its commands own the items off the board
-        QGraphicsItem *background = nullptr; // owned by the scene
+        QGraphicsItem *background = nullptr; // owned by the scene, moved to each new one
         ~Board();
     };
 

@@ -7,7 +7,6 @@
 #include "todraw.h"
 
 #include <QFileInfo>
-#include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QScopedValueRollback>
 #include <QUndoStack>

@@ -574,8 +574,9 @@ private slots:
         if (holding)
             expected.append(playGround->pictureName(u"red"_s) + u" Held"_s);
         QCOMPARE(onBoard, expected);
-        QTRY_VERIFY(std::all_of(old.cbegin(), old.cend(),
-                                [](const QPointer<QGraphicsObject> &item) { return item.isNull(); }));
+        QTRY_VERIFY(
+            std::all_of(old.cbegin(), old.cend(),
+                        [](const QPointer<QGraphicsObject> &item) { return item.isNull(); }));
         QTRY_VERIFY(oldScene.isNull());
         QVERIFY(oldStack.isNull());
         QCOMPARE(changed.count(), 1); // the old history emptied on its way out is no change
