@@ -1564,6 +1564,33 @@ private slots:
         QCOMPARE(view->childCount(), game.playGround->palette().size());
     }
 
+    // The interfaces of pictures that went are let go of once there are many: those of the
+    // pictures still there are kept, the same ones.
+    void goneAccessiblePicturesAreForgotten()
+    {
+        Game game;
+        QAccessibleInterface *view = QAccessible::queryAccessibleInterface(game.playGround);
+        for (int i = 0; i < 100; ++i) {
+            auto item = std::make_unique<ToDraw>();
+            item->setSharedRenderer(game.playGround->renderer());
+            item->setElementId(u"red"_s);
+            item->setPos(QPointF(100 + i, 100));
+            game.playGround->undoStack()->push(
+                new ActionAdd(std::move(item), game.playGround->scene()));
+        }
+        const int pictures = int(game.playGround->palette().size());
+        QCOMPARE(view->childCount(), pictures + 100);
+        QList<QAccessible::Id> ids;
+        for (int i = 0; i < view->childCount(); ++i)
+            ids.append(QAccessible::uniqueId(view->child(i)));
+        game.action(u"&New"_s)->trigger();
+        QCOMPARE(view->childCount(), pictures);
+        for (int i = 0; i < pictures; ++i)
+            QCOMPARE(QAccessible::uniqueId(view->child(i)), ids.at(i));
+        for (int i = pictures; i < ids.size(); ++i)
+            QVERIFY(!QAccessible::accessibleInterface(ids.at(i)));
+    }
+
     // The cursor picture is made at the screen's pixel ratio: as large as the placed picture
     // on screen, and as sharp (run also with QT_SCALE_FACTOR=2).
     void cursorAtPixelRatio()
