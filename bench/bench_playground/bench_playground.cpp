@@ -42,6 +42,31 @@ void measure(const QString &figure, int n, const Case &c, double maxSeconds = 20
     report(figure, n, sample(c.setup, c.op, c.teardown, maxSeconds));
 }
 
+// Two figures sampled in turn, one sample of each after the other.
+void measureInTurn(const QString &figureA, const QString &figureB, int n, const Case &a,
+                   const Case &b, double maxSeconds = 40)
+{
+    QVector<qint64> samplesA;
+    QVector<qint64> samplesB;
+    QElapsedTimer total;
+    total.start();
+    const auto once = [](const Case &c, QVector<qint64> &samples) {
+        c.setup();
+        QElapsedTimer timer;
+        timer.start();
+        c.op();
+        samples.append(timer.nsecsElapsed());
+        c.teardown();
+    };
+    while (samplesA.size() < sampleCount()
+           && (samplesA.size() < 11 || total.elapsed() < maxSeconds * 1000)) {
+        once(a, samplesA);
+        once(b, samplesB);
+    }
+    report(figureA, n, summarize(samplesA));
+    report(figureB, n, summarize(samplesB));
+}
+
 void loadItems(PlayGround *view, int n, const QPointF *stackedAt = nullptr)
 {
     if (n == 0)
@@ -350,25 +375,36 @@ private slots:
             if (view->loadBoard(path) != LoadResult::Ok)
                 qFatal("load failed");
         };
-        c.teardown = [] { flushEvents(); };
-        measure(QStringLiteral("load"), n, c);
-        // The same file into an empty board: without deleting the n items there before.
+        // Whatever the load leaves for later (the old board's deletion) is done before the
+        // next sample, as it would be before the child's next click.
+        c.teardown = [] { drainEvents(); };
+        // The same file into an empty board: without deleting the n items there before. The
+        // two are sampled in turn, so that both see the machine's changing speed alike.
         Case empty = c;
         empty.setup = [&] {
             view->clearBoard();
-            flushEvents();
+            drainEvents();
         };
-        measure(QStringLiteral("load-empty"), n, empty);
+        measureInTurn(QStringLiteral("load"), QStringLiteral("load-empty"), n, c, empty);
         // Both again to the redrawn window, as the child sees it (on screen).
         Case drawn = c;
         drawn.op = [&] {
             c.op();
             view->viewport()->repaint();
         };
-        measure(QStringLiteral("load-drawn"), n, drawn);
         Case drawnEmpty = drawn;
         drawnEmpty.setup = empty.setup;
-        measure(QStringLiteral("load-drawn-empty"), n, drawnEmpty);
+        measureInTurn(QStringLiteral("load-drawn"), QStringLiteral("load-drawn-empty"), n, drawn,
+                      drawnEmpty);
+        // The longest the UI thread is busy at once after the redrawn window, until it is idle.
+        QVector<qint64> stalls;
+        QElapsedTimer spent;
+        spent.start();
+        while (stalls.size() < sampleCount() && (stalls.size() < 11 || spent.elapsed() < 20000)) {
+            drawn.op();
+            stalls.append(drainEvents());
+        }
+        report(QStringLiteral("load-after-stall"), n, summarize(stalls));
     }
 
     void loadFloor_data() { sizes_data(); }

@@ -7,6 +7,7 @@
 #include "todraw.h"
 #include "toplevel.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDataStream>
@@ -140,6 +141,22 @@ void flushEvents()
 {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
+}
+
+qint64 drainEvents(int maxMs)
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    QElapsedTimer total;
+    total.start();
+    QElapsedTimer pass;
+    qint64 longest = 0;
+    bool busy = true;
+    while (busy && total.elapsed() < maxMs) {
+        pass.start();
+        busy = dispatcher->processEvents(QEventLoop::AllEvents);
+        longest = qMax(longest, pass.nsecsElapsed());
+    }
+    return longest;
 }
 
 QPoint viewCentreOf(PlayGround *playGround, const QString &elementId)

@@ -71,6 +71,10 @@ void showWithViewSize(TopLevel &window, const QSize &viewSize);
 void leftPress(PlayGround *playGround, const QPoint &viewPos);
 // Lets the event loop do the deferred work: scene updates, repaints, media signals.
 void flushEvents();
+// Runs the event loop until a pass finds nothing to do (or maxMs have passed), as an idle
+// program would: also work spread over many zero timers. Returns the longest pass in ns, the
+// longest the UI thread was kept from the user.
+qint64 drainEvents(int maxMs = 5000);
 
 // The view position of the centre of an element of the drawing on screen.
 QPoint viewCentreOf(PlayGround *playGround, const QString &elementId);

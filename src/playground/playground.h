@@ -2,6 +2,7 @@
 #pragma once
 
 #include "boardlayer.h"
+#include "boardretirer.h"
 #include "gameboard.h"
 #include "gameboardrenderer.h"
 #include "savedgame.h"
@@ -18,6 +19,7 @@
 #include <memory>
 
 class PlayGroundHost;
+class QGraphicsItem;
 class QGraphicsScene;
 class QPrinter;
 class QUndoStack;
@@ -118,11 +120,13 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // A gameboard once shown: its items and their history, kept while the program runs.
+    // A gameboard once shown: its items and their history, kept while the program runs. A
+    // load gives it a new scene and history (see renewBoard).
     struct Board
     {
         std::unique_ptr<QGraphicsScene> scene; // owns the items on the board
         std::unique_ptr<QUndoStack> undoStack; // its commands own the items off the board
+        QGraphicsItem *background = nullptr; // owned by the scene, moved to each new one
         ~Board();
     };
 
@@ -132,6 +136,8 @@ private:
     bool canShowGameboard(const QString &themeFile) const;
     void showBoard(const QString &themeFile, const Gameboard &gameboard);
     Board &boardFor(const QString &themeFile);
+    std::unique_ptr<QUndoStack> makeUndoStack(const QString &themeFile);
+    void renewBoard();
     LoadResult replaceBoard(const SavedGame &game);
     void removeAllItems();
     void placeLoadedItems(const SavedGame &game);
@@ -165,6 +171,7 @@ private:
     BoardLayer m_layer; // what the screen shows of the board (see playground_layer.cpp)
     QUndoGroup m_undoGroup;
     std::map<QString, Board> m_boards; // by theme file
+    BoardRetirer m_retirer { viewport() }; // the scenes and histories that loads replaced
     Board *m_board = nullptr; // the one shown, or none
     QString m_gameboardFile;
     QMap<QString, PaletteObject> m_palette;

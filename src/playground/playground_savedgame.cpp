@@ -11,6 +11,8 @@
 #include <QScopedValueRollback>
 #include <QUndoStack>
 
+#include <utility>
+
 SavedGame PlayGround::savedGame(const QString &themeFile) const
 {
     SavedGame game;
@@ -77,7 +79,7 @@ LoadResult PlayGround::restoreBoard(const SavedGame &game)
 // the game's.
 LoadResult PlayGround::replaceBoard(const SavedGame &game)
 {
-    removeAllItems();
+    renewBoard();
     placeLoadedItems(game);
     emit boardChanged(m_gameboardFile);
     return LoadResult::Ok;
@@ -112,6 +114,32 @@ void PlayGround::placeLoadedItems(const SavedGame &game)
         stack->push(new ActionAdd(std::move(item), m_board->scene.get()));
     }
     m_undoGroup.setActiveStack(stack);
+}
+
+// The board on screen gets a new scene, with the same background, and an empty history. The
+// old ones are deleted once the new board is drawn: deleting 10,000 items took longer than
+// loading them. A held item stays held, as it does through a New.
+void PlayGround::renewBoard()
+{
+    std::unique_ptr<QGraphicsScene> oldScene
+        = std::exchange(m_board->scene, std::make_unique<QGraphicsScene>());
+    std::unique_ptr<QUndoStack> oldStack
+        = std::exchange(m_board->undoStack, makeUndoStack(m_gameboardFile));
+    // Emptied on its way out, the old history is no change of the board.
+    disconnect(oldStack.get(), nullptr, this, nullptr);
+    m_undoGroup.removeStack(oldStack.get());
+    m_undoGroup.setActiveStack(m_board->undoStack.get());
+    QGraphicsScene *scene = m_board->scene.get();
+    scene->setSceneRect(oldScene->sceneRect());
+    // The background keeps its picture of the drawing at the view's size: a new one drew it
+    // again, 30 ms. Taken out of the old scene's index of 10,000 items it took 9 ms; a new depth
+    // empties that index first, which the old scene no longer needs.
+    oldScene->setBspTreeDepth(1);
+    oldScene->removeItem(m_board->background);
+    scene->addItem(m_board->background);
+    m_retirer.retire(std::move(oldStack), std::move(oldScene));
+    setScene(scene);
+    fitGameboardInView();
 }
 
 void PlayGround::clearBoard()

@@ -99,11 +99,18 @@ PlayGround::Board &PlayGround::boardFor(const QString &themeFile)
     // a pixmap of its own would be another 33 MB at 4K.
     background->setCacheMode(QGraphicsItem::NoCache);
     board.scene->addItem(background);
-    board.undoStack = std::make_unique<QUndoStack>();
-    connect(board.undoStack.get(), &QUndoStack::indexChanged, this, [this, themeFile] {
+    board.background = background;
+    board.undoStack = makeUndoStack(themeFile);
+    return board;
+}
+
+std::unique_ptr<QUndoStack> PlayGround::makeUndoStack(const QString &themeFile)
+{
+    auto stack = std::make_unique<QUndoStack>();
+    connect(stack.get(), &QUndoStack::indexChanged, this, [this, themeFile] {
         if (!m_quietChanges)
             emit boardChanged(themeFile);
     });
-    m_undoGroup.addStack(board.undoStack.get());
-    return board;
+    m_undoGroup.addStack(stack.get());
+    return stack;
 }

@@ -90,11 +90,19 @@ QAccessibleInterface *PlayGroundAccessible::child(int index) const
     return picture;
 }
 
+// A child is still there when its key names its own target: asking each child whether it is
+// valid would search every target for it, which took a second after a load of 10,000.
 void PlayGroundAccessible::forgetGoneChildren() const
 {
+    const QList<Target> targets = view()->targets();
+    QHash<QString, Target> shown;
+    shown.reserve(targets.size());
+    for (const Target &target : targets)
+        shown.insert(PictureAccessible::keyOf(target), target);
     for (auto it = m_children.begin(); it != m_children.end();) {
-        QAccessibleInterface *iface = QAccessible::accessibleInterface(it.value());
-        if (iface && iface->isValid()) {
+        auto iface = static_cast<PictureAccessible *>(QAccessible::accessibleInterface(it.value()));
+        const auto found = shown.constFind(it.key());
+        if (iface && found != shown.constEnd() && *found == iface->target()) {
             ++it;
             continue;
         }

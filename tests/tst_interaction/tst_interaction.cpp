@@ -1527,18 +1527,68 @@ private slots:
     }
 
     // A tool may still ask a picture gone with its item where it is: it has no place, and the
-    // item is not read.
+    // item is not read (under ASan a read is a use after free). A load deletes the old board's
+    // items after the new board is drawn.
+    void goneAccessiblePictureHasNoPlace_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Undo, then New") << u"new"_s;
+        QTest::newRow("a load of the gameboard on screen") << u"load"_s;
+    }
+
     void goneAccessiblePictureHasNoPlace()
+    {
+        QFETCH(QString, how);
+        Game game;
+        QTemporaryDir dir;
+        const QString emptyBoard = dir.filePath(u"empty.stickface"_s);
+        QVERIFY(game.playGround->saveBoard(emptyBoard));
+        QAccessibleInterface *view = QAccessible::queryAccessibleInterface(game.playGround);
+        const QPointer<QGraphicsObject> item = game.place(u"blue"_s, QPointF(100, 100));
+        QVERIFY(item);
+        QAccessibleInterface *placed = view->child(view->childCount() - 1);
+        QVERIFY(!placed->rect().isEmpty());
+        if (how == u"new"_s) {
+            game.action(u"&Undo"_s)->trigger();
+            game.action(u"&New"_s)->trigger(); // deletes the undone step and its item
+        } else {
+            QCOMPARE(game.playGround->loadBoard(emptyBoard), LoadResult::Ok);
+            QVERIFY(!placed->isValid());
+            QTRY_VERIFY(item.isNull());
+        }
+        QVERIFY(item.isNull());
+        QVERIFY(!placed->isValid());
+        QCOMPARE(placed->rect(), QRect());
+        QVERIFY(placed->state().invalid);
+        QCOMPARE(placed->text(QAccessible::Name), u"Blue"_s);
+        QCOMPARE(view->childCount(), game.playGround->palette().size());
+    }
+
+    // The interfaces of pictures that went are let go of once there are many: those of the
+    // pictures still there are kept, the same ones.
+    void goneAccessiblePicturesAreForgotten()
     {
         Game game;
         QAccessibleInterface *view = QAccessible::queryAccessibleInterface(game.playGround);
-        QVERIFY(game.place(u"blue"_s, QPointF(100, 100)));
-        QAccessibleInterface *placed = view->child(view->childCount() - 1);
-        QVERIFY(!placed->rect().isEmpty());
-        game.action(u"&Undo"_s)->trigger();
-        game.action(u"&New"_s)->trigger(); // deletes the undone step and its item
-        QVERIFY(!placed->isValid());
-        QCOMPARE(placed->rect(), QRect());
+        for (int i = 0; i < 100; ++i) {
+            auto item = std::make_unique<ToDraw>();
+            item->setSharedRenderer(game.playGround->renderer());
+            item->setElementId(u"red"_s);
+            item->setPos(QPointF(100 + i, 100));
+            game.playGround->undoStack()->push(
+                new ActionAdd(std::move(item), game.playGround->scene()));
+        }
+        const int pictures = int(game.playGround->palette().size());
+        QCOMPARE(view->childCount(), pictures + 100);
+        QList<QAccessible::Id> ids;
+        for (int i = 0; i < view->childCount(); ++i)
+            ids.append(QAccessible::uniqueId(view->child(i)));
+        game.action(u"&New"_s)->trigger();
+        QCOMPARE(view->childCount(), pictures);
+        for (int i = 0; i < pictures; ++i)
+            QCOMPARE(QAccessible::uniqueId(view->child(i)), ids.at(i));
+        for (int i = pictures; i < ids.size(); ++i)
+            QVERIFY(!QAccessible::accessibleInterface(ids.at(i)));
     }
 
     // The cursor picture is made at the screen's pixel ratio: as large as the placed picture

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -158,6 +159,7 @@ private slots:
         QTest::newRow("Redo") << QStringLiteral("&Redo") << defaultTheme;
         QTest::newRow("New") << QStringLiteral("&New") << defaultTheme;
         QTest::newRow("load") << QStringLiteral("load") << defaultTheme;
+        QTest::newRow("load, the old board deleted") << QStringLiteral("load idle") << defaultTheme;
         QTest::newRow("load of another gameboard") << QStringLiteral("load other") << otherTheme;
     }
 
@@ -193,9 +195,12 @@ private slots:
             QVERIFY(action);
             action->trigger();
         } else {
+            const QPointer<QGraphicsObject> oldItem = placedItems(view->scene()).first();
             writeFile(file,
                       savedGame(headerV4, keptTheme, record(70, 80, QStringLiteral("wide"), 9)));
             window.openBoardFile(file);
+            if (change == QLatin1String("load idle"))
+                QTRY_VERIFY(oldItem.isNull());
         }
         keeper->writeNow(); // writes the boards that changed, and only those
         QCOMPARE(written.count(), 1);

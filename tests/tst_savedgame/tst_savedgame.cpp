@@ -3,9 +3,12 @@
 #include "testsupport.h"
 #include "toplevel.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QGraphicsScene>
+#include <QPointer>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -505,6 +508,99 @@ private slots:
         QCOMPARE(playGround->undoStack()->count(), 1);
         QVERIFY(!playGround->undoStack()->canRedo());
         QCOMPARE(playGround->scene()->items().size(), 2); // background and the loaded item
+    }
+
+    // A load of the gameboard on screen over a full board: the old items and their history go
+    // (deleted once the new board is drawn); the view, the pictures assistive tools see and
+    // Undo know only the loaded ones, and a put-down ends on top of them. An item held through
+    // the load stays held and is put down on the new board.
+    void replacingLoadLeavesOnlyTheNewBoard_data()
+    {
+        QTest::addColumn<bool>("holding");
+        QTest::newRow("nothing held") << false;
+        QTest::newRow("a placed item held") << true;
+    }
+
+    void replacingLoadLeavesOnlyTheNewBoard()
+    {
+        QFETCH(bool, holding);
+        writeFile(path(u"same.stickface"_s),
+                  savedGame(headerV4, defaultTheme,
+                            record(200, 150, u"ring"_s, 40) + record(210, 160, u"red"_s, 7)));
+        TopLevel window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PlayGround *playGround = playGroundOf(window);
+        QList<QPointer<QGraphicsObject>> old;
+        old.append(placeItem(playGround, u"red"_s, QPointF(30, 30), 101));
+        old.append(placeItem(playGround, u"blue"_s, QPointF(60, 90), 102));
+        old.append(placeItem(playGround, u"wide"_s, QPointF(90, 120), 103));
+        playGround->undoStack()->undo(); // the wide item belongs to its undone step
+        const QPointer<QGraphicsScene> oldScene = playGround->scene();
+        const QPointer<QUndoStack> oldStack = playGround->undoStack();
+        const auto click = [playGround](const QPointF &at) {
+            QTest::mouseClick(playGround->viewport(), Qt::LeftButton, {},
+                              playGround->mapFromScene(at));
+        };
+        ToDraw *held = nullptr;
+        if (holding) {
+            click(QPointF(50, 50));
+            held = playGround->pickedItem();
+            QCOMPARE(held, old.first().data());
+            old.removeFirst();
+        }
+
+        QSignalSpy changed(playGround, &PlayGround::boardChanged);
+        QCOMPARE(playGround->loadBoard(path(u"same.stickface"_s)), LoadResult::Ok);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(playGround->pickedItem(), held);
+        QCOMPARE(itemStates(playGround->scene()),
+                 (QList<ItemState> { { QPointF(200, 150), u"ring"_s, 40 },
+                                     { QPointF(210, 160), u"red"_s, 7 } }));
+        QCOMPARE(playGround->scene()->items().size(), 3); // with the background
+        QCOMPARE(playGround->scene()->views(), QList<QGraphicsView *> { playGround });
+        QCOMPARE(playGround->undoGroup()->activeStack(), playGround->undoStack());
+        QCOMPARE(playGround->undoStack()->count(), 2);
+        QAccessibleInterface *view = QAccessible::queryAccessibleInterface(playGround);
+        QStringList onBoard;
+        for (int i = 0; i < view->childCount(); ++i) {
+            QAccessibleInterface *child = view->child(i);
+            if (child->text(QAccessible::Description) != u"To pick up"_s)
+                onBoard.append(child->text(QAccessible::Name) + u' '
+                               + child->text(QAccessible::Description));
+        }
+        QStringList expected { playGround->pictureName(u"red"_s) + u" On the board"_s,
+                               playGround->pictureName(u"ring"_s) + u" On the board"_s };
+        if (holding)
+            expected.append(playGround->pictureName(u"red"_s) + u" Held"_s);
+        QCOMPARE(onBoard, expected);
+        QTRY_VERIFY(
+            std::all_of(old.cbegin(), old.cend(),
+                        [](const QPointer<QGraphicsObject> &item) { return item.isNull(); }));
+        QTRY_VERIFY(oldScene.isNull());
+        QVERIFY(oldStack.isNull());
+        QCOMPARE(changed.count(), 1); // the old history emptied on its way out is no change
+
+        // Put down where the loaded items overlap: on top of them, the held item or a new one.
+        if (!holding)
+            click(QPointF(360, 40)); // the palette's blue square
+        click(QPointF(215, 165));
+        const QList<ToDraw *> items = placedItems(playGround->scene());
+        QCOMPARE(items.size(), 3);
+        if (holding)
+            QCOMPARE(items.first(), held);
+        else
+            QCOMPARE(items.first()->elementId(), u"blue"_s);
+        QVERIFY(items.first()->zValue() > items.at(1)->zValue());
+        QCOMPARE(playGround->scene()->itemAt(QPointF(215, 165), QTransform()), items.first());
+
+        // Undo goes back to the empty board and no further: the old board's steps are gone.
+        while (playGround->undoGroup()->canUndo())
+            playGround->undoGroup()->undo();
+        QCOMPARE(placedItems(playGround->scene()).size(), holding ? 1 : 0);
+        while (playGround->undoGroup()->canRedo())
+            playGround->undoGroup()->redo();
+        QCOMPARE(placedItems(playGround->scene()), items);
     }
 
     // A header that reads but is none of the three versions is an old version; nothing

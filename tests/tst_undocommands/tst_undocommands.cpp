@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
 
@@ -389,6 +390,83 @@ private slots:
         stack->undo();
         make(QPointF(50, 50));
         area.reset();
+    }
+
+    // A load replacing a board: its old scene, history and every item (on the board, held by
+    // an undone add, by a removal, moved) are destroyed once, after the new board is drawn
+    // or at once while the view is hidden, also when the play area goes first. The background
+    // moves to the new scene, which the view shows.
+    void loadReleasesTheOldBoard_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("closedAtOnce");
+        QTest::newRow("hidden view") << false << false;
+        QTest::newRow("shown view") << true << false;
+        QTest::newRow("play area closed right after the load") << true << true;
+    }
+
+    void loadReleasesTheOldBoard()
+    {
+        QFETCH(bool, shown);
+        QFETCH(bool, closedAtOnce);
+        resetDataFolders();
+        writeFixtureGameboard(QStringLiteral("default_theme.theme"), QStringLiteral("Default"));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("board.stickface"));
+        auto area = std::make_unique<PlayArea>();
+        PlayGround *playGround = &area->view;
+        if (shown) {
+            playGround->resize(400, 300);
+            playGround->show();
+            QVERIFY(QTest::qWaitForWindowExposed(playGround));
+        }
+        QGraphicsScene *scene = playGround->scene();
+        QUndoStack *stack = playGround->undoStack();
+        QCOMPARE(scene->items().size(), 1);
+        const QPointer<QGraphicsObject> background
+            = static_cast<QGraphicsSvgItem *>(scene->items().first());
+        auto make = [&](const QPointF &pos) {
+            auto item = new CountedItem;
+            item->setElementId(QStringLiteral("red"));
+            item->setPos(pos);
+            item->setSharedRenderer(playGround->renderer());
+            stack->push(new ActionAdd(std::unique_ptr<ToDraw>(item), scene));
+            return item;
+        };
+        make(QPointF(30, 30));
+        CountedItem *moved = make(QPointF(60, 60));
+        scene->removeItem(moved);
+        scene->addItem(moved);
+        stack->push(new ActionMove(moved, QPointF(90, 90), 9, scene));
+        CountedItem *removed = make(QPointF(120, 120));
+        scene->removeItem(removed);
+        stack->push(new ActionRemove(std::unique_ptr<ToDraw>(removed), scene));
+        make(QPointF(150, 150));
+        stack->undo(); // held by its ActionAdd
+        QVERIFY(playGround->saveBoard(file)); // the two items on the board
+        const QPointer<QGraphicsScene> oldScene = scene;
+        const QPointer<QUndoStack> oldStack = stack;
+
+        QCOMPARE(playGround->loadBoard(file), LoadResult::Ok);
+        QVERIFY(playGround->scene() != oldScene);
+        QCOMPARE(playGround->scene()->views(), QList<QGraphicsView *> { playGround });
+        QCOMPARE(playGround->undoGroup()->activeStack(), playGround->undoStack());
+        QCOMPARE(playGround->undoGroup()->stacks().size(), 1);
+        QVERIFY(background);
+        QCOMPARE(background->scene(), playGround->scene());
+        QCOMPARE(placedItems(playGround->scene()).size(), 2);
+        QCOMPARE(playGround->scene()->items().size(), 3);
+        if (closedAtOnce) {
+            area.reset();
+        } else {
+            QTRY_VERIFY(CountedItem::live.isEmpty());
+            QTRY_VERIFY(oldScene.isNull());
+        }
+        QVERIFY(CountedItem::live.isEmpty());
+        QVERIFY(oldScene.isNull());
+        QVERIFY(oldStack.isNull());
+        area.reset();
+        QVERIFY(background.isNull());
     }
 
     // Destroying the play area after several gameboards were played releases every scene,

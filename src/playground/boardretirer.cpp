@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "boardretirer.h"
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QUndoStack>
+#include <QWidget>
+
+namespace {
+
+// Short enough not to be felt between two frames.
+const qint64 sliceNs = 2'000'000;
+// A view that is shown but never painted (covered, minimised) gets its old boards deleted
+// anyway.
+const int paintWaitMs = 500;
+
+} // namespace
+
+BoardRetirer::BoardRetirer(QWidget *viewport, QObject *parent)
+    : QObject(parent)
+    , m_viewport(viewport)
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &BoardRetirer::deleteSlice);
+    m_viewport->installEventFilter(this);
+}
+
+BoardRetirer::~BoardRetirer() = default;
+
+void BoardRetirer::retire(std::unique_ptr<QUndoStack> history,
+                          std::unique_ptr<QGraphicsScene> scene)
+{
+    scene->installEventFilter(this);
+    Retired &retired = m_retired.emplace_back();
+    retired.scene = std::move(scene);
+    retired.history = std::move(history);
+    if (m_timer.isActive() && !m_waitingForPaint)
+        return;
+    m_waitingForPaint = m_viewport->isVisible();
+    m_timer.start(m_waitingForPaint ? paintWaitMs : 0);
+}
+
+// The viewport's paint is under way when the filter sees it: the zero timer runs after it.
+bool BoardRetirer::eventFilter(QObject *watched, QEvent *event)
+{
+    // The view tells a scene it leaves that the window went inactive, and the scene tells
+    // each of its items: 5 ms for 10,000 that are about to go.
+    if (watched != m_viewport)
+        return event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate;
+    if (event->type() == QEvent::Paint && m_waitingForPaint) {
+        m_waitingForPaint = false;
+        m_timer.start(0);
+    }
+    return false;
+}
+
+void BoardRetirer::deleteSlice()
+{
+    m_waitingForPaint = false;
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_retired.empty()) {
+        if (!deleteSome(m_retired.front(), sliceNs, clock))
+            break;
+        m_retired.pop_front();
+    }
+    if (!m_retired.empty())
+        m_timer.start(0);
+}
+
+// Deletes until the clock passes untilNs; says whether all of retired is gone. The history
+// goes first and at once: its commands refer to the items on the scene.
+bool BoardRetirer::deleteSome(Retired &retired, qint64 untilNs, const QElapsedTimer &clock)
+{
+    if (retired.history) {
+        retired.history.reset();
+        return false;
+    }
+    if (!retired.gathered) {
+        // A child goes with its parent.
+        const QList<QGraphicsItem *> items = retired.scene->items(Qt::AscendingOrder);
+        for (QGraphicsItem *item : items) {
+            if (!item->parentItem())
+                retired.items.append(item);
+        }
+        retired.gathered = true;
+    }
+    while (!retired.items.isEmpty()) {
+        if (clock.nsecsElapsed() > untilNs)
+            return false;
+        delete retired.items.takeLast();
+    }
+    retired.scene.reset();
+    return true;
+}
