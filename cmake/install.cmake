@@ -3,15 +3,22 @@
 # package built by CPack is meant to pass lintian without a complaint.
 
 install(TARGETS blipbuddy RUNTIME DESTINATION ${BLIPBUDDY_INSTALL_BINDIR})
+# The speech's modules, loaded at run time, in a folder of their own.
+install(TARGETS blipbuddy-wordstream blipbuddy-fileplayer
+    LIBRARY DESTINATION ${BLIPBUDDY_INSTALL_MODULEDIR} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 # A stripped install (CPack's, or `cmake --install --strip`) also drops the compiler's notes,
 # as Debian's dh_strip does.
-install(CODE "
-    if(CMAKE_INSTALL_DO_STRIP)
-        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${BLIPBUDDY_INSTALL_BINDIR}/blipbuddy\"
-            COMMAND_ERROR_IS_FATAL ANY)
-    endif()
-")
+foreach(installed ${BLIPBUDDY_INSTALL_BINDIR}/blipbuddy
+        ${BLIPBUDDY_INSTALL_MODULEDIR}/blipbuddy-wordstream.so
+        ${BLIPBUDDY_INSTALL_MODULEDIR}/blipbuddy-fileplayer.so)
+    install(CODE "
+        if(CMAKE_INSTALL_DO_STRIP)
+            execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${installed}\"
+                COMMAND_ERROR_IS_FATAL ANY)
+        endif()
+    ")
+endforeach()
 install(DIRECTORY data/pics data/sounds data/icons DESTINATION ${BLIPBUDDY_INSTALL_DATADIR})
 
 install(FILES data/desktop/net.zemvolt.BlipBuddy.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -23,6 +23,18 @@ QString folder(const QString &name)
 
 } // namespace
 
+QString module(const QString &fileName)
+{
+    const QString applicationDir = QCoreApplication::applicationDirPath();
+    QString beside = applicationDir + QLatin1Char('/') + fileName;
+    if (QFileInfo(beside).isFile())
+        return beside;
+    // BLIPBUDDY_INSTALLED_MODULES is the folder of modules relative to the installed executable's.
+    return QDir::cleanPath(applicationDir + QLatin1Char('/')
+                           + QLatin1String(BLIPBUDDY_INSTALLED_MODULES) + QLatin1Char('/')
+                           + fileName);
+}
+
 QString pics()
 {
     return folder(QStringLiteral("pics"));

@@ -11,5 +11,8 @@ namespace DataFolders {
 QString pics(); // <data folder>/pics/
 QString sounds(); // <data folder>/sounds/
 QString icons(); // <data folder>/icons/
+// The program's module fileName: beside the executable where it is there (the build tree),
+// else in the installed folder of modules, found as the data folder is.
+QString module(const QString &fileName);
 
 } // namespace DataFolders

@@ -8,16 +8,15 @@
 
 #include <memory>
 
-class PulseOutput;
-class QAudioSink;
-class QFile;
-class QMediaDevices;
+class FilePlayer;
 class QMediaPlayer;
 class SpeechHost;
+class WordStream;
 
 // Speaks the names of the pictures in the chosen language. Ogg Vorbis words (all the shipped
-// ones) are decoded here and written to a sound server stream that stays open, PulseOutput;
-// any other sound file a language names is played by a QMediaPlayer, made when first needed.
+// ones) go to a sound server stream that stays open, a WordStream; any other sound file a
+// language names is played by a FilePlayer's QMediaPlayer, made when first needed. Both come
+// from modules (SoundModules); without them the game is silent.
 class SpeechPlayer : public QObject
 {
     Q_OBJECT
@@ -38,7 +37,7 @@ public:
     QString languageFor(const QStringList &uiLanguages) const;
 
     // The player of the words that are not Ogg Vorbis; null until one is played.
-    QMediaPlayer *mediaObject() const { return m_mediaObject.get(); }
+    QMediaPlayer *mediaObject() const;
     // Opens the stream for the words now, if it is not open yet: the game calls it right
     // after its first frame, so that the first word starts as fast as the rest.
     void prepare();
@@ -47,8 +46,8 @@ public:
     // A word is being spoken.
     bool isSpeaking() const;
 
-    // Connecting to the sound server, and above all Qt's multimedia back end, are a large
-    // part of start-up's time and memory: the game opens its stream after its first frame
+    // Loading the sound server's libraries, and above all Qt Multimedia's, are a large part
+    // of start-up's time and memory: the game opens its stream after its first frame
     // (prepare) or at the first word, and makes the media player only for a word that is not
     // Ogg Vorbis. Call before the first SpeechPlayer is made; without it (as in the tests)
     // both exist from construction.
@@ -62,17 +61,10 @@ signals:
     void wordStarted(const QString &path, bool decoded);
 
 private:
-    bool hasAudioDevice() const;
-    bool soundServerReady();
-    void watchSoundServer();
-    void soundServerLost();
-    void createMediaObject();
-    void dropMediaObject();
-    void renewAudioOutput();
     bool playDecoded(const QString &path);
     void warmUpDecoder() const;
     void playThroughMediaPlayer(const QString &path);
-    void playThroughDevice(const QString &path);
+    void createFilePlayer();
 
     static bool s_createOnFirstSound;
 
@@ -80,14 +72,8 @@ private:
     QString m_languageFile;
     SoundTheme m_soundTheme;
     QList<Catalogue::Entry> m_choosable; // registered and with their folder of sounds
-    bool m_readThroughDevice = false; // true with the FFmpeg back end
-    std::unique_ptr<PulseOutput> m_output; // plays the Ogg Vorbis words
-    // The file being played. Declared before the player, so that the player, which may read
-    // it from its own threads until it is gone, goes first.
-    std::unique_ptr<QFile> m_soundFile;
-    std::unique_ptr<QMediaPlayer> m_mediaObject; // owns its audio output
-    // Made with the media player. A silent, paused stream on the sound server that learns,
-    // unlike the media player, when the server goes away.
-    std::unique_ptr<QMediaDevices> m_devices;
-    std::unique_ptr<QAudioSink> m_serverWatch;
+    bool m_streamTried = false; // its module was asked for: it stays null when it is missing
+    std::unique_ptr<WordStream> m_stream; // owned: plays the Ogg Vorbis words
+    bool m_filePlayerTried = false;
+    std::unique_ptr<FilePlayer> m_filePlayer; // owned: plays the other files
 };

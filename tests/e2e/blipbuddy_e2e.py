@@ -16,6 +16,7 @@ import argparse
 import array
 import ctypes
 import ctypes.util
+import glob
 import json
 import os
 import re
@@ -353,6 +354,8 @@ class Session:
         self.binary = os.path.join(prog, os.path.basename(self.binary))
         for folder in ("pics", "icons"):
             os.symlink(os.path.join(source, folder), os.path.join(prog, folder))
+        for module in glob.glob(os.path.join(source, "blipbuddy-*.so")):
+            os.symlink(module, os.path.join(prog, os.path.basename(module)))
         sounds = os.path.join(source, "sounds")
         for name in os.listdir(sounds):
             path = os.path.join(sounds, name)
@@ -751,6 +754,44 @@ def record_monitor(s):
             a.frombytes(data[:len(data) // 2 * 2])
         return a
     return samples
+
+
+def scenario_nomodules(s):
+    """A copy of the program without the speech's modules beside it (a broken installation),
+    with sound on: it starts, each pick-up is silent and puts the log's reason in one line per
+    module, and the board plays as ever."""
+    source = os.path.dirname(s.binary)
+    prog = os.path.join(s.dir, "prog")
+    os.makedirs(prog)
+    shutil.copy2(s.binary, prog)
+    s.binary = os.path.join(prog, os.path.basename(s.binary))
+    for folder in ("pics", "icons", "sounds"):
+        os.symlink(os.path.join(source, folder), os.path.join(prog, folder))
+    check(not glob.glob(os.path.join(prog, "*.so")), "the copy has no module beside it")
+    garden = s.boards["default_theme.theme"]
+    samples = record_monitor(s)
+    s.start_app()
+    s0, win, play, m = s.wait_board(garden)
+    wait_for(lambda: len(samples()) > 22050 // 4, 15, "a quarter second of recording",
+             lambda: s.read_log("parecord.log"))
+    heard = len(samples())
+    below_toolbar = (0, play[1], s.screen[0], s.screen[1] - play[1])
+    centre = m.point(garden.background[0] + garden.background[2] * 0.5,
+                     garden.background[1] + garden.background[3] * 0.5)
+    s.click(s.palette_point(m, garden, "sun"))
+    s.click(centre)
+    s1 = s.wait_change(s0, below_toolbar, "the sun put down without speech")
+    s.click(s.palette_point(m, garden, "apple"))
+    s.click((centre[0] + 80, centre[1]))
+    s.wait_change(s1, below_toolbar, "the apple put down without speech")
+    time.sleep(0.5)
+    check(s.app.poll() is None, "the game runs on without its speech modules")
+    check(max(map(abs, samples()[heard:]), default=0) < 300, "the pick-ups are silent")
+    reasons = [line for line in s.read_log("app.log").splitlines() if line.startswith("Speech:")]
+    check(len(reasons) == 2 and "blipbuddy-wordstream.so" in reasons[0]
+          and "blipbuddy-fileplayer.so" in reasons[1],
+          f"the log names each missing module once: {reasons}")
+    log("ok: without its modules the game is silent, says why in its log, and plays on")
 
 
 # What a desktop in each language must show: the menu bar, Qt's own buttons and the program's
@@ -1426,6 +1467,8 @@ SCENARIOS = {
     "play": dict(run=scenario_play, window_manager=True),
     "scale": dict(run=scenario_scale, env={"QT_SCALE_FACTOR": "2"}),
     "access": dict(run=scenario_access),
+    "nomodules": dict(run=scenario_nomodules, sound=True,
+                      settings={"Language": "english.soundtheme", "Sound": "on"}),
 }
 
 README_PICTURES = [

@@ -96,12 +96,23 @@ for _ in $(seq 50); do
 done
 echo "window ${width}x${height}, margin colour #$margin, expected $expected"
 [ "#$margin" = "$expected" ] || { echo "FAIL: the default gameboard is not shown"; exit 1; }
+# The stream the words are spoken through is loaded after the first frame, from where the
+# package put it; the media player's module only for a word that is not Ogg Vorbis.
+modules=$(dpkg -L blipbuddy | grep '/blipbuddy-.*\.so$')
+echo "modules: $(echo $modules)"
+[ "$(echo "$modules" | wc -l)" -eq 2 ] || { echo "FAIL: the package does not hold both speech modules"; exit 1; }
+stream=$(echo "$modules" | grep wordstream)
+for _ in $(seq 50); do
+    grep -q "$stream" "/proc/$app_pid/maps" && break
+    sleep 0.1
+done
+grep -q "$stream" "/proc/$app_pid/maps" || { echo "FAIL: the game did not load $stream"; cat "$work/app.log"; exit 1; }
 kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=
 
 echo "== removing the package"
 DEBIAN_FRONTEND=noninteractive apt-get remove -y -q blipbuddy >"$work/apt.log"
 installed=
-for path in /usr/games/blipbuddy "$data" "$desktop"; do
+for path in /usr/games/blipbuddy "$data" "$desktop" $modules; do
     [ ! -e "$path" ] || { echo "FAIL: $path left behind"; exit 1; }
 done
 echo "PASS: package built, installed, started from its desktop entry and removed"

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fakespeechhost.h"
 #include "playground.h"
+#include "soundmodules.h"
 #include "speechplayer.h"
 #include "testsupport.h"
 #include "toplevel.h"
 #include "windowfixture.h"
+#include "wordstream.h"
 
 #include <QAction>
 #include <QAudioOutput>
@@ -13,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -434,6 +437,30 @@ private slots:
         click(QPointF(300, 85));
         QCOMPARE(view->pickedObject(), QStringLiteral("ring"));
         QCOMPARE(media->source(), soundUrl(QStringLiteral("Fixture/blue.wav")));
+    }
+
+    // A module that is not there, or not ours, gives no stream (the game stays silent) and
+    // never a crash; the real one gives one.
+    void brokenModuleGivesNoStream_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("made");
+        const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+        QTest::newRow("missing") << beside + u"none-such.so"_s << false;
+        QTest::newRow("not a library") << beside + u"not-a-library.so"_s << false;
+        QTest::newRow("another module") << beside + u"blipbuddy-fileplayer.so"_s << false;
+        QTest::newRow("the stream") << beside + u"blipbuddy-wordstream.so"_s << true;
+    }
+    void brokenModuleGivesNoStream()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, made);
+        if (path.endsWith(u"not-a-library.so"_s))
+            writeFile(path, "<soundtheme name=\"Not a library\"/>\n");
+        if (!made)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Speech: "_s));
+        const std::unique_ptr<WordStream> stream = SoundModules::createWordStreamFrom(path);
+        QCOMPARE(stream != nullptr, made);
     }
 };
 

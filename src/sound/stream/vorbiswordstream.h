@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "wordstream.h"
+
+#include <memory>
+
+class PulseOutput;
+
+// Decodes each word with VorbisDecoder and writes it to a PulseOutput, which starts
+// connecting to the sound server when this is made.
+class VorbisWordStream : public WordStream
+{
+public:
+    VorbisWordStream();
+    ~VorbisWordStream() override;
+
+    bool play(const QByteArray &data) override;
+    void warmUp(const QByteArray &data) override;
+    void stop() override;
+    bool isReady() const override;
+    bool isPlaying() const override;
+
+private:
+    std::unique_ptr<PulseOutput> m_output; // owned
+};
