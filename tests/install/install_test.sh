@@ -28,6 +28,16 @@ echo "== building the package"
 (cd "$work" && cpack -G DEB --config "$build_dir/CPackConfig.cmake" >cpack.log) || { cat "$work/cpack.log"; exit 1; }
 deb=$(ls "$work"/blipbuddy_*.deb)
 
+# No run path in the program or its modules: its libraries are the system's, and a run path
+# would have them looked for elsewhere first.
+dpkg-deb -x "$deb" "$work/contents"
+for binary in "$work/contents/usr/games/blipbuddy" "$work"/contents/usr/lib/games/blipbuddy/*.so; do
+    if readelf -d "$binary" | grep -qE '\((RUNPATH|RPATH)\)'; then
+        echo "FAIL: ${binary#"$work/contents"} has a run path: $(readelf -d "$binary" | grep -E 'RUNPATH|RPATH')"
+        exit 1
+    fi
+done
+
 # Needs no root, so every developer sees a complaint; informational tags are shown, not fatal.
 echo "== lintian"
 lintian --fail-on error,warning --display-info "$deb" 2>&1 | grep -v '^running with root privileges' || true
