@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "programtranslator.h"
 
+#include "folderlisting.h"
 #include "languagematch.h"
 
 #include <QCoreApplication>
@@ -47,8 +48,10 @@ QStringList ProgramTranslator::shippedLanguages()
 {
     QStringList codes;
     const QStringList files
-        = QDir(catalogueFolder).entryList({ cataloguePrefix + QLatin1String("*.qm") }, QDir::Files);
-    for (const QString &file : files)
-        codes.append(file.mid(cataloguePrefix.size()).chopped(3));
+        = FolderListing::namesEndingWith(catalogueFolder, QStringLiteral(".qm"), QDir::Files);
+    for (const QString &file : files) {
+        if (file.startsWith(cataloguePrefix, Qt::CaseInsensitive))
+            codes.append(file.mid(cataloguePrefix.size()).chopped(3));
+    }
     return codes;
 }

@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue.h"
 
+#include "folderlisting.h"
 #include "safefile.h"
 #include "safexml.h"
 
-#include <QDir>
-
 namespace Catalogue {
 
-QList<Entry> scan(const QString &folder, const QString &pattern)
+QList<Entry> scan(const QString &folder, const QString &suffix)
 {
     QList<Entry> entries;
-    const QStringList names = QDir(folder).entryList({ pattern });
+    const QStringList names = FolderListing::namesEndingWith(folder, suffix);
     for (const QString &name : names) {
         QByteArray xml;
         QString displayName;

@@ -14,8 +14,9 @@ struct Entry
     QString languageCode; // the root element's "lang" attribute, empty when it has none
 };
 
-// Lists folder for pattern (case-insensitive, sorted by name ignoring case) and returns the
-// entries that parse as XML within SafeXml's size limit; the others are left out silently.
-QList<Entry> scan(const QString &folder, const QString &pattern);
+// Lists the files of folder whose names end with suffix (case-insensitive, sorted by name
+// ignoring case) and returns those that parse as XML within SafeXml's size limit; the others
+// are left out silently.
+QList<Entry> scan(const QString &folder, const QString &suffix);
 
 } // namespace Catalogue

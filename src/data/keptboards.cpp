@@ -8,8 +8,9 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMap>
-#include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace {
 
@@ -18,19 +19,34 @@ const QString keptSuffix = QStringLiteral(".stickface");
 const QString damagedSuffix = QStringLiteral(".damaged");
 const int maximumDamagedCopies = 100;
 
-// QTemporaryFile's pattern, which QSaveFile uses: the file's name, a dot, six letters or digits.
+bool isLetterOrDigit(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+}
+
+// The kept file that name is a leftover of, or nothing. QTemporaryFile's pattern, which
+// QSaveFile uses: the file's name, a dot, six letters or digits.
+QString keptFileOfLeftover(const QString &name)
+{
+    const qsizetype dot = name.size() - 7;
+    if (dot <= keptSuffix.size() || name.at(dot) != u'.')
+        return QString();
+    const QStringView letters = QStringView(name).mid(dot + 1);
+    if (!std::all_of(letters.begin(), letters.end(), isLetterOrDigit))
+        return QString();
+    QString kept = name.left(dot);
+    return kept.endsWith(keptSuffix) ? kept : QString();
+}
+
 QMap<QString, QFileInfoList> leftoversByKeptFile(const QString &folder)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^(.+%1)\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(keptSuffix)));
     QMap<QString, QFileInfoList> result;
     const QFileInfoList entries
-        = QDir(folder).entryInfoList({ QLatin1Char('*') + keptSuffix + QStringLiteral(".??????") },
-                                     QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+        = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo &entry : entries) {
-        const QRegularExpressionMatch match = pattern.match(entry.fileName());
-        if (match.hasMatch())
-            result[QDir(folder).filePath(match.captured(1))].append(entry);
+        const QString kept = keptFileOfLeftover(entry.fileName());
+        if (!kept.isEmpty())
+            result[QDir(folder).filePath(kept)].append(entry);
     }
     return result;
 }

@@ -12,7 +12,7 @@
 
 void PlayGround::registerGameboards()
 {
-    const auto entries = Catalogue::scan(DataFolders::pics(), QStringLiteral("*.theme"));
+    const auto entries = Catalogue::scan(DataFolders::pics(), QStringLiteral(".theme"));
     for (const Catalogue::Entry &entry : entries) {
         m_gameboardFiles.insert(entry.fileName);
         m_host->registerGameboard(entry.displayName, entry.fileName);

@@ -140,7 +140,7 @@ QString SpeechPlayer::currentLanguage() const
 void SpeechPlayer::registerLanguages()
 {
     const QString folder = DataFolders::sounds();
-    const auto entries = Catalogue::scan(folder, QStringLiteral("*.soundtheme"));
+    const auto entries = Catalogue::scan(folder, QStringLiteral(".soundtheme"));
     for (const Catalogue::Entry &entry : entries) {
         const bool enabled = QFile::exists(folder + entry.displayName + QLatin1Char('/'));
         m_host->registerLanguage(entry.displayName, entry.fileName, enabled);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Game Board and Speech menus built from the files found in the pics and sounds folders.
+#include "catalogue.h"
 #include "playground.h"
 #include "speechplayer.h"
 #include "testsupport.h"
@@ -146,6 +147,21 @@ private slots:
     {
         clearSettings();
         resetDataFolders();
+    }
+
+    // A catalogue lists the files that end in its suffix in any case, sorted ignoring case,
+    // and leaves out hidden files, other suffixes and what does not parse.
+    void scanListsBySuffix()
+    {
+        const QStringList names { u"c.theme"_s, u"B.THEME"_s,     u"a.theme"_s, u".theme"_s,
+                                  u"d.Theme"_s, u"e.theme.bak"_s, u"ftheme"_s,  u"g.themes"_s };
+        for (const QString &name : names)
+            writeFile(picsFolder() + name, xmlFile("gameboard", name));
+        writeFile(picsFolder() + u"broken.theme"_s, "<gameboard name=\"Broken\">");
+        QStringList listed;
+        for (const Catalogue::Entry &entry : Catalogue::scan(picsFolder(), u".theme"_s))
+            listed.append(entry.fileName);
+        QCOMPARE(listed, (QStringList { u"a.theme"_s, u"B.THEME"_s, u"c.theme"_s, u"d.Theme"_s }));
     }
 
     void gameboardMenuSortedByText_data()

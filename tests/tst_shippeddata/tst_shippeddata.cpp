@@ -1085,7 +1085,7 @@ private slots:
     void languageHasProgramTexts()
     {
         QFETCH(QString, languageFile);
-        const auto entries = Catalogue::scan(soundsFolder(), QStringLiteral("*.soundtheme"));
+        const auto entries = Catalogue::scan(soundsFolder(), QStringLiteral(".soundtheme"));
         const auto entry = std::find_if(entries.begin(), entries.end(),
                                         [&](const auto &e) { return e.fileName == languageFile; });
         QVERIFY(entry != entries.end());

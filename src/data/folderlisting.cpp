@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "folderlisting.h"
+
+namespace FolderListing {
+
+QStringList namesEndingWith(const QString &folder, const QString &suffix, QDir::Filters filters,
+                            Qt::CaseSensitivity cs)
+{
+    QStringList names = QDir(folder).entryList(filters);
+    names.removeIf([&](const QString &name) { return !name.endsWith(suffix, cs); });
+    return names;
+}
+
+} // namespace FolderListing
