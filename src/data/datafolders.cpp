@@ -9,30 +9,30 @@ namespace DataFolders {
 
 namespace {
 
+// name under the folder that installedFolder names relative to the installed executable's
+// (/usr/games/../share/games/blipbuddy for the data).
+QString installed(const char *installedFolder, const QString &name)
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                           + QLatin1String(installedFolder) + QLatin1Char('/') + name);
+}
+
 QString folder(const QString &name)
 {
-    const QString applicationDir = QCoreApplication::applicationDirPath();
-    const QString beside = applicationDir + QLatin1Char('/') + name;
+    const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
     if (QFileInfo(beside).isDir())
         return beside + QLatin1Char('/');
-    // BLIPBUDDY_INSTALLED_DATA is the data folder relative to the installed executable's.
-    return QDir::cleanPath(applicationDir + QLatin1Char('/')
-                           + QLatin1String(BLIPBUDDY_INSTALLED_DATA) + QLatin1Char('/') + name)
-        + QLatin1Char('/');
+    return installed(BLIPBUDDY_INSTALLED_DATA, name) + QLatin1Char('/');
 }
 
 } // namespace
 
 QString module(const QString &fileName)
 {
-    const QString applicationDir = QCoreApplication::applicationDirPath();
-    QString beside = applicationDir + QLatin1Char('/') + fileName;
+    QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + fileName;
     if (QFileInfo(beside).isFile())
         return beside;
-    // BLIPBUDDY_INSTALLED_MODULES is the folder of modules relative to the installed executable's.
-    return QDir::cleanPath(applicationDir + QLatin1Char('/')
-                           + QLatin1String(BLIPBUDDY_INSTALLED_MODULES) + QLatin1Char('/')
-                           + fileName);
+    return installed(BLIPBUDDY_INSTALLED_MODULES, fileName);
 }
 
 QString pics()
