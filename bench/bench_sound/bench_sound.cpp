@@ -16,12 +16,12 @@
 #include "benchsupport.h"
 #include "monitorcapture.h"
 #include "playground.h"
+#include "soundtheme.h"
 #include "speechplayer.h"
 #include "toplevel.h"
 
 #include <QAction>
 #include <QDir>
-#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaPlayer>
@@ -99,51 +99,33 @@ struct Word
     qint64 bytes;
 };
 
+// The English sound names and their files.
+QMap<QString, QString> englishFiles()
+{
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/sounds/");
+    QMap<QString, QString> files;
+    const std::optional<SoundTheme> theme
+        = SoundTheme::read(folder + QStringLiteral("english.soundtheme"));
+    if (theme) {
+        for (const SoundTheme::Sound &sound : theme->sounds)
+            files.insert(sound.name, folder + sound.file);
+    }
+    return files;
+}
+
 // The English sound names of the Garden palette, shortest and longest file first and last.
 QList<Word> gardenWords(PlayGround *view)
 {
-    QDomDocument document;
-    QFile file(QCoreApplication::applicationDirPath()
-               + QStringLiteral("/sounds/english.soundtheme"));
-    file.open(QIODevice::ReadOnly);
-    document.setContent(&file);
-    QMap<QString, QString> files;
-    const QDomNodeList sounds = document.elementsByTagName(QStringLiteral("sound"));
-    for (int i = 0; i < sounds.count(); ++i) {
-        const QDomElement sound = sounds.at(i).toElement();
-        files.insert(sound.attribute(QStringLiteral("name")),
-                     sound.attribute(QStringLiteral("file")));
-    }
+    const QMap<QString, QString> files = englishFiles();
     QList<Word> words;
     for (const PaletteObject &object : view->palette()) {
-        const QString &sound = object.sound;
-        const QFileInfo info(QCoreApplication::applicationDirPath() + QStringLiteral("/sounds/")
-                             + files.value(sound));
-        if (info.exists())
-            words.append({ sound, info.size() });
+        const QFileInfo info(files.value(object.sound));
+        if (info.isFile())
+            words.append({ object.sound, info.size() });
     }
     std::sort(words.begin(), words.end(),
               [](const Word &a, const Word &b) { return a.bytes < b.bytes; });
     return words;
-}
-
-// The English sound names and their files.
-QMap<QString, QString> englishFiles()
-{
-    QDomDocument document;
-    QFile file(QCoreApplication::applicationDirPath()
-               + QStringLiteral("/sounds/english.soundtheme"));
-    file.open(QIODevice::ReadOnly);
-    document.setContent(&file);
-    QMap<QString, QString> files;
-    const QDomNodeList sounds = document.elementsByTagName(QStringLiteral("sound"));
-    for (int i = 0; i < sounds.count(); ++i) {
-        const QDomElement sound = sounds.at(i).toElement();
-        files.insert(sound.attribute(QStringLiteral("name")),
-                     QCoreApplication::applicationDirPath() + QStringLiteral("/sounds/")
-                         + sound.attribute(QStringLiteral("file")));
-    }
-    return files;
 }
 
 // Nanoseconds into the file of the first sample louder than the monitor's threshold.

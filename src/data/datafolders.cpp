@@ -9,17 +9,22 @@ namespace DataFolders {
 
 namespace {
 
+QString besideExecutable(const QString &name)
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+}
+
 // name under the folder that installedFolder names relative to the installed executable's
 // (/usr/games/../share/games/blipbuddy for the data).
 QString installed(const char *installedFolder, const QString &name)
 {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/')
-                           + QLatin1String(installedFolder) + QLatin1Char('/') + name);
+    return QDir::cleanPath(
+        besideExecutable(QLatin1String(installedFolder) + QLatin1Char('/') + name));
 }
 
 QString folder(const QString &name)
 {
-    const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+    const QString beside = besideExecutable(name);
     if (QFileInfo(beside).isDir())
         return beside + QLatin1Char('/');
     return installed(BLIPBUDDY_INSTALLED_DATA, name) + QLatin1Char('/');
@@ -29,7 +34,7 @@ QString folder(const QString &name)
 
 QString module(const QString &fileName)
 {
-    QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + fileName;
+    QString beside = besideExecutable(fileName);
     if (QFileInfo(beside).isFile())
         return beside;
     return installed(BLIPBUDDY_INSTALLED_MODULES, fileName);

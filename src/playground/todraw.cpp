@@ -79,24 +79,22 @@ ToDraw::ToDraw() = default;
 // The base class takes the item off its scene after this, where no override is called.
 ToDraw::~ToDraw()
 {
-    if (scene())
-        tellChange(false);
+    tellChange(false);
 }
 
 // A placed item has no flags, so a move alone reaches no itemChange.
 void ToDraw::moveTo(const QPointF &pos, double zValue)
 {
-    if (scene())
-        tellChange(false);
+    tellChange(false);
     setPos(pos);
     setZValue(zValue);
-    if (scene())
-        tellChange(true);
+    tellChange(true);
 }
 
+// Only an item on a scene is seen: one being made or held changes nothing on screen.
 void ToDraw::tellChange(bool arrived)
 {
-    if (m_renderer)
+    if (m_renderer && scene())
         m_renderer->itemChanging(this, arrived);
 }
 
@@ -104,13 +102,11 @@ void ToDraw::tellChange(bool arrived)
 // item, as QGraphicsSvgItem makes, would cost every load.
 void ToDraw::setSharedRenderer(GameboardRenderer *renderer)
 {
-    if (scene())
-        tellChange(false);
+    tellChange(false);
     m_renderer = renderer;
     updateSize();
     update();
-    if (scene())
-        tellChange(true);
+    tellChange(true);
 }
 
 QSvgRenderer *ToDraw::renderer() const
@@ -120,13 +116,11 @@ QSvgRenderer *ToDraw::renderer() const
 
 void ToDraw::setElementId(const QString &id)
 {
-    if (scene())
-        tellChange(false);
+    tellChange(false);
     m_elementId = id;
     updateSize();
     update();
-    if (scene())
-        tellChange(true);
+    tellChange(true);
 }
 
 // As QGraphicsSvgItem does: the element's size when element or renderer is set.
@@ -204,8 +198,7 @@ QVariant ToDraw::itemChange(GraphicsItemChange change, const QVariant &value)
 {
     switch (change) {
     case ItemPositionChange:
-        if (scene())
-            tellChange(false);
+        tellChange(false);
         if (clippedRectAt(value.toPointF()) != boundingRect())
             prepareGeometryChange();
         break;
@@ -213,8 +206,7 @@ QVariant ToDraw::itemChange(GraphicsItemChange change, const QVariant &value)
     case ItemTransformChange:
     case ItemVisibleChange:
     case ItemOpacityChange:
-        if (scene())
-            tellChange(false);
+        tellChange(false);
         break;
     case ItemPositionHasChanged:
     case ItemSceneHasChanged:
@@ -222,8 +214,7 @@ QVariant ToDraw::itemChange(GraphicsItemChange change, const QVariant &value)
     case ItemZValueHasChanged:
     case ItemVisibleHasChanged:
     case ItemOpacityHasChanged:
-        if (scene())
-            tellChange(true);
+        tellChange(true);
         break;
     default:
         break;

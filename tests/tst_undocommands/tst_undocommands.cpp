@@ -52,6 +52,18 @@ int CountedItem::lastSerial = 0;
 QSet<int> CountedItem::live;
 QHash<int, int> CountedItem::deletions;
 
+// A red item put down at pos on a play area's board, as its add command.
+CountedItem *pushNewItem(GameboardRenderer *renderer, QGraphicsScene *scene, QUndoStack *stack,
+                         const QPointF &pos)
+{
+    auto item = new CountedItem;
+    item->setElementId(QStringLiteral("red"));
+    item->setPos(pos);
+    item->setSharedRenderer(renderer);
+    stack->push(new ActionAdd(std::unique_ptr<ToDraw>(item), scene));
+    return item;
+}
+
 // A scene and undo stack as the play area keeps them for one gameboard.
 struct Board
 {
@@ -360,12 +372,7 @@ private slots:
         const int backgroundItems = scene->items().size();
 
         auto make = [&](const QPointF &pos) {
-            auto item = new CountedItem;
-            item->setElementId(QStringLiteral("red"));
-            item->setPos(pos);
-            item->setSharedRenderer(playGround->renderer());
-            stack->push(new ActionAdd(std::unique_ptr<ToDraw>(item), scene));
-            return item;
+            return pushNewItem(playGround->renderer(), scene, stack, pos);
         };
         CountedItem *onBoard = make(QPointF(30, 30));
         CountedItem *removed = make(QPointF(80, 80));
@@ -426,12 +433,7 @@ private slots:
         const QPointer<QGraphicsObject> background
             = static_cast<QGraphicsSvgItem *>(scene->items().first());
         auto make = [&](const QPointF &pos) {
-            auto item = new CountedItem;
-            item->setElementId(QStringLiteral("red"));
-            item->setPos(pos);
-            item->setSharedRenderer(playGround->renderer());
-            stack->push(new ActionAdd(std::unique_ptr<ToDraw>(item), scene));
-            return item;
+            return pushNewItem(playGround->renderer(), scene, stack, pos);
         };
         make(QPointF(30, 30));
         CountedItem *moved = make(QPointF(60, 60));
@@ -492,12 +494,7 @@ private slots:
             for (QGraphicsItem *item : scene->items())
                 backgrounds.append(static_cast<QGraphicsSvgItem *>(item));
             auto make = [&](const QPointF &pos) {
-                auto item = new CountedItem;
-                item->setElementId(QStringLiteral("red"));
-                item->setPos(pos);
-                item->setSharedRenderer(playGround->renderer());
-                stack->push(new ActionAdd(std::unique_ptr<ToDraw>(item), scene));
-                return item;
+                return pushNewItem(playGround->renderer(), scene, stack, pos);
             };
             make(QPointF(30, 30)); // stays on the board
             CountedItem *removed = make(QPointF(60, 60));
