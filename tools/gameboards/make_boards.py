@@ -1318,7 +1318,7 @@ BOARDS = [
         "objects": [
             ("top_hat", "1f3a9", 2.3), ("scarf", "1f9e3", 2.6),
             ("gloves", "1f9e4", 1.6), ("carrot", "1f955", 1.1),
-            ("glasses", "1f453", 1.7), ("sunglasses", "1f576", 1.7),
+            ("seal", "1f9ad", 2.4), ("sunglasses", "1f576", 1.7),
             ("bow", "1f380", 1.4), ("crown", "1f451", 1.9),
             ("cap", "1f9e2", 2.1), ("socks", "1f9e6", 1.5),
             ("boots", "1f97e", 1.8), ("coat", "1f9e5", 3.2),
@@ -1433,7 +1433,7 @@ BOARDS = [
             ("helmet", "26d1", 2.6), ("headphones", "1f3a7", 3.0),
             ("hibiscus", "1f33a", 1.0), ("bow_tie", "drawn:bow_tie", 1.4),
             ("necktie", "1f454", 1.8), ("lipstick", "1f484", 0.8),
-            ("sunglasses", "1f576", 2.0), ("spiky_hair", "drawn:spiky_hair", 4.0),
+            ("bow", "1f380", 1.2), ("spiky_hair", "drawn:spiky_hair", 4.0),
             ("daisy", "1f33c", 1.0), ("kiss", "1f48b", 1.2),
         ],
     },
