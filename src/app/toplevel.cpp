@@ -61,6 +61,11 @@ void TopLevel::playSound(const QString &soundName)
     m_speechPlayer->play(soundName);
 }
 
+QString TopLevel::pictureName(const QString &soundName) const
+{
+    return m_speechPlayer->pictureName(soundName);
+}
+
 void TopLevel::prepareSpeechAfterFirstFrame()
 {
     FirstFrameWatcher::callAfterFirstFrame(this, [this] { m_speechPlayer->prepare(); });

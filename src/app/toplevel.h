@@ -26,6 +26,7 @@ public:
     ~TopLevel() override;
 
     void playSound(const QString &soundName) override;
+    QString pictureName(const QString &soundName) const override;
     bool soundEnabled() const override;
 
     void registerGameboard(const QString &menuText, const QString &fileName) override;

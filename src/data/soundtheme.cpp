@@ -5,13 +5,29 @@
 
 #include <QDomDocument>
 
+namespace {
+
+const SoundTheme::Sound *firstNamed(const QList<SoundTheme::Sound> &sounds, const QString &name)
+{
+    for (const SoundTheme::Sound &sound : sounds) {
+        if (sound.name == name)
+            return &sound;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 QString SoundTheme::fileFor(const QString &soundName) const
 {
-    for (const Sound &sound : sounds) {
-        if (sound.name == soundName)
-            return sound.file;
-    }
-    return QString();
+    const Sound *sound = firstNamed(sounds, soundName);
+    return sound ? sound->file : QString();
+}
+
+QString SoundTheme::textFor(const QString &soundName) const
+{
+    const Sound *sound = firstNamed(sounds, soundName);
+    return sound ? sound->text : QString();
 }
 
 std::optional<SoundTheme> SoundTheme::read(const QString &path)
@@ -25,10 +41,12 @@ std::optional<SoundTheme> SoundTheme::read(const QString &path)
         return std::nullopt;
     SoundTheme theme;
     theme.displayName = root.attribute(QStringLiteral("name"));
+    theme.languageCode = root.attribute(QStringLiteral("lang"));
     for (int i = 0; i < elements.count(); ++i) {
         const QDomElement sound = elements.at(i).toElement();
-        theme.sounds.append(
-            { sound.attribute(QStringLiteral("name")), sound.attribute(QStringLiteral("file")) });
+        theme.sounds.append({ sound.attribute(QStringLiteral("name")),
+                              sound.attribute(QStringLiteral("file")),
+                              sound.attribute(QStringLiteral("text")) });
     }
     return theme;
 }

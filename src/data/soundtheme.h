@@ -13,13 +13,17 @@ struct SoundTheme
     {
         QString name;
         QString file; // relative to the sounds folder
+        QString text; // the words spoken, as written; empty in files that do not say them
     };
 
     QString displayName; // the root element's "name", also the folder of its sounds
+    QString languageCode; // the root element's "lang" (BCP 47), empty when it has none
     QList<Sound> sounds;
 
     // The file of the first sound of that name, or an empty string.
     QString fileFor(const QString &soundName) const;
+    // The words of the first sound of that name, or an empty string.
+    QString textFor(const QString &soundName) const;
 
     // Reads a sound theme file. Nothing when it cannot be read or lists no sounds.
     static std::optional<SoundTheme> read(const QString &path);

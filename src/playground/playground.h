@@ -87,7 +87,8 @@ public:
     QList<Target> targets() const { return m_targets; }
     // The keyboard's focus among the targets, or -1.
     int focusIndex() const;
-    // The picture's name as people read it: its sound name with spaces for underscores.
+    // The picture's name as people read it: in the language spoken when its sound theme says
+    // the words, else its sound name with spaces for underscores.
     QString pictureName(const QString &elementId) const;
     // Where a target is shown, in the view's coordinates.
     QRect viewRect(const Target &target) const;

@@ -2,6 +2,7 @@
 #include "playground.h"
 
 #include "playgroundaccessible.h"
+#include "playgroundhost.h"
 #include "todraw.h"
 
 #include <QAccessible>
@@ -70,6 +71,12 @@ int PlayGround::focusIndex() const
 QString PlayGround::pictureName(const QString &elementId) const
 {
     QString name = m_palette.value(elementId).sound;
+    if (!name.isEmpty()) {
+        const QString spoken = m_host->pictureName(name);
+        if (!spoken.isEmpty())
+            return spoken;
+    }
+    // Else the sound's name made readable: "polar_bear" is "Polar bear".
     if (name.isEmpty())
         name = elementId;
     name.replace(QLatin1Char('_'), QLatin1Char(' '));

@@ -11,6 +11,8 @@ public:
 
     // Speaks the name of a picture.
     virtual void playSound(const QString &soundName) = 0;
+    // The name of a picture in the language spoken, as a label; empty when there is none.
+    virtual QString pictureName(const QString &soundName) const = 0;
     // Offers a gameboard found in the pics folder for choosing.
     virtual void registerGameboard(const QString &menuText, const QString &fileName) = 0;
     // Shows a gameboard as if the user had chosen it (a saved game names its own).

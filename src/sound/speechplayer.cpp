@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 bool SpeechPlayer::s_createOnFirstSound = false;
 
@@ -135,6 +136,16 @@ bool SpeechPlayer::loadLanguage(const QString &fileName)
 QString SpeechPlayer::currentLanguage() const
 {
     return m_languageFile;
+}
+
+QString SpeechPlayer::pictureName(const QString &soundName) const
+{
+    const QString text = m_soundTheme.textFor(soundName).trimmed();
+    if (text.isEmpty())
+        return text;
+    // Turkish "inek" begins with "İ", not "I".
+    const QLocale language(m_soundTheme.languageCode);
+    return language.toUpper(text.left(1)) + text.mid(1);
 }
 
 void SpeechPlayer::registerLanguages()

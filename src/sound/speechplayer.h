@@ -30,6 +30,10 @@ public:
     // Makes fileName the language spoken; a file that cannot be read changes nothing.
     bool loadLanguage(const QString &fileName);
     QString currentLanguage() const;
+    // A picture's name in the language loaded, as a label: the words its sound theme says
+    // are spoken, begun with a capital as that language writes one. Empty when the theme
+    // gives no words for the sound.
+    QString pictureName(const QString &soundName) const;
     void registerLanguages();
     // The language for a first start: of the registered ones that have their folder of sounds,
     // the first whose "lang" matches one of uiLanguages (taken in order), else the one whose

@@ -10,6 +10,11 @@ void FakePlayGroundHost::playSound(const QString &soundName)
     playedSounds.append(soundName);
 }
 
+QString FakePlayGroundHost::pictureName(const QString &soundName) const
+{
+    return pictureNames.value(soundName);
+}
+
 void FakePlayGroundHost::registerGameboard(const QString &menuText, const QString &fileName)
 {
     registeredGameboards.append({ menuText, fileName });

@@ -3,6 +3,7 @@
 
 #include "playgroundhost.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,9 +25,11 @@ public:
     };
 
     void playSound(const QString &soundName) override;
+    QString pictureName(const QString &soundName) const override;
     void registerGameboard(const QString &menuText, const QString &fileName) override;
     void selectGameboard(const QString &fileName) override;
 
+    QHash<QString, QString> pictureNames; // by sound name
     QStringList playedSounds;
     QList<Gameboard> registeredGameboards;
     QStringList selectedGameboards;

@@ -8,6 +8,7 @@
 #include "windowfixture.h"
 #include "wordstream.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QAudioOutput>
 #include <QDir>
@@ -252,6 +253,49 @@ private slots:
         }
     }
 
+    // A picture's name as assistive tools read it comes from the words the theme says are
+    // spoken, begun with a capital as the theme's language writes one.
+    void pictureName_data()
+    {
+        QTest::addColumn<QByteArray>("theme");
+        QTest::addColumn<QString>("soundName");
+        QTest::addColumn<QString>("expected"); // empty: the play area uses the sound's name
+
+        const QByteArray german = R"(<soundtheme name="T" lang="de">
+  <sound name="sun" file="T/sun.wav" text="die Sonne"/>
+  <sound name="sun" file="T/second.wav" text="der Stern"/>
+  <sound name="cloud" file="T/cloud.wav"/>
+  <sound name="blank" file="T/blank.wav" text="  "/>
+</soundtheme>)";
+        QTest::newRow("words of the first of two equal names") << german << "sun"
+                                                               << "Die Sonne";
+        QTest::newRow("no words") << german << "cloud" << "";
+        QTest::newRow("only spaces") << german << "blank" << "";
+        QTest::newRow("unknown name") << german << "moon" << "";
+        QTest::newRow("Turkish capital i")
+            << QByteArray(R"(<soundtheme name="T" lang="tr">
+  <sound name="cow" file="T/cow.wav" text="inek"/></soundtheme>)")
+            << "cow" << QStringLiteral("\u0130nek");
+        QTest::newRow("no language code")
+            << QByteArray(R"(<soundtheme name="T">
+  <sound name="star" file="T/star.wav" text="étoile &amp; lune"/></soundtheme>)")
+            << "star" << QStringLiteral("\u00c9toile & lune");
+    }
+
+    void pictureName()
+    {
+        QFETCH(QByteArray, theme);
+        QFETCH(QString, soundName);
+        QFETCH(QString, expected);
+
+        writeTheme(QStringLiteral("t.soundtheme"), theme);
+        FakeSpeechHost host;
+        SpeechPlayer player(&host);
+        QVERIFY(player.pictureName(soundName).isEmpty()); // no language yet
+        QVERIFY(player.loadLanguage(QStringLiteral("t.soundtheme")));
+        QCOMPARE(player.pictureName(soundName), expected);
+    }
+
     void soundOff()
     {
         writeTheme(QStringLiteral("t.soundtheme"),
@@ -437,6 +481,36 @@ private slots:
         click(QPointF(300, 85));
         QCOMPARE(view->pickedObject(), QStringLiteral("ring"));
         QCOMPARE(media->source(), soundUrl(QStringLiteral("Fixture/blue.wav")));
+    }
+
+    // Assistive tools read each palette picture by the words of the language chosen in the
+    // Speech menu; a language that does not say its words leaves the sound's own name.
+    void picturesNamedInTheLanguageChosen()
+    {
+        writeTheme(QStringLiteral("de.soundtheme"), R"(<soundtheme name="Deutsch" lang="de">
+  <sound name="Red" file="Deutsch/red.wav" text="der rote Ball"/></soundtheme>)");
+        writeTheme(QStringLiteral("plain.soundtheme"), R"(<soundtheme name="Plain">
+  <sound name="Red" file="Plain/red.wav"/></soundtheme>)");
+        writeSound(QStringLiteral("Deutsch/red.wav"));
+        writeSound(QStringLiteral("Plain/red.wav"));
+        TopLevel window;
+        QAccessibleInterface *area = QAccessible::queryAccessibleInterface(playGroundOf(window));
+        QVERIFY(area && area->childCount() > 0);
+        auto redName = [area] { return area->child(0)->text(QAccessible::Name); };
+        QCOMPARE(redName(), u"Red"_s); // no language yet
+
+        auto choose = [&window](const QString &fileName) {
+            QAction *entry = entryFor(menuTitled(window, QStringLiteral("&Speech")), fileName);
+            QVERIFY(entry);
+            entry->trigger();
+        };
+
+        choose(QStringLiteral("de.soundtheme"));
+        QCOMPARE(redName(), u"Der rote Ball"_s);
+        speechEntry(window, QStringLiteral("&No Sound"))->trigger();
+        QCOMPARE(redName(), u"Der rote Ball"_s); // silent, but the words are still German
+        choose(QStringLiteral("plain.soundtheme"));
+        QCOMPARE(redName(), u"Red"_s);
     }
 
     // A module that is not there, or not ours, gives no stream (the game stays silent) and

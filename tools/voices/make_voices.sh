@@ -143,7 +143,7 @@ make_language() {   # "code|col|file|folder|voice"
       oggenc -Q -q 3 -s "$serial" -o "$tmp/$folder/$sound.ogg" "$tmp/word2.wav"
     done
 
-    echo "  <sound name=\"$sound\" file=\"$(xml_escape "$folder")/$sound.ogg\"/>" >>"$theme"
+    echo "  <sound name=\"$sound\" file=\"$(xml_escape "$folder")/$sound.ogg\" text=\"$(xml_escape "$word")\"/>" >>"$theme"
     [[ "$pace" == 1 ]] || echo "  $folder/$sound: spoken at $pace of the normal pace (short word)"
     n=$((n + 1))
   done <"$WORDS"
