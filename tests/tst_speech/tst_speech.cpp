@@ -269,17 +269,18 @@ private slots:
 </soundtheme>)";
         QTest::newRow("words of the first of two equal names") << german << "sun"
                                                                << "Die Sonne";
-        QTest::newRow("no words") << german << "cloud" << "";
-        QTest::newRow("only spaces") << german << "blank" << "";
-        QTest::newRow("unknown name") << german << "moon" << "";
-        QTest::newRow("Turkish capital i")
-            << QByteArray(R"(<soundtheme name="T" lang="tr">
+        QTest::newRow("no words") << german << "cloud"
+                                  << "";
+        QTest::newRow("only spaces") << german << "blank"
+                                     << "";
+        QTest::newRow("unknown name") << german << "moon"
+                                      << "";
+        QTest::newRow("Turkish capital i") << QByteArray(R"(<soundtheme name="T" lang="tr">
   <sound name="cow" file="T/cow.wav" text="inek"/></soundtheme>)")
-            << "cow" << QStringLiteral("\u0130nek");
-        QTest::newRow("no language code")
-            << QByteArray(R"(<soundtheme name="T">
+                                           << "cow" << QStringLiteral("\u0130nek");
+        QTest::newRow("no language code") << QByteArray(R"(<soundtheme name="T">
   <sound name="star" file="T/star.wav" text="étoile &amp; lune"/></soundtheme>)")
-            << "star" << QStringLiteral("\u00c9toile & lune");
+                                          << "star" << QStringLiteral("\u00c9toile & lune");
     }
 
     void pictureName()
