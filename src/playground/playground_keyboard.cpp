@@ -72,7 +72,7 @@ QString PlayGround::pictureName(const QString &elementId) const
 {
     QString name = m_palette.value(elementId).sound;
     if (!name.isEmpty()) {
-        const QString spoken = m_host->pictureName(name);
+        QString spoken = m_host->pictureName(name);
         if (!spoken.isEmpty())
             return spoken;
     }

@@ -140,7 +140,7 @@ QString SpeechPlayer::currentLanguage() const
 
 QString SpeechPlayer::pictureName(const QString &soundName) const
 {
-    const QString text = m_soundTheme.textFor(soundName).trimmed();
+    QString text = m_soundTheme.textFor(soundName).trimmed();
     if (text.isEmpty())
         return text;
     // Turkish "inek" begins with "İ", not "I".
