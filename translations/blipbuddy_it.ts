@@ -134,5 +134,9 @@
         <source>Voices decoded with libvorbis by the Xiph.Org Foundation, BSD-3-Clause.&lt;br&gt;</source>
         <translation>Voci decodificate con libvorbis della Xiph.Org Foundation, BSD-3-Clause.&lt;br&gt;</translation>
     </message>
+    <message>
+        <source>Words and language names checked against the Unicode CLDR, Unicode License v3.&lt;br&gt;</source>
+        <translation>Parole e nomi delle lingue verificati con l&apos;Unicode CLDR, Unicode License v3.&lt;br&gt;</translation>
+    </message>
 </context>
 </TS>

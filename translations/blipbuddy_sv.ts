@@ -134,5 +134,9 @@
         <source>Voices decoded with libvorbis by the Xiph.Org Foundation, BSD-3-Clause.&lt;br&gt;</source>
         <translation>Rösterna avkodas med libvorbis från Xiph.Org Foundation, BSD-3-Clause.&lt;br&gt;</translation>
     </message>
+    <message>
+        <source>Words and language names checked against the Unicode CLDR, Unicode License v3.&lt;br&gt;</source>
+        <translation>Ord och språknamn kontrollerade mot Unicode CLDR, Unicode License v3.&lt;br&gt;</translation>
+    </message>
 </context>
 </TS>

@@ -132,7 +132,11 @@
     </message>
     <message>
         <source>Voices decoded with libvorbis by the Xiph.Org Foundation, BSD-3-Clause.&lt;br&gt;</source>
-        <translation>Sesler Xiph.Org Foundation'ın libvorbis kitaplığıyla çözülür, BSD-3-Clause.&lt;br&gt;</translation>
+        <translation>Sesler Xiph.Org Foundation&apos;ın libvorbis kitaplığıyla çözülür, BSD-3-Clause.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Words and language names checked against the Unicode CLDR, Unicode License v3.&lt;br&gt;</source>
+        <translation>Sözcükler ve dil adları Unicode CLDR ile denetlendi, Unicode License v3.&lt;br&gt;</translation>
     </message>
 </context>
 </TS>

@@ -110,6 +110,8 @@ void TopLevel::aboutApplication()
            "contributors, CC-BY 4.0; voices synthesised with Festival (CMU ARCTIC slt HTS "
            "voice, BSD-style licences) and eSpeak NG, GPL-3.0-or-later.<br>")
             + tr("Voices decoded with libvorbis by the Xiph.Org Foundation, BSD-3-Clause.<br>")
+            + tr("Words and language names checked against the Unicode CLDR, "
+                 "Unicode License v3.<br>")
             + ProgramNames::version());
 }
 

@@ -658,10 +658,11 @@ private slots:
         QCOMPARE(catcher.messages.size(), 1);
         QCOMPARE(catcher.messages.at(0).title, QStringLiteral("Blip Buddy"));
         const QStringList lines = catcher.messages.at(0).text.split(QStringLiteral("<br>"));
-        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines.size(), 6);
         QVERIFY(lines.at(0).contains(QStringLiteral("Blip Buddy")));
         QVERIFY(lines.at(2).contains(QStringLiteral("icon"), Qt::CaseInsensitive));
         QVERIFY(lines.at(3).contains(QStringLiteral("libvorbis")));
+        QVERIFY(lines.at(4).contains(QStringLiteral("CLDR")));
     }
 
     void opensWithoutAnyGameboard()

@@ -1065,7 +1065,7 @@ private slots:
         QCOMPARE(catcher.messages.size(), 1);
         QCOMPARE(catcher.messages.at(0).title, QStringLiteral("Blip Buddy"));
         const QStringList lines = catcher.messages.at(0).text.split(QStringLiteral("<br>"));
-        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines.size(), 6);
         QVERIFY(lines.at(0).contains(QStringLiteral("Blip Buddy")));
         QVERIFY2(lines.at(1).contains(QStringLiteral("GPL-3.0-or-later")), qPrintable(lines.at(1)));
         // The icon set, the pictures and the voices, each with its licence, as in the credits.
@@ -1075,7 +1075,10 @@ private slots:
         // The voices' decoder, as in the credits.
         for (const char *credit : { "libvorbis", "Xiph.Org", "BSD-3-Clause" })
             QVERIFY2(lines.at(3).contains(QLatin1String(credit)), credit);
-        QCOMPARE(lines.at(4), QStringLiteral(BLIPBUDDY_VERSION));
+        // The source the words and the Speech menu's language names were checked against.
+        for (const char *credit : { "Unicode CLDR", "Unicode License v3" })
+            QVERIFY2(lines.at(4).contains(QLatin1String(credit)), credit);
+        QCOMPARE(lines.at(5), QStringLiteral(BLIPBUDDY_VERSION));
     }
 
     void languageHasProgramTexts_data() { languageRows(); }

@@ -177,11 +177,12 @@ private slots:
         QCOMPARE(catcher.messages.size(), 1);
         const QString about = catcher.messages.first().text;
         QVERIFY(!about.startsWith(QLatin1String("Blip Buddy is a game")));
-        QCOMPARE(about.count(QLatin1String("<br>")), 4);
+        QCOMPARE(about.count(QLatin1String("<br>")), 5);
         // The licences and credits survive the translation word for word.
         for (const char *credit :
              { "GPL-3.0-or-later", "Adwaita", "GNOME", "CC BY-SA 3.0", "LGPL-3", "Twemoji",
-               "CC-BY 4.0", "eSpeak NG", "libvorbis", "Xiph.Org", "BSD-3-Clause" })
+               "CC-BY 4.0", "eSpeak NG", "libvorbis", "Xiph.Org", "BSD-3-Clause", "Unicode CLDR",
+               "Unicode License v3" })
             QVERIFY2(about.contains(QLatin1String(credit)), credit);
         QVERIFY(about.endsWith(QLatin1String(BLIPBUDDY_VERSION)));
     }
