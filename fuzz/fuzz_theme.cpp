@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     writeInput(fuzzFolder() + QStringLiteral("fuzz.svg"),
                split < 0 ? QByteArray() : input.mid(split + 9));
 
-    Catalogue::scan(fuzzFolder(), QStringLiteral("*.theme"));
+    Catalogue::scan(fuzzFolder(), QStringLiteral(".theme"));
     const std::optional<Gameboard> board
         = Gameboard::read(fuzzFolder(), QStringLiteral("fuzz.theme"));
     if (!board)

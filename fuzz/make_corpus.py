@@ -72,5 +72,11 @@ write("soundtheme", "three-sounds", """<?xml version="1.0" encoding="UTF-8"?>
   <sound name="Red" file="English/second.ogg"/>
 </soundtheme>
 """)
+write("soundtheme", "words", """<?xml version="1.0" encoding="UTF-8"?>
+<soundtheme name="Deutsch" lang="de">
+  <sound name="Red" file="Deutsch/red.ogg" text="der rote Ball"/>
+  <sound name="Ring" file="Deutsch/ring.ogg" text="  "/>
+</soundtheme>
+""")
 write("soundtheme", "no-sounds", '<soundtheme name="Empty"><other/></soundtheme>')
 write("soundtheme", "entities", '<!DOCTYPE s [<!ENTITY a "aaaa"><!ENTITY b "&a;&a;&a;">]><s name="&b;"><sound name="&b;" file="x"/></s>')
