@@ -110,6 +110,7 @@ void TopLevel::selectLanguage(const QString &fileName)
     if (action && m_speechPlayer->loadLanguage(fileName)) {
         action->setChecked(true);
         writeSettings();
+        m_playGround->picturesRenamed();
         return;
     }
     warn(tr("Error while loading the sound file."));

@@ -90,6 +90,8 @@ public:
     // The picture's name as people read it: in the language spoken when its sound theme says
     // the words, else its sound name with spaces for underscores.
     QString pictureName(const QString &elementId) const;
+    // The host's names of the pictures changed (another language): tells assistive tools.
+    void picturesRenamed();
     // Where a target is shown, in the view's coordinates.
     QRect viewRect(const Target &target) const;
 

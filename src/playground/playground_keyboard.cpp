@@ -59,6 +59,17 @@ void PlayGround::targetsChanged()
         view->targetsChanged(before, m_targets);
 }
 
+void PlayGround::picturesRenamed()
+{
+    if (!anyoneListens())
+        return;
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(this);
+    for (int i = 0; view && i < view->childCount(); ++i) {
+        QAccessibleEvent event(view->child(i), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 // What is held has the focus; otherwise the picture the keys last reached, if it is still there.
 int PlayGround::focusIndex() const
 {

@@ -1429,6 +1429,31 @@ private slots:
         QVERIFY(!held->isValid());
     }
 
+    // Another language gives the pictures other names, and assistive tools are told of each.
+    void otherLanguageRenamesPictures()
+    {
+        writeFile(soundsFolder() + u"de.soundtheme"_s, R"(<soundtheme name="Deutsch" lang="de">
+  <sound name="Red" file="Deutsch/red.ogg" text="der rote Ball"/></soundtheme>)");
+        writeFile(soundsFolder() + u"Deutsch/red.ogg"_s, "not really audio");
+        Game game;
+        if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 2000))
+            QSKIP("No accessibility bus: Qt sends no events");
+        QVERIFY(game.place(u"blue"_s, QPointF(100, 100)));
+        QAccessibleInterface *view = QAccessible::queryAccessibleInterface(game.playGround);
+        AccessibleEvents events(game.playGround);
+        QAction *german = entryFor(menuTitled(*game.window, u"&Speech"_s), u"de.soundtheme"_s);
+        QVERIFY(german);
+        german->trigger();
+
+        QStringList renamed;
+        for (int i = 0; i < view->childCount(); ++i)
+            renamed.append(u"NameChanged "_s + view->child(i)->text(QAccessible::Name) + u' '
+                           + view->child(i)->text(QAccessible::Description));
+        QCOMPARE(events.take(), renamed);
+        QCOMPARE(renamed.first(), u"NameChanged Der rote Ball To pick up"_s);
+        QCOMPARE(renamed.last(), u"NameChanged Blue On the board"_s);
+    }
+
     // Assistive tools hear of every picture that comes or goes, and of one picked up or put
     // down; a tool that has read the pictures before reads the new ones after.
     void accessibleChangesAreTold_data()
