@@ -799,18 +799,18 @@ def scenario_nomodules(s):
 DESKTOPS = {
     "de": dict(LANG="de_DE.UTF-8", menus=["Spiel", "Bearbeiten", "Spielfeld", "Sprache", "Hilfe"],
                buttons={"Öffnen", "Abbrechen"}, file_type="Stickaface-Dateien (*.stickface)",
-               theme="deutsch.soundtheme"),
+               theme="deutsch.soundtheme", sun="Die Sonne"),
     "fr": dict(LANG="fr_FR.UTF-8", menus=["Jeu", "Édition", "Plateau", "Voix", "Aide"],
                buttons={"Ouvrir", "Annuler"}, file_type="Fichiers Stickaface (*.stickface)",
-               theme="francais.soundtheme"),
+               theme="francais.soundtheme", sun="Le soleil"),
 }
 
 
 def scenario_desktop(s, code):
-    """A first start (empty settings store) on a desktop in another language: the menu bar and
-    the Load dialog read through the accessibility bus are in that language, the first picture
-    picked up is spoken in it (every other language of the program copy is silent), and the
-    store names its sound theme with Sound=on."""
+    """A first start (empty settings store) on a desktop in another language: the menu bar, the
+    palette pictures' names and the Load dialog read through the accessibility bus are in that
+    language, the first picture picked up is spoken in it (every other language of the program
+    copy is silent), and the store names its sound theme with Sound=on."""
     desktop = DESKTOPS[code]
     garden = s.boards["default_theme.theme"]
     samples = record_monitor(s)
@@ -822,6 +822,12 @@ def scenario_desktop(s, code):
                 if o["role"] == "menu item" and o["parent"] == "menu bar"]
     shown = wait_for(menu_bar, 20, "the menu bar on the accessibility bus")
     check(shown == desktop["menus"], f"LANG={desktop['LANG']}: the menu bar reads {shown}")
+
+    def pictures():
+        return [o["name"] for o in s.accessible_tree() if o["parent"] == "canvas"] or None
+    named = wait_for(pictures, 20, "the play area's pictures on the accessibility bus")
+    check(named[0] == desktop["sun"], f"the first palette picture is read as {named[0]!r}, in the "
+          f"language spoken")
     stored = settings_of(s)
     check((stored.get("Language"), stored.get("Sound")) == (desktop["theme"], "on"),
           f"the first start stored Language={desktop['theme']} and Sound=on ({stored})")
