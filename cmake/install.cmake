@@ -25,11 +25,11 @@ install(FILES data/desktop/net.zemvolt.BlipBuddy.desktop DESTINATION ${CMAKE_INS
 install(FILES data/desktop/net.zemvolt.BlipBuddy.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 16 22 24 32 48 64 128 256)
     install(FILES data/appicon/hicolor/${size}x${size}/apps/blipbuddy.png
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+        DESTINATION ${BLIPBUDDY_INSTALL_ICONDIR}/${size}x${size}/apps
         RENAME net.zemvolt.BlipBuddy.png)
 endforeach()
 install(FILES data/appicon/blipbuddy.svg
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME net.zemvolt.BlipBuddy.svg)
+    DESTINATION ${BLIPBUDDY_INSTALL_ICONDIR}/scalable/apps RENAME net.zemvolt.BlipBuddy.svg)
 
 # The manual page and the changelog are installed compressed, as Debian wants them; -n leaves
 # out the name and time stamp so that the package is reproducible.

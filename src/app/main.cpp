@@ -11,6 +11,8 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(ProgramNames::applicationName());
+    // A Wayland compositor finds the desktop entry, and so the icon and name, by this.
+    QGuiApplication::setDesktopFileName(ProgramNames::desktopFileName());
     const ProgramTranslator translator(QLocale::system().uiLanguages());
     SpeechPlayer::createMediaObjectOnFirstSound();
     // Made after the application and so gone before it: the window's media player must stop
@@ -19,5 +21,6 @@ int main(int argc, char *argv[])
     TopLevel topLevel;
     topLevel.show();
     topLevel.prepareSpeechAfterFirstFrame();
+    topLevel.setIconAfterFirstFrame();
     return application.exec();
 }

@@ -2,6 +2,7 @@
 #include "toplevel.h"
 
 #include "boardkeeper.h"
+#include "datafolders.h"
 #include "firstframewatcher.h"
 #include "keptboards.h"
 #include "playground.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
@@ -64,6 +66,26 @@ void TopLevel::playSound(const QString &soundName)
 QString TopLevel::pictureName(const QString &soundName) const
 {
     return m_speechPlayer->pictureName(soundName);
+}
+
+namespace {
+
+// Read from its files rather than looked up in the icon theme, whose caches would stay in
+// memory; only the sizes window managers draw it at.
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const int size : { 16, 32, 48, 64 })
+        icon.addFile(DataFolders::appIcon(size));
+    return icon;
+}
+
+} // namespace
+
+void TopLevel::setIconAfterFirstFrame()
+{
+    FirstFrameWatcher::callAfterFirstFrame(this,
+                                           [] { QApplication::setWindowIcon(programIcon()); });
 }
 
 void TopLevel::prepareSpeechAfterFirstFrame()

@@ -39,6 +39,9 @@ public:
     // Makes the speech player's media player right after the window's first frame, off the
     // path of the first click. Call after show().
     void prepareSpeechAfterFirstFrame();
+    // Gives the program's windows its icon right after the first frame (window managers that
+    // do not take it from the desktop entry show it). Call after show().
+    void setIconAfterFirstFrame();
 
 private slots:
     void fileNew();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "datafolders.h"
 
+#include "programnames.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -53,6 +55,17 @@ QString sounds()
 QString icons()
 {
     return folder(QStringLiteral("icons"));
+}
+
+QString appIcon(int size)
+{
+    const QString folder = QStringLiteral("%1x%1/apps/").arg(size);
+    QString beside = besideExecutable(QStringLiteral("appicon/hicolor/") + folder
+                                      + QStringLiteral("blipbuddy.png"));
+    if (QFileInfo(beside).isFile())
+        return beside;
+    return installed(BLIPBUDDY_INSTALLED_ICONS, folder + ProgramNames::desktopFileName())
+        + QStringLiteral(".png");
 }
 
 } // namespace DataFolders

@@ -11,6 +11,9 @@ namespace DataFolders {
 QString pics(); // <data folder>/pics/
 QString sounds(); // <data folder>/sounds/
 QString icons(); // <data folder>/icons/
+// The program's icon drawn at size x size pixels: beside the executable where it is there (the
+// build tree), else where the package puts it in the hicolor icon theme.
+QString appIcon(int size);
 // The program's module fileName: beside the executable where it is there (the build tree),
 // else in the installed folder of modules, found as the data folder is.
 QString module(const QString &fileName);

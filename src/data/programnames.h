@@ -19,6 +19,11 @@ inline QString applicationName()
 {
     return QStringLiteral("qstickface");
 }
+// The desktop entry's name without ".desktop", which is also the name of the program's icon.
+inline QString desktopFileName()
+{
+    return QStringLiteral("net.zemvolt.BlipBuddy");
+}
 inline QString version()
 {
     return QStringLiteral(BLIPBUDDY_VERSION);

@@ -611,6 +611,10 @@ def scenario_place(s):
     sw, sh = s.screen
     half = (int(sw / 2 + 0.5), int(sh / 2 + 0.5))
     check(win[2:] == half, f"window is {win[2]}x{win[3]}, half the {sw}x{sh} screen rounded up")
+    icon = wait_for(lambda: "_NET_WM_ICON(CARDINAL)" in s.run(
+        ["xprop", "-id", str(s.main), "_NET_WM_ICON"]).stdout.decode(errors="replace"), 10,
+        "the window's icon (_NET_WM_ICON) for the window manager")
+    check(icon, "the window has the program's icon")
     bg = m.rect(garden.background)
     toolbar = (win[0], win[1], win[2], play[1] - win[1])
     below_toolbar = (0, play[1], sw, sh - play[1])  # the toolbar's Undo button changes on its own

@@ -117,6 +117,14 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 grep -q "$stream" "/proc/$app_pid/maps" || { echo "FAIL: the game did not load $stream"; cat "$work/app.log"; exit 1; }
+# The window's icon comes from the icon theme, where the package put it.
+for _ in $(seq 50); do
+    xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q '_NET_WM_ICON(CARDINAL)' && break
+    sleep 0.1
+done
+xprop -id "$window" _NET_WM_ICON | grep -q '_NET_WM_ICON(CARDINAL)' ||
+    { echo "FAIL: the window has no icon"; cat "$work/app.log"; exit 1; }
+echo "window icon: set"
 kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=
 
 echo "== removing the package"

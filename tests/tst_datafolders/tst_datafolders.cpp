@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace TestSupport;
@@ -87,6 +88,25 @@ private slots:
         QVERIFY2(folder.endsWith(QStringLiteral("/games/blipbuddy/") + name + QLatin1Char('/')),
                  qPrintable(folder));
         QCOMPARE(readMarker(folder), QByteArray("installed"));
+    }
+
+    // The program's icon: the build tree's copy, else where the package puts it in hicolor.
+    void appIcon()
+    {
+        const QString folder = besideFolder(QStringLiteral("appicon"));
+        auto cleanUp = qScopeGuard([folder] { QDir(folder).removeRecursively(); });
+        QVERIFY(QDir(folder).removeRecursively());
+        const QString installed = DataFolders::appIcon(32);
+        QVERIFY2(installed.endsWith(
+                     QStringLiteral("/share/icons/hicolor/32x32/apps/net.zemvolt.BlipBuddy.png")),
+                 qPrintable(installed));
+        QVERIFY(!installed.contains(QStringLiteral("..")));
+
+        const QString beside = folder + QStringLiteral("hicolor/32x32/apps/blipbuddy.png");
+        writeFile(beside, "png");
+        QCOMPARE(DataFolders::appIcon(32), beside);
+        // A size the build tree lacks comes from the installed place.
+        QVERIFY(!DataFolders::appIcon(64).startsWith(folder));
     }
 };
 

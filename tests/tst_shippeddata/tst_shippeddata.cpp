@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QIcon>
 #include <QImage>
 #include <QMediaPlayer>
 #include <QMenu>
@@ -25,6 +26,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -1056,6 +1058,23 @@ private slots:
                 missing.append(folder + QLatin1Char('/'));
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+    }
+
+    // The program's icon, at every size it is drawn in, reaches its windows after the first
+    // frame, not before (reading it is no part of the start).
+    void iconAfterFirstFrame()
+    {
+        auto restore = qScopeGuard([] { QApplication::setWindowIcon(QIcon()); });
+        TopLevel window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.setIconAfterFirstFrame();
+        QVERIFY(window.windowIcon().isNull());
+        QTRY_VERIFY(!window.windowIcon().isNull());
+        const QList<QSize> sizes = window.windowIcon().availableSizes();
+        for (const QSize size : { QSize(16, 16), QSize(32, 32), QSize(64, 64) })
+            QVERIFY2(sizes.contains(size), qPrintable(QString::number(size.width())));
+        QCOMPARE(window.windowIcon().pixmap(QSize(48, 48)).size(), QSize(48, 48));
     }
 
     void aboutBox()
