@@ -63,11 +63,9 @@ void PlayGround::picturesRenamed()
 {
     if (!anyoneListens())
         return;
-    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(this);
-    for (int i = 0; view && i < view->childCount(); ++i) {
-        QAccessibleEvent event(view->child(i), QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    if (auto view
+        = dynamic_cast<PlayGroundAccessible *>(QAccessible::queryAccessibleInterface(this)))
+        view->namesChanged();
 }
 
 // What is held has the focus; otherwise the picture the keys last reached, if it is still there.

@@ -189,6 +189,17 @@ void PlayGroundAccessible::targetsChanged(const QList<Target> &before, const QLi
     send(this, QAccessible::ObjectReorder);
 }
 
+// As with a change of the pictures, only those a tool was given an interface for: an
+// interface for each of thousands would be made only to tell of it.
+void PlayGroundAccessible::namesChanged() const
+{
+    const QList<Target> targets = view()->targets();
+    for (const Target &target : targets) {
+        if (QAccessibleInterface *iface = knownChild(target))
+            send(iface, QAccessible::NameChanged);
+    }
+}
+
 QAccessibleInterface *PlayGroundAccessible::focusChild() const
 {
     if (!view()->hasFocus())

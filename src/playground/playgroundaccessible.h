@@ -28,6 +28,9 @@ public:
     void targetsChanged(const QList<PlayGround::Target> &before,
                         const QList<PlayGround::Target> &after);
 
+    // Tells assistive tools that the pictures they were given have other names now.
+    void namesChanged() const;
+
     // Where the target is among the view's targets, or -1; quick on a board of thousands.
     int indexOf(const PlayGround::Target &target) const;
 

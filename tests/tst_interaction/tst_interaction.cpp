@@ -1429,7 +1429,8 @@ private slots:
         QVERIFY(!held->isValid());
     }
 
-    // Another language gives the pictures other names, and assistive tools are told of each.
+    // Another language gives the pictures other names, and an assistive tool that has read
+    // them is told of each.
     void otherLanguageRenamesPictures()
     {
         writeFile(soundsFolder() + u"de.soundtheme"_s, R"(<soundtheme name="Deutsch" lang="de">
@@ -1440,6 +1441,8 @@ private slots:
             QSKIP("No accessibility bus: Qt sends no events");
         QVERIFY(game.place(u"blue"_s, QPointF(100, 100)));
         QAccessibleInterface *view = QAccessible::queryAccessibleInterface(game.playGround);
+        for (int i = 0; i < view->childCount(); ++i)
+            QVERIFY(view->child(i)); // a tool reads the pictures
         AccessibleEvents events(game.playGround);
         QAction *german = entryFor(menuTitled(*game.window, u"&Speech"_s), u"de.soundtheme"_s);
         QVERIFY(german);
