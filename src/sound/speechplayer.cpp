@@ -11,7 +11,6 @@
 #include "wordstream.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 
 bool SpeechPlayer::s_createOnFirstSound = false;
@@ -84,12 +83,12 @@ void SpeechPlayer::play(const QString &soundName)
     if (file.isEmpty())
         return;
     const QString path = DataFolders::sounds() + file;
+    prepare();
+    if (playDecoded(path))
+        return;
     // Only a file: the media player opens its source at once, and a named pipe that nobody
     // writes to would stop the program for good.
     if (!SafeFile::isRegularFile(path))
-        return;
-    prepare();
-    if (playDecoded(path))
         return;
     if (m_stream)
         m_stream->stop();
@@ -97,10 +96,11 @@ void SpeechPlayer::play(const QString &soundName)
 }
 
 // Reading a word of a few kilobytes from the page cache and starting its decoder take a small
-// part of a millisecond; the rest is decoded on the stream's own thread.
+// part of a millisecond; the rest is decoded on the stream's own thread. A file that is not a
+// regular one, or too large to read, is left to the checks of the media player's path.
 bool SpeechPlayer::playDecoded(const QString &path)
 {
-    if (!m_stream || QFileInfo(path).size() > maxDecodedFileSize)
+    if (!m_stream)
         return false;
     QByteArray data;
     if (!SafeFile::readRegularFile(path, data, maxDecodedFileSize))
