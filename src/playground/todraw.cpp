@@ -193,24 +193,17 @@ QRectF ToDraw::boundingRect() const
 }
 
 // The play area's layer hears where the item leaves (before a change) and where it arrives
-// (after one).
+// (after one). Without ItemSendsGeometryChanges no position or transform change comes here
+// (moveTo tells of a move; setPos itself prepares the change of the clipped rectangle).
 QVariant ToDraw::itemChange(GraphicsItemChange change, const QVariant &value)
 {
     switch (change) {
-    case ItemPositionChange:
-        tellChange(false);
-        if (clippedRectAt(value.toPointF()) != boundingRect())
-            prepareGeometryChange();
-        break;
     case ItemSceneChange:
-    case ItemTransformChange:
     case ItemVisibleChange:
     case ItemOpacityChange:
         tellChange(false);
         break;
-    case ItemPositionHasChanged:
     case ItemSceneHasChanged:
-    case ItemTransformHasChanged:
     case ItemZValueHasChanged:
     case ItemVisibleHasChanged:
     case ItemOpacityHasChanged:
