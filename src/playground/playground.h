@@ -150,6 +150,9 @@ private:
     void pickUpObject(const PaletteObject &object, const QSize &viewSize);
     void pickUpItem(ToDraw *item);
     void dropNewObject(const QPointF &point);
+    // A placed picture of the drawing shown, not yet on a board; the caller owns it.
+    std::unique_ptr<ToDraw> newItem(const QString &elementId, const QPointF &pos, double zValue,
+                                    double scale);
     void dropHeldItem(const QPointF &point);
     void putDown(const QPointF &point);
     QCursor cursorFor(const QString &elementId, int width, int height);

@@ -185,6 +185,18 @@ void PlayGround::putDown(const QPointF &point)
         dropNewObject(point);
 }
 
+std::unique_ptr<ToDraw> PlayGround::newItem(const QString &elementId, const QPointF &pos,
+                                            double zValue, double scale)
+{
+    auto item = std::make_unique<ToDraw>();
+    item->setSharedRenderer(&m_renderer);
+    item->setElementId(elementId);
+    item->setPos(pos);
+    item->setZValue(zValue);
+    item->setTransform(QTransform::fromScale(scale, scale), true);
+    return item;
+}
+
 void PlayGround::dropNewObject(const QPointF &point)
 {
     const QSizeF size = heldSize();
@@ -194,14 +206,9 @@ void PlayGround::dropNewObject(const QPointF &point)
     const QPointF topLeft(point.x() - size.width() * 0.5, point.y() - size.height() * 0.5);
 
     if (backgroundRect().intersects(QRectF(topLeft, size))) {
-        auto item = std::make_unique<ToDraw>();
-        item->setSharedRenderer(&m_renderer);
-        item->setElementId(elementId);
-        item->setPos(topLeft);
-        item->setZValue(m_nextZValue);
+        m_board->undoStack->push(
+            new ActionAdd(newItem(elementId, topLeft, m_nextZValue, scale), m_board->scene.get()));
         ++m_nextZValue;
-        item->setTransform(QTransform::fromScale(scale, scale), true);
-        m_board->undoStack->push(new ActionAdd(std::move(item), m_board->scene.get()));
     }
     setCursor(QCursor());
     hidePreview();

@@ -102,16 +102,12 @@ void PlayGround::placeLoadedItems(const SavedGame &game)
         const auto object = m_palette.constFind(record.elementId);
         if (object == m_palette.constEnd())
             continue;
-        auto item = std::make_unique<ToDraw>();
-        item->setSharedRenderer(&m_renderer);
-        item->setElementId(record.elementId);
-        item->setPos(game.positionsInPixels ? QPointF(record.pos.x() * fx, record.pos.y() * fy)
-                                            : record.pos);
-        item->setZValue(record.zValue);
+        const QPointF pos = game.positionsInPixels
+            ? QPointF(record.pos.x() * fx, record.pos.y() * fy)
+            : record.pos;
         m_nextZValue = qMax(m_nextZValue, record.zValue + 1);
-        const double scale = object->scale;
-        item->setTransform(QTransform::fromScale(scale, scale), true);
-        stack->push(new ActionAdd(std::move(item), m_board->scene.get()));
+        stack->push(new ActionAdd(newItem(record.elementId, pos, record.zValue, object->scale),
+                                  m_board->scene.get()));
     }
     m_undoGroup.setActiveStack(stack);
 }
