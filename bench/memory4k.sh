@@ -17,23 +17,7 @@ runs=${2:-5}
 # shellcheck source=lib/env.sh
 . "$here/lib/env.sh"
 
-timer="$build/bench/tools/bench_frametimer"
-names=(probe game)
-declare -A program variant
-program[probe]=$build/bench/probe/bench_probe
-variant[probe]=probe
-program[game]=$build/blipbuddy
-variant[game]=${BLIPBUDDY_BENCH_VARIANT:-current}
-if [ -n "${BLIPBUDDY_BENCH_BASE_BUILD:-}" ]; then
-    names+=(base)
-    program[base]=$BLIPBUDDY_BENCH_BASE_BUILD/blipbuddy
-    variant[base]=before
-    variant[game]=after
-fi
-for name in "${names[@]}" timer; do
-    file=${program[$name]:-$timer}
-    [ -x "$file" ] || { echo "missing $file (build it first)" >&2; exit 1; }
-done
+bench_choose_programs "$build"
 
 bench_start_xvfb 7680x4320x24
 bench_start_pulse
@@ -51,10 +35,7 @@ for name in "${names[@]}"; do
     label=$name
     [ "$name" = probe ] || label=game
     printf 'BENCH %-6s %-8s 4K idle RSS %6.1f MB  (%d runs)\n' "$label" "${variant[$name]}" "${rss[$name]}" "$runs"
-    if [ -n "${BLIPBUDDY_BENCH_CSV:-}" ]; then
-        [ -s "$BLIPBUDDY_BENCH_CSV" ] || echo "figure,variant,n,median_ms,p99_ms,first_ms,max_ms,count" >"$BLIPBUDDY_BENCH_CSV"
-        echo "rss-4k-mb-$label,${variant[$name]},1,${rss[$name]},,,,$runs" >>"$BLIPBUDDY_BENCH_CSV"
-    fi
+    bench_report "rss-4k-mb-$label" "${variant[$name]}" "${rss[$name]}" "$runs"
 done
 for name in "${names[@]}"; do
     [ "$name" = probe ] && continue

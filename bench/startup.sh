@@ -20,24 +20,7 @@ runs=${2:-7}
 # shellcheck source=lib/env.sh
 . "$here/lib/env.sh"
 
-timer="$build/bench/tools/bench_frametimer"
-probe="$build/bench/probe/bench_probe"
-names=(probe game)
-declare -A program variant
-program[probe]=$probe
-variant[probe]=probe
-program[game]=$build/blipbuddy
-variant[game]=${BLIPBUDDY_BENCH_VARIANT:-current}
-if [ -n "${BLIPBUDDY_BENCH_BASE_BUILD:-}" ]; then
-    names+=(base)
-    program[base]=$BLIPBUDDY_BENCH_BASE_BUILD/blipbuddy
-    variant[base]=before
-    variant[game]=after
-fi
-for name in "${names[@]}"; do
-    [ -x "${program[$name]}" ] || { echo "missing ${program[$name]} (build it first)" >&2; exit 1; }
-done
-[ -x "$timer" ] || { echo "missing $timer (build it first)" >&2; exit 1; }
+bench_choose_programs "$build"
 
 bench_start_xvfb 1600x1000x24
 bench_start_pulse
@@ -57,12 +40,7 @@ for i in $(seq "$runs"); do
     done
 done
 
-report() { # figure variant value
-    if [ -n "${BLIPBUDDY_BENCH_CSV:-}" ]; then
-        [ -s "$BLIPBUDDY_BENCH_CSV" ] || echo "figure,variant,n,median_ms,p99_ms,first_ms,max_ms,count" >"$BLIPBUDDY_BENCH_CSV"
-        echo "$1,$2,1,$3,,,,$runs" >>"$BLIPBUDDY_BENCH_CSV"
-    fi
-}
+report() { bench_report "$1" "$2" "$3" "$runs"; } # figure variant value
 
 declare -A frame rss
 for name in "${names[@]}"; do

@@ -70,6 +70,36 @@ Sound=on
 CONF
 }
 
+# The programs a whole-program benchmark runs, from the build folder given: names (probe and
+# game, and base when BLIPBUDDY_BENCH_BASE_BUILD names another build, as variant "before"),
+# program[name], variant[name], and timer, the frame timer; each must have been built.
+bench_choose_programs() {
+    local build=$1 name file
+    timer="$build/bench/tools/bench_frametimer"
+    names=(probe game)
+    declare -gA program variant
+    program[probe]=$build/bench/probe/bench_probe
+    variant[probe]=probe
+    program[game]=$build/blipbuddy
+    variant[game]=${BLIPBUDDY_BENCH_VARIANT:-current}
+    if [ -n "${BLIPBUDDY_BENCH_BASE_BUILD:-}" ]; then
+        names+=(base)
+        program[base]=$BLIPBUDDY_BENCH_BASE_BUILD/blipbuddy
+        variant[base]=before
+        variant[game]=after
+    fi
+    for file in "${program[@]}" "$timer"; do
+        [ -x "$file" ] || { echo "missing $file (build it first)" >&2; exit 1; }
+    done
+}
+
+# Appends one whole-program figure to $BLIPBUDDY_BENCH_CSV when it is set.
+bench_report() { # figure variant value runs
+    [ -n "${BLIPBUDDY_BENCH_CSV:-}" ] || return 0
+    [ -s "$BLIPBUDDY_BENCH_CSV" ] || echo "figure,variant,n,median_ms,p99_ms,first_ms,max_ms,count" >"$BLIPBUDDY_BENCH_CSV"
+    echo "$1,$2,1,$3,,,,$4" >>"$BLIPBUDDY_BENCH_CSV"
+}
+
 # median of the numbers on standard input
 bench_median() {
     sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
