@@ -305,7 +305,7 @@ private slots:
         const QString path = scratchFolder() + QStringLiteral("saved.stickface");
         Case c;
         c.op = [&] {
-            if (!view->saveBoard(path))
+            if (!view->boards()->saveBoard(path))
                 qFatal("save failed");
         };
         measure(QStringLiteral("save"), n, c);
@@ -323,11 +323,11 @@ private slots:
         const QString theme = view->currentGameboard();
         Case take;
         take.op = [&] {
-            if (view->savedGame(theme).items.size() != n)
+            if (view->boards()->savedGame(theme).items.size() != n)
                 qFatal("the board is not whole");
         };
         measure(QStringLiteral("keep-take"), n, take);
-        const SavedGame board = view->savedGame(theme);
+        const SavedGame board = view->boards()->savedGame(theme);
         const QString path = KeptBoards::filePath(scratchFolder() + QStringLiteral("kept"), theme);
         Case write;
         write.op = [&] {
@@ -382,7 +382,7 @@ private slots:
         // two are sampled in turn, so that both see the machine's changing speed alike.
         Case empty = c;
         empty.setup = [&] {
-            view->clearBoard();
+            view->boards()->clearBoard();
             drainEvents();
         };
         measureInTurn(QStringLiteral("load"), QStringLiteral("load-empty"), n, c, empty);

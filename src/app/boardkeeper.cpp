@@ -2,7 +2,7 @@
 #include "boardkeeper.h"
 
 #include "keptboards.h"
-#include "playground.h"
+#include "boardset.h"
 #include "savedgame.h"
 
 #include <QDebug>
@@ -19,9 +19,9 @@ const int longestMs = 2000;
 
 } // namespace
 
-BoardKeeper::BoardKeeper(PlayGround *playGround, const QString &folder, QObject *parent)
+BoardKeeper::BoardKeeper(BoardSet *boards, const QString &folder, QObject *parent)
     : QObject(parent)
-    , m_playGround(playGround)
+    , m_boards(boards)
     , m_folder(folder)
 {
     if (m_folder.isEmpty() || !QDir().mkpath(m_folder)) {
@@ -36,8 +36,9 @@ BoardKeeper::BoardKeeper(PlayGround *playGround, const QString &folder, QObject 
     m_writer.setMaxThreadCount(1);
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &BoardKeeper::writeChanged);
-    connect(m_playGround, &PlayGround::boardChanged, this, &BoardKeeper::noteChange);
-    connect(m_playGround, &PlayGround::boardFirstShown, this, &BoardKeeper::restore);
+    connect(m_boards, &BoardSet::boardChanged, this, &BoardKeeper::noteChange);
+    connect(m_boards, &BoardSet::boardFirstShown, this, &BoardKeeper::restore);
+    connect(m_boards, &BoardSet::itemReturned, this, &BoardKeeper::itemReturned);
 }
 
 BoardKeeper::~BoardKeeper()
@@ -54,7 +55,7 @@ void BoardKeeper::noteChange(const QString &themeFile)
 {
     if (m_restoring)
         return;
-    m_boards[themeFile].changed = true;
+    m_kept[themeFile].changed = true;
     if (!m_timer.isActive())
         m_oldestChange.start();
     m_timer.start(qBound(0, longestMs - int(m_oldestChange.elapsed()), quietMs));
@@ -77,13 +78,13 @@ void BoardKeeper::restore(const QString &themeFile)
     LoadResult result = SavedGameCodec::read(path, game);
     if (result == LoadResult::Ok) {
         const QScopedValueRollback<bool> restoring(m_restoring, true);
-        result = m_playGround->restoreBoard(game);
+        result = m_boards->restoreBoard(game);
     }
     if (result == LoadResult::Ok)
         return;
     const QString aside = KeptBoards::moveAside(path);
     if (aside.isEmpty()) {
-        m_boards[themeFile].blocked = true;
+        m_kept[themeFile].blocked = true;
         qWarning().noquote() << "The kept board" << path << "is no board of" << themeFile
                              << "and cannot be moved aside: this board is not kept in this run";
     } else {
@@ -92,23 +93,18 @@ void BoardKeeper::restore(const QString &themeFile)
     }
 }
 
-// The board is taken from the play area here; the thread only writes it. A board an item is
-// held from is left for later: the held item is on no board until it is put down.
+// The board is taken from the model here; the thread only writes it. A board a picture is
+// lent from is left until the picture comes back (itemReturned, or a change).
 void BoardKeeper::writeChanged()
 {
-    bool waiting = false;
-    for (auto it = m_boards.begin(); it != m_boards.end(); ++it) {
+    for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
         Board &board = it.value();
-        if (!board.changed || board.blocked)
+        if (!board.changed || board.blocked || m_boards->isLentFrom(it.key()))
             continue;
         const QString &themeFile = it.key();
-        if (m_playGround->pickedItem() && themeFile == m_playGround->currentGameboard()) {
-            waiting = true;
-            continue;
-        }
         board.changed = false;
         const QString path = filePath(themeFile);
-        const SavedGame game = m_playGround->savedGame(themeFile);
+        const SavedGame game = m_boards->savedGame(themeFile);
         m_writer.start([this, themeFile, path, game] {
             const bool written = KeptBoards::write(path, game);
             QMetaObject::invokeMethod(
@@ -116,8 +112,14 @@ void BoardKeeper::writeChanged()
                 Qt::QueuedConnection);
         });
     }
-    if (waiting)
-        m_timer.start(quietMs);
+}
+
+// A picture taken up and given back unchanged: a write its hold put off is due now.
+void BoardKeeper::itemReturned(const QString &themeFile)
+{
+    const auto found = m_kept.constFind(themeFile);
+    if (found != m_kept.constEnd() && found->changed && !m_timer.isActive())
+        m_timer.start(0);
 }
 
 void BoardKeeper::writeNow()
@@ -125,23 +127,22 @@ void BoardKeeper::writeNow()
     if (!isKeeping())
         return;
     m_timer.stop();
-    m_playGround->cancelPickUp();
     m_writer.waitForDone();
     QStringList due;
-    for (auto it = m_boards.begin(); it != m_boards.end(); ++it) {
+    for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
         if (it->changed && !it->blocked)
             due.append(it.key());
         it->changed = false;
     }
     for (const QString &themeFile : std::as_const(due))
         writeEnded(themeFile,
-                   KeptBoards::write(filePath(themeFile), m_playGround->savedGame(themeFile)));
+                   KeptBoards::write(filePath(themeFile), m_boards->savedGame(themeFile)));
 }
 
 // A failed write is tried again with the next change; it is logged once until one succeeds.
 void BoardKeeper::writeEnded(const QString &themeFile, bool written)
 {
-    Board &board = m_boards[themeFile];
+    Board &board = m_kept[themeFile];
     if (!written) {
         if (!board.failing)
             qWarning().noquote() << "Could not keep the board of" << themeFile << "in"

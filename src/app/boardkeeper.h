@@ -7,7 +7,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
-class PlayGround;
+class BoardSet;
 
 // Keeps every gameboard's board in a file of its own (see KeptBoards) and brings it back when
 // the gameboard is first shown in a later run. A changed board is written about a second after
@@ -18,9 +18,10 @@ class BoardKeeper : public QObject
     Q_OBJECT
 
 public:
-    // Keeps the boards of playGround, which must outlive the keeper, in folder; with an empty
-    // folder, or one that cannot be made, nothing is kept.
-    BoardKeeper(PlayGround *playGround, const QString &folder, QObject *parent = nullptr);
+    // Keeps the boards of boards in folder; with an empty folder, or one that cannot be made,
+    // nothing is kept. The boards must outlive the keeper: the window makes the keeper after
+    // the play area that owns them, and deletes it first.
+    BoardKeeper(BoardSet *boards, const QString &folder, QObject *parent = nullptr);
     ~BoardKeeper() override; // waits for a write under way
 
     bool isKeeping() const { return !m_folder.isEmpty(); }
@@ -44,11 +45,12 @@ private:
     void noteChange(const QString &themeFile);
     void restore(const QString &themeFile);
     void writeChanged();
+    void itemReturned(const QString &themeFile);
     void writeEnded(const QString &themeFile, bool written);
 
-    PlayGround *m_playGround = nullptr; // not owned
+    BoardSet *m_boards = nullptr; // not owned
     QString m_folder; // empty when nothing is kept
-    QHash<QString, Board> m_boards; // by theme file
+    QHash<QString, Board> m_kept; // by theme file
     QTimer m_timer; // restarted by each change
     QElapsedTimer m_oldestChange; // since the first change that is not being written yet
     bool m_restoring = false;

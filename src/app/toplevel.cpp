@@ -28,10 +28,11 @@ TopLevel::TopLevel()
     m_playGround = new PlayGround(this, this);
     m_playGround->setObjectName(QStringLiteral("playGround"));
     // Before any gameboard is shown: each brings its kept board back when first shown.
-    m_boardKeeper = new BoardKeeper(m_playGround, KeptBoards::defaultFolder(), this);
+    m_boardKeeper
+        = new BoardKeeper(m_playGround->boards(), KeptBoards::defaultFolder(), this);
     // Closing the window writes the boards (Quit closes it too); this is for an end of the
     // program that closes no window.
-    connect(qApp, &QCoreApplication::aboutToQuit, m_boardKeeper, &BoardKeeper::writeNow);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &TopLevel::keepBoardsNow);
     m_speechPlayer = new SpeechPlayer(this, this);
     setCentralWidget(m_playGround);
 
@@ -56,7 +57,19 @@ TopLevel::TopLevel()
     raise();
 }
 
-TopLevel::~TopLevel() = default;
+// The keeper goes before the play area, whose boards it keeps (children go in the order they
+// were made).
+TopLevel::~TopLevel()
+{
+    delete m_boardKeeper;
+}
+
+// A picture held goes back to its board first: held, it is on none.
+void TopLevel::keepBoardsNow()
+{
+    m_playGround->letGo();
+    m_boardKeeper->writeNow();
+}
 
 void TopLevel::playSound(const QString &soundName)
 {

@@ -61,6 +61,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void keepBoardsNow();
     void setupActions();
     std::pair<QAction *, QAction *> setupEditMenu();
     void setupChoiceMenus();
@@ -83,6 +84,7 @@ private:
     QAction *m_fullScreenAction = nullptr;
     QShortcut *m_leaveFullScreen = nullptr; // Esc, while in full screen
     PlayGround *m_playGround = nullptr; // the central widget
-    BoardKeeper *m_boardKeeper = nullptr; // a child of the window, made after the play area
+    // A child of the window made after the play area and deleted before it (~TopLevel).
+    BoardKeeper *m_boardKeeper = nullptr;
     SpeechPlayer *m_speechPlayer = nullptr; // a child of the window
 };

@@ -11,7 +11,7 @@
 
 void TopLevel::fileNew()
 {
-    m_playGround->clearBoard();
+    m_playGround->boards()->clearBoard();
 }
 
 void TopLevel::fileOpen()
@@ -45,7 +45,7 @@ void TopLevel::fileSave()
         tr(ProgramNames::savedGameFilter()));
     if (path.isEmpty())
         return;
-    if (m_playGround->saveBoard(path))
+    if (m_playGround->boards()->saveBoard(path))
         rememberDialogFolder(key, path);
     else
         warn(tr("Could not save file."));

@@ -68,7 +68,7 @@ bool TopLevel::restoreWindow()
 // The boards are kept and the window's size, place and state stored when it closes.
 void TopLevel::closeEvent(QCloseEvent *event)
 {
-    m_boardKeeper->writeNow();
+    keepBoardsNow();
     SettingsStore::store(ProgramNames::windowKey(), saveGeometry());
     QMainWindow::closeEvent(event);
 }

@@ -3,31 +3,20 @@
 
 #include "todraw.h"
 
-#include <QGraphicsScene>
-
-ActionMove::ActionMove(ToDraw *item, const QPointF &newPos, double newZValue, QGraphicsScene *scene)
+ActionMove::ActionMove(ToDraw *item, const QPointF &pos, double zValue)
     : m_item(item)
-    , m_zValue(newZValue)
-    , m_scene(scene)
-{
-    const QRectF rect = m_scene->sceneRect();
-    m_xFraction = newPos.x() / rect.width();
-    m_yFraction = newPos.y() / rect.height();
-}
+    , m_oldPos(item->pos())
+    , m_oldZValue(item->zValue())
+    , m_newPos(pos)
+    , m_newZValue(zValue)
+{ }
 
 void ActionMove::undo()
 {
-    redo();
+    m_item->moveTo(m_oldPos, m_oldZValue);
 }
 
 void ActionMove::redo()
 {
-    const QPointF oldPos = m_item->pos();
-    const double oldZValue = m_item->zValue();
-    QRectF rect = m_scene->sceneRect();
-    m_item->moveTo(QPointF(m_xFraction * rect.width(), m_yFraction * rect.height()), m_zValue);
-    rect = m_scene->sceneRect();
-    m_xFraction = oldPos.x() / rect.width();
-    m_yFraction = oldPos.y() / rect.height();
-    m_zValue = oldZValue;
+    m_item->moveTo(m_newPos, m_newZValue);
 }

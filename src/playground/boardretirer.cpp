@@ -18,13 +18,20 @@ const int paintWaitMs = 500;
 
 } // namespace
 
-BoardRetirer::BoardRetirer(QWidget *viewport, QObject *parent)
+BoardRetirer::BoardRetirer(QObject *parent)
     : QObject(parent)
-    , m_viewport(viewport)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &BoardRetirer::deleteSlice);
-    m_viewport->installEventFilter(this);
+}
+
+void BoardRetirer::setViewport(QWidget *viewport)
+{
+    if (m_viewport)
+        m_viewport->removeEventFilter(this);
+    m_viewport = viewport;
+    if (m_viewport)
+        m_viewport->installEventFilter(this);
 }
 
 BoardRetirer::~BoardRetirer() = default;
@@ -38,7 +45,7 @@ void BoardRetirer::retire(std::unique_ptr<QUndoStack> history,
     retired.history = std::move(history);
     if (m_timer.isActive() && !m_waitingForPaint)
         return;
-    m_waitingForPaint = m_viewport->isVisible();
+    m_waitingForPaint = m_viewport && m_viewport->isVisible();
     m_timer.start(m_waitingForPaint ? paintWaitMs : 0);
 }
 
@@ -47,7 +54,7 @@ bool BoardRetirer::eventFilter(QObject *watched, QEvent *event)
 {
     // The view tells a scene it leaves that the window went inactive, and the scene tells
     // each of its items: 5 ms for 10,000 that are about to go.
-    if (watched != m_viewport)
+    if (watched != m_viewport.data())
         return event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate;
     if (event->type() == QEvent::Paint && m_waitingForPaint) {
         m_waitingForPaint = false;

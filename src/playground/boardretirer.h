@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <deque>
@@ -22,12 +23,13 @@ class BoardRetirer : public QObject
     Q_OBJECT
 
 public:
-    // Starts its work after a paint of viewport (the view's), or at once while it is hidden.
-    explicit BoardRetirer(QWidget *viewport, QObject *parent = nullptr);
+    explicit BoardRetirer(QObject *parent = nullptr);
     ~BoardRetirer() override; // deletes what is left at once
 
+    // Starts its work after a paint of viewport (the view's, not owned), or at once while it
+    // is hidden or there is none.
+    void setViewport(QWidget *viewport);
     void retire(std::unique_ptr<QUndoStack> history, std::unique_ptr<QGraphicsScene> scene);
-    bool isIdle() const { return m_retired.empty(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -45,7 +47,7 @@ private:
     void deleteSlice();
     static bool deleteSome(Retired &retired, qint64 untilNs, const QElapsedTimer &clock);
 
-    QWidget *m_viewport = nullptr; // not owned
+    QPointer<QWidget> m_viewport;
     std::deque<Retired> m_retired; // oldest first
     QTimer m_timer; // the next slice, or a fallback for a view that is never painted
     bool m_waitingForPaint = false;

@@ -2,6 +2,7 @@
 #include "playground.h"
 
 #include "playgroundaccessible.h"
+#include "playgroundhost.h"
 #include "todraw.h"
 
 #include <QAccessible>
@@ -21,20 +22,11 @@ PlayGround::PlayGround(PlayGroundHost *host, QWidget *parent)
     // Keyboard play: the play area takes the focus, and shows it on the pictures.
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Play area"));
+    m_boards.setViewport(viewport());
+    m_boards.setPixelSize(size());
     watchItems();
-    // A cursor picture belongs to the drawing it was rendered from; the placed items do not
-    // watch the renderer, so the board shown is repainted here.
-    connect(&m_renderer, &QSvgRenderer::repaintNeeded, this, [this] {
-        m_cursors.clear();
-        m_layer.invalidate();
-        viewport()->update();
-        if (m_board)
-            m_board->scene->update();
-    });
-    connect(this, &PlayGround::boardChanged, this, [this](const QString &themeFile) {
-        if (themeFile == m_gameboardFile)
-            targetsChanged();
-    });
+    watchBoards();
+    watchHand();
 }
 
 // With an assistive tool running, the base class's construction may already have made a
@@ -51,55 +43,109 @@ void PlayGround::useOwnAccessibleInterface()
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
+// The items deleted with the boards are none the layer must hear of.
 PlayGround::~PlayGround()
 {
-    // The histories emptied on their way out are no change anyone must hear of, and the items
-    // deleted with the boards none the layer must hear of.
     blockSignals(true);
-    m_renderer.setItemWatcher({});
+    m_hand.blockSignals(true);
+    m_boards.renderer()->setItemWatcher({});
     setScene(nullptr);
 }
 
-PlayGround::Board::~Board() = default;
-
-QUndoStack *PlayGround::undoStack() const
+void PlayGround::watchBoards()
 {
-    return m_board ? m_board->undoStack.get() : nullptr;
+    // A cursor picture belongs to the drawing it was rendered from; the placed items do not
+    // watch the renderer, so the board shown is repainted here.
+    connect(m_boards.renderer(), &QSvgRenderer::repaintNeeded, this, [this] {
+        m_cursors.clear();
+        m_layer.invalidate();
+        viewport()->update();
+        if (scene())
+            scene()->update();
+    });
+    connect(&m_boards, &BoardSet::sceneChanged, this, &PlayGround::showScene);
+    connect(&m_boards, &BoardSet::boardChanged, this, [this](const QString &themeFile) {
+        if (themeFile == m_boards.currentGameboard())
+            targetsChanged();
+    });
 }
 
-QString PlayGround::currentGameboard() const
+// Another gameboard, or a new scene of the one shown (a load).
+void PlayGround::showScene()
 {
-    return m_gameboardFile;
+    if (scene() == m_boards.scene())
+        return;
+    // The keys' focus stays on a palette picture through a load of the same gameboard.
+    if (m_boards.currentGameboard() != m_shownGameboard || m_focus.item)
+        m_focus = Target();
+    m_shownGameboard = m_boards.currentGameboard();
+    setBackgroundBrush(QBrush(m_boards.backgroundColor(), Qt::SolidPattern));
+    m_layer.invalidate();
+    viewport()->update();
+    setScene(m_boards.scene());
+    fitGameboardInView();
+    targetsChanged();
 }
 
-QRectF PlayGround::backgroundRect() const
+QString PlayGround::pictureName(const QString &elementId) const
 {
-    return m_renderer.boundsOnElement(QStringLiteral("background"));
+    QString name = m_boards.palette().value(elementId).sound;
+    if (!name.isEmpty()) {
+        QString spoken = m_host->pictureName(name);
+        if (!spoken.isEmpty())
+            return spoken;
+    }
+    // Else the sound's name made readable: "polar_bear" is "Polar bear".
+    if (name.isEmpty())
+        name = elementId;
+    name.replace(QLatin1Char('_'), QLatin1Char(' '));
+    if (!name.isEmpty())
+        name[0] = name.at(0).toUpper();
+    return name;
+}
+
+void PlayGround::registerGameboards()
+{
+    const QList<Catalogue::Entry> entries = m_boards.scanGameboards();
+    for (const Catalogue::Entry &entry : entries)
+        m_host->registerGameboard(entry.displayName, entry.fileName);
+}
+
+// A game of another gameboard shows that gameboard through the host first, as if chosen.
+LoadResult PlayGround::loadBoard(const QString &path)
+{
+    SavedGame game;
+    const LoadResult result = m_boards.readBoard(path, game);
+    if (result != LoadResult::Ok)
+        return result;
+    m_host->selectGameboard(game.gameboard);
+    m_boards.setPixelSize(size());
+    return m_boards.replaceBoard(game);
 }
 
 void PlayGround::fitGameboardInView()
 {
-    const QSize size = m_renderer.defaultSize();
-    fitInView(QRectF(0, 0, size.width(), size.height()), Qt::KeepAspectRatio);
+    fitInView(m_boards.drawingRect(), Qt::KeepAspectRatio);
 }
 
 void PlayGround::resizeEvent(QResizeEvent *)
 {
+    m_boards.setPixelSize(size());
     fitGameboardInView();
 }
 
 // Undo and Redo first let go of what is held: a held item could otherwise be taken off the
-// board by a command as well, and be deleted by it while the play area still holds it.
+// board by a command as well, and be deleted by it while the hand still holds it.
 void PlayGround::connectUndoAction(QAction *action)
 {
-    connect(action, &QAction::triggered, this, &PlayGround::cancelPickUp);
-    connect(action, &QAction::triggered, &m_undoGroup, &QUndoGroup::undo);
-    connect(&m_undoGroup, &QUndoGroup::canUndoChanged, action, &QAction::setEnabled);
+    connect(action, &QAction::triggered, &m_hand, &Hand::letGo);
+    connect(action, &QAction::triggered, m_boards.undoGroup(), &QUndoGroup::undo);
+    connect(m_boards.undoGroup(), &QUndoGroup::canUndoChanged, action, &QAction::setEnabled);
 }
 
 void PlayGround::connectRedoAction(QAction *action)
 {
-    connect(action, &QAction::triggered, this, &PlayGround::cancelPickUp);
-    connect(action, &QAction::triggered, &m_undoGroup, &QUndoGroup::redo);
-    connect(&m_undoGroup, &QUndoGroup::canRedoChanged, action, &QAction::setEnabled);
+    connect(action, &QAction::triggered, &m_hand, &Hand::letGo);
+    connect(action, &QAction::triggered, m_boards.undoGroup(), &QUndoGroup::redo);
+    connect(m_boards.undoGroup(), &QUndoGroup::canRedoChanged, action, &QAction::setEnabled);
 }

@@ -2,86 +2,60 @@
 #pragma once
 
 #include "boardlayer.h"
-#include "boardretirer.h"
-#include "gameboard.h"
-#include "gameboardrenderer.h"
-#include "savedgame.h"
+#include "boardset.h"
+#include "hand.h"
+#include "picturetarget.h"
 
 #include <QCursor>
 #include <QGraphicsView>
 #include <QHash>
-#include <QMap>
-#include <QSet>
-#include <QStringList>
-#include <QUndoGroup>
-
-#include <map>
-#include <memory>
 
 class PlayGroundHost;
-class QGraphicsItem;
-class QGraphicsScene;
 class QPrinter;
-class QUndoStack;
-class ToDraw;
 
-// The play area: shows the current gameboard and owns every gameboard's scene and history.
+// The play area: shows the current board of its BoardSet (the model) and what its Hand holds,
+// and turns mouse, touch and keys into the hand's moves. Paints through its BoardLayer, makes
+// the held picture's cursor, and is what assistive tools see of the board.
 class PlayGround : public QGraphicsView
 {
     Q_OBJECT
 
 public:
+    using Target = PictureTarget;
+
     // The host must outlive the play area.
     explicit PlayGround(PlayGroundHost *host, QWidget *parent = nullptr);
     ~PlayGround() override;
 
-    QString currentGameboard() const;
-    QRectF backgroundRect() const;
-    void fitGameboardInView();
+    BoardSet *boards() { return &m_boards; }
+    const BoardSet *boards() const { return &m_boards; }
+    Hand *hand() { return &m_hand; }
+    const Hand *hand() const { return &m_hand; }
 
+    // The model's, for the window and the tests.
+    QString currentGameboard() const { return m_boards.currentGameboard(); }
+    QRectF backgroundRect() const { return m_boards.backgroundRect(); }
+    QUndoStack *undoStack() const { return m_boards.undoStack(); }
+    GameboardRenderer *renderer() { return m_boards.renderer(); }
+    const QMap<QString, PaletteObject> &palette() const { return m_boards.palette(); }
+    // The hand's: the palette picture held, and the placed one.
+    QString pickedObject() const { return m_hand.item() ? QString() : m_hand.elementId(); }
+    ToDraw *pickedItem() const { return m_hand.item(); }
+
+    void fitGameboardInView();
     void connectUndoAction(QAction *action);
     void connectRedoAction(QAction *action);
 
     void registerGameboards();
-    bool loadGameboard(const QString &themeFile);
-
-    // The board of a gameboard shown in this run as Save writes it (an item held is not on
-    // it); an empty game for a gameboard not shown.
-    SavedGame savedGame(const QString &themeFile) const;
-    bool saveBoard(const QString &path);
+    bool loadGameboard(const QString &themeFile) { return m_boards.loadGameboard(themeFile); }
+    // Reads a saved game whole, shows its gameboard through the host and puts its board there.
     LoadResult loadBoard(const QString &path);
-    // Loads a game of the current gameboard into it as Load does, with an empty history; a
-    // game of another gameboard is refused. Never changes the current gameboard.
-    LoadResult restoreBoard(const SavedGame &game);
-    void clearBoard();
-    // Lets go of what is held: a placed item goes back, unchanged, to its board.
-    void cancelPickUp();
+    // Lets go of what is held, as Undo and a gameboard switch do; says whether anything was.
+    bool letGo() { return m_hand.letGo(); }
 
     QPixmap getPicture();
     bool printPicture(QPrinter *printer);
 
-    // Read-only views of the state, for the main window and the tests.
-    QUndoGroup *undoGroup() { return &m_undoGroup; }
-    QUndoStack *undoStack() const;
-    GameboardRenderer *renderer() { return &m_renderer; }
-    // The current gameboard's palette by element id, the drawing's elements only.
-    const QMap<QString, PaletteObject> &palette() const { return m_palette; }
-    QString pickedObject() const { return m_pickedObject; }
-    ToDraw *pickedItem() const { return m_pickedItem.get(); }
-    double nextZValue() const { return m_nextZValue; }
-
-    // A picture that keyboard play and assistive tools reach: a palette picture (no item), a
-    // placed one, or the one held (held is set; item is null for a palette picture held).
-    struct Target
-    {
-        QString elementId;
-        ToDraw *item = nullptr;
-        bool held = false;
-        bool operator==(const Target &other) const
-        {
-            return elementId == other.elementId && item == other.item && held == other.held;
-        }
-    };
     // The palette pictures in the theme's order, the placed ones from the bottom up, then the
     // held one. Gathered once per change.
     QList<Target> targets() const { return m_targets; }
@@ -96,17 +70,8 @@ public:
     QRect viewRect(const Target &target) const;
 
     // Whether the held picture is drawn on the board (touch and keyboard play), and where.
-    bool showsPreview() const { return m_previewShown; }
-    QRectF previewRect() const;
-
-    // Lets go of what is held, as a gameboard switch does; says whether anything was held.
-    bool letGo();
-
-signals:
-    // The items of a gameboard's board changed: a step done, undone or redone, a New, a load.
-    void boardChanged(const QString &themeFile);
-    // A gameboard is shown for the first time in this run, with an empty board.
-    void boardFirstShown(const QString &themeFile);
+    bool showsPreview() const { return m_hand.shown(); }
+    QRectF previewRect() const { return m_hand.shownRect(); }
 
 protected:
     bool event(QEvent *event) override;
@@ -123,44 +88,17 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // A gameboard once shown: its items and their history, kept while the program runs. A
-    // load gives it a new scene and history (see renewBoard).
-    struct Board
-    {
-        std::unique_ptr<QGraphicsScene> scene; // owns the items on the board
-        std::unique_ptr<QUndoStack> undoStack; // its commands own the items off the board
-        QGraphicsItem *background = nullptr; // owned by the scene, moved to each new one
-        ~Board();
-    };
-
     void useOwnAccessibleInterface();
     void watchItems();
-    bool loadDrawing(const QString &themeFile, const QByteArray &drawing);
-    bool canShowGameboard(const QString &themeFile) const;
-    void showBoard(const QString &themeFile, const Gameboard &gameboard);
-    Board &boardFor(const QString &themeFile);
-    std::unique_ptr<QUndoStack> makeUndoStack(const QString &themeFile);
-    void renewBoard();
-    LoadResult replaceBoard(const SavedGame &game);
-    void removeAllItems();
-    void placeLoadedItems(const SavedGame &game);
+    void watchBoards();
+    void watchHand();
+    void showScene();
+    void heldStateChanged(Hand::State from, Hand::State to);
+    void pickedUp(const QString &elementId);
 
-    bool holding() const { return m_pickedItem || !m_pickedObject.isNull(); }
-    void pickUp(const QPoint &viewPos);
-    void pickUpObject(const PaletteObject &object, const QSize &viewSize);
-    void pickUpItem(ToDraw *item);
-    void dropNewObject(const QPointF &point);
-    // A placed picture of the drawing shown, not yet on a board; the caller owns it.
-    std::unique_ptr<ToDraw> newItem(const QString &elementId, const QPointF &pos, double zValue,
-                                    double scale);
-    void dropHeldItem(const QPointF &point);
-    void putDown(const QPointF &point);
+    bool pickUpAt(const QPoint &viewPos, Hand::Input input);
     QCursor cursorFor(const QString &elementId, int width, int height);
-
-    void showPreview(const QPointF &centre);
-    void hidePreview();
-    void updatePreviewArea();
-    QSizeF heldSize() const;
+    void updateShownArea(const QRectF &sceneRect);
     void drawFocusFrame(QPainter *painter, const QRectF &sceneRect) const;
 
     bool keyboardKey(QKeyEvent *event);
@@ -173,38 +111,16 @@ private:
     void targetsChanged();
 
     PlayGroundHost *m_host = nullptr;
-    GameboardRenderer m_renderer;
+    BoardSet m_boards; // declared before the hand, which gives a held picture back to it
+    Hand m_hand { &m_boards };
     BoardLayer m_layer; // what the screen shows of the board (see playground_layer.cpp)
-    QUndoGroup m_undoGroup;
-    std::map<QString, Board> m_boards; // by theme file
-    BoardRetirer m_retirer { viewport() }; // the scenes and histories that loads replaced
-    Board *m_board = nullptr; // the one shown, or none
-    QString m_gameboardFile;
-    QMap<QString, PaletteObject> m_palette;
-    QString m_pickedObject;
-    // A placed item picked up is off the board and belongs to nobody else until it is put
-    // down (back on the board, or away through an undo command).
-    std::unique_ptr<ToDraw> m_pickedItem;
-    // Above every item on every board: each put-down and move ends on top. A double, as the
-    // z-values of a saved game are (whole numbers up to 2^53 count exactly).
-    double m_nextZValue = 1;
-    QSet<QString> m_gameboardFiles; // the theme files in the catalogue, as registered
-    bool m_quietChanges = false; // while a load pushes its items: one boardChanged at the end
-    QStringList m_paletteOrder; // the palette's element ids in the theme's order
 
-    // The press that picked something up, for a drag: moved beyond the drag distance with the
-    // button held, its release puts the picture down.
-    QPoint m_pressPos;
-    bool m_pressPickedUp = false;
-    bool m_dragging = false;
-    bool m_dropOnRelease = false; // a touch while holding puts down where the finger leaves
+    QPoint m_pressPos; // of the press that picked something up, for a drag
     QString m_doubleClickKeeps; // the palette picture the last press picked up
     QCursor m_heldCursor; // the held picture at its placed size, also drawn as the preview
-    bool m_previewShown = false;
-    QPointF m_previewCentre; // in scene coordinates
-    Target m_focus;
+    Target m_focus; // the picture the keys last reached
+    QString m_shownGameboard; // whose scene is shown
+    bool m_keyboardFocusShown = false; // the keys are in use: their frame is drawn
     QList<Target> m_targets; // see targets(); brought up to date by targetsChanged()
-    bool m_keyboardFocusShown = false;
     QHash<QString, QCursor> m_cursors; // cursor pictures by element id and size, see cursorFor
-    QHash<QString, QByteArray> m_loadedDrawings; // by theme file: the drawing it last loaded
 };

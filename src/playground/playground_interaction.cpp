@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playground.h"
 
-#include "actionadd.h"
-#include "actionmove.h"
-#include "actionremove.h"
 #include "elementrender.h"
 #include "playgroundhost.h"
 #include "todraw.h"
@@ -13,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointingDevice>
-#include <QUndoStack>
 
 #include <utility>
 
@@ -22,17 +18,73 @@ namespace {
 const int maximumCursorSide = 2048;
 
 // Touch screens send touch events, from which Qt makes mouse events for a view like this one.
-bool isTouch(const QMouseEvent *event)
+Hand::Input inputOf(const QMouseEvent *event)
 {
-    return event->source() != Qt::MouseEventNotSynthesized
+    const bool touch = event->source() != Qt::MouseEventNotSynthesized
         || event->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
+    return touch ? Hand::Input::Touch : Hand::Input::Mouse;
+}
+
+bool showsCursor(Hand::State state)
+{
+    return state == Hand::State::MousePressed || state == Hand::State::MouseDragging
+        || state == Hand::State::Carried;
 }
 
 } // namespace
 
+void PlayGround::watchHand()
+{
+    connect(&m_hand, &Hand::pickedUp, this, &PlayGround::pickedUp);
+    connect(&m_hand, &Hand::stateChanged, this, &PlayGround::heldStateChanged);
+    connect(&m_hand, &Hand::shownMoved, this, [this](const QRectF &before, const QRectF &after) {
+        updateShownArea(before);
+        updateShownArea(after);
+        if (!after.isEmpty())
+            notifyAccessibleFocus();
+    });
+    connect(&m_hand, &Hand::finished, this, [this] {
+        if (m_keyboardFocusShown)
+            viewport()->update(); // the frame goes back to the picture the keys reached
+        targetsChanged();
+    });
+}
+
+// The word first: it is what the child waits for.
+void PlayGround::pickedUp(const QString &elementId)
+{
+    const PaletteObject object = m_boards.palette().value(elementId);
+    m_host->playSound(object.sound);
+    QSize size;
+    if (const ToDraw *item = m_hand.item()) {
+        size = mapFromScene(item->placedRect()).boundingRect().size();
+    } else {
+        const QRectF bounds = m_boards.renderer()->boundsOnElement(elementId);
+        const QSize viewSize = mapFromScene(bounds).boundingRect().size();
+        size = QSize(qRound(object.scale * viewSize.width()),
+                     qRound(object.scale * viewSize.height()));
+    }
+    m_heldCursor = cursorFor(elementId, size.width(), size.height());
+    if (showsCursor(m_hand.state()))
+        setCursor(m_heldCursor);
+    targetsChanged();
+    notifyAccessibleFocus();
+}
+
+// The mouse cursor is the picture while it is held as one; drawn on the board, or with
+// nothing held, it is the plain cursor again.
+void PlayGround::heldStateChanged(Hand::State from, Hand::State to)
+{
+    if (from == Hand::State::Empty)
+        return; // the pick-up sets the cursor once its picture is made
+    if (showsCursor(to) && !showsCursor(from))
+        setCursor(m_heldCursor);
+    else if (!showsCursor(to) && (showsCursor(from) || to == Hand::State::Empty))
+        setCursor(QCursor());
+}
+
 // Rendering a cursor picture and turning it into a cursor is the costly part of a pick-up, so
-// each is made once per element and size; a new drawing empties the cache (see the
-// constructor).
+// each is made once per element and size; a new drawing empties the cache (see watchBoards).
 QCursor PlayGround::cursorFor(const QString &elementId, int width, int height)
 {
     const QString key = QStringLiteral("%1 %2 %3 %4")
@@ -56,8 +108,8 @@ QCursor PlayGround::cursorFor(const QString &elementId, int width, int height)
         width = qMax(1, int(qint64(width) * maximumCursorSide / longest));
         height = qMax(1, int(qint64(height) * maximumCursorSide / longest));
     }
-    QImage picture
-        = renderElement(m_renderer, elementId, QSizeF(width, height), QPainter::TextAntialiasing);
+    QImage picture = renderElement(*m_boards.renderer(), elementId, QSizeF(width, height),
+                                   QPainter::TextAntialiasing);
     picture.setDevicePixelRatio(ratio);
     QCursor cursor(QPixmap::fromImage(picture), -1, -1);
     m_cursors.insert(key, cursor);
@@ -70,188 +122,58 @@ QCursor PlayGround::cursorFor(const QString &elementId, int width, int height)
 void PlayGround::mouseDoubleClickEvent(QMouseEvent *event)
 {
     const QString kept = std::exchange(m_doubleClickKeeps, QString());
-    if (event->button() == Qt::LeftButton && !kept.isNull() && kept == m_pickedObject
-        && m_renderer.boundsOnElement(kept).contains(mapToScene(event->position().toPoint())))
+    if (event->button() == Qt::LeftButton && !kept.isNull() && kept == pickedObject()
+        && m_boards.renderer()->boundsOnElement(kept).contains(
+            mapToScene(event->position().toPoint())))
         return;
     mousePressEvent(event);
 }
 
 void PlayGround::mousePressEvent(QMouseEvent *event)
 {
-    if (!m_board)
-        return;
-    if (event->button() != Qt::LeftButton)
+    if (!scene() || event->button() != Qt::LeftButton)
         return;
     const QPoint viewPos = event->position().toPoint();
-    const bool touch = isTouch(event);
+    const Hand::Input input = inputOf(event);
     showKeyboardFocus(false);
-    m_pressPickedUp = m_dragging = m_dropOnRelease = false;
     m_doubleClickKeeps = QString();
-    if (holding() && touch) {
-        // A finger puts down where it leaves the screen, after it has shown where.
-        m_dropOnRelease = true;
-        showPreview(mapToScene(viewPos));
+    if (m_hand.holding()) {
+        m_hand.press(input, mapToScene(viewPos));
         return;
     }
-    if (holding())
-        putDown(mapToScene(viewPos));
-    else
-        pickUp(viewPos);
-    if (!holding())
+    if (!pickUpAt(viewPos, input))
         return;
-    m_pressPickedUp = true;
     m_pressPos = viewPos;
-    if (!m_pickedObject.isNull())
-        m_doubleClickKeeps = m_pickedObject;
-    // A touch screen shows no cursor: the picture is drawn under the finger instead.
-    if (touch) {
-        setCursor(QCursor());
-        showPreview(mapToScene(viewPos));
-    }
+    m_doubleClickKeeps = pickedObject();
 }
 
 void PlayGround::mouseMoveEvent(QMouseEvent *event)
 {
     QGraphicsView::mouseMoveEvent(event);
-    if (!m_board || !holding() || !(event->buttons() & Qt::LeftButton))
+    if (!scene() || !m_hand.pressing() || !(event->buttons() & Qt::LeftButton))
         return;
     const QPoint viewPos = event->position().toPoint();
-    if (m_pressPickedUp && !m_dragging
-        && (viewPos - m_pressPos).manhattanLength() >= QApplication::startDragDistance())
-        m_dragging = true;
-    if (m_previewShown)
-        showPreview(mapToScene(viewPos));
+    m_hand.follow(mapToScene(viewPos),
+                  (viewPos - m_pressPos).manhattanLength() >= QApplication::startDragDistance());
 }
 
-// The end of a drag puts the picture down exactly as a second click there would.
 void PlayGround::mouseReleaseEvent(QMouseEvent *event)
 {
     QGraphicsView::mouseReleaseEvent(event);
-    if (!m_board || event->button() != Qt::LeftButton)
-        return;
-    const bool drop = holding() && (m_dragging || m_dropOnRelease);
-    m_pressPickedUp = m_dragging = m_dropOnRelease = false;
-    if (drop)
-        putDown(mapToScene(event->position().toPoint()));
+    if (scene() && event->button() == Qt::LeftButton)
+        m_hand.release(mapToScene(event->position().toPoint()));
 }
 
-void PlayGround::pickUp(const QPoint &viewPos)
+// A palette picture first, then the topmost placed one there.
+bool PlayGround::pickUpAt(const QPoint &viewPos, Hand::Input input)
 {
     const QPointF point = mapToScene(viewPos);
-
-    for (const PaletteObject &object : std::as_const(m_palette)) {
-        const QRectF bounds = m_renderer.boundsOnElement(object.elementId);
-        if (!bounds.contains(point))
-            continue;
-        pickUpObject(object, mapFromScene(bounds).boundingRect().size());
-        return;
+    for (const PaletteObject &object : m_boards.palette()) {
+        if (m_boards.renderer()->boundsOnElement(object.elementId).contains(point))
+            return m_hand.pickUpNew(object.elementId, input, point);
     }
-
-    QGraphicsItem *hit = m_board->scene->itemAt(point, QTransform());
+    QGraphicsItem *hit = scene()->itemAt(point, QTransform());
     if (!hit || hit->type() != ToDraw::Type)
-        return;
-    pickUpItem(static_cast<ToDraw *>(hit));
-}
-
-void PlayGround::pickUpObject(const PaletteObject &object, const QSize &viewSize)
-{
-    const int width = qRound(object.scale * viewSize.width());
-    const int height = qRound(viewSize.height() * object.scale);
-    m_host->playSound(object.sound);
-    m_heldCursor = cursorFor(object.elementId, width, height);
-    setCursor(m_heldCursor);
-    m_pickedObject = object.elementId;
-    targetsChanged();
-    notifyAccessibleFocus();
-}
-
-void PlayGround::pickUpItem(ToDraw *item)
-{
-    const QRect viewRect = mapFromScene(item->placedRect()).boundingRect();
-    m_heldCursor = cursorFor(item->elementId(), viewRect.width(), viewRect.height());
-    setCursor(m_heldCursor);
-    m_board->scene->removeItem(item);
-    m_pickedItem.reset(item);
-    m_host->playSound(m_palette.value(item->elementId()).sound);
-    targetsChanged();
-    notifyAccessibleFocus();
-}
-
-void PlayGround::putDown(const QPointF &point)
-{
-    if (m_pickedItem)
-        dropHeldItem(point);
-    else if (!m_pickedObject.isNull())
-        dropNewObject(point);
-}
-
-std::unique_ptr<ToDraw> PlayGround::newItem(const QString &elementId, const QPointF &pos,
-                                            double zValue, double scale)
-{
-    auto item = std::make_unique<ToDraw>();
-    item->setSharedRenderer(&m_renderer);
-    item->setElementId(elementId);
-    item->setPos(pos);
-    item->setZValue(zValue);
-    item->setTransform(QTransform::fromScale(scale, scale), true);
-    return item;
-}
-
-void PlayGround::dropNewObject(const QPointF &point)
-{
-    const QSizeF size = heldSize();
-    // Let go of before the step is done: the new item is put down, not held and placed at once.
-    const QString elementId = std::exchange(m_pickedObject, QString());
-    const double scale = m_palette.value(elementId).scale;
-    const QPointF topLeft(point.x() - size.width() * 0.5, point.y() - size.height() * 0.5);
-
-    if (backgroundRect().intersects(QRectF(topLeft, size))) {
-        m_board->undoStack->push(
-            new ActionAdd(newItem(elementId, topLeft, m_nextZValue, scale), m_board->scene.get()));
-        ++m_nextZValue;
-    }
-    setCursor(QCursor());
-    hidePreview();
-    targetsChanged();
-}
-
-void PlayGround::dropHeldItem(const QPointF &point)
-{
-    const QSizeF size = heldSize();
-    const QPointF topLeft(point.x() - size.width() * 0.5, point.y() - size.height() * 0.5);
-
-    QGraphicsScene *scene = m_board->scene.get();
-    if (backgroundRect().intersects(QRectF(topLeft, size))) {
-        ToDraw *item = m_pickedItem.release();
-        scene->addItem(item);
-        m_board->undoStack->push(new ActionMove(item, topLeft, m_nextZValue, scene));
-        ++m_nextZValue;
-    } else {
-        m_board->undoStack->push(new ActionRemove(std::move(m_pickedItem), scene));
-    }
-    setCursor(QCursor());
-    hidePreview();
-    targetsChanged();
-}
-
-// A gameboard switch lets go of whatever is held: a placed item goes back, unchanged, to the
-// board it was picked up from, so it never reaches another board's scene or history.
-void PlayGround::cancelPickUp()
-{
-    const bool held = holding();
-    if (m_pickedItem)
-        m_board->scene->addItem(m_pickedItem.release());
-    m_pickedObject = QString();
-    m_pressPickedUp = m_dragging = m_dropOnRelease = false;
-    hidePreview();
-    if (held)
-        setCursor(QCursor());
-    targetsChanged();
-}
-
-bool PlayGround::letGo()
-{
-    const bool held = holding();
-    cancelPickUp();
-    return held;
+        return false;
+    return m_hand.pickUpPlaced(static_cast<ToDraw *>(hit), input, point);
 }

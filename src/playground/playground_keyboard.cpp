@@ -14,20 +14,15 @@
 QList<PlayGround::Target> PlayGround::collectTargets() const
 {
     QList<Target> result;
-    if (!m_board)
+    if (!m_boards.scene())
         return result;
-    for (const QString &id : m_paletteOrder)
+    for (const QString &id : m_boards.paletteOrder())
         result.append({ id, nullptr, false });
-    const QList<QGraphicsItem *> items = m_board->scene->items(Qt::AscendingOrder);
-    for (QGraphicsItem *item : items) {
-        if (item->type() == ToDraw::Type) {
-            auto placed = static_cast<ToDraw *>(item);
-            result.append({ placed->elementId(), placed, false });
-        }
-    }
-    if (holding())
-        result.append({ m_pickedItem ? m_pickedItem->elementId() : m_pickedObject,
-                        m_pickedItem.get(), true });
+    const QList<ToDraw *> placed = m_boards.placedItems();
+    for (ToDraw *item : placed)
+        result.append({ item->elementId(), item, false });
+    if (m_hand.holding())
+        result.append({ m_hand.elementId(), m_hand.item(), true });
     return result;
 }
 
@@ -72,48 +67,31 @@ void PlayGround::picturesRenamed()
 int PlayGround::focusIndex() const
 {
     const QList<Target> all = targets();
-    if (holding())
+    if (m_hand.holding())
         return int(all.size()) - 1;
     return int(all.indexOf(m_focus));
-}
-
-QString PlayGround::pictureName(const QString &elementId) const
-{
-    QString name = m_palette.value(elementId).sound;
-    if (!name.isEmpty()) {
-        QString spoken = m_host->pictureName(name);
-        if (!spoken.isEmpty())
-            return spoken;
-    }
-    // Else the sound's name made readable: "polar_bear" is "Polar bear".
-    if (name.isEmpty())
-        name = elementId;
-    name.replace(QLatin1Char('_'), QLatin1Char(' '));
-    if (!name.isEmpty())
-        name[0] = name.at(0).toUpper();
-    return name;
 }
 
 QRect PlayGround::viewRect(const Target &target) const
 {
     if (target.held) {
-        if (m_previewShown)
-            return mapFromScene(previewRect()).boundingRect();
+        if (m_hand.shown())
+            return mapFromScene(m_hand.shownRect()).boundingRect();
         // Held as the mouse cursor: centred on it.
-        const QSizeF size = heldSize() * transform().m11();
+        const QSizeF size = m_hand.size() * transform().m11();
         const QPoint at = viewport()->mapFromGlobal(QCursor::pos());
         return QRect(at - QPoint(qRound(size.width() / 2), qRound(size.height() / 2)),
                      size.toSize());
     }
     if (target.item)
         return mapFromScene(target.item->sceneBoundingRect()).boundingRect();
-    return mapFromScene(m_renderer.boundsOnElement(target.elementId)).boundingRect();
+    return mapFromScene(m_boards.renderer()->boundsOnElement(target.elementId)).boundingRect();
 }
 
 // Keys for the play area itself; a held picture takes Esc before the window's shortcuts.
 bool PlayGround::event(QEvent *event)
 {
-    if (event->type() == QEvent::ShortcutOverride && holding()) {
+    if (event->type() == QEvent::ShortcutOverride && m_hand.holding()) {
         auto key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
             event->accept();
@@ -131,12 +109,12 @@ void PlayGround::keyPressEvent(QKeyEvent *event)
 
 bool PlayGround::keyboardKey(QKeyEvent *event)
 {
-    if (!m_board || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    if (!scene() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return false;
     const bool small = event->modifiers() & Qt::ShiftModifier;
     switch (event->key()) {
     case Qt::Key_Escape:
-        return letGo();
+        return m_hand.letGo();
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
@@ -146,7 +124,7 @@ bool PlayGround::keyboardKey(QKeyEvent *event)
         return true;
     case Qt::Key_Left:
     case Qt::Key_Up:
-        if (holding())
+        if (m_hand.holding())
             stepHeld(event->key() == Qt::Key_Left ? -1 : 0, event->key() == Qt::Key_Up ? -1 : 0,
                      small);
         else
@@ -154,7 +132,7 @@ bool PlayGround::keyboardKey(QKeyEvent *event)
         return true;
     case Qt::Key_Right:
     case Qt::Key_Down:
-        if (holding())
+        if (m_hand.holding())
             stepHeld(event->key() == Qt::Key_Right ? 1 : 0, event->key() == Qt::Key_Down ? 1 : 0,
                      small);
         else
@@ -168,9 +146,9 @@ bool PlayGround::keyboardKey(QKeyEvent *event)
 // Tab and Backtab stay in the play area: they move the focus frame through the pictures.
 bool PlayGround::focusNextPrevChild(bool next)
 {
-    if (!m_board)
+    if (!scene())
         return QGraphicsView::focusNextPrevChild(next);
-    if (!holding())
+    if (!m_hand.holding())
         moveFocus(next ? 1 : -1);
     return true;
 }
@@ -195,10 +173,10 @@ void PlayGround::focusOutEvent(QFocusEvent *event)
 void PlayGround::keyboardSelect()
 {
     showKeyboardFocus(true);
-    if (holding()) {
-        if (!m_previewShown)
+    if (m_hand.holding()) {
+        if (!m_hand.shown())
             stepHeld(0, 0, false);
-        putDown(m_previewCentre);
+        m_hand.putDown(m_hand.centre());
         return;
     }
     const QList<Target> all = targets();
@@ -214,14 +192,9 @@ void PlayGround::keyboardSelect()
     if (target.item) {
         const QSizeF size = target.item->placedRect().size();
         const QPointF centre = target.item->pos() + QPointF(size.width() / 2, size.height() / 2);
-        pickUpItem(target.item);
-        setCursor(QCursor());
-        showPreview(centre);
+        m_hand.pickUpPlaced(target.item, Hand::Input::Keys, centre);
     } else {
-        const QRectF bounds = m_renderer.boundsOnElement(target.elementId);
-        pickUpObject(m_palette.value(target.elementId), mapFromScene(bounds).boundingRect().size());
-        setCursor(QCursor());
-        showPreview(backgroundRect().center());
+        m_hand.pickUpNew(target.elementId, Hand::Input::Keys, backgroundRect().center());
     }
 }
 
@@ -246,18 +219,15 @@ void PlayGround::moveFocus(int step)
 void PlayGround::stepHeld(int dx, int dy, bool small)
 {
     showKeyboardFocus(true);
-    if (!m_previewShown) {
+    QPointF start = m_hand.centre();
+    if (!m_hand.shown()) {
         const QPoint cursorAt = viewport()->mapFromGlobal(QCursor::pos());
-        setCursor(QCursor());
-        showPreview(viewport()->rect().contains(cursorAt) ? mapToScene(cursorAt)
-                                                          : backgroundRect().center());
+        start = viewport()->rect().contains(cursorAt) ? mapToScene(cursorAt)
+                                                      : backgroundRect().center();
     }
     const QRectF area = backgroundRect();
     const double step = qMax(area.width(), area.height()) / (small ? 100.0 : 20.0);
-    const QRectF drawing = m_board->scene->sceneRect();
-    const QPointF next = m_previewCentre + QPointF(dx * step, dy * step);
-    showPreview(QPointF(qBound(drawing.left(), next.x(), drawing.right()),
-                        qBound(drawing.top(), next.y(), drawing.bottom())));
+    m_hand.moveBy(start, QPointF(dx * step, dy * step), m_boards.drawingRect());
 }
 
 void PlayGround::showKeyboardFocus(bool shown)

@@ -7,21 +7,21 @@
 
 QPixmap PlayGround::getPicture()
 {
-    if (!m_board)
+    if (!scene())
         return QPixmap();
     const QRect viewRect = mapFromScene(backgroundRect()).boundingRect();
     QPixmap picture(viewRect.size());
     // Where the drawing is transparent the picture must be too, not whatever memory held.
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
-    m_board->scene->render(&painter, QRectF(), backgroundRect(), Qt::KeepAspectRatio);
+    scene()->render(&painter, QRectF(), backgroundRect(), Qt::KeepAspectRatio);
     painter.end();
     return picture;
 }
 
 bool PlayGround::printPicture(QPrinter *printer)
 {
-    if (!m_board)
+    if (!scene())
         return false;
     QPainter painter;
     const QPixmap picture = getPicture();

@@ -146,13 +146,13 @@ private slots:
             b.area.view.undoStack()->redo();
         });
         QTest::newRow("load") << std::function<void(Board &)>([](Board &b) {
-            SavedGame game = b.area.view.savedGame(b.area.view.currentGameboard());
+            SavedGame game = b.area.view.boards()->savedGame(b.area.view.currentGameboard());
             game.items.removeLast();
             game.items.append({ QPointF(120, 60), u"ring"_s, 50 });
-            QCOMPARE(b.area.view.restoreBoard(game), LoadResult::Ok);
+            QCOMPARE(b.area.view.boards()->restoreBoard(game), LoadResult::Ok);
         });
         QTest::newRow("clear") << std::function<void(Board &)>(
-            [](Board &b) { b.area.view.clearBoard(); });
+            [](Board &b) { b.area.view.boards()->clearBoard(); });
         QTest::newRow("board switch and back") << std::function<void(Board &)>([](Board &b) {
             QVERIFY(b.area.view.loadGameboard(u"other.theme"_s));
             b.area.view.grab();

@@ -184,7 +184,7 @@ private slots:
         QByteArray saved;
         if (slot == "fileSave") {
             const QString reference = dir.filePath(QStringLiteral("reference.stickface"));
-            QVERIFY(playGround->saveBoard(reference));
+            QVERIFY(playGround->boards()->saveBoard(reference));
             saved = readAll(reference);
         }
 
@@ -318,7 +318,7 @@ private slots:
         // Each loaded picture is one step that the Undo entry takes back.
         QAction *undo = actionNamed(window, QStringLiteral("&Undo"));
         QAction *redo = actionNamed(window, QStringLiteral("&Redo"));
-        QCOMPARE(playGround->undoGroup()->activeStack(), playGround->undoStack());
+        QCOMPARE(playGround->boards()->undoGroup()->activeStack(), playGround->undoStack());
         QVERIFY(undo->isEnabled());
         QVERIFY(!redo->isEnabled());
         undo->trigger();
@@ -350,7 +350,7 @@ private slots:
         QVERIFY(!undo->isEnabled());
         QVERIFY(!redo->isEnabled());
         undo->trigger();
-        playGround->undoGroup()->undo();
+        playGround->boards()->undoGroup()->undo();
         QVERIFY(placedItems(playGround->scene()).isEmpty());
         QCOMPARE(playGround->currentGameboard(), otherTheme);
 

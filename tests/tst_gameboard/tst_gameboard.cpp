@@ -85,7 +85,7 @@ private slots:
         QVERIFY(playGround->loadGameboard(QStringLiteral("default_theme.theme")));
         QCOMPARE(playGround->scene(), first);
         QCOMPARE(playGround->undoStack(), firstStack);
-        QCOMPARE(playGround->undoGroup()->activeStack(), firstStack);
+        QCOMPARE(playGround->boards()->undoGroup()->activeStack(), firstStack);
         QCOMPARE(first->items().size(), 1); // no second background item
     }
 
@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(playGround->scene(), scene);
         QCOMPARE(playGround->undoStack(), stack);
         QCOMPARE(scene->items().size(), 1);
-        QCOMPARE(playGround->undoGroup()->stacks().size(), 1);
+        QCOMPARE(playGround->boards()->undoGroup()->stacks().size(), 1);
     }
 
     // Load A, place an item, load B, load A again: A's board and history come back as they
@@ -170,16 +170,16 @@ private slots:
         QUndoStack *stackB = playGround->undoStack();
         QVERIFY(sceneB != sceneA && stackB != stackA);
         QVERIFY(placedItems(sceneB).isEmpty());
-        QCOMPARE(playGround->undoGroup()->activeStack(), stackB);
-        QVERIFY(!playGround->undoGroup()->canUndo());
+        QCOMPARE(playGround->boards()->undoGroup()->activeStack(), stackB);
+        QVERIFY(!playGround->boards()->undoGroup()->canUndo());
 
         QVERIFY(playGround->loadGameboard(QStringLiteral("default_theme.theme")));
         QCOMPARE(playGround->scene(), sceneA);
         QCOMPARE(placedItems(sceneA), QList<ToDraw *> { item });
         QCOMPARE(item->pos(), QPointF(50, 50));
-        QCOMPARE(playGround->undoGroup()->activeStack(), stackA);
-        QVERIFY(playGround->undoGroup()->canUndo());
-        playGround->undoGroup()->undo();
+        QCOMPARE(playGround->boards()->undoGroup()->activeStack(), stackA);
+        QVERIFY(playGround->boards()->undoGroup()->canUndo());
+        playGround->boards()->undoGroup()->undo();
         QVERIFY(!item->scene());
         QCOMPARE(stackB->count(), 0);
         QCOMPARE(playGround->backgroundBrush().color(), QColor(QStringLiteral("#336699")));
@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(playGround->scene(), sceneB);
         QCOMPARE(playGround->undoStack(), stackB);
         QCOMPARE(sceneB->items().size(), 1);
-        QCOMPARE(playGround->undoGroup()->stacks().size(), 2);
+        QCOMPARE(playGround->boards()->undoGroup()->stacks().size(), 2);
     }
 
     // The colour around the drawing: "#fff" when absent, white for anything that is no
@@ -417,7 +417,7 @@ private slots:
         QCOMPARE(playGround->mapFromScene(QPointF(0, 0)), origin);
 
         playGround->undoStack()->push(
-            new ActionMove(item, QPointF(150.25, 380.5), 7, playGround->scene()));
+            new ActionMove(item, QPointF(150.25, 380.5), 7));
         QCOMPARE(item->pos(), QPointF(150.25, 380.5));
         playGround->undoStack()->undo();
         QCOMPARE(item->pos(), QPointF(100, 350));

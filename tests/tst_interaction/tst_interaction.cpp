@@ -388,7 +388,7 @@ private slots:
         QFETCH(QPointF, at);
         QFETCH(double, scale);
         Game game;
-        const int z = game.playGround->nextZValue();
+        const int z = game.playGround->boards()->nextZValue();
         ToDraw *item = game.place(id, at);
         QVERIFY(item);
         QCOMPARE(game.items().size(), 1);
@@ -397,14 +397,14 @@ private slots:
         QCOMPARE(item->transform(), QTransform::fromScale(scale, scale));
         QCOMPARE(item->pos(), at - QPointF(20 * scale, 20 * scale));
         QCOMPARE(item->zValue(), double(z));
-        QCOMPARE(game.playGround->nextZValue(), z + 1);
+        QCOMPARE(game.playGround->boards()->nextZValue(), z + 1);
         QCOMPARE(game.playGround->undoStack()->count(), 1);
         QVERIFY(dynamic_cast<const ActionAdd *>(game.playGround->undoStack()->command(0)));
         QVERIFY(game.holdsNothing());
 
-        game.playGround->undoGroup()->undo();
+        game.playGround->boards()->undoGroup()->undo();
         QVERIFY(game.items().isEmpty());
-        game.playGround->undoGroup()->redo();
+        game.playGround->boards()->undoGroup()->redo();
         QCOMPARE(game.items(), QList<ToDraw *> { item });
     }
 
@@ -437,13 +437,13 @@ private slots:
         QFETCH(QPointF, at);
         QFETCH(bool, placed);
         Game game;
-        const int z = game.playGround->nextZValue();
+        const int z = game.playGround->boards()->nextZValue();
         game.click(game.playGround->renderer()->boundsOnElement(id).center());
         QCOMPARE(game.playGround->pickedObject(), id);
         game.click(at);
         QCOMPARE(game.items().size(), placed ? 1 : 0);
         QCOMPARE(game.playGround->undoStack()->count(), placed ? 1 : 0);
-        QCOMPARE(game.playGround->nextZValue(), placed ? z + 1 : z);
+        QCOMPARE(game.playGround->boards()->nextZValue(), placed ? z + 1 : z);
         QVERIFY(game.holdsNothing());
     }
 
@@ -503,7 +503,7 @@ private slots:
         }
         const QCursor cursor = game.cursor();
         const int commands = game.playGround->undoStack()->count();
-        const int z = game.playGround->nextZValue();
+        const int z = game.playGround->boards()->nextZValue();
 
         // Inside the area, outside it, and on a palette object.
         for (const QPointF &point : { QPointF(150, 150), QPointF(350, 260), QPointF(360, 40) }) {
@@ -512,7 +512,7 @@ private slots:
             QCOMPARE(game.playGround->pickedObject(), holdItem ? QString() : QStringLiteral("red"));
             QVERIFY(game.cursor() == cursor);
             QCOMPARE(game.playGround->undoStack()->count(), commands);
-            QCOMPARE(game.playGround->nextZValue(), z);
+            QCOMPARE(game.playGround->boards()->nextZValue(), z);
             QVERIFY(game.items().isEmpty() || !holdItem);
         }
         // A left click still puts it down.
@@ -609,7 +609,7 @@ private slots:
         ToDraw *red = game.place(QStringLiteral("red"), QPointF(100, 100));
         ToDraw *blue = game.place(QStringLiteral("blue"), QPointF(150, 150));
         const double oldZ = red->zValue();
-        const int z = game.playGround->nextZValue();
+        const int z = game.playGround->boards()->nextZValue();
         game.click(QPointF(100, 100));
         QCOMPARE(game.playGround->pickedItem(), red);
         game.click(QPointF(160.5, 140));
@@ -618,15 +618,15 @@ private slots:
         QCOMPARE(red->pos(), QPointF(140.5, 120));
         QCOMPARE(red->zValue(), double(z));
         QVERIFY(red->zValue() > blue->zValue());
-        QCOMPARE(game.playGround->nextZValue(), z + 1);
+        QCOMPARE(game.playGround->boards()->nextZValue(), z + 1);
         QCOMPARE(game.playGround->undoStack()->count(), 3);
         QVERIFY(dynamic_cast<const ActionMove *>(game.playGround->undoStack()->command(2)));
 
-        game.playGround->undoGroup()->undo();
+        game.playGround->boards()->undoGroup()->undo();
         QCOMPARE(red->pos(), QPointF(80, 80));
         QCOMPARE(red->zValue(), oldZ);
         QCOMPARE(red->scene(), game.playGround->scene());
-        game.playGround->undoGroup()->redo();
+        game.playGround->boards()->undoGroup()->redo();
         QCOMPARE(red->pos(), QPointF(140.5, 120));
         QCOMPARE(red->zValue(), double(z));
     }
@@ -638,7 +638,7 @@ private slots:
         ToDraw *red = game.place(QStringLiteral("red"), QPointF(100, 100));
         ToDraw *blue = game.place(QStringLiteral("blue"), QPointF(100, 100));
         QVERIFY(blue->zValue() > red->zValue());
-        const int z = game.playGround->nextZValue();
+        const int z = game.playGround->boards()->nextZValue();
         game.click(QPointF(85, 85)); // red only: blue covers (90, 90, 20, 20)
         QCOMPARE(game.playGround->pickedItem(), red);
         game.click(QPointF(100, 100));
@@ -667,7 +667,7 @@ private slots:
         Game game;
         ToDraw *red = game.place(QStringLiteral("red"), QPointF(100, 100));
         const double z = red->zValue();
-        const int nextZ = game.playGround->nextZValue();
+        const int nextZ = game.playGround->boards()->nextZValue();
         QPointer<QGraphicsObject> alive(red);
         game.click(QPointF(100, 100));
         QCOMPARE(game.playGround->pickedItem(), red);
@@ -678,13 +678,13 @@ private slots:
         QVERIFY(game.items().isEmpty());
         QCOMPARE(game.playGround->undoStack()->count(), 2);
         QVERIFY(dynamic_cast<const ActionRemove *>(game.playGround->undoStack()->command(1)));
-        QCOMPARE(game.playGround->nextZValue(), nextZ);
+        QCOMPARE(game.playGround->boards()->nextZValue(), nextZ);
 
-        game.playGround->undoGroup()->undo();
+        game.playGround->boards()->undoGroup()->undo();
         QCOMPARE(red->scene(), game.playGround->scene());
         QCOMPARE(red->pos(), QPointF(80, 80));
         QCOMPARE(red->zValue(), z);
-        game.playGround->undoGroup()->redo();
+        game.playGround->boards()->undoGroup()->redo();
         QVERIFY(!red->scene());
         QVERIFY(alive);
     }
@@ -694,7 +694,7 @@ private slots:
     void zValueCounter()
     {
         Game game;
-        const int n = game.playGround->nextZValue();
+        const int n = game.playGround->boards()->nextZValue();
         QCOMPARE(n, 1);
         ToDraw *first = game.place(QStringLiteral("red"), QPointF(60, 60));
         ToDraw *second = game.place(QStringLiteral("red"), QPointF(120, 60));
@@ -708,11 +708,11 @@ private slots:
         // A removal takes no value.
         game.click(QPointF(120, 60));
         game.click(QPointF(350, 260));
-        QCOMPARE(game.playGround->nextZValue(), n + 4);
+        QCOMPARE(game.playGround->boards()->nextZValue(), n + 4);
         // Undo gives back nothing either.
-        game.playGround->undoGroup()->undo();
-        game.playGround->undoGroup()->undo();
-        QCOMPARE(game.playGround->nextZValue(), n + 4);
+        game.playGround->boards()->undoGroup()->undo();
+        game.playGround->boards()->undoGroup()->undo();
+        QCOMPARE(game.playGround->boards()->nextZValue(), n + 4);
 
         game.gameboardAction(QStringLiteral("other.theme"))->trigger();
         QCOMPARE(game.playGround->currentGameboard(), QStringLiteral("other.theme"));
@@ -1066,7 +1066,7 @@ private slots:
         ToDraw *other = game.place(QStringLiteral("blue"), QPointF(150, 150));
         const QPointF from = fromBoard ? QPointF(30, 60) : QPointF(300, 100); // the ring's band
         const int commands = game.playGround->undoStack()->count();
-        const int z = game.playGround->nextZValue();
+        const int z = game.playGround->boards()->nextZValue();
 
         // The name is spoken at the press, before anything is put down.
         game.player->setSource(QUrl());
@@ -1098,7 +1098,7 @@ private slots:
                      - (command == u"remove"_s ? 1 : 0));
         if (command.isEmpty())
             return;
-        game.playGround->undoGroup()->undo();
+        game.playGround->boards()->undoGroup()->undo();
         QCOMPARE(game.playGround->undoStack()->index(), commands);
     }
 
@@ -1255,7 +1255,7 @@ private slots:
         ToDraw *blue = game.place(QStringLiteral("blue"), QPointF(200, 200));
         QTemporaryDir dir;
         const QString without = dir.filePath(QStringLiteral("without.stickface"));
-        QVERIFY(game.playGround->saveBoard(without));
+        QVERIFY(game.playGround->boards()->saveBoard(without));
         const QImage picture = game.playGround->getPicture().toImage();
         const QImage screen = game.playGround->grab().toImage();
 
@@ -1270,7 +1270,7 @@ private slots:
         QVERIFY(screen.pixelColor(middle) != QColor(Qt::red));
         // ... and nowhere else.
         const QString with = dir.filePath(QStringLiteral("with.stickface"));
-        QVERIFY(game.playGround->saveBoard(with));
+        QVERIFY(game.playGround->boards()->saveBoard(with));
         const auto contents = [](const QString &path) {
             QFile file(path);
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -1523,7 +1523,7 @@ private slots:
             else if (step == u"click outside"_s)
                 game.click(QPointF(390, 290));
             else if (step == u"cancel"_s)
-                game.playGround->cancelPickUp();
+                game.playGround->letGo();
             else if (!step.isEmpty())
                 game.action(step)->trigger();
         };
@@ -1570,7 +1570,7 @@ private slots:
         Game game;
         QTemporaryDir dir;
         const QString emptyBoard = dir.filePath(u"empty.stickface"_s);
-        QVERIFY(game.playGround->saveBoard(emptyBoard));
+        QVERIFY(game.playGround->boards()->saveBoard(emptyBoard));
         QAccessibleInterface *view = QAccessible::queryAccessibleInterface(game.playGround);
         const QPointer<QGraphicsObject> item = game.place(u"blue"_s, QPointF(100, 100));
         QVERIFY(item);

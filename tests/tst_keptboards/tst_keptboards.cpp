@@ -90,7 +90,7 @@ private:
     QByteArray savedBytes(PlayGround *view)
     {
         const QString path = m_dir.filePath(QStringLiteral("saved.stickface"));
-        if (!view->saveBoard(path))
+        if (!view->boards()->saveBoard(path))
             return QByteArrayLiteral("Save failed");
         return readAll(path);
     }
@@ -131,7 +131,7 @@ private slots:
         view->undoStack()->undo();
         QTRY_COMPARE(written.count(), 2);
         QCOMPARE(readAll(keptPath(defaultTheme)), savedBytes(view));
-        QCOMPARE(view->savedGame(defaultTheme).items.size(), 1);
+        QCOMPARE(view->boards()->savedGame(defaultTheme).items.size(), 1);
     }
 
     // Changes that never pause still reach the file on the way.
@@ -278,7 +278,7 @@ private slots:
         clickScene(view, QPointF(200, 180));
         QTRY_COMPARE(written.count(), 1);
         QCOMPARE(readAll(keptPath(defaultTheme)), savedBytes(view));
-        QCOMPARE(view->savedGame(defaultTheme).items.size(), 2);
+        QCOMPARE(view->boards()->savedGame(defaultTheme).items.size(), 2);
     }
 
     // Whatever is at a kept file's place and is not a board of its gameboard is moved aside,

@@ -136,7 +136,7 @@ private slots:
         PlayGround *playGround = playGroundOf(window);
         playGround->resize(400, 200);
         QCOMPARE(playGround->size(), QSize(400, 200));
-        const double nextZ = playGround->nextZValue();
+        const double nextZ = playGround->boards()->nextZValue();
 
         QCOMPARE(playGround->loadBoard(path(QStringLiteral("version.stickface"))), LoadResult::Ok);
         QCOMPARE(playGround->size(), QSize(400, 200));
@@ -181,7 +181,7 @@ private slots:
         QVERIFY(!left.contains(records.last().id));
         QCOMPARE(left.size(), records.size() - 1);
         // Put-downs go on above everything loaded, whatever Undo took away since.
-        QCOMPARE(playGround->nextZValue(), topZ + 1);
+        QCOMPARE(playGround->boards()->nextZValue(), topZ + 1);
     }
 
     // The writer's output compared with the documented layout, byte for byte, for a known
@@ -198,7 +198,7 @@ private slots:
         placeItem(playGround, QStringLiteral("blue"), QPointF(-10, 200.125), 2);
 
         const QString file = path(QStringLiteral("layout.stickface"));
-        QVERIFY(playGround->saveBoard(file));
+        QVERIFY(playGround->boards()->saveBoard(file));
 
         QByteArray expected;
         expected += QByteArray::fromHex("00000028");
@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(playGround->pickedItem(), held);
 
         const QString file = path(QStringLiteral("held.stickface"));
-        QVERIFY(playGround->saveBoard(file));
+        QVERIFY(playGround->boards()->saveBoard(file));
         QCOMPARE(readAll(file),
                  savedGame(headerV4, defaultTheme, record(200, 150, QStringLiteral("blue"), 2)));
 
@@ -273,8 +273,8 @@ private slots:
         QCOMPARE(before.size(), 5);
 
         const QString file = path(QStringLiteral("round.stickface"));
-        QVERIFY(playGround->saveBoard(file));
-        playGround->clearBoard();
+        QVERIFY(playGround->boards()->saveBoard(file));
+        playGround->boards()->clearBoard();
         QVERIFY(placedItems(playGround->scene()).isEmpty());
 
         QCOMPARE(playGround->loadBoard(file), LoadResult::Ok);
@@ -284,7 +284,7 @@ private slots:
             QCOMPARE(item->transform(), QTransform::fromScale(scale, scale));
         }
         // Saved again, the file is the same.
-        QVERIFY(playGround->saveBoard(path(QStringLiteral("again.stickface"))));
+        QVERIFY(playGround->boards()->saveBoard(path(QStringLiteral("again.stickface"))));
         QCOMPARE(readAll(path(QStringLiteral("again.stickface"))), readAll(file));
 
         // Undo takes away the bottom-most item first: it was written, and read, last.
@@ -334,7 +334,7 @@ private slots:
                  (QList<ItemState> { { QPointF(90, 100), QStringLiteral("ring"), 6 },
                                      { QPointF(70, 80), QStringLiteral("red"), 4 } }));
         QCOMPARE(playGround->undoStack()->count(), 2);
-        QVERIFY(playGround->saveBoard(path(QStringLiteral("unknown2.stickface"))));
+        QVERIFY(playGround->boards()->saveBoard(path(QStringLiteral("unknown2.stickface"))));
         QCOMPARE(readAll(path(QStringLiteral("unknown2.stickface"))),
                  savedGame(headerV4, defaultTheme, ring + red));
     }
@@ -479,7 +479,7 @@ private slots:
         QVERIFY(!gameboardAction(&window, defaultTheme)->isChecked());
         QCOMPARE(stored(QStringLiteral("Gameboard")), otherTheme);
         QVERIFY(playGround->scene() != defaultScene);
-        QCOMPARE(playGround->undoGroup()->activeStack(), playGround->undoStack());
+        QCOMPARE(playGround->boards()->undoGroup()->activeStack(), playGround->undoStack());
         QCOMPARE(itemStates(playGround->scene()),
                  (QList<ItemState> { { QPointF(33, 44), QStringLiteral("ring"), 8 },
                                      { QPointF(55, 66), QStringLiteral("red"), 2 } }));
@@ -550,7 +550,7 @@ private slots:
             old.removeFirst();
         }
 
-        QSignalSpy changed(playGround, &PlayGround::boardChanged);
+        QSignalSpy changed(playGround->boards(), &BoardSet::boardChanged);
         QCOMPARE(playGround->loadBoard(path(u"same.stickface"_s)), LoadResult::Ok);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(playGround->pickedItem(), held);
@@ -559,7 +559,7 @@ private slots:
                                      { QPointF(210, 160), u"red"_s, 7 } }));
         QCOMPARE(playGround->scene()->items().size(), 3); // with the background
         QCOMPARE(playGround->scene()->views(), QList<QGraphicsView *> { playGround });
-        QCOMPARE(playGround->undoGroup()->activeStack(), playGround->undoStack());
+        QCOMPARE(playGround->boards()->undoGroup()->activeStack(), playGround->undoStack());
         QCOMPARE(playGround->undoStack()->count(), 2);
         QAccessibleInterface *view = QAccessible::queryAccessibleInterface(playGround);
         QStringList onBoard;
@@ -595,11 +595,11 @@ private slots:
         QCOMPARE(playGround->scene()->itemAt(QPointF(215, 165), QTransform()), items.first());
 
         // Undo goes back to the empty board and no further: the old board's steps are gone.
-        while (playGround->undoGroup()->canUndo())
-            playGround->undoGroup()->undo();
+        while (playGround->boards()->undoGroup()->canUndo())
+            playGround->boards()->undoGroup()->undo();
         QCOMPARE(placedItems(playGround->scene()).size(), holding ? 1 : 0);
-        while (playGround->undoGroup()->canRedo())
-            playGround->undoGroup()->redo();
+        while (playGround->boards()->undoGroup()->canRedo())
+            playGround->boards()->undoGroup()->redo();
         QCOMPARE(placedItems(playGround->scene()), items);
     }
 
@@ -798,7 +798,7 @@ private slots:
         placeItem(playGround, QStringLiteral("red"), QPointF(30, 30), 1);
         playGround->undoStack()->undo();
         const QString file = path(QStringLiteral("empty.stickface"));
-        QVERIFY(playGround->saveBoard(file));
+        QVERIFY(playGround->boards()->saveBoard(file));
         QCOMPARE(readAll(file), savedGame(headerV4, otherTheme));
         playGround->undoStack()->redo();
 
@@ -812,7 +812,7 @@ private slots:
         QVERIFY(gameboardAction(&window, otherTheme)->isChecked());
         QVERIFY(placedItems(playGround->scene()).isEmpty());
         QCOMPARE(playGround->undoStack()->count(), 0);
-        QVERIFY(!playGround->undoGroup()->canUndo());
+        QVERIFY(!playGround->boards()->undoGroup()->canUndo());
         QCOMPARE(itemStates(defaultScene), defaultItems);
 
         // Also for the old versions.
@@ -871,13 +871,13 @@ private slots:
             if (!locked.isLocked())
                 QSKIP(qPrintable(
                     QStringLiteral("cannot make a read-only folder here (%1)").arg(locked.how)));
-            saved = playGround->saveBoard(file);
+            saved = playGround->boards()->saveBoard(file);
         } else if (kind == QLatin1String("full")) {
             FileSizeLimit limit(64);
             QVERIFY(limit.isActive());
-            saved = playGround->saveBoard(file);
+            saved = playGround->boards()->saveBoard(file);
         } else {
-            saved = playGround->saveBoard(file);
+            saved = playGround->boards()->saveBoard(file);
         }
         QVERIFY(!saved);
         QCOMPARE(readAll(folder + QStringLiteral("/game.stickface")), earlier);
@@ -927,9 +927,9 @@ private slots:
 
         const QString saveTo = path(QStringLiteral("none.stickface"));
         QFile::remove(saveTo);
-        QVERIFY(!playGround->saveBoard(saveTo));
+        QVERIFY(!playGround->boards()->saveBoard(saveTo));
         QVERIFY(!QFile::exists(saveTo));
-        playGround->clearBoard();
+        playGround->boards()->clearBoard();
         QVERIFY(QMetaObject::invokeMethod(&window, "fileNew"));
         QCOMPARE(playGround->currentGameboard(), QString());
 

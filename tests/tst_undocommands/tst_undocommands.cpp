@@ -120,7 +120,7 @@ struct Board
     {
         scene->removeItem(item);
         scene->addItem(item);
-        stack->push(new ActionMove(item, pos, z, scene.get()));
+        stack->push(new ActionMove(item, pos, z));
     }
 
     GameboardRenderer renderer;
@@ -385,7 +385,7 @@ private slots:
         const int onBoardSerial = onBoard->serial;
         const int removedSerial = removed->serial;
 
-        playGround->clearBoard(); // what Game > New does
+        playGround->boards()->clearBoard(); // what Game > New does
         QCOMPARE(CountedItem::deletions.value(onBoardSerial), 1);
         QCOMPARE(CountedItem::deletions.value(removedSerial), 1);
         QCOMPARE(stack->count(), 0);
@@ -439,21 +439,21 @@ private slots:
         CountedItem *moved = make(QPointF(60, 60));
         scene->removeItem(moved);
         scene->addItem(moved);
-        stack->push(new ActionMove(moved, QPointF(90, 90), 9, scene));
+        stack->push(new ActionMove(moved, QPointF(90, 90), 9));
         CountedItem *removed = make(QPointF(120, 120));
         scene->removeItem(removed);
         stack->push(new ActionRemove(std::unique_ptr<ToDraw>(removed), scene));
         make(QPointF(150, 150));
         stack->undo(); // held by its ActionAdd
-        QVERIFY(playGround->saveBoard(file)); // the two items on the board
+        QVERIFY(playGround->boards()->saveBoard(file)); // the two items on the board
         const QPointer<QGraphicsScene> oldScene = scene;
         const QPointer<QUndoStack> oldStack = stack;
 
         QCOMPARE(playGround->loadBoard(file), LoadResult::Ok);
         QVERIFY(playGround->scene() != oldScene);
         QCOMPARE(playGround->scene()->views(), QList<QGraphicsView *> { playGround });
-        QCOMPARE(playGround->undoGroup()->activeStack(), playGround->undoStack());
-        QCOMPARE(playGround->undoGroup()->stacks().size(), 1);
+        QCOMPARE(playGround->boards()->undoGroup()->activeStack(), playGround->undoStack());
+        QCOMPARE(playGround->boards()->undoGroup()->stacks().size(), 1);
         QVERIFY(background);
         QCOMPARE(background->scene(), playGround->scene());
         QCOMPARE(placedItems(playGround->scene()).size(), 2);
@@ -503,7 +503,7 @@ private slots:
             stack->push(new ActionRemove(std::unique_ptr<ToDraw>(removed), scene));
             scene->removeItem(moved);
             scene->addItem(moved);
-            stack->push(new ActionMove(moved, QPointF(100, 100), 9, scene));
+            stack->push(new ActionMove(moved, QPointF(100, 100), 9));
             stack->undo(); // the move
             stack->undo(); // the remove: back on the board
             stack->undo(); // the add of "moved": held by its command

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "playground.h"
+#include "boardset.h"
 
 #include "actionadd.h"
 #include "datafolders.h"
-#include "playgroundhost.h"
 #include "todraw.h"
 
 #include <QFileInfo>
@@ -13,7 +12,7 @@
 
 #include <utility>
 
-SavedGame PlayGround::savedGame(const QString &themeFile) const
+SavedGame BoardSet::savedGame(const QString &themeFile) const
 {
     SavedGame game;
     const auto found = m_boards.find(themeFile);
@@ -29,7 +28,7 @@ SavedGame PlayGround::savedGame(const QString &themeFile) const
     return game;
 }
 
-bool PlayGround::saveBoard(const QString &path)
+bool BoardSet::saveBoard(const QString &path) const
 {
     if (!m_board)
         return false;
@@ -38,7 +37,7 @@ bool PlayGround::saveBoard(const QString &path)
 
 // Whether a saved game may switch to themeFile: one of the catalogue's, and readable. A choice
 // that failed would fall back to the default gameboard, and the file would replace its board.
-bool PlayGround::canShowGameboard(const QString &themeFile) const
+bool BoardSet::canShowGameboard(const QString &themeFile) const
 {
     if (themeFile == m_gameboardFile && m_board)
         return true;
@@ -46,26 +45,32 @@ bool PlayGround::canShowGameboard(const QString &themeFile) const
         && Gameboard::read(DataFolders::pics(), themeFile).has_value();
 }
 
-// The whole file is read and checked before the board is touched, so a damaged file, or one
-// naming a gameboard that is not installed, leaves the board as it was.
-LoadResult PlayGround::loadBoard(const QString &path)
+// The whole file is read and checked before anything is touched, so a damaged file, or one
+// naming a gameboard that is not installed, leaves every board as it was.
+LoadResult BoardSet::readBoard(const QString &path, SavedGame &game) const
 {
-    SavedGame game;
-    const LoadResult result = SavedGameCodec::read(path, game);
+    SavedGame read;
+    const LoadResult result = SavedGameCodec::read(path, read);
     if (result != LoadResult::Ok)
         return result;
-    if (!canShowGameboard(game.gameboard))
+    if (!canShowGameboard(read.gameboard))
         return LoadResult::Failed;
-    m_host->selectGameboard(game.gameboard);
-    if (!m_board || m_gameboardFile != game.gameboard)
-        return LoadResult::Failed;
-    return replaceBoard(game);
+    game = std::move(read);
+    return LoadResult::Ok;
 }
 
-LoadResult PlayGround::restoreBoard(const SavedGame &game)
+LoadResult BoardSet::replaceBoard(const SavedGame &game)
 {
     if (!m_board || game.gameboard != QFileInfo(m_gameboardFile).fileName())
         return LoadResult::Failed;
+    renewBoard();
+    placeLoadedItems(game);
+    emit boardChanged(m_gameboardFile);
+    return LoadResult::Ok;
+}
+
+LoadResult BoardSet::restoreBoard(const SavedGame &game)
+{
     const LoadResult result = replaceBoard(game);
     if (result == LoadResult::Ok) {
         // The items stay (each command has done its step); the board has not changed again.
@@ -75,22 +80,12 @@ LoadResult PlayGround::restoreBoard(const SavedGame &game)
     return result;
 }
 
-// What Load and the restore of a kept board share: the current board's items are replaced by
-// the game's.
-LoadResult PlayGround::replaceBoard(const SavedGame &game)
-{
-    renewBoard();
-    placeLoadedItems(game);
-    emit boardChanged(m_gameboardFile);
-    return LoadResult::Ok;
-}
-
-void PlayGround::placeLoadedItems(const SavedGame &game)
+void BoardSet::placeLoadedItems(const SavedGame &game)
 {
     const QScopedValueRollback<bool> quiet(m_quietChanges, true);
-    const QSize drawingSize = m_renderer.defaultSize();
-    const double fx = double(drawingSize.width()) / width();
-    const double fy = double(drawingSize.height()) / height();
+    const QSizeF drawingSize = drawingRect().size();
+    const double fx = drawingSize.width() / qMax(1, m_pixelSize.width());
+    const double fy = drawingSize.height() / qMax(1, m_pixelSize.height());
     QUndoStack *stack = m_board->undoStack.get();
     // Out of the undo group while the commands are pushed: through it every push would update
     // the Undo and Redo actions.
@@ -99,23 +94,22 @@ void PlayGround::placeLoadedItems(const SavedGame &game)
         // Only palette pictures are ever put down. A record of anything else (an element the
         // drawing lacks, or one that is no picture) would be an item of no size, never seen
         // and written out again: it is left out.
-        const auto object = m_palette.constFind(record.elementId);
-        if (object == m_palette.constEnd())
+        if (!m_palette.contains(record.elementId))
             continue;
         const QPointF pos = game.positionsInPixels
             ? QPointF(record.pos.x() * fx, record.pos.y() * fy)
             : record.pos;
         m_nextZValue = qMax(m_nextZValue, record.zValue + 1);
-        stack->push(new ActionAdd(newItem(record.elementId, pos, record.zValue, object->scale),
+        stack->push(new ActionAdd(newItem(record.elementId, pos, record.zValue),
                                   m_board->scene.get()));
     }
     m_undoGroup.setActiveStack(stack);
 }
 
-// The board on screen gets a new scene, with the same background, and an empty history. The
-// old ones are deleted once the new board is drawn: deleting 10,000 items took longer than
-// loading them. A held item stays held, as it does through a New.
-void PlayGround::renewBoard()
+// The current board gets a new scene, with the same background, and an empty history. The
+// old ones are deleted once the new board is drawn: deleting thousands of items took longer
+// than loading them. A picture lent out stays lent, as it does through a New.
+void BoardSet::renewBoard()
 {
     std::unique_ptr<QGraphicsScene> oldScene
         = std::exchange(m_board->scene, std::make_unique<QGraphicsScene>());
@@ -127,34 +121,28 @@ void PlayGround::renewBoard()
     m_undoGroup.setActiveStack(m_board->undoStack.get());
     QGraphicsScene *scene = m_board->scene.get();
     scene->setSceneRect(oldScene->sceneRect());
-    // The background keeps its picture of the drawing at the view's size: a new one drew it
-    // again, 30 ms. Taken out of the old scene's index of 10,000 items it took 9 ms; a new depth
-    // empties that index first, which the old scene no longer needs.
+    // The background keeps its picture of the drawing at the view's size. Taken out of the old
+    // scene's index of thousands of items it is slow; a new depth empties that index first,
+    // which the old scene no longer needs.
     oldScene->setBspTreeDepth(1);
     oldScene->removeItem(m_board->background);
     scene->addItem(m_board->background);
     m_retirer.retire(std::move(oldStack), std::move(oldScene));
-    setScene(scene);
-    fitGameboardInView();
+    emit sceneChanged();
 }
 
-void PlayGround::clearBoard()
+// The current board's items and history go; the board changed once (an empty history would
+// tell nothing, a full one more than once).
+void BoardSet::clearBoard()
 {
     if (!m_board)
         return;
-    removeAllItems();
-    emit boardChanged(m_gameboardFile);
-}
-
-// The current board's items and history go; the caller tells of the change once (an empty
-// history would tell nothing, a full one more than once).
-void PlayGround::removeAllItems()
-{
-    const QScopedValueRollback<bool> quiet(m_quietChanges, true);
-    const QList<QGraphicsItem *> items = m_board->scene->items();
-    for (QGraphicsItem *item : items) {
-        if (item->type() == ToDraw::Type)
+    {
+        const QScopedValueRollback<bool> quiet(m_quietChanges, true);
+        const QList<ToDraw *> items = placedItems();
+        for (ToDraw *item : items)
             delete item;
+        m_board->undoStack->clear();
     }
-    m_board->undoStack->clear();
+    emit boardChanged(m_gameboardFile);
 }

@@ -1,0 +1,234 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "boardset.h"
+
+#include "actionadd.h"
+#include "actionmove.h"
+#include "actionremove.h"
+#include "datafolders.h"
+#include "todraw.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QGraphicsSvgItem>
+#include <QScopedValueRollback>
+#include <QUndoStack>
+
+#include <utility>
+
+BoardSet::BoardSet(QObject *parent)
+    : QObject(parent)
+{ }
+
+// The histories emptied on their way out are no change anyone must hear of.
+BoardSet::~BoardSet()
+{
+    blockSignals(true);
+}
+
+BoardSet::Board::~Board() = default;
+
+QList<Catalogue::Entry> BoardSet::scanGameboards()
+{
+    const auto entries = Catalogue::scan(DataFolders::pics(), QStringLiteral(".theme"));
+    for (const Catalogue::Entry &entry : entries)
+        m_gameboardFiles.insert(entry.fileName);
+    return entries;
+}
+
+QRectF BoardSet::backgroundRect() const
+{
+    return m_renderer.boundsOnElement(QStringLiteral("background"));
+}
+
+QRectF BoardSet::drawingRect() const
+{
+    return QRectF(QPointF(0, 0), m_renderer.defaultSize());
+}
+
+QGraphicsScene *BoardSet::scene() const
+{
+    return m_board ? m_board->scene.get() : nullptr;
+}
+
+QUndoStack *BoardSet::undoStack() const
+{
+    return m_board ? m_board->undoStack.get() : nullptr;
+}
+
+QList<ToDraw *> BoardSet::placedItems() const
+{
+    QList<ToDraw *> placed;
+    if (!m_board)
+        return placed;
+    const QList<QGraphicsItem *> items = m_board->scene->items(Qt::AscendingOrder);
+    placed.reserve(items.size());
+    for (QGraphicsItem *item : items) {
+        if (item->type() == ToDraw::Type)
+            placed.append(static_cast<ToDraw *>(item));
+    }
+    return placed;
+}
+
+bool BoardSet::loadGameboard(const QString &themeFile)
+{
+    // Everything that can fail is checked before the shared renderer is touched: the board
+    // on screen is drawn through it, so a failed load must leave it alone.
+    const std::optional<Gameboard> gameboard = Gameboard::read(DataFolders::pics(), themeFile);
+    if (!gameboard || !loadDrawing(themeFile, gameboard->drawing))
+        return false;
+    takePalette(themeFile, *gameboard);
+    const bool firstShown = m_boards.find(themeFile) == m_boards.end();
+    m_board = &boardFor(themeFile);
+    m_gameboardFile = themeFile;
+    m_backgroundColor = gameboard->backgroundColor;
+    // The drawing's rectangle, which the view centres. Left to grow, the scene's rectangle was
+    // recomputed from every item after each change, and an item in a background area reaching
+    // outside the drawing moved the whole board off centre.
+    m_board->scene->setSceneRect(drawingRect());
+    m_undoGroup.setActiveStack(m_board->undoStack.get());
+    emit sceneChanged();
+    if (firstShown)
+        emit boardFirstShown(themeFile);
+    return true;
+}
+
+// Loads the drawing into the shared renderer if it parses, after whatever holds a picture has
+// let go. With no drawing yet there is nothing to protect, so the first drawing is parsed only
+// once; so is a drawing that this gameboard loaded before, byte for byte.
+bool BoardSet::loadDrawing(const QString &themeFile, const QByteArray &drawing)
+{
+    const bool firstDrawing = !m_renderer.isValid();
+    if (firstDrawing) {
+        if (!m_renderer.load(drawing))
+            return false;
+    } else if (m_loadedDrawings.value(themeFile) != drawing) {
+        QSvgRenderer probe;
+        if (!probe.load(drawing))
+            return false;
+    }
+    emit gameboardAboutToChange();
+    if (!firstDrawing)
+        m_renderer.load(drawing);
+    m_loadedDrawings.insert(themeFile, drawing);
+    return true;
+}
+
+void BoardSet::takePalette(const QString &themeFile, const Gameboard &gameboard)
+{
+    m_palette.clear();
+    m_paletteOrder.clear();
+    for (const PaletteObject &object : gameboard.objects) {
+        if (!m_renderer.elementExists(object.elementId)) {
+            qDebug().noquote() << object.elementId << "does not exist. Check" << themeFile;
+            continue;
+        }
+        if (!m_palette.contains(object.elementId))
+            m_paletteOrder.append(object.elementId);
+        m_palette.insert(object.elementId, object);
+    }
+}
+
+BoardSet::Board &BoardSet::boardFor(const QString &themeFile)
+{
+    const auto found = m_boards.find(themeFile);
+    if (found != m_boards.end())
+        return found->second;
+    Board &board = m_boards[themeFile];
+    board.scene = std::make_unique<QGraphicsScene>();
+    auto background = new QGraphicsSvgItem;
+    background->setPos(0, 0);
+    background->setSharedRenderer(&m_renderer);
+    background->setZValue(0);
+    // On screen the play area's layer holds the background with the items (see BoardLayer);
+    // a pixmap of its own would be another full-screen pixmap.
+    background->setCacheMode(QGraphicsItem::NoCache);
+    board.scene->addItem(background);
+    board.background = background;
+    board.undoStack = makeUndoStack(themeFile);
+    return board;
+}
+
+std::unique_ptr<QUndoStack> BoardSet::makeUndoStack(const QString &themeFile)
+{
+    auto stack = std::make_unique<QUndoStack>();
+    connect(stack.get(), &QUndoStack::indexChanged, this, [this, themeFile] {
+        if (!m_quietChanges)
+            emit boardChanged(themeFile);
+    });
+    m_undoGroup.addStack(stack.get());
+    return stack;
+}
+
+std::unique_ptr<ToDraw> BoardSet::newItem(const QString &elementId, const QPointF &pos,
+                                          double zValue) const
+{
+    auto item = std::make_unique<ToDraw>();
+    item->setSharedRenderer(const_cast<GameboardRenderer *>(&m_renderer));
+    item->setElementId(elementId);
+    item->setPos(pos);
+    item->setZValue(zValue);
+    const double scale = m_palette.value(elementId).scale;
+    item->setTransform(QTransform::fromScale(scale, scale), true);
+    return item;
+}
+
+void BoardSet::addItem(const QString &elementId, const QPointF &topLeft)
+{
+    if (!m_board || !m_palette.contains(elementId))
+        return;
+    m_board->undoStack->push(
+        new ActionAdd(newItem(elementId, topLeft, m_nextZValue), m_board->scene.get()));
+    ++m_nextZValue;
+}
+
+std::unique_ptr<ToDraw> BoardSet::takeItem(ToDraw *item)
+{
+    if (!m_board || !item || item->scene() != m_board->scene.get() || m_lent)
+        return nullptr;
+    m_board->scene->removeItem(item);
+    m_lent = item;
+    m_lentFrom = m_gameboardFile;
+    return std::unique_ptr<ToDraw>(item);
+}
+
+void BoardSet::returned(ToDraw *item)
+{
+    if (item == m_lent) {
+        m_lent = nullptr;
+        m_lentFrom.clear();
+    }
+}
+
+void BoardSet::putBackItem(std::unique_ptr<ToDraw> item)
+{
+    if (!item || !m_board)
+        return;
+    returned(item.get());
+    m_board->scene->addItem(item.release());
+    emit itemReturned(m_gameboardFile);
+}
+
+void BoardSet::moveItem(std::unique_ptr<ToDraw> item, const QPointF &topLeft)
+{
+    if (!item || !m_board)
+        return;
+    returned(item.get());
+    ToDraw *placed = item.release();
+    m_board->scene->addItem(placed);
+    m_board->undoStack->push(new ActionMove(placed, topLeft, m_nextZValue));
+    ++m_nextZValue;
+}
+
+void BoardSet::removeItem(std::unique_ptr<ToDraw> item)
+{
+    if (!item || !m_board)
+        return;
+    returned(item.get());
+    m_board->undoStack->push(new ActionRemove(std::move(item), m_board->scene.get()));
+}
+
+bool BoardSet::isLentFrom(const QString &themeFile) const
+{
+    return m_lent && m_lentFrom == themeFile;
+}

@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "boardretirer.h"
+#include "catalogue.h"
+#include "gameboard.h"
+#include "gameboardrenderer.h"
+#include "savedgame.h"
+
+#include <QMap>
+#include <QObject>
+#include <QSet>
+#include <QSize>
+#include <QStringList>
+#include <QUndoGroup>
+
+#include <map>
+#include <memory>
+
+class QGraphicsItem;
+class QGraphicsScene;
+class QUndoStack;
+class ToDraw;
+
+// The boards of the gameboards shown in this run: for each its scene of placed pictures, its
+// history and its background, and for the current one the drawing and the palette. Knows no
+// view: a view shows scene() and follows sceneChanged().
+//
+// A placed picture the child picks up is lent out (takeItem) and comes back through one of
+// putBackItem, moveItem or removeItem: until then it is on no board, and the board's
+// savedGame() lacks it.
+class BoardSet : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit BoardSet(QObject *parent = nullptr);
+    ~BoardSet() override;
+
+    // The catalogue's gameboards; only these can be shown or named by a saved game.
+    QList<Catalogue::Entry> scanGameboards();
+    // Makes themeFile the current gameboard; false, with nothing changed, when it cannot be
+    // read or its drawing does not parse.
+    bool loadGameboard(const QString &themeFile);
+    QString currentGameboard() const { return m_gameboardFile; }
+    QColor backgroundColor() const { return m_backgroundColor; }
+
+    GameboardRenderer *renderer() { return &m_renderer; }
+    const GameboardRenderer *renderer() const { return &m_renderer; }
+    // The current gameboard's palette by element id, the drawing's elements only, and their
+    // ids in the theme's order.
+    const QMap<QString, PaletteObject> &palette() const { return m_palette; }
+    const QStringList &paletteOrder() const { return m_paletteOrder; }
+    QRectF backgroundRect() const;
+    QRectF drawingRect() const;
+
+    // The current board's, or null before the first gameboard. Both change at a load: nothing
+    // may keep them, or an item or command of them, across one.
+    QGraphicsScene *scene() const;
+    QUndoStack *undoStack() const;
+    QUndoGroup *undoGroup() { return &m_undoGroup; }
+    // Above every item on every board: each put-down and move ends on top.
+    double nextZValue() const { return m_nextZValue; }
+    // The placed pictures of the current board from the bottom up.
+    QList<ToDraw *> placedItems() const;
+
+    // The size in pixels that positions of the oldest saved games refer to: the play area's.
+    void setPixelSize(const QSize &size) { m_pixelSize = size; }
+    // Deletes retired boards only after a paint of viewport, so that a load shows first.
+    void setViewport(QWidget *viewport) { m_retirer.setViewport(viewport); }
+
+    // The board of a gameboard shown in this run as Save writes it; an empty game for a
+    // gameboard not shown.
+    SavedGame savedGame(const QString &themeFile) const;
+    bool saveBoard(const QString &path) const;
+    // Reads a saved game whole and checks that it names a gameboard that can be shown.
+    LoadResult readBoard(const QString &path, SavedGame &game) const;
+    // The current board's items are replaced by the game's, with an empty history; a game of
+    // another gameboard is refused.
+    LoadResult replaceBoard(const SavedGame &game);
+    // As replaceBoard, with the history of the items emptied (a kept board brought back).
+    LoadResult restoreBoard(const SavedGame &game);
+    void clearBoard();
+
+    // Puts a new picture of the palette on the current board at topLeft, as one step.
+    void addItem(const QString &elementId, const QPointF &topLeft);
+    // Takes a placed picture of the current board off it, lent to the caller.
+    std::unique_ptr<ToDraw> takeItem(ToDraw *item);
+    // A lent picture comes back: unchanged, moved to topLeft (one step) or taken away (one
+    // step).
+    void putBackItem(std::unique_ptr<ToDraw> item);
+    void moveItem(std::unique_ptr<ToDraw> item, const QPointF &topLeft);
+    void removeItem(std::unique_ptr<ToDraw> item);
+    // A picture of this gameboard's board is lent out.
+    bool isLentFrom(const QString &themeFile) const;
+
+signals:
+    // Before the drawing changes: whatever holds a picture lets go of it.
+    void gameboardAboutToChange();
+    // Another gameboard is current, or the current board has a new scene (a load).
+    void sceneChanged();
+    // The items of a gameboard's board changed: a step done, undone or redone, a New, a load.
+    void boardChanged(const QString &themeFile);
+    // A gameboard is current for the first time in this run, with an empty board.
+    void boardFirstShown(const QString &themeFile);
+    // A lent picture came back unchanged: its board is whole again.
+    void itemReturned(const QString &themeFile);
+
+private:
+    // A gameboard once shown: its items and their history, kept while the program runs. A
+    // load gives it a new scene and history (see renewBoard).
+    struct Board
+    {
+        std::unique_ptr<QGraphicsScene> scene; // owns the items on the board
+        std::unique_ptr<QUndoStack> undoStack; // its commands own the items off the board
+        QGraphicsItem *background = nullptr; // owned by the scene, moved to each new one
+        ~Board();
+    };
+
+    bool canShowGameboard(const QString &themeFile) const;
+    bool loadDrawing(const QString &themeFile, const QByteArray &drawing);
+    void takePalette(const QString &themeFile, const Gameboard &gameboard);
+    Board &boardFor(const QString &themeFile);
+    std::unique_ptr<QUndoStack> makeUndoStack(const QString &themeFile);
+    void renewBoard();
+    void placeLoadedItems(const SavedGame &game);
+    std::unique_ptr<ToDraw> newItem(const QString &elementId, const QPointF &pos,
+                                    double zValue) const;
+    void returned(ToDraw *item);
+
+    GameboardRenderer m_renderer;
+    QUndoGroup m_undoGroup;
+    std::map<QString, Board> m_boards; // by theme file
+    BoardRetirer m_retirer; // the scenes and histories that loads replaced
+    Board *m_board = nullptr; // the current one, or none
+    QString m_gameboardFile;
+    QColor m_backgroundColor = Qt::white;
+    QMap<QString, PaletteObject> m_palette;
+    QStringList m_paletteOrder;
+    // A double, as the z-values of a saved game are (whole numbers up to 2^53 count exactly).
+    double m_nextZValue = 1;
+    QSet<QString> m_gameboardFiles; // the theme files in the catalogue
+    QHash<QString, QByteArray> m_loadedDrawings; // by theme file: the drawing it last loaded
+    const ToDraw *m_lent = nullptr; // the picture lent out, if any
+    QString m_lentFrom; // its gameboard
+    QSize m_pixelSize { 1, 1 };
+    bool m_quietChanges = false; // while a load pushes its items: one boardChanged at the end
+};
