@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "boardkeeper.h"
 
-#include "keptboards.h"
 #include "boardset.h"
+#include "keptboards.h"
 #include "savedgame.h"
 
 #include <QDebug>

@@ -28,8 +28,7 @@ TopLevel::TopLevel()
     m_playGround = new PlayGround(this, this);
     m_playGround->setObjectName(QStringLiteral("playGround"));
     // Before any gameboard is shown: each brings its kept board back when first shown.
-    m_boardKeeper
-        = new BoardKeeper(m_playGround->boards(), KeptBoards::defaultFolder(), this);
+    m_boardKeeper = new BoardKeeper(m_playGround->boards(), KeptBoards::defaultFolder(), this);
     // Closing the window writes the boards (Quit closes it too); this is for an end of the
     // program that closes no window.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &TopLevel::keepBoardsNow);

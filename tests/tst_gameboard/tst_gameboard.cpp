@@ -416,8 +416,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(playGround->mapFromScene(QPointF(0, 0)), origin);
 
-        playGround->undoStack()->push(
-            new ActionMove(item, QPointF(150.25, 380.5), 7));
+        playGround->undoStack()->push(new ActionMove(item, QPointF(150.25, 380.5), 7));
         QCOMPARE(item->pos(), QPointF(150.25, 380.5));
         playGround->undoStack()->undo();
         QCOMPARE(item->pos(), QPointF(100, 350));
