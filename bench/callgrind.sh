@@ -49,12 +49,12 @@ while read -r figure n function toggle per few many; do
         echo "instructions-$figure,$variant,$n,$ir,,,,$((many - few))" >>"$csv"
     fi
 done <<'LIST'
-pickup-palette 1000 pickUpPalette:1000 PlayGround::pickUp* 1 40 60
-pickup-stacked 200 pickUpStacked:200 PlayGround::pickUp* 1 3 8
-putdown-new 1000 putDownNew:1000 PlayGround::dropNewObject* 2 3 8
-putdown-move 1000 putDownMove:1000 PlayGround::dropHeldItem* 2 3 8
+pickup-palette 1000 pickUpPalette:1000 PlayGround::pickUpAt* 1 40 60
+pickup-stacked 200 pickUpStacked:200 PlayGround::pickUpAt* 1 3 8
+putdown-new 1000 putDownNew:1000 Hand::finish* 2 3 8
+putdown-move 1000 putDownMove:1000 Hand::finish* 2 3 8
 repaint-grab 500 repaint:500 QWidget::grab* 1 3 8
-save 1000 save:1000 PlayGround::saveBoard* 1 3 8
+save 1000 save:1000 BoardSet::saveBoard* 1 3 8
 load 1000 load:1000 PlayGround::loadBoard* 2 3 8
 switch-gameboard 0 switchGameboard:0 TopLevel::changeGameboard* 1 3 8
 LIST

@@ -15,8 +15,8 @@ namespace {
 
 // Beyond this many separate areas a change is drawn whole: a load tells of thousands.
 const int mostDirtyRects = 32;
-// The background is kept beside the layer up to a view of 2560 x 1600 pixels (16 MB); at 4K
-// another 33 MB would be too much memory, and a change draws its vectors again.
+// The background is kept beside the layer up to a view of 2560 x 1600 pixels; at 4K a second
+// pixmap of the whole view would be too much memory, and a change draws its vectors again.
 const qint64 largestBackground = qint64(2560) * 1600;
 
 // count (1 to 64) bits of a row from bit on, in the low bits.
@@ -227,8 +227,8 @@ void BoardLayer::rebuild(QGraphicsView &view)
     compose(view, QRect(QPoint(0, 0), size));
 }
 
-// Kept so that a change redraws only the pictures: drawing the vectors again takes 25 ms at
-// full HD even for a small area.
+// Kept so that a change redraws only the pictures: drawing the vectors again is slow at full
+// HD even for a small area.
 QPixmap BoardLayer::drawBackground(QGraphicsView &view) const
 {
     QPixmap background(m_pixmap.size());

@@ -53,7 +53,7 @@ void BoardRetirer::retire(std::unique_ptr<QUndoStack> history,
 bool BoardRetirer::eventFilter(QObject *watched, QEvent *event)
 {
     // The view tells a scene it leaves that the window went inactive, and the scene tells
-    // each of its items: 5 ms for 10,000 that are about to go.
+    // each of its items, which are about to go.
     if (watched != m_viewport.data())
         return event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate;
     if (event->type() == QEvent::Paint && m_waitingForPaint) {

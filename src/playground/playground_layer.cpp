@@ -8,8 +8,8 @@
 #include <QTimer>
 
 // The board on screen is copied from the layer, with the held picture's preview and the
-// keyboard's frame over it. QGraphicsView's own paint walks every item of the exposed area
-// (20 ms with 10,000 items) and is left to pictures and prints, and to a view the layer cannot
+// keyboard's frame over it. QGraphicsView's own paint walks every item of the exposed area,
+// slow on a crowded board, and is left to pictures and prints, and to a view the layer cannot
 // serve; so are the scene's own repaint requests: the layer asks for its repaints itself.
 void PlayGround::paintEvent(QPaintEvent *event)
 {

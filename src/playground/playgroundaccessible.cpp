@@ -91,7 +91,7 @@ QAccessibleInterface *PlayGroundAccessible::child(int index) const
 }
 
 // A child is still there when its key names its own target: asking each child whether it is
-// valid would search every target for it, which took a second after a load of 10,000.
+// valid would search every target for it, for each of thousands after a load.
 void PlayGroundAccessible::forgetGoneChildren() const
 {
     const QList<Target> targets = view()->targets();

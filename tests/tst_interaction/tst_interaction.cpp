@@ -1398,6 +1398,9 @@ private slots:
             QSize(81, 81));
         QCOMPARE(red->rect(), redOnScreen);
         QCOMPARE(view->child(1)->text(QAccessible::Name), QStringLiteral("Blue"));
+        // A tool that asks beyond the children gets none.
+        QCOMPARE(view->child(view->childCount()), nullptr);
+        QCOMPARE(view->child(-1), nullptr);
         QCOMPARE(view->childAt(redOnScreen.center().x(), redOnScreen.center().y()), red);
 
         ToDraw *placed = game.place(QStringLiteral("blue"), QPointF(100, 100));
@@ -1424,6 +1427,7 @@ private slots:
         QCOMPARE(held->text(QAccessible::Name), QStringLiteral("Blue"));
         QVERIFY(held->state().selected);
         QVERIFY(!onBoard->isValid());
+        QCOMPARE(view->child(view->childCount()), nullptr);
         game.key(Qt::Key_Escape);
         QCOMPARE(view->child(2)->text(QAccessible::Name), QStringLiteral("Blue"));
         QVERIFY(!held->isValid());

@@ -281,6 +281,55 @@ private slots:
         QCOMPARE(view->boards()->savedGame(defaultTheme).items.size(), 2);
     }
 
+    // A board changed and then held from when its write was due is written once the hold ends,
+    // however it ends: a crash before the window closes must not lose the change.
+    void heldThroughTheWriteIsKeptWhenLetGo_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("Esc") << QStringLiteral("esc");
+        QTest::newRow("another gameboard") << QStringLiteral("switch");
+        QTest::newRow("put down") << QStringLiteral("put down");
+    }
+
+    void heldThroughTheWriteIsKeptWhenLetGo()
+    {
+        QFETCH(QString, ending);
+        TopLevel window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PlayGround *view = playGroundOf(window);
+        QSignalSpy written(keeperOf(window), &BoardKeeper::boardWritten);
+        decorate(view);
+        const QByteArray expected = savedBytes(view);
+        clickScene(view, QPointF(50, 50));
+        QVERIFY(view->pickedItem());
+        QTest::qWait(noWriteWaitMs);
+        QCOMPARE(written.count(), 0);
+        if (ending == QLatin1String("esc"))
+            QTest::keyClick(view, Qt::Key_Escape);
+        else if (ending == QLatin1String("switch"))
+            window.selectGameboard(otherTheme);
+        else
+            clickScene(view, QPointF(50, 50));
+        QCOMPARE(view->pickedItem(), nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(written.count(), 1, 2 * noWriteWaitMs);
+        QCOMPARE(written.at(0), (QVariantList { defaultTheme, true }));
+        if (ending != QLatin1String("put down"))
+            QCOMPARE(readAll(keptPath(defaultTheme)), expected);
+    }
+
+    // The keeper goes before the boards it keeps: a write on the way out must find them.
+    void keeperGoesBeforeItsBoards()
+    {
+        auto window = std::make_unique<TopLevel>();
+        QPointer<PlayGround> playGround = playGroundOf(*window);
+        bool boardsThere = false;
+        connect(keeperOf(*window), &QObject::destroyed, this,
+                [&] { boardsThere = !playGround.isNull(); });
+        window.reset();
+        QVERIFY(boardsThere);
+    }
+
     // Whatever is at a kept file's place and is not a board of its gameboard is moved aside,
     // never deleted; the board starts empty, with no message and no other gameboard shown.
     void unreadableKeptFileIsMovedAside_data()
