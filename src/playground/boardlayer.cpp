@@ -132,7 +132,7 @@ void BoardLayer::redrawItems()
 
 QRect BoardLayer::viewArea(const QGraphicsItem *item) const
 {
-    return m_transform.mapRect(item->sceneBoundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
+    return m_transform.mapRect(item->sceneBoundingRect()).toAlignedRect();
 }
 
 void BoardLayer::addDirty(const QRect &rect)

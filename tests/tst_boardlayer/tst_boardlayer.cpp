@@ -176,6 +176,22 @@ private slots:
             b.click(QPointF(60, 60));
             b.click(QPointF(200, 190));
         });
+        // Between pixels, at a scale that is no whole number: the areas drawn again are the
+        // pixels the pictures cover, with nothing beyond them to spare.
+        QTest::newRow("moves between pixels") << std::function<void(Board &)>([](Board &b) {
+            b.area.view.resize(517, 389);
+            b.area.view.grab();
+            QTest::qWait(0);
+            b.area.view.grab();
+            BoardSet *boards = b.area.view.boards();
+            for (const QPointF &to :
+                 { QPointF(100.37, 80.61), QPointF(33.5, 150.25), QPointF(101.13, 79.9) }) {
+                ToDraw *top = placedItems(b.area.view.scene()).first();
+                boards->moveItem(boards->takeItem(top), to);
+                b.area.view.grab();
+            }
+            b.area.view.boards()->undoStack()->undo();
+        });
         QTest::newRow("drawing change") << std::function<void(Board &)>([](Board &b) {
             QByteArray drawing = fixtureDrawing();
             drawing.replace("#ffffcc", "#ccffff");
