@@ -30,8 +30,9 @@ BoardSet::Board::~Board() = default;
 
 QList<Catalogue::Entry> BoardSet::scanGameboards()
 {
-    const auto entries = Catalogue::scan(DataFolders::pics(), QStringLiteral(".theme"));
-    for (const Catalogue::Entry &entry : entries)
+    QList<Catalogue::Entry> entries
+        = Catalogue::scan(DataFolders::pics(), QStringLiteral(".theme"));
+    for (const Catalogue::Entry &entry : std::as_const(entries))
         m_gameboardFiles.insert(entry.fileName);
     return entries;
 }

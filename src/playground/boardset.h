@@ -20,6 +20,7 @@
 class QGraphicsItem;
 class QGraphicsScene;
 class QUndoStack;
+class QWidget;
 class ToDraw;
 
 // The boards of the gameboards shown in this run: for each its scene of placed pictures, its
