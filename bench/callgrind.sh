@@ -22,9 +22,12 @@ csv=${BLIPBUDDY_BENCH_CSV:-}
 unset BLIPBUDDY_BENCH_CSV # the wall times under valgrind mean nothing
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
-count() { # function toggle samples
+count() { # function toggles(comma-separated) samples
+    local toggles=()
+    IFS=, read -r -a names <<<"$2"
+    for name in "${names[@]}"; do toggles+=(--toggle-collect="$name"); done
     BLIPBUDDY_BENCH_SAMPLES=$3 valgrind --tool=callgrind --callgrind-out-file="$tmp/out" \
-        --toggle-collect="$2" ./bench_playground "$1" >"$tmp/log" 2>&1
+        "${toggles[@]}" ./bench_playground "$1" >"$tmp/log" 2>&1
     # Every figure of the function must have taken all its samples.
     if ! grep -q "^BENCH" "$tmp/log" || grep "^BENCH" "$tmp/log" | grep -qv "($3 samples)"; then
         echo "callgrind run of $1 with $3 samples failed" >&2
@@ -34,7 +37,9 @@ count() { # function toggle samples
     callgrind_annotate "$tmp/out" 2>/dev/null | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }'
 }
 
-# figure  n  benchmark function  toggled function  operations per sample  sample counts
+# figure  n  benchmark function  toggled functions  operations per sample  sample counts
+# (a function of an earlier revision beside today's, so that compare.sh counts both). Named up
+# to the parenthesis: a toggled function called inside another toggles collection off again.
 while read -r figure n function toggle per few many; do
     low=$(count "$function" "$toggle" "$few")
     high=$(count "$function" "$toggle" "$many")
@@ -49,12 +54,12 @@ while read -r figure n function toggle per few many; do
         echo "instructions-$figure,$variant,$n,$ir,,,,$((many - few))" >>"$csv"
     fi
 done <<'LIST'
-pickup-palette 1000 pickUpPalette:1000 PlayGround::pickUpAt* 1 40 60
-pickup-stacked 200 pickUpStacked:200 PlayGround::pickUpAt* 1 3 8
-putdown-new 1000 putDownNew:1000 Hand::finish* 2 3 8
-putdown-move 1000 putDownMove:1000 Hand::finish* 2 3 8
+pickup-palette 1000 pickUpPalette:1000 PlayGround::pickUp(*,PlayGround::pickUpAt(* 1 40 60
+pickup-stacked 200 pickUpStacked:200 PlayGround::pickUp(*,PlayGround::pickUpAt(* 1 3 8
+putdown-new 1000 putDownNew:1000 PlayGround::putDown(*,Hand::finish(* 2 3 8
+putdown-move 1000 putDownMove:1000 PlayGround::putDown(*,Hand::finish(* 2 3 8
 repaint-grab 500 repaint:500 QWidget::grab* 1 3 8
-save 1000 save:1000 BoardSet::saveBoard* 1 3 8
+save 1000 save:1000 PlayGround::saveBoard(*,BoardSet::saveBoard(* 1 3 8
 load 1000 load:1000 PlayGround::loadBoard* 2 3 8
 switch-gameboard 0 switchGameboard:0 TopLevel::changeGameboard* 1 3 8
 LIST
