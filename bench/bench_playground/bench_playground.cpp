@@ -27,6 +27,20 @@ using namespace Bench;
 
 namespace {
 
+// compare.sh builds these benchmarks against earlier revisions too, whose play area kept its
+// boards itself.
+#if __has_include("boardset.h")
+auto *boardsOf(PlayGround *view)
+{
+    return view->boards();
+}
+#else
+PlayGround *boardsOf(PlayGround *view)
+{
+    return view;
+}
+#endif
+
 const QSize fullHd(1920, 1080);
 
 // One operation under test, with the untimed steps that prepare it and undo its effect.
@@ -305,7 +319,7 @@ private slots:
         const QString path = scratchFolder() + QStringLiteral("saved.stickface");
         Case c;
         c.op = [&] {
-            if (!view->boards()->saveBoard(path))
+            if (!boardsOf(view)->saveBoard(path))
                 qFatal("save failed");
         };
         measure(QStringLiteral("save"), n, c);
@@ -323,11 +337,11 @@ private slots:
         const QString theme = view->currentGameboard();
         Case take;
         take.op = [&] {
-            if (view->boards()->savedGame(theme).items.size() != n)
+            if (boardsOf(view)->savedGame(theme).items.size() != n)
                 qFatal("the board is not whole");
         };
         measure(QStringLiteral("keep-take"), n, take);
-        const SavedGame board = view->boards()->savedGame(theme);
+        const SavedGame board = boardsOf(view)->savedGame(theme);
         const QString path = KeptBoards::filePath(scratchFolder() + QStringLiteral("kept"), theme);
         Case write;
         write.op = [&] {
@@ -382,7 +396,7 @@ private slots:
         // two are sampled in turn, so that both see the machine's changing speed alike.
         Case empty = c;
         empty.setup = [&] {
-            view->boards()->clearBoard();
+            boardsOf(view)->clearBoard();
             drainEvents();
         };
         measureInTurn(QStringLiteral("load"), QStringLiteral("load-empty"), n, c, empty);
