@@ -31,6 +31,13 @@ QList<SavedItem> itemsOf(const BoardSet &boards, const QString &themeFile = defa
     return items;
 }
 
+// The catalogue read and a gameboard shown, as the window does at start.
+bool show(BoardSet &boards, const QString &themeFile = defaultTheme)
+{
+    boards.scanGameboards();
+    return boards.loadGameboard(themeFile);
+}
+
 ToDraw *topItem(const BoardSet &boards)
 {
     const QList<ToDraw *> placed = boards.placedItems();
@@ -78,8 +85,7 @@ private slots:
         QFETCH(int, steps);
         QFETCH(QList<SavedItem>, after);
         BoardSet boards;
-        boards.scanGameboards();
-        QVERIFY(boards.loadGameboard(defaultTheme));
+        QVERIFY(show(boards));
         boards.addItem(u"red"_s, QPointF(30, 30));
         boards.addItem(u"blue"_s, QPointF(60, 90));
         const QList<SavedItem> before = itemsOf(boards);
@@ -109,8 +115,7 @@ private slots:
     void lentItemIsOffItsBoard()
     {
         BoardSet boards;
-        boards.scanGameboards();
-        QVERIFY(boards.loadGameboard(defaultTheme));
+        QVERIFY(show(boards));
         boards.addItem(u"red"_s, QPointF(30, 30));
         QSignalSpy returned(&boards, &BoardSet::itemReturned);
         QSignalSpy changed(&boards, &BoardSet::boardChanged);
@@ -133,8 +138,7 @@ private slots:
     void savesAndLoads()
     {
         BoardSet boards;
-        boards.scanGameboards();
-        QVERIFY(boards.loadGameboard(defaultTheme));
+        QVERIFY(show(boards));
         boards.addItem(u"red"_s, QPointF(30, 30));
         boards.addItem(u"ring"_s, QPointF(120, 90));
         const QList<SavedItem> decorated = itemsOf(boards);
@@ -187,8 +191,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(LoadResult, result);
         BoardSet boards;
-        boards.scanGameboards();
-        QVERIFY(boards.loadGameboard(defaultTheme));
+        QVERIFY(show(boards));
         boards.addItem(u"red"_s, QPointF(30, 30));
         const QString path = m_dir.filePath(u"refused.stickface"_s);
         writeFile(path, bytes);
@@ -211,8 +214,7 @@ private slots:
             BoardSet boards;
             BoardKeeper keeper(&boards, folder);
             QSignalSpy written(&keeper, &BoardKeeper::boardWritten);
-            boards.scanGameboards();
-            QVERIFY(boards.loadGameboard(defaultTheme));
+            QVERIFY(show(boards));
             boards.addItem(u"red"_s, QPointF(30, 30));
             std::unique_ptr<ToDraw> lent = boards.takeItem(topItem(boards));
             QTest::qWait(1500);
@@ -222,8 +224,7 @@ private slots:
         }
         BoardSet boards;
         BoardKeeper keeper(&boards, folder);
-        boards.scanGameboards();
-        QVERIFY(boards.loadGameboard(defaultTheme));
+        QVERIFY(show(boards));
         QCOMPARE(itemsOf(boards), (QList<SavedItem> { { QPointF(30, 30), u"red"_s, 1 } }));
         QCOMPARE(boards.undoStack()->count(), 0);
     }

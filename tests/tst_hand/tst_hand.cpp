@@ -58,6 +58,12 @@ QPointF pointNamed(const QString &name)
     return name == u"elsewhere" ? elsewhere : inside;
 }
 
+bool show(BoardSet &boards)
+{
+    boards.scanGameboards();
+    return boards.loadGameboard(u"default_theme.theme"_s);
+}
+
 // One step: "new <input>", "placed <input>", "press <input> <point>", "follow <near|far>",
 // "release <point>", "keys", "down <point>", "let go", "switch".
 void play(BoardSet &boards, Hand &hand, const QString &step)
@@ -168,8 +174,7 @@ private slots:
         QFETCH(QList<SavedItem>, board);
         QFETCH(int, history);
         BoardSet boards;
-        boards.scanGameboards();
-        QVERIFY(boards.loadGameboard(u"default_theme.theme"_s));
+        QVERIFY(show(boards));
         boards.addItem(u"red"_s, placedAt);
         Hand hand(&boards);
         QSignalSpy pickedUp(&hand, &Hand::pickedUp);
@@ -195,8 +200,7 @@ private slots:
     void shownWhereMoved()
     {
         BoardSet boards;
-        boards.scanGameboards();
-        QVERIFY(boards.loadGameboard(u"default_theme.theme"_s));
+        QVERIFY(show(boards));
         Hand hand(&boards);
         QSignalSpy moved(&hand, &Hand::shownMoved);
         QVERIFY(hand.pickUpNew(u"ring"_s, Hand::Input::Mouse, inside));
