@@ -144,12 +144,14 @@ void NullSinkServer::stop()
 
 bool NullSinkServer::pause()
 {
-    return m_server.state() == QProcess::Running && ::kill(pid_t(m_server.processId()), SIGSTOP) == 0;
+    return m_server.state() == QProcess::Running
+        && ::kill(pid_t(m_server.processId()), SIGSTOP) == 0;
 }
 
 bool NullSinkServer::resume()
 {
-    return m_server.state() == QProcess::Running && ::kill(pid_t(m_server.processId()), SIGCONT) == 0;
+    return m_server.state() == QProcess::Running
+        && ::kill(pid_t(m_server.processId()), SIGCONT) == 0;
 }
 
 QString NullSinkServer::startRecording(const QString &path)
@@ -183,7 +185,8 @@ QString NullSinkServer::stopRecording()
 
 NullSinkServer::Measure NullSinkServer::soxStat(const QString &path, const QStringList &effects)
 {
-    const QString output = run(u"sox"_s, QStringList { path, u"-n"_s } + effects + QStringList { u"stat"_s });
+    const QString output
+        = run(u"sox"_s, QStringList { path, u"-n"_s } + effects + QStringList { u"stat"_s });
     Measure measure;
     const auto seconds = QRegularExpression(u"Length \\(seconds\\):\\s*([0-9.]+)"_s).match(output);
     const auto peak = QRegularExpression(u"Maximum amplitude:\\s*([0-9.]+)"_s).match(output);

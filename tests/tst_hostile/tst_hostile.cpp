@@ -16,8 +16,8 @@
 #include <QFile>
 #include <QGraphicsScene>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
 #include <QUrl>
@@ -591,7 +591,8 @@ private slots:
             QSignalSpy words(window.findChild<SpeechPlayer *>(), &SpeechPlayer::wordStarted);
             window.playSound(QStringLiteral("Red"));
             QCOMPARE(words.size(), 1);
-            QCOMPARE(words.first().at(0).toString(), soundsFolder() + QStringLiteral("Test/red.ogg"));
+            QCOMPARE(words.first().at(0).toString(),
+                     soundsFolder() + QStringLiteral("Test/red.ogg"));
             QCOMPARE(catcher.texts(), QStringList { soundFailedText });
             return;
         }

@@ -53,7 +53,6 @@ class TestRealSound : public QObject
     Q_OBJECT
 
 public:
-
 private slots:
     void initTestCase()
     {
@@ -198,11 +197,12 @@ private:
             QVERIFY(QFile::copy(shipped.filePath(word), target));
         } else {
             int exitCode = -1;
-            const QString output = NullSinkServer::run(QStringLiteral("sox"),
-                                       QStringList { u"-n"_s } + soxOptions.split(u' ')
-                                           + QStringList { target, u"synth"_s, u"0.6"_s, u"sine"_s,
-                                                           u"440"_s, u"vol"_s, u"0.6"_s },
-                                       &exitCode);
+            const QString output
+                = NullSinkServer::run(QStringLiteral("sox"),
+                                      QStringList { u"-n"_s } + soxOptions.split(u' ')
+                                          + QStringList { target, u"synth"_s, u"0.6"_s, u"sine"_s,
+                                                          u"440"_s, u"vol"_s, u"0.6"_s },
+                                      &exitCode);
             QVERIFY2(exitCode == 0, qPrintable(output));
         }
         writeFile(

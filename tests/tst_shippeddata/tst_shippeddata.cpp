@@ -6,10 +6,10 @@
 #include "languagematch.h"
 #include "playground.h"
 #include "programtranslator.h"
+#include "soundfiledecoder.h"
 #include "speechplayer.h"
 #include "testsupport.h"
 #include "toplevel.h"
-#include "soundfiledecoder.h"
 #include "windowfixture.h"
 
 #include <QAction>
@@ -308,7 +308,8 @@ QStringList gameDecoderProblems(const QString &path, const QByteArray &soxSample
     if (!file.open(QIODevice::ReadOnly))
         return { QStringLiteral("cannot be read") };
     QString error;
-    const std::unique_ptr<SoundFileDecoder> decoder = SoundFileDecoder::open(file.readAll(), &error);
+    const std::unique_ptr<SoundFileDecoder> decoder
+        = SoundFileDecoder::open(file.readAll(), &error);
     if (!decoder)
         return { QStringLiteral("the game's decoder cannot open it: ") + error };
     if (decoder->sampleRate() != sampleRate || decoder->channelCount() != 1)

@@ -89,10 +89,10 @@ QString makeWithSox(const QTemporaryDir &dir, const QString &name, const QString
 {
     const QString path = dir.filePath(name);
     QProcess sox;
-    sox.start(QStringLiteral("sox"),
-              QStringList { u"-n"_s } + format
-                  + QStringList { path, u"synth"_s, u"0.5"_s, u"sine"_s, u"440"_s, u"vol"_s,
-                                  u"0.5"_s });
+    sox.start(
+        QStringLiteral("sox"),
+        QStringList { u"-n"_s } + format
+            + QStringList { path, u"synth"_s, u"0.5"_s, u"sine"_s, u"440"_s, u"vol"_s, u"0.5"_s });
     if (!sox.waitForFinished(10000) || sox.exitCode() != 0)
         return {};
     return path;
@@ -169,16 +169,21 @@ private slots:
         QTest::addColumn<QStringList>("format"); // sox's options
         QTest::addColumn<int>("rate");
         QTest::addColumn<int>("channels"); // as the stream takes them
-        QTest::newRow("WAV, 8 kHz mono") << u"a.wav"_s << QStringList { u"-r"_s, u"8000"_s } << 8000 << 1;
-        QTest::newRow("WAV, 8-bit") << u"b.wav"_s << QStringList { u"-r"_s, u"11025"_s, u"-b"_s, u"8"_s } << 11025 << 1;
+        QTest::newRow("WAV, 8 kHz mono")
+            << u"a.wav"_s << QStringList { u"-r"_s, u"8000"_s } << 8000 << 1;
+        QTest::newRow("WAV, 8-bit")
+            << u"b.wav"_s << QStringList { u"-r"_s, u"11025"_s, u"-b"_s, u"8"_s } << 11025 << 1;
         QTest::newRow("WAV, float, 44.1 kHz stereo")
-            << u"c.wav"_s << QStringList { u"-r"_s, u"44100"_s, u"-c"_s, u"2"_s, u"-e"_s, u"floating-point"_s }
+            << u"c.wav"_s
+            << QStringList { u"-r"_s, u"44100"_s, u"-c"_s, u"2"_s, u"-e"_s, u"floating-point"_s }
             << 44100 << 2;
         QTest::newRow("WAV, four channels: mixed to mono")
             << u"d.wav"_s << QStringList { u"-r"_s, u"48000"_s, u"-c"_s, u"4"_s } << 48000 << 1;
-        QTest::newRow("FLAC, 16 kHz mono") << u"e.flac"_s << QStringList { u"-r"_s, u"16000"_s } << 16000 << 1;
+        QTest::newRow("FLAC, 16 kHz mono")
+            << u"e.flac"_s << QStringList { u"-r"_s, u"16000"_s } << 16000 << 1;
         QTest::newRow("FLAC, 96 kHz stereo, 24-bit")
-            << u"f.flac"_s << QStringList { u"-r"_s, u"96000"_s, u"-c"_s, u"2"_s, u"-b"_s, u"24"_s } << 96000 << 2;
+            << u"f.flac"_s << QStringList { u"-r"_s, u"96000"_s, u"-c"_s, u"2"_s, u"-b"_s, u"24"_s }
+            << 96000 << 2;
         QTest::newRow("Ogg Vorbis, 44.1 kHz stereo")
             << u"g.ogg"_s << QStringList { u"-r"_s, u"44100"_s, u"-c"_s, u"2"_s } << 44100 << 2;
     }
@@ -211,7 +216,8 @@ private slots:
         QVERIFY(!stereoPath.isEmpty());
         const QByteArray mono = readAll(shipped(u"English/strawberry.ogg"_s));
         const QByteArray stereo = readAll(stereoPath);
-        const std::vector<float> monoAlone = decodeAll(*SoundFileDecoder::open(mono, nullptr), 4096);
+        const std::vector<float> monoAlone
+            = decodeAll(*SoundFileDecoder::open(mono, nullptr), 4096);
         const std::vector<float> stereoAlone
             = decodeAll(*SoundFileDecoder::open(stereo, nullptr), 4096);
 
@@ -220,7 +226,8 @@ private slots:
         QByteArray half(qsizetype(monoAlone.size()) * 2, Qt::Uninitialized);
         const qsizetype got = first->read(half.data(), half.size());
         std::vector<float> monoTogether(reinterpret_cast<const float *>(half.constData()),
-                                        reinterpret_cast<const float *>(half.constData()) + got / 4);
+                                        reinterpret_cast<const float *>(half.constData())
+                                            + got / 4);
         std::unique_ptr<SoundFileDecoder> second = SoundFileDecoder::open(stereo, nullptr);
         QVERIFY(second);
         QVERIFY(decodeAll(*second, 4096) == stereoAlone);
@@ -246,24 +253,25 @@ private slots:
         QRandomGenerator(20240611).fillRange(reinterpret_cast<quint32 *>(random.data()), 1024);
         QTest::newRow("random bytes") << random << false << qint64(0);
         QTest::newRow("WAV header only") << wavBytes().left(44) << true << qint64(0);
-        QTest::newRow("WAV whose header claims more data") << wavWith(40, 0x7ffffff0, 4) << true
-                                                           << wavFrames;
+        QTest::newRow("WAV whose header claims more data")
+            << wavWith(40, 0x7ffffff0, 4) << true << wavFrames;
         QTest::newRow("WAV whose RIFF size lies") << wavWith(4, 12, 4) << true << wavFrames;
-        QTest::newRow("WAV cut in its data") << wavBytes(8000, 1, 200).left(44 + 1001) << true
-                                             << qint64(500);
+        QTest::newRow("WAV cut in its data")
+            << wavBytes(8000, 1, 200).left(44 + 1001) << true << qint64(500);
         QTest::newRow("WAV at 0 Hz") << wavWith(24, 0, 4) << false << qint64(0);
         QTest::newRow("WAV at 500 Hz") << wavWith(24, 500, 4) << false << qint64(0);
         QTest::newRow("WAV of 0 channels") << wavWith(22, 0, 2) << false << qint64(0);
         QTest::newRow("Ogg cut to 200 bytes") << word.left(200) << false << qint64(0);
         QTest::newRow("Ogg signature, then noise")
             << QByteArray("OggS" + QByteArray(300, '\x5a')) << false << qint64(0);
-        QTest::newRow("Ogg cut in the setup header") << word.left(audio - 100) << false << qint64(0);
+        QTest::newRow("Ogg cut in the setup header")
+            << word.left(audio - 100) << false << qint64(0);
         QByteArray foreign = word;
         foreign.replace(foreign.indexOf("\x01vorbis"), 7, "\x01vorbiz");
         QTest::newRow("Ogg, but not Vorbis") << foreign << false << qint64(0);
         QTest::newRow("Ogg headers only") << word.left(audio) << true << qint64(0);
-        QTest::newRow("Ogg cut in the audio") << word.left(audio + (word.size() - audio) / 2) << true
-                                              << wordFrames;
+        QTest::newRow("Ogg cut in the audio")
+            << word.left(audio + (word.size() - audio) / 2) << true << wordFrames;
         QByteArray noisy = word;
         for (qsizetype i = audio + 60; i < noisy.size(); i += 37)
             noisy[i] = char(noisy[i] ^ 0x5a);

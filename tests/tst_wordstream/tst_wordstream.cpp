@@ -72,9 +72,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(stream.isReady(), 5000);
         QString error;
         for (int i = 0; i < 300; ++i) {
-            const QByteArray &word = otherFormats && i % 7 == 3 ? stereo
-                : i % 2                                         ? m_short
-                                                                : m_long;
+            const QByteArray &word = otherFormats && i % 7 == 3 ? stereo : i % 2 ? m_short : m_long;
             QVERIFY2(stream.play(word, &error), qPrintable(error));
             spin(i % 5); // 0 to 4 ms: the stream's thread decodes meanwhile
             if (i % 3 == 0)

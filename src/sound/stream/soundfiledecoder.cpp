@@ -44,7 +44,8 @@ sf_count_t fileSeek(sf_count_t offset, int whence, void *file)
 sf_count_t fileRead(void *out, sf_count_t count, void *file)
 {
     auto memory = static_cast<MemoryFile *>(file);
-    const sf_count_t taken = std::clamp<sf_count_t>(count, 0, memory->data.size() - memory->position);
+    const sf_count_t taken
+        = std::clamp<sf_count_t>(count, 0, memory->data.size() - memory->position);
     std::memcpy(out, memory->data.constData() + memory->position, size_t(taken));
     memory->position += taken;
     return taken;
