@@ -1,8 +1,8 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Click to first audio sample on a private PulseAudio null sink, read back from its monitor:
-# the floor (a plain PulseAudio client with a 10 ms buffer), the game, the game with
-# GStreamer forced for its media player, and the first click after start-up, 40 plays each
+# the floor (a plain PulseAudio client with a 10 ms buffer), the game, and the first click
+# after start-up, 40 plays each
 # (the first click: RUNS processes); the sound call's time on the GUI thread, and the memory
 # a language's words take. Ends with the ratios against the floor measured in the same run.
 # Also checks that every shipped language is heard, that the next sound cuts off the one
@@ -27,7 +27,6 @@ filter() { grep -E '^(BENCH|FAIL|PASS|SKIP|Totals|media|speech|.*sounded|.*alone
 # A failed check is printed and the run goes on.
 ./bench_sound plainClient clickToSound playToSound soundCall languageMemory voicesPlay nextSoundCutsOff \
     silentCases | filter || true
-QT_MEDIA_BACKEND=gstreamer ./bench_sound clickToSound soundCall | filter || true
 for i in $(seq "$runs"); do
     BLIPBUDDY_BENCH_FIRST_CLICK=1 ./bench_sound firstClickToSound | filter || true
 done

@@ -4,13 +4,12 @@
 
 install(TARGETS blipbuddy RUNTIME DESTINATION ${BLIPBUDDY_INSTALL_BINDIR})
 # The speech's modules, loaded at run time, in a folder of their own.
-install(TARGETS blipbuddy-wordstream blipbuddy-fileplayer
+install(TARGETS blipbuddy-wordstream
     LIBRARY DESTINATION ${BLIPBUDDY_INSTALL_MODULEDIR} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 # A stripped install (CPack's, or `cmake --install --strip`) also drops the compiler's notes,
 # as Debian's dh_strip does.
 foreach(installed ${BLIPBUDDY_INSTALL_BINDIR}/blipbuddy
-        ${BLIPBUDDY_INSTALL_MODULEDIR}/blipbuddy-wordstream.so
-        ${BLIPBUDDY_INSTALL_MODULEDIR}/blipbuddy-fileplayer.so)
+        ${BLIPBUDDY_INSTALL_MODULEDIR}/blipbuddy-wordstream.so)
     install(CODE "
         if(CMAKE_INSTALL_DO_STRIP)
             execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
@@ -61,12 +60,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://zemvolt.net/blipbuddy")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded at run time, so dpkg-shlibdeps cannot see them: the window system plugin, the media
-# back ends that play sound files other than Ogg Vorbis, and Qt's own catalogues that
-# translate its dialogs (the program's own are built into it). The speech's own decoder and
-# stream (libogg, libvorbis, libpulse) are named too, though shlibdeps finds them.
+# Loaded at run time, so dpkg-shlibdeps cannot see them: the window system plugin and Qt's own
+# catalogues that translate its dialogs (the program's own are built into it). The speech's
+# decoder and stream (libsndfile1, libpulse0) are named too, though shlibdeps finds them in
+# its module.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, libqt6svg6, libqt6multimedia6, libogg0, libvorbis0a, libpulse0, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-pulseaudio, qt6-translations-l10n")
+    "qt6-qpa-plugins, libqt6svg6, libsndfile1, libpulse0, qt6-translations-l10n")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Debian ships programs stripped; their debugging information belongs in a -dbgsym package.
 set(CPACK_STRIP_FILES ON)

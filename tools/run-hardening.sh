@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The whole test suite under AddressSanitizer, UndefinedBehaviorSanitizer and leak checking,
-# then each fuzz target briefly on a copy of its seed corpus.
+# the threaded tests under ThreadSanitizer (suppressions: tools/tsan.supp), then each fuzz
+# target briefly on a copy of its seed corpus.
 #   FUZZ_SECONDS   seconds per fuzz target (default 15)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,6 +12,11 @@ echo "== sanitizer build and test suite"
 cmake --preset asan
 cmake --build --preset asan --parallel "$jobs"
 ctest --preset asan --parallel "$jobs" --timeout 900
+
+echo "== ThreadSanitizer build and the threaded tests"
+cmake --preset tsan
+cmake --build --preset tsan --parallel "$jobs"
+ctest --preset tsan
 
 echo "== fuzz targets"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -31,4 +37,4 @@ for target in savedgame theme soundtheme; do
         exit 1
     fi
 done
-echo "hardening: sanitizer suite and fuzz targets clean"
+echo "hardening: sanitizer suite, threaded tests and fuzz targets clean"

@@ -7,7 +7,7 @@
 //
 // The monitor hears a sample once it is louder than MonitorCapture::threshold. The floor's
 // tone is that loud from its first sample; a word fades in, and reaches it a millisecond or
-// so into its file (its onset, found here with libvorbisfile): "click-to-sound" is the time to
+// so into its file (its onset, found here with libsndfile): "click-to-sound" is the time to
 // the first loud sample, "click-to-first-sample" the same less the word's onset, the time to
 // the word's first sample.
 //
@@ -24,11 +24,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaPlayer>
 #include <QTest>
 #include <QThread>
 
-#include <vorbis/vorbisfile.h>
+#include <sndfile.h>
 
 #include <cstdlib>
 #include <memory>
@@ -70,11 +69,16 @@ QAction *actionWithText(TopLevel &window, const QString &text)
 
 // What main() does, where the game has it (the benchmarks also build against older trees).
 template<typename Player>
-auto createOnFirstSound(int) -> decltype(Player::createMediaObjectOnFirstSound(), void())
+auto createOnFirstSound(int) -> decltype(Player::openStreamLater(), void())
+{
+    Player::openStreamLater();
+}
+template<typename Player>
+auto createOnFirstSound(long) -> decltype(Player::createMediaObjectOnFirstSound(), void())
 {
     Player::createMediaObjectOnFirstSound();
 }
-template<typename Player> void createOnFirstSound(long) { }
+template<typename Player> void createOnFirstSound(...) { }
 template<typename Window>
 auto prepareAfterFirstFrame(Window &window, int)
     -> decltype(window.prepareSpeechAfterFirstFrame(), bool())
@@ -85,12 +89,6 @@ auto prepareAfterFirstFrame(Window &window, int)
 template<typename Window> bool prepareAfterFirstFrame(Window &, long)
 {
     return false;
-}
-
-QString backendName()
-{
-    return qEnvironmentVariableIsSet("QT_MEDIA_BACKEND") ? qEnvironmentVariable("QT_MEDIA_BACKEND")
-                                                         : QStringLiteral("(Qt's default)");
 }
 
 struct Word
@@ -131,29 +129,26 @@ QList<Word> gardenWords(PlayGround *view)
 // Nanoseconds into the file of the first sample louder than the monitor's threshold.
 qint64 onsetOf(const QString &path)
 {
-    OggVorbis_File file;
-    if (ov_fopen(QFile::encodeName(path).constData(), &file) != 0)
+    SF_INFO info {};
+    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    if (!file)
         return 0;
-    const long rate = ov_info(&file, -1)->rate;
-    const int channels = ov_info(&file, -1)->channels;
+    sf_command(file, SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
     qint64 frames = 0;
     qint64 onset = 0;
-    char buffer[4096];
-    int section = 0;
-    long got = 0;
-    while ((got = ov_read(&file, buffer, sizeof buffer, 0, 2, 1, &section)) > 0) {
-        const auto samples = reinterpret_cast<const qint16 *>(buffer);
-        const long count = got / 2;
-        long i = 0;
-        while (i < count && std::abs(samples[i]) <= MonitorCapture::threshold)
+    short buffer[4096];
+    sf_count_t got = 0;
+    while ((got = sf_read_short(file, buffer, 4096 / info.channels * info.channels)) > 0) {
+        sf_count_t i = 0;
+        while (i < got && std::abs(buffer[i]) <= MonitorCapture::threshold)
             ++i;
-        if (i < count) {
-            onset = (frames + i / channels) * 1000000000LL / rate;
+        if (i < got) {
+            onset = (frames + i / info.channels) * 1000000000LL / info.samplerate;
             break;
         }
-        frames += count / channels;
+        frames += got / info.channels;
     }
-    ov_clear(&file);
+    sf_close(file);
     return onset;
 }
 
@@ -197,7 +192,7 @@ class BenchSound : public QObject
     Q_OBJECT
 
     std::unique_ptr<MonitorCapture> m_capture;
-    QString m_figureSuffix; // "-gstreamer" when the run chose a back end itself
+    QString m_figureSuffix; // "-<back end>" when an older tree's run chose its back end
 
     // Plays a word alone and returns how long it sounded, in ms (0 when silent).
     double soloDuration(TopLevel &window, const QString &sound)
@@ -297,7 +292,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         PlayGround *view = playGround(window);
         const QStringList ids = view->palette().keys();
-        std::printf("media back end: %s\n", qPrintable(backendName()));
         const QMap<QString, QString> files = englishFiles();
         QVector<qint64> samples;
         QVector<qint64> toFirstSample;
@@ -378,9 +372,8 @@ private slots:
                    summarize({ sinceShow.nsecsElapsed() - exposed }));
             spinFor(200);
         }
-        std::printf("speech before the first click: %s; media player %s\n",
-                    speechReady(speech, 0) ? "ready" : "not ready",
-                    speech->mediaObject() ? "made" : "not made");
+        std::printf("speech before the first click: %s\n",
+                    speechReady(speech, 0) ? "ready" : "not ready");
         const QString id = view->palette().firstKey();
         const qint64 onset = onsetOf(englishFiles().value(view->palette().first().sound));
         m_capture->waitForSilence(150);
@@ -436,7 +429,7 @@ private slots:
             int(sounds.size()), grown);
     }
 
-    // Every shipped language plays its voices (OGG Vorbis) through the chosen back end.
+    // Every shipped language plays its voices (Ogg Vorbis).
     void voicesPlay_data()
     {
         QTest::addColumn<QString>("language");

@@ -14,10 +14,10 @@ int main(int argc, char *argv[])
     // A Wayland compositor finds the desktop entry, and so the icon and name, by this.
     QGuiApplication::setDesktopFileName(ProgramNames::desktopFileName());
     const ProgramTranslator translator(QLocale::system().uiLanguages());
-    SpeechPlayer::createMediaObjectOnFirstSound();
-    // Made after the application and so gone before it: the window's media player must stop
-    // its threads while the libraries they use still stand, or the program could crash on
-    // its way out after a word had been spoken.
+    SpeechPlayer::openStreamLater();
+    // Made after the application and so gone before it: the window's speech stream must stop
+    // its thread while the libraries it uses still stand, or the program could crash on its
+    // way out after a word had been spoken.
     TopLevel topLevel;
     topLevel.show();
     topLevel.prepareSpeechAfterFirstFrame();

@@ -36,8 +36,8 @@ public:
     void selectLanguage(const QString &fileName);
 
     void openBoardFile(const QString &path);
-    // Makes the speech player's media player right after the window's first frame, off the
-    // path of the first click. Call after show().
+    // Opens the speech player's stream right after the window's first frame, off the path of
+    // the first click. Call after show().
     void prepareSpeechAfterFirstFrame();
     // Gives the program's windows its icon right after the first frame (window managers that
     // do not take it from the desktop entry show it). Call after show().

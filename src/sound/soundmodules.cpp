@@ -2,7 +2,6 @@
 #include "soundmodules.h"
 
 #include "datafolders.h"
-#include "fileplayer.h"
 #include "wordstream.h"
 
 #include <QLibrary>
@@ -39,12 +38,6 @@ std::unique_ptr<WordStream> createWordStreamFrom(const QString &path)
 std::unique_ptr<WordStream> createWordStream()
 {
     return createWordStreamFrom(DataFolders::module(QStringLiteral("blipbuddy-wordstream.so")));
-}
-
-std::unique_ptr<FilePlayer> createFilePlayer()
-{
-    return createFrom<FilePlayer>(DataFolders::module(QStringLiteral("blipbuddy-fileplayer.so")),
-                                  "blipbuddyCreateFilePlayer");
 }
 
 } // namespace SoundModules

@@ -3,19 +3,17 @@
 
 #include <memory>
 
-class FilePlayer;
 class QString;
 class WordStream;
 
-// Makes the speech's outputs from the modules that hold them, loaded when first asked for:
-// blipbuddy-wordstream.so (libpulse, libvorbis) and blipbuddy-fileplayer.so (Qt Multimedia).
-// A module that is missing or broken gives nothing and one line in the log: the game stays
-// silent instead of failing. A loaded module stays loaded.
+// Makes the speech's stream from the module that holds it, blipbuddy-wordstream.so (libpulse,
+// libsndfile), loaded when first asked for. A module that is missing or broken gives nothing
+// and one line in the log: the game stays silent instead of failing. A loaded module stays
+// loaded.
 namespace SoundModules {
 
 // The caller owns what is made.
 std::unique_ptr<WordStream> createWordStream();
-std::unique_ptr<FilePlayer> createFilePlayer();
 
 // The module at path, or nothing; for the checks of a broken module.
 std::unique_ptr<WordStream> createWordStreamFrom(const QString &path);

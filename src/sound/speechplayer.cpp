@@ -3,7 +3,6 @@
 
 #include "catalogue.h"
 #include "datafolders.h"
-#include "fileplayer.h"
 #include "languagematch.h"
 #include "safefile.h"
 #include "soundmodules.h"
@@ -13,23 +12,21 @@
 #include <QFile>
 #include <QLocale>
 
-bool SpeechPlayer::s_createOnFirstSound = false;
+bool SpeechPlayer::s_openStreamLater = false;
 
 SpeechPlayer::SpeechPlayer(SpeechHost *host, QObject *parent)
     : QObject(parent)
     , m_host(host)
 {
-    if (!s_createOnFirstSound) {
+    if (!s_openStreamLater)
         prepare();
-        createFilePlayer();
-    }
 }
 
 SpeechPlayer::~SpeechPlayer() = default;
 
-void SpeechPlayer::createMediaObjectOnFirstSound()
+void SpeechPlayer::openStreamLater()
 {
-    s_createOnFirstSound = true;
+    s_openStreamLater = true;
 }
 
 void SpeechPlayer::prepare()
@@ -41,28 +38,15 @@ void SpeechPlayer::prepare()
     warmUpDecoder();
 }
 
-void SpeechPlayer::createFilePlayer()
-{
-    if (m_filePlayerTried)
-        return;
-    m_filePlayerTried = true;
-    m_filePlayer = SoundModules::createFilePlayer();
-}
-
-// Done for one word of the language, so that no pick-up pays for the decoder's set-up.
+// Done for one word of the language, so that its first pick-up pays for no set-up.
 void SpeechPlayer::warmUpDecoder() const
 {
     if (!m_stream || m_soundTheme.sounds.isEmpty())
         return;
     QByteArray data;
     const QString path = DataFolders::sounds() + m_soundTheme.sounds.first().file;
-    if (SafeFile::readRegularFile(path, data, maxDecodedFileSize))
+    if (SafeFile::readRegularFile(path, data, maxWordFileSize))
         m_stream->warmUp(data);
-}
-
-QMediaPlayer *SpeechPlayer::mediaObject() const
-{
-    return m_filePlayer ? m_filePlayer->mediaObject() : nullptr;
 }
 
 bool SpeechPlayer::isReady() const
@@ -72,9 +56,11 @@ bool SpeechPlayer::isReady() const
 
 bool SpeechPlayer::isSpeaking() const
 {
-    return (m_stream && m_stream->isPlaying()) || (m_filePlayer && m_filePlayer->isPlaying());
+    return m_stream && m_stream->isPlaying();
 }
 
+// Only a regular file is read (a named pipe that nobody writes to would stop the game), and
+// only up to the size limit; the rest is decoded on the stream's own thread.
 void SpeechPlayer::play(const QString &soundName)
 {
     if (!m_host->soundEnabled())
@@ -84,42 +70,20 @@ void SpeechPlayer::play(const QString &soundName)
         return;
     const QString path = DataFolders::sounds() + file;
     prepare();
-    if (playDecoded(path))
-        return;
-    // Only a file: the media player opens its source at once, and a named pipe that nobody
-    // writes to would stop the program for good.
-    if (!SafeFile::isRegularFile(path))
-        return;
-    if (m_stream)
-        m_stream->stop();
-    playThroughMediaPlayer(path);
-}
-
-// Reading a word of a few kilobytes from the page cache and starting its decoder take a small
-// part of a millisecond; the rest is decoded on the stream's own thread. A file that is not a
-// regular one, or too large to read, is left to the checks of the media player's path.
-bool SpeechPlayer::playDecoded(const QString &path)
-{
     if (!m_stream)
-        return false;
-    QByteArray data;
-    if (!SafeFile::readRegularFile(path, data, maxDecodedFileSize))
-        return false;
-    if (!m_stream->play(data))
-        return false;
-    if (m_filePlayer)
-        m_filePlayer->stop();
-    emit wordStarted(path, true);
-    return true;
-}
-
-void SpeechPlayer::playThroughMediaPlayer(const QString &path)
-{
-    createFilePlayer();
-    if (!m_filePlayer)
         return;
-    m_filePlayer->play(path);
-    emit wordStarted(path, false);
+    QByteArray data;
+    if (!SafeFile::readRegularFile(path, data, maxWordFileSize)) {
+        qWarning("Speech: skipped %s: not a regular file that can be read, or too large",
+                 qUtf8Printable(path));
+        return;
+    }
+    QString error;
+    if (!m_stream->play(data, &error)) {
+        qWarning("Speech: skipped %s: %s", qUtf8Printable(path), qUtf8Printable(error));
+        return;
+    }
+    emit wordStarted(path);
 }
 
 bool SpeechPlayer::loadLanguage(const QString &fileName)

@@ -8,15 +8,13 @@
 
 #include <memory>
 
-class FilePlayer;
-class QMediaPlayer;
 class SpeechHost;
 class WordStream;
 
-// Speaks the names of the pictures in the chosen language. Ogg Vorbis words (all the shipped
-// ones) go to a sound server stream that stays open, a WordStream; any other sound file a
-// language names is played by a FilePlayer's QMediaPlayer, made when first needed. Both come
-// from modules (SoundModules); without them the game is silent.
+// Speaks the names of the pictures in the chosen language: every word, whatever its file's
+// format, goes to a sound server stream that stays open, a WordStream, which comes from a
+// module (SoundModules); without it the game is silent. A word that cannot be read or decoded
+// is skipped with a line in the log.
 class SpeechPlayer : public QObject
 {
     Q_OBJECT
@@ -40,8 +38,6 @@ public:
     // "lang" is English, else english.soundtheme. Empty when none of them is there.
     QString languageFor(const QStringList &uiLanguages) const;
 
-    // The player of the words that are not Ogg Vorbis; null until one is played.
-    QMediaPlayer *mediaObject() const;
     // Opens the stream for the words now, if it is not open yet: the game calls it right
     // after its first frame, so that the first word starts as fast as the rest.
     void prepare();
@@ -50,34 +46,28 @@ public:
     // A word is being spoken.
     bool isSpeaking() const;
 
-    // Loading the sound server's libraries, and above all Qt Multimedia's, are a large part
-    // of start-up's time and memory: the game opens its stream after its first frame
-    // (prepare) or at the first word, and makes the media player only for a word that is not
-    // Ogg Vorbis. Call before the first SpeechPlayer is made; without it (as in the tests)
-    // both exist from construction.
-    static void createMediaObjectOnFirstSound();
+    // Loading the sound server's and the decoders' libraries is a large part of start-up's
+    // time and memory: the game opens its stream after its first frame (prepare) or at the
+    // first word. Call before the first SpeechPlayer is made; without it (as in the tests)
+    // the stream exists from construction.
+    static void openStreamLater();
 
-    // A word's file larger than this is left to the media player instead of being read.
-    static constexpr qint64 maxDecodedFileSize = qint64(4) * 1024 * 1024;
+    // A word's file larger than this is skipped instead of being read.
+    static constexpr qint64 maxWordFileSize = qint64(4) * 1024 * 1024;
 
 signals:
-    // A word's file was handed to the stream (decoded) or to the media player.
-    void wordStarted(const QString &path, bool decoded);
+    // A word's file was decoded and handed to the stream.
+    void wordStarted(const QString &path);
 
 private:
-    bool playDecoded(const QString &path);
     void warmUpDecoder() const;
-    void playThroughMediaPlayer(const QString &path);
-    void createFilePlayer();
 
-    static bool s_createOnFirstSound;
+    static bool s_openStreamLater;
 
     SpeechHost *m_host = nullptr;
     QString m_languageFile;
     SoundTheme m_soundTheme;
     QList<Catalogue::Entry> m_choosable; // registered and with their folder of sounds
     bool m_streamTried = false; // its module was asked for: it stays null when it is missing
-    std::unique_ptr<WordStream> m_stream; // owned: plays the Ogg Vorbis words
-    bool m_filePlayerTried = false;
-    std::unique_ptr<FilePlayer> m_filePlayer; // owned: plays the other files
+    std::unique_ptr<WordStream> m_stream; // owned: plays every word
 };

@@ -2,20 +2,23 @@
 #pragma once
 
 class QByteArray;
+class QString;
 
-// Speaks the shipped words (Ogg Vorbis files) through a sound server stream that stays open.
-// The one implementation, VorbisWordStream, lives in a module that SoundModules loads after
-// the first frame, so that the sound server's libraries do not slow the game's start.
+// Speaks the words, whatever the format of their files, through a sound server stream that
+// stays open. The one implementation, PulseWordStream, lives in a module that SoundModules
+// loads after the first frame, so that the sound server's and the decoders' libraries do not
+// slow the game's start.
 class WordStream
 {
 public:
     virtual ~WordStream() = default;
 
     // Starts the word whose whole file is data, cutting off the one playing. False, with
-    // nothing changed, when data is not an Ogg Vorbis stream. Silent without a sound server.
-    virtual bool play(const QByteArray &data) = 0;
-    // Decodes the start of a word of a language, so that no word of it pays for the
-    // decoder's set-up.
+    // nothing changed and the reason in error (if given), when data is not a sound file it
+    // can decode. Silent without a sound server.
+    virtual bool play(const QByteArray &data, QString *error) = 0;
+    // Opens a word of a language ahead, so that its first pick-up pays neither for loading
+    // its format's decoder nor for a stream in its format.
     virtual void warmUp(const QByteArray &data) = 0;
     virtual void stop() = 0;
     // The stream is open on a sound server: a word played now is heard at once.

@@ -14,6 +14,7 @@ usage: blipbuddy_e2e.py --binary PATH [--artifacts DIR] SCENARIO
 
 import argparse
 import array
+import concurrent.futures
 import ctypes
 import ctypes.util
 import glob
@@ -761,9 +762,9 @@ def record_monitor(s):
 
 
 def scenario_nomodules(s):
-    """A copy of the program without the speech's modules beside it (a broken installation),
-    with sound on: it starts, each pick-up is silent and puts the log's reason in one line per
-    module, and the board plays as ever."""
+    """A copy of the program without the speech's module beside it (a broken installation),
+    with sound on: it starts, each pick-up is silent and puts the log's reason in one line, and
+    the board plays as ever."""
     source = os.path.dirname(s.binary)
     prog = os.path.join(s.dir, "prog")
     os.makedirs(prog)
@@ -792,10 +793,52 @@ def scenario_nomodules(s):
     check(s.app.poll() is None, "the game runs on without its speech modules")
     check(max(map(abs, samples()[heard:]), default=0) < 300, "the pick-ups are silent")
     reasons = [line for line in s.read_log("app.log").splitlines() if line.startswith("Speech:")]
-    check(len(reasons) == 2 and "blipbuddy-wordstream.so" in reasons[0]
-          and "blipbuddy-fileplayer.so" in reasons[1],
-          f"the log names each missing module once: {reasons}")
+    check(len(reasons) == 1 and "blipbuddy-wordstream.so" in reasons[0],
+          f"the log names the missing module once: {reasons}")
     log("ok: without its modules the game is silent, says why in its log, and plays on")
+
+
+def scenario_words(s, suffix):
+    """A copy of the program whose only language, "Converted", has every shipped English word
+    converted by sox to a file of another format (WAV or FLAC): with sound on, picking up the sun
+    is heard on the null sink, loud, and only after the pick-up."""
+    source = os.path.dirname(s.binary)
+    prog = os.path.join(s.dir, "prog")
+    words = os.path.join(prog, "sounds", "Converted")
+    os.makedirs(words)
+    shutil.copy2(s.binary, prog)
+    s.binary = os.path.join(prog, os.path.basename(s.binary))
+    for folder in ("pics", "icons"):
+        os.symlink(os.path.join(source, folder), os.path.join(prog, folder))
+    for module in glob.glob(os.path.join(source, "blipbuddy-*.so")):
+        os.symlink(module, os.path.join(prog, os.path.basename(module)))
+    with open(os.path.join(source, "sounds", "english.soundtheme"), encoding="utf-8") as f:
+        theme = f.read()
+    english = os.path.join(source, "sounds", "English")
+    names = [n[:-4] for n in sorted(os.listdir(english)) if n.endswith(".ogg")]
+    with concurrent.futures.ThreadPoolExecutor(8) as pool:
+        done = list(pool.map(lambda n: subprocess.run(
+            ["sox", os.path.join(english, n + ".ogg"), os.path.join(words, f"{n}.{suffix}")],
+            capture_output=True).returncode, names))
+    check(done and not any(done), f"sox converted the {len(names)} English words to .{suffix}")
+    theme = re.sub(r'file="English/([^"]*)\.ogg"', rf'file="Converted/\1.{suffix}"', theme)
+    theme = re.sub(r'(<soundtheme\b[^>]*\bname=")[^"]*"', r'\1Converted"', theme, count=1)
+    with open(os.path.join(prog, "sounds", "converted.soundtheme"), "w", encoding="utf-8") as f:
+        f.write(theme)
+    garden = s.boards["default_theme.theme"]
+    samples = record_monitor(s)
+    s.start_app()
+    s0, win, play, m = s.wait_board(garden)
+    wait_for(lambda: len(samples()) > 22050 // 4, 15, "a quarter second of recording",
+             lambda: s.read_log("parecord.log"))
+    quiet = samples()
+    check(max(map(abs, quiet), default=0) < 300, "the null sink is silent before the pick-up")
+    s.click(s.palette_point(m, garden, "sun"))
+    wait_for(lambda: max(map(abs, samples()[len(quiet):]), default=0) > 0.25 * 32768, 10,
+             "the spoken name on the null sink", lambda: s.read_log("app.log"))
+    peak = max(map(abs, samples()[len(quiet):])) / 32768
+    check(s.app.poll() is None, "the game runs on after the word")
+    log(f"ok: a word of a .{suffix} language is heard (peak {peak:.2f}; silence stays below 0.01)")
 
 
 # What a desktop in each language must show: the menu bar, Qt's own buttons and the program's
@@ -1479,6 +1522,10 @@ SCENARIOS = {
     "access": dict(run=scenario_access),
     "nomodules": dict(run=scenario_nomodules, sound=True,
                       settings={"Language": "english.soundtheme", "Sound": "on"}),
+    "wavwords": dict(run=lambda s: scenario_words(s, "wav"), sound=True,
+                     settings={"Language": "converted.soundtheme", "Sound": "on"}),
+    "flacwords": dict(run=lambda s: scenario_words(s, "flac"), sound=True,
+                      settings={"Language": "converted.soundtheme", "Sound": "on"}),
 }
 
 README_PICTURES = [

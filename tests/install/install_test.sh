@@ -107,10 +107,10 @@ done
 echo "window ${width}x${height}, margin colour #$margin, expected $expected"
 [ "#$margin" = "$expected" ] || { echo "FAIL: the default gameboard is not shown"; exit 1; }
 # The stream the words are spoken through is loaded after the first frame, from where the
-# package put it; the media player's module only for a word that is not Ogg Vorbis.
+# package put it.
 modules=$(dpkg -L blipbuddy | grep '/blipbuddy-.*\.so$')
 echo "modules: $(echo $modules)"
-[ "$(echo "$modules" | wc -l)" -eq 2 ] || { echo "FAIL: the package does not hold both speech modules"; exit 1; }
+[ "$(echo "$modules" | wc -l)" -eq 1 ] || { echo "FAIL: the package does not hold the speech module alone"; exit 1; }
 stream=$(echo "$modules" | grep wordstream)
 for _ in $(seq 50); do
     grep -q "$stream" "/proc/$app_pid/maps" && break

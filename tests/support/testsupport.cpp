@@ -15,6 +15,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
+
+#include <cmath>
 
 namespace {
 
@@ -99,6 +102,39 @@ void writeFile(const QString &path, const QByteArray &content)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         qFatal("cannot write fixture %s", qPrintable(path));
     file.write(content);
+}
+
+QByteArray wavBytes(int rate, int channels, int ms)
+{
+    const qint64 frames = qint64(rate) * ms / 1000;
+    QByteArray samples;
+    for (qint64 i = 0; i < frames; ++i) {
+        const auto value = qint16(12000 * std::sin(2 * M_PI * 440 * double(i) / rate));
+        for (int channel = 0; channel < channels; ++channel) {
+            char bytes[2];
+            qToLittleEndian(value, bytes);
+            samples.append(bytes, 2);
+        }
+    }
+    QByteArray wav;
+    auto put = [&wav](quint32 value, int size) {
+        char bytes[4];
+        qToLittleEndian(value, bytes);
+        wav.append(bytes, size);
+    };
+    wav.append("RIFF");
+    put(quint32(36 + samples.size()), 4);
+    wav.append("WAVEfmt ");
+    put(16, 4);
+    put(1, 2); // PCM
+    put(quint32(channels), 2);
+    put(quint32(rate), 4);
+    put(quint32(rate * channels * 2), 4);
+    put(quint32(channels * 2), 2);
+    put(16, 2);
+    wav.append("data");
+    put(quint32(samples.size()), 4);
+    return wav + samples;
 }
 
 QByteArray pngBytes(const QColor &colour, const QSize &size)

@@ -31,6 +31,9 @@ void resetDataFolders();
 void writeFile(const QString &path, const QByteArray &content);
 // A PNG file of one colour: a file of a valid format that is not the one asked for.
 QByteArray pngBytes(const QColor &colour, const QSize &size);
+// A WAV file of 16-bit samples: a loud 440 Hz tone of the given length, the same in every
+// channel. The game's stream decodes it, so a word written with it is spoken.
+QByteArray wavBytes(int rate = 8000, int channels = 1, int ms = 60);
 
 // A small gameboard drawing of 400 x 300 units. The background area is (20, 20, 240, 200).
 // Palette elements (none of them overlaps the area):

@@ -11,11 +11,11 @@
 #include <QActionGroup>
 #include <QDir>
 #include <QFile>
-#include <QMediaPlayer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 
@@ -49,7 +49,7 @@ void writeSoundTheme(const QString &fileName, const QString &name, const QString
 {
     const QByteArray body = "<sound name=\"Red\" file=\"" + file.toHtmlEscaped().toUtf8() + "\"/>";
     writeFile(soundsFolder() + fileName, xmlFile("soundtheme", name, body));
-    writeFile(soundsFolder() + file, "RIFF");
+    writeFile(soundsFolder() + file, wavBytes());
     if (makeFolder)
         QDir().mkpath(soundsFolder() + name);
 }
@@ -112,14 +112,13 @@ QList<QAction *> languageEntries(TopLevel &window)
     return speechMenu(window)->actions().mid(1);
 }
 
-// The sound file that speaking "Red" hands to the media player, relative to the sounds folder.
+// The sound file that speaking "Red" hands to the speech's stream, relative to the sounds
+// folder; empty when nothing is spoken.
 QString spokenRed(TopLevel &window)
 {
-    auto player = window.findChild<SpeechPlayer *>()->mediaObject();
-    player->stop();
-    player->setSource(QUrl());
+    QSignalSpy words(window.findChild<SpeechPlayer *>(), &SpeechPlayer::wordStarted);
     window.playSound(QStringLiteral("Red"));
-    return player->source().toLocalFile().mid(soundsFolder().size());
+    return words.isEmpty() ? QString() : words.last().at(0).toString().mid(soundsFolder().size());
 }
 
 enum class BadEntry {

@@ -15,8 +15,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsScene>
-#include <QMediaPlayer>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -545,7 +545,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QByteArray, xml);
         // A working language whose "Red" the hostile sound theme must not replace.
-        writeFile(soundsFolder() + QStringLiteral("Test/red.ogg"), "not really audio");
+        writeFile(soundsFolder() + QStringLiteral("Test/red.ogg"), wavBytes());
         writeFile(soundsFolder() + QStringLiteral("test.soundtheme"),
                   "<soundtheme name=\"Test\"><sound name=\"Red\" file=\"Test/red.ogg\"/>"
                   "</soundtheme>");
@@ -588,11 +588,11 @@ private slots:
             QVERIFY(test);
             test->setChecked(true);
             QVERIFY(window.soundEnabled());
-            auto player = window.findChild<SpeechPlayer *>()->mediaObject();
-            player->setSource(QUrl());
+            QSignalSpy words(window.findChild<SpeechPlayer *>(), &SpeechPlayer::wordStarted);
             window.playSound(QStringLiteral("Red"));
-            QCOMPARE(player->source(),
-                     QUrl::fromLocalFile(soundsFolder() + QStringLiteral("Test/red.ogg")));
+            QCOMPARE(words.size(), 1);
+            QCOMPARE(words.first().at(0).toString(),
+                     soundsFolder() + QStringLiteral("Test/red.ogg"));
             QCOMPARE(catcher.texts(), QStringList { soundFailedText });
             return;
         }
@@ -870,10 +870,10 @@ private slots:
         QFile::remove(path);
     }
 
-    // A sound file is handed to the media player only when the path made from the sounds
-    // folder and the file attribute is an existing file, wherever it lies. A folder, a device
-    // or a named pipe is passed over: the media player opens its source on the spot, and a
-    // pipe nobody writes to would stop the program for good.
+    // A sound file is read and handed to the speech's stream only when the path made from the
+    // sounds folder and the file attribute is an existing file, wherever it lies. A folder, a
+    // device or a named pipe is passed over (logged): a pipe nobody writes to would stop the
+    // program for good, a device that never ends fill its memory.
     void soundFilePaths_data()
     {
         QTest::addColumn<QString>("file");
@@ -897,14 +897,14 @@ private slots:
         QFETCH(QString, file);
         QFETCH(bool, handed);
         const QString outside = m_dir.filePath(QStringLiteral("outside.ogg"));
-        writeFile(outside, "not really audio");
+        writeFile(outside, wavBytes());
         writeFile(QFileInfo(soundsFolder() + QStringLiteral("../outside.ogg")).absoluteFilePath(),
-                  "not really audio");
+                  wavBytes());
         QVERIFY(QFile::link(outside, soundsFolder() + QStringLiteral("link.ogg")));
         QCOMPARE(mkfifo(QFile::encodeName(soundsFolder() + QStringLiteral("pipe.ogg")).constData(),
                         0600),
                  0);
-        writeFile(soundsFolder() + QStringLiteral("Test/red.ogg"), "not really audio");
+        writeFile(soundsFolder() + QStringLiteral("Test/red.ogg"), wavBytes());
         writeFile(soundsFolder() + QStringLiteral("test.soundtheme"),
                   QStringLiteral("<soundtheme name=\"Test\"><sound name=\"Red\" file=\"%1\"/>"
                                  "</soundtheme>")
@@ -915,17 +915,17 @@ private slots:
         TopLevel window;
         QCOMPARE(catcher.texts(), QStringList());
         QVERIFY(window.soundEnabled());
-        auto player = window.findChild<SpeechPlayer *>()->mediaObject();
-        player->setSource(QUrl());
+        QSignalSpy words(window.findChild<SpeechPlayer *>(), &SpeechPlayer::wordStarted);
         QElapsedTimer timer;
         timer.start();
         window.playSound(QStringLiteral("Red"));
         qInfo("play returned in %lld ms", timer.elapsed());
-        QCOMPARE(player->source(), handed ? QUrl::fromLocalFile(soundsFolder() + file) : QUrl());
-        // Let the media back end try the file and give up, then try once more.
-        QTest::qWait(300);
+        QCOMPARE(words.size(), handed ? 1 : 0);
+        if (handed)
+            QCOMPARE(words.first().at(0).toString(), soundsFolder() + file);
+        // Once more, as a child picks the same picture up again.
         window.playSound(QStringLiteral("Red"));
-        QTest::qWait(100);
+        QCOMPARE(words.size(), handed ? 2 : 0);
         QCOMPARE(catcher.texts(), QStringList());
     }
 };

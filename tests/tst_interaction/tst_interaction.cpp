@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QGraphicsScene>
-#include <QMediaPlayer>
 #include <QMenu>
 #include <QMetaEnum>
 #include <QMouseEvent>
@@ -87,7 +86,8 @@ struct Game
         // A fit from the identity gives exactly 2, and refits of 2 stay exact.
         if (!showWithPlayArea(*window, QSize(804, 604)))
             qFatal("window not shown at its size");
-        player = window->findChild<SpeechPlayer *>()->mediaObject();
+        words = std::make_unique<QSignalSpy>(window->findChild<SpeechPlayer *>(),
+                                             &SpeechPlayer::wordStarted);
     }
 
     QPoint viewPoint(const QPointF &scenePoint) const
@@ -183,9 +183,12 @@ struct Game
             && cursor().shape() == Qt::ArrowCursor;
     }
 
+    // The last word handed to the speech's stream since words was cleared, or nothing.
+    QString spoken() const { return words->isEmpty() ? QString() : words->last().at(0).toString(); }
+
     std::unique_ptr<TopLevel> window;
     PlayGround *playGround = nullptr;
-    QMediaPlayer *player = nullptr;
+    std::unique_ptr<QSignalSpy> words; // the speech player's wordStarted
 };
 
 // A view pixel size as mapFromScene gives it for a scene rectangle: both end pixels count.
@@ -257,7 +260,7 @@ private slots:
         for (const QString &name : soundNames) {
             sounds += QStringLiteral("  <sound name=\"%1\" file=\"Test/%2.ogg\"/>\n")
                           .arg(name, name.toLower());
-            writeFile(soundFile(name), "not really audio");
+            writeFile(soundFile(name), wavBytes());
         }
         writeFile(
             soundsFolder() + QStringLiteral("test.soundtheme"),
@@ -272,7 +275,7 @@ private slots:
         QVERIFY(game.playGround->transform() == QTransform::fromScale(2, 2));
         QCOMPARE(game.viewPoint(QPointF(20, 20)), QPoint(42, 42));
         QVERIFY(game.holdsNothing());
-        QVERIFY(game.player);
+        QVERIFY(game.words->isValid());
     }
 
     // Without a gameboard every click is ignored.
@@ -541,8 +544,7 @@ private slots:
         QVERIFY(ring);
         const QPointF pos = ring->pos();
         const double z = ring->zValue();
-        QSignalSpy sources(game.player, &QMediaPlayer::sourceChanged);
-        game.player->setSource(QUrl());
+        QSignalSpy &sources = *game.words;
         sources.clear();
 
         game.click(QPointF(85, 120)); // on the band of the enlarged ring
@@ -556,7 +558,7 @@ private slots:
         QCOMPARE(game.cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(game.cursor().pixmap().size(), viewSize(game.playGround, QRectF(0, 0, 80, 80)));
         QCOMPARE(sources.count(), 1);
-        QCOMPARE(game.player->source(), QUrl::fromLocalFile(soundFile(QStringLiteral("Ring"))));
+        QCOMPARE(game.spoken(), soundFile(QStringLiteral("Ring")));
     }
 
     // Clicking a transparent pixel of an item finds what is beneath: nothing, or an item
@@ -746,20 +748,20 @@ private slots:
         ToDraw *placed = game.place(QStringLiteral("blue"), QPointF(100, 100));
         const int commands = game.playGround->undoStack()->count();
         const int index = game.playGround->undoStack()->index();
-        game.player->setSource(QUrl());
-        QSignalSpy sources(game.player, &QMediaPlayer::sourceChanged);
+        QSignalSpy &sources = *game.words;
+        sources.clear();
 
         game.click(game.playGround->renderer()->boundsOnElement(id).center());
         QCOMPARE(game.playGround->pickedObject(), id);
         QCOMPARE(sources.count(), 1);
-        QCOMPARE(game.player->source(), QUrl::fromLocalFile(soundFile(sound)));
+        QCOMPARE(game.spoken(), soundFile(sound));
 
         // Nothing more is spoken on putting it down.
-        game.player->setSource(QUrl());
+        game.words->clear();
         sources.clear();
         game.click(QPointF(350, 260));
         QCOMPARE(sources.count(), 0);
-        QVERIFY(game.player->source().isEmpty());
+        QVERIFY(game.spoken().isEmpty());
         QVERIFY(game.holdsNothing());
         QCOMPARE(game.items(), QList<ToDraw *> { placed });
         QCOMPARE(game.playGround->undoStack()->count(), commands);
@@ -771,8 +773,8 @@ private slots:
     {
         Game game;
         game.action(QStringLiteral("&No Sound"))->trigger();
-        game.player->setSource(QUrl());
-        QSignalSpy sources(game.player, &QMediaPlayer::sourceChanged);
+        QSignalSpy &sources = *game.words;
+        sources.clear();
         game.click(QPointF(300, 40));
         QCOMPARE(game.playGround->pickedObject(), QStringLiteral("red"));
         QCOMPARE(sources.count(), 0);
@@ -1069,10 +1071,10 @@ private slots:
         const int z = game.playGround->boards()->nextZValue();
 
         // The name is spoken at the press, before anything is put down.
-        game.player->setSource(QUrl());
+        game.words->clear();
         QTest::mousePress(game.playGround->viewport(), Qt::LeftButton, Qt::NoModifier,
                           game.viewPoint(from));
-        QCOMPARE(game.player->source(), QUrl::fromLocalFile(soundFile(QStringLiteral("Ring"))));
+        QCOMPARE(game.spoken(), soundFile(QStringLiteral("Ring")));
         QTest::mouseRelease(game.playGround->viewport(), Qt::LeftButton, Qt::NoModifier,
                             game.viewPoint(from));
         game.playGround->letGo();
@@ -1300,10 +1302,10 @@ private slots:
         game.key(Qt::Key_Tab); // the first palette picture, red, gets a visible frame
         QCOMPARE(game.playGround->focusIndex(), 0);
         QCOMPARE(game.playGround->grab().toImage().pixelColor(frame), QColor(255, 221, 0));
-        game.player->setSource(QUrl());
+        game.words->clear();
         game.key(Qt::Key_Return);
         QCOMPARE(game.playGround->pickedObject(), QStringLiteral("red"));
-        QCOMPARE(game.player->source(), QUrl::fromLocalFile(soundFile(QStringLiteral("Red"))));
+        QCOMPARE(game.spoken(), soundFile(QStringLiteral("Red")));
         QCOMPARE(game.playGround->previewRect(), QRectF(120, 100, 40, 40)); // area's middle
         // Steps of a twentieth of the area's longer side (240), a hundredth with Shift.
         game.key(Qt::Key_Right, Qt::NoModifier, 2);

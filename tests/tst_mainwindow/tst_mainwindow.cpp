@@ -69,7 +69,7 @@ void writeFixtureLanguage()
     writeFile(
         soundsFolder() + QStringLiteral("fixture.soundtheme"),
         R"(<soundtheme name="Fixture"><sound name="Red" file="Fixture/red.wav"/></soundtheme>)");
-    writeFile(soundsFolder() + QStringLiteral("Fixture/red.wav"), "RIFF");
+    writeFile(soundsFolder() + QStringLiteral("Fixture/red.wav"), wavBytes());
 }
 
 QToolBar *toolBar(TopLevel &window)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Speech through the real audio stack: the program's own stream (Ogg Vorbis words) and its
-// media player (other files) play into a private PulseAudio server with a null sink, whose
-// monitor is recorded and measured with sox.
+// Speech through the real audio stack: the program's own stream plays words of each format
+// into a private PulseAudio server with a null sink, whose monitor is recorded and measured
+// with sox; a server that hangs (stopped) does not stop the window.
+#include "nullsinkserver.h"
 #include "playground.h"
 #include "speechplayer.h"
 #include "testsupport.h"
@@ -12,18 +13,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMediaPlayer>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <signal.h>
-#include <sys/prctl.h>
+#include <chrono>
+#include <thread>
 
 using namespace TestSupport;
 using namespace Qt::StringLiterals;
@@ -38,57 +34,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString sinkName = QStringLiteral("blipbuddy_test");
-// Full scale is 1. The null sink's silence is exactly 0; a spoken word peaks near 0.8.
-const double silent = 0.01;
-const double loud = 0.2;
 // How long each recording runs before the click.
 const int leadInMs = 400;
+const double silent = NullSinkServer::silent;
+const double loud = NullSinkServer::loud;
 
-// Children die with the test, even if it crashes.
-void dieWithParent()
-{
-    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-}
+using Measure = NullSinkServer::Measure;
 
-QString run(const QString &program, const QStringList &arguments, int *exitCode = nullptr)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished(10000)) {
-        process.kill();
-        process.waitForFinished();
-    }
-    if (exitCode)
-        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return QString::fromLocal8Bit(process.readAll());
-}
-
-struct Measure
-{
-    double seconds = -1;
-    double peak = -1;
-};
-
-// sox's "stat" of a WAV file after the given effects (for example a trim).
 Measure soxStat(const QString &path, const QStringList &effects = {})
 {
-    const QString output
-        = run(QStringLiteral("sox"),
-              QStringList { path, QStringLiteral("-n") } + effects + QStringList { u"stat"_s });
-    Measure measure;
-    const auto seconds
-        = QRegularExpression(QStringLiteral("Length \\(seconds\\):\\s*([0-9.]+)")).match(output);
-    const auto peak
-        = QRegularExpression(QStringLiteral("Maximum amplitude:\\s*([0-9.]+)")).match(output);
-    if (seconds.hasMatch())
-        measure.seconds = seconds.captured(1).toDouble();
-    if (peak.hasMatch())
-        measure.peak = peak.captured(1).toDouble();
-    if (!seconds.hasMatch() || !peak.hasMatch())
-        qWarning().noquote() << "sox:" << output;
-    return measure;
+    return NullSinkServer::soxStat(path, effects);
 }
 
 } // namespace
@@ -98,26 +53,23 @@ class TestRealSound : public QObject
     Q_OBJECT
 
 public:
-    ~TestRealSound() override { stopServer(); }
-
 private slots:
     void initTestCase()
     {
         m_clock.start();
         isolateSettings();
-        for (const char *tool : { "pulseaudio", "pacat", "parecord", "pactl", "sox" }) {
-            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-                QFAIL(qPrintable(QStringLiteral("%1 is missing; install the packages listed in "
-                                                "tools/debian-packages.txt")
-                                     .arg(QLatin1String(tool))));
-        }
+        const QStringList missing = NullSinkServer::missingTools();
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(missing.join(u", "_s)
+                            + u" missing; install the packages in tools/debian-packages.txt"_s));
         QVERIFY(m_dir.isValid());
-        CHECKED(startServer());
+        const QString error = m_server.start();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
     void cleanupTestCase()
     {
-        stopServer();
+        m_server.stop();
         qInfo("whole test %lld ms", m_clock.elapsed());
     }
 
@@ -125,27 +77,24 @@ private slots:
     {
         QTest::addColumn<QString>("word"); // empty: a shipped recording; else a sox synth
         QTest::addColumn<QString>("suffix");
-        QTest::addColumn<bool>("throughMediaPlayer");
-        QTest::newRow("shipped Ogg Vorbis word") << QString() << u"ogg"_s << false;
+        QTest::newRow("shipped Ogg Vorbis word") << QString() << u"ogg"_s;
         // Not the format the stream was opened in: it is opened again in the word's.
-        QTest::newRow("Ogg Vorbis, 44.1 kHz stereo") << u"-r 44100 -c 2"_s << u"ogg"_s << false;
-        QTest::newRow("WAV, left to the media player")
-            << u"-r 22050 -c 1 -b 16"_s << u"wav"_s << true;
+        QTest::newRow("Ogg Vorbis, 44.1 kHz stereo") << u"-r 44100 -c 2"_s << u"ogg"_s;
+        QTest::newRow("WAV, 22.05 kHz mono") << u"-r 22050 -c 1 -b 16"_s << u"wav"_s;
+        QTest::newRow("WAV, 48 kHz, four channels") << u"-r 48000 -c 4 -b 16"_s << u"wav"_s;
+        QTest::newRow("FLAC, 16 kHz mono") << u"-r 16000 -c 1 -b 16"_s << u"flac"_s;
     }
 
     void speechReachesTheSink()
     {
         QFETCH(QString, word);
         QFETCH(QString, suffix);
-        QFETCH(bool, throughMediaPlayer);
         CHECKED(writeFixture(word, suffix));
         TopLevel window;
         QVERIFY(window.soundEnabled());
         const QList<SpeechPlayer *> players = window.findChildren<SpeechPlayer *>();
         QCOMPARE(players.size(), 1);
         SpeechPlayer *speech = players.first();
-        QMediaPlayer *media = speech->mediaObject();
-        QVERIFY(media);
         QTRY_VERIFY_WITH_TIMEOUT(speech->isReady(), 5000);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -155,12 +104,7 @@ private slots:
         QAction *english = speechEntry(window, QStringLiteral("&English"));
         QVERIFY(noSound && english && english->isChecked());
 
-        const auto waitForWord = [&] {
-            if (throughMediaPlayer)
-                waitForPlayback(media);
-            else
-                waitForSpeech(speech, media);
-        };
+        const auto waitForWord = [&] { waitForSpeech(speech); };
         // Sound on: the pick-up speaks, and only after the click.
         CHECKED(startRecording(QStringLiteral("on.wav")));
         CHECKED(pickUpRed(view));
@@ -175,7 +119,6 @@ private slots:
         CHECKED(startRecording(QStringLiteral("off.wav")));
         CHECKED(pickUpRed(view));
         QTest::qWait(1500);
-        QCOMPARE(media->playbackState(), QMediaPlayer::StoppedState);
         QVERIFY(!speech->isSpeaking());
         CHECKED(stopRecording());
         const Measure off = soxStat(m_recording);
@@ -190,6 +133,46 @@ private slots:
         CHECKED(startRecording(QStringLiteral("again.wav")));
         CHECKED(pickUpRed(view));
         CHECKED(waitForWord());
+        CHECKED(stopRecording());
+        CHECKED(checkSpoken());
+    }
+
+    // A sound server that hangs (stopped, as a debugger or a frozen session leaves it) while
+    // words are picked up: every pick-up returns and the window goes on answering. Should the
+    // window wait for the server, the watch lets the server go on after a while, and the
+    // slowest pick-up shows the wait. Once the server goes on, a word is heard again.
+    void stoppedServerDoesNotStopTheWindow()
+    {
+        CHECKED(writeFixture(QString(), u"ogg"_s));
+        TopLevel window;
+        SpeechPlayer *speech = window.findChild<SpeechPlayer *>();
+        QTRY_VERIFY_WITH_TIMEOUT(speech->isReady(), 5000);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PlayGround *view = playGroundOf(window);
+        const int watchMs = 8000;
+        QVERIFY(m_server.pause());
+        std::thread watch([this, watchMs] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(watchMs));
+            m_server.resume();
+        });
+        qint64 slowest = 0;
+        for (int i = 0; i < 10; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            pickUpRed(view);
+            letGo(view);
+            QTest::qWait(20); // the stream's thread runs in between
+            slowest = std::max(slowest, timer.elapsed());
+        }
+        qInfo("slowest pick-up with the server stopped: %lld ms", slowest);
+        watch.join();
+        QVERIFY2(slowest < watchMs / 2, qPrintable(QString::number(slowest)));
+
+        CHECKED(startRecording(QStringLiteral("resumed.wav")));
+        QTRY_VERIFY_WITH_TIMEOUT(!speech->isSpeaking(), 10000);
+        CHECKED(pickUpRed(view));
+        CHECKED(waitForSpeech(speech));
         CHECKED(stopRecording());
         CHECKED(checkSpoken());
     }
@@ -214,11 +197,12 @@ private:
             QVERIFY(QFile::copy(shipped.filePath(word), target));
         } else {
             int exitCode = -1;
-            const QString output = run(QStringLiteral("sox"),
-                                       QStringList { u"-n"_s } + soxOptions.split(u' ')
-                                           + QStringList { target, u"synth"_s, u"0.6"_s, u"sine"_s,
-                                                           u"440"_s, u"vol"_s, u"0.6"_s },
-                                       &exitCode);
+            const QString output
+                = NullSinkServer::run(QStringLiteral("sox"),
+                                      QStringList { u"-n"_s } + soxOptions.split(u' ')
+                                          + QStringList { target, u"synth"_s, u"0.6"_s, u"sine"_s,
+                                                          u"440"_s, u"vol"_s, u"0.6"_s },
+                                      &exitCode);
             QVERIFY2(exitCode == 0, qPrintable(output));
         }
         writeFile(
@@ -231,111 +215,19 @@ private:
         putStored(QStringLiteral("Language"), QStringLiteral("english.soundtheme"));
     }
 
-    void startServer()
-    {
-        // Every PulseAudio client of this process and its children talks to this server only.
-        const QString runtime = m_dir.filePath(QStringLiteral("runtime"));
-        QVERIFY(QDir().mkpath(runtime));
-        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        writeFile(m_dir.filePath(QStringLiteral("client.conf")), "autospawn = no\n");
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
-        qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(runtime) + "/pulse/native");
-        qputenv("PULSE_CLIENTCONFIG", QFile::encodeName(m_dir.filePath(u"client.conf"_s)));
-        qputenv("PULSE_COOKIE", QFile::encodeName(m_dir.filePath(u"cookie"_s)));
-
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), m_dir.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(u"config"_s));
-        m_server.setProcessEnvironment(environment);
-        m_server.setProcessChannelMode(QProcess::MergedChannels);
-        m_server.setChildProcessModifier(dieWithParent);
-        m_server.start(
-            QStringLiteral("pulseaudio"),
-            { QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-              QStringLiteral("-n"), QStringLiteral("--log-target=stderr"),
-              // Without rewinds, a stream that joins cannot take back samples
-              // that the monitor has already recorded.
-              QStringLiteral("--load=module-null-sink norewinds=1 sink_name=") + sinkName,
-              QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1") });
-        QVERIFY2(m_server.waitForStarted(), qPrintable(m_server.errorString()));
-
-        QElapsedTimer timer;
-        timer.start();
-        QString info;
-        int exitCode = -1;
-        while (timer.elapsed() < 15000 && m_server.state() == QProcess::Running) {
-            info = run(QStringLiteral("pactl"), { QStringLiteral("info") }, &exitCode);
-            if (exitCode == 0)
-                break;
-            QTest::qWait(100);
-        }
-        QVERIFY2(exitCode == 0,
-                 qPrintable(info + QString::fromLocal8Bit(m_server.readAllStandardOutput())));
-        QVERIFY2(info.contains(QStringLiteral("Default Sink: ") + sinkName), qPrintable(info));
-
-        // With nothing playing, the null sink idles and its monitor delivers no samples at all;
-        // a stream of zeros keeps it running, so that a recording follows the wall clock.
-        m_keepAlive.setChildProcessModifier(dieWithParent);
-        m_keepAlive.start(QStringLiteral("pacat"),
-                          { QStringLiteral("--playback"), QStringLiteral("--raw"),
-                            QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
-                            QStringLiteral("--channels=2"), QStringLiteral("--latency-msec=50"),
-                            QStringLiteral("--device=") + sinkName, QStringLiteral("/dev/zero") });
-        QVERIFY2(m_keepAlive.waitForStarted(), qPrintable(m_keepAlive.errorString()));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !run(QStringLiteral("pactl"),
-                 { QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs") })
-                 .trimmed()
-                 .isEmpty(),
-            10000);
-        qInfo("PulseAudio null sink ready after %lld ms", timer.elapsed());
-    }
-
-    void stopServer()
-    {
-        for (QProcess *process : { &m_recorder, &m_keepAlive, &m_server }) {
-            if (process->state() == QProcess::NotRunning)
-                continue;
-            process->terminate();
-            if (!process->waitForFinished(5000)) {
-                process->kill();
-                process->waitForFinished();
-            }
-        }
-    }
-
     void startRecording(const QString &fileName)
     {
-        m_recording = m_dir.filePath(fileName);
-        m_recorder.setProcessChannelMode(QProcess::MergedChannels);
-        m_recorder.setChildProcessModifier(dieWithParent);
-        // Small fragments: what the server still holds when parecord stops is lost.
-        m_recorder.start(QStringLiteral("parecord"),
-                         { QStringLiteral("--device=") + sinkName + QStringLiteral(".monitor"),
-                           QStringLiteral("--latency-msec=20"), QStringLiteral("--file-format=wav"),
-                           m_recording });
-        QVERIFY2(m_recorder.waitForStarted(), qPrintable(m_recorder.errorString()));
-        // Recording has begun once the server lists the recorder's stream.
-        QElapsedTimer timer;
-        timer.start();
-        while (run(QStringLiteral("pactl"),
-                   { QStringLiteral("list"), QStringLiteral("short"),
-                     QStringLiteral("source-outputs") })
-                   .trimmed()
-                   .isEmpty()) {
-            QVERIFY2(timer.elapsed() < 10000 && m_recorder.state() == QProcess::Running,
-                     qPrintable(QString::fromLocal8Bit(m_recorder.readAll())));
-            QTest::qWait(10);
-        }
+        const QString error = m_server.startRecording(m_dir.filePath(fileName));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        m_recording = m_server.recording();
         m_recordingSeen = m_clock.elapsed();
         QTest::qWait(leadInMs);
     }
 
     void stopRecording()
     {
-        m_recorder.terminate(); // parecord closes the file properly on SIGTERM
-        QVERIFY(m_recorder.waitForFinished(5000));
-        QCOMPARE(m_recorder.exitStatus(), QProcess::NormalExit);
+        const QString error = m_server.stopRecording();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
     // The recording is silent up to the click and loud after it. Its first sample is no later
@@ -363,25 +255,12 @@ private:
         QVERIFY2(onset >= clickAt, qPrintable(QString::number(onset)));
     }
 
-    // The word's own stream: speaking from the play until the server has played its last
-    // sample. The media player is left alone.
-    void waitForSpeech(SpeechPlayer *speech, QMediaPlayer *media)
+    // Speaking from the play until the server has played its last sample.
+    void waitForSpeech(SpeechPlayer *speech)
     {
         QVERIFY(speech->isSpeaking());
         QTRY_VERIFY_WITH_TIMEOUT(!speech->isSpeaking(), 10000);
-        QVERIFY(media->source().isEmpty());
-        QCOMPARE(media->playbackState(), QMediaPlayer::StoppedState);
         QTest::qWait(300);
-    }
-
-    // The player's state says nothing about when sound starts, but it stops only after the
-    // last sample was handed over; what is still on its way through the server gets a margin.
-    void waitForPlayback(QMediaPlayer *media)
-    {
-        QTRY_COMPARE_WITH_TIMEOUT(media->playbackState(), QMediaPlayer::PlayingState, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(media->playbackState(), QMediaPlayer::StoppedState, 10000);
-        QCOMPARE(media->error(), QMediaPlayer::NoError);
-        QTest::qWait(500);
     }
 
     static void click(PlayGround *view, const QPointF &scenePoint)
@@ -405,9 +284,7 @@ private:
 
     QElapsedTimer m_clock;
     QTemporaryDir m_dir;
-    QProcess m_server;
-    QProcess m_keepAlive;
-    QProcess m_recorder;
+    NullSinkServer m_server;
     QString m_recording;
     qint64 m_recordingSeen = 0;
     qint64 m_clickedAt = 0;

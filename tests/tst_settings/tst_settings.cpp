@@ -13,12 +13,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QMediaPlayer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 
@@ -178,15 +178,14 @@ struct Ui
     // The checked entries of the Speech menu; "&No Sound" has no data and counts as "".
     QStringList checkedLanguages() const { return checkedData(speech); }
 
-    // The sound file that speaking "Red" hands to the media player, relative to the sounds
+    // The sound file that speaking "Red" hands to the speech's stream, relative to the sounds
     // folder; empty when nothing is played.
     QString spokenRed() const
     {
-        auto player = window.findChild<SpeechPlayer *>()->mediaObject();
-        player->stop();
-        player->setSource(QUrl());
+        QSignalSpy words(window.findChild<SpeechPlayer *>(), &SpeechPlayer::wordStarted);
         window.playSound(QStringLiteral("Red"));
-        return player->source().toLocalFile().mid(soundsFolder().size());
+        return words.isEmpty() ? QString()
+                               : words.last().at(0).toString().mid(soundsFolder().size());
     }
 
     TopLevel &window;

@@ -6,21 +6,19 @@
 #include "languagematch.h"
 #include "playground.h"
 #include "programtranslator.h"
+#include "soundfiledecoder.h"
 #include "speechplayer.h"
 #include "testsupport.h"
 #include "toplevel.h"
-#include "vorbisdecoder.h"
 #include "windowfixture.h"
 
 #include <QAction>
-#include <QAudioOutput>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
-#include <QMediaPlayer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -208,7 +206,7 @@ ShippedSoundTheme readSoundTheme(const QString &languageFile)
 
 struct ToolRun
 {
-    enum Kind { Stat, Discover, Samples };
+    enum Kind { Stat, Samples };
     Kind kind;
     QString file;
     QString program;
@@ -301,37 +299,39 @@ constexpr double latestVoiceStart = 0.020;
 constexpr double leastTailAfterVoice = 0.060;
 constexpr double silentEndDb = -60;
 
-// The game decodes every recording itself, as sox (through libvorbisfile) does, and in the
-// format its stream is opened in before the first word: otherwise that word waits for a new
-// stream.
+// The game decodes every recording itself, as sox (through libvorbisfile) does to a
+// sample's rounding, and in the format its stream is opened in before the first word:
+// otherwise that word waits for a new stream.
 QStringList gameDecoderProblems(const QString &path, const QByteArray &soxSamples)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return { QStringLiteral("cannot be read") };
-    const std::unique_ptr<VorbisDecoder> decoder = VorbisDecoder::open(file.readAll());
+    QString error;
+    const std::unique_ptr<SoundFileDecoder> decoder
+        = SoundFileDecoder::open(file.readAll(), &error);
     if (!decoder)
-        return { QStringLiteral("the game's decoder cannot open it") };
+        return { QStringLiteral("the game's decoder cannot open it: ") + error };
     if (decoder->sampleRate() != sampleRate || decoder->channelCount() != 1)
         return { QStringLiteral("%1 Hz, %2 channels, not %3 Hz mono")
                      .arg(decoder->sampleRate())
                      .arg(decoder->channelCount())
                      .arg(sampleRate) };
-    QByteArray pcm(soxSamples.size() + 65536, Qt::Uninitialized);
-    qsizetype size = 0;
-    while (qsizetype got = decoder->read(pcm.data() + size, pcm.size() - size))
-        size += got;
-    if (size != soxSamples.size())
-        return {
-            QStringLiteral("the game decodes %1 bytes, sox %2").arg(size).arg(soxSamples.size())
-        };
-    const auto *ours = reinterpret_cast<const qint16 *>(pcm.constData());
+    const qsizetype expected = soxSamples.size() / 2;
+    std::vector<float> pcm(size_t(expected) + 16384);
+    qsizetype samples = 0;
+    while (qsizetype got = decoder->read(reinterpret_cast<char *>(pcm.data() + samples),
+                                         qsizetype(pcm.size() - samples) * 4))
+        samples += got / 4;
+    if (samples != expected)
+        return { QStringLiteral("the game decodes %1 samples, sox %2").arg(samples).arg(expected) };
     const auto *theirs = reinterpret_cast<const qint16 *>(soxSamples.constData());
-    for (qsizetype i = 0; i < size / 2; ++i) {
-        if (std::abs(ours[i] - theirs[i]) > 1)
+    for (qsizetype i = 0; i < samples; ++i) {
+        const double ours = double(pcm[size_t(i)]) * 32768;
+        if (std::abs(ours - theirs[i]) > 1.5)
             return { QStringLiteral("sample %1 differs from sox's: %2 against %3")
                          .arg(i)
-                         .arg(ours[i])
+                         .arg(ours)
                          .arg(theirs[i]) };
     }
     return {};
@@ -458,15 +458,11 @@ private slots:
         isolateSettings();
         for (const QString &folder : { picsFolder(), soundsFolder(), iconsFolder() })
             QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder + u" is not staged"_s));
-        // Nothing of this test should be heard: no sound server for the words' stream...
+        // Nothing of this test should be heard: no sound server for the words' stream.
         qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(QDir::currentPath()) + "/no-server");
         ModalCatcher catcher;
         m_window = std::make_unique<TopLevel>();
         m_startMessages = catcher.texts();
-        // ...and the media player muted.
-        auto player = m_window->findChild<SpeechPlayer *>()->mediaObject();
-        QVERIFY(player && player->audioOutput());
-        player->audioOutput()->setMuted(true);
     }
 
     void cleanupTestCase() { m_window.reset(); }
@@ -797,9 +793,6 @@ private slots:
             words.clear();
             m_window->playSound(sound);
             const QString spoken = words.isEmpty() ? QString() : words.last().at(0).toString();
-            if (!words.isEmpty() && !words.last().at(1).toBool())
-                theme.problems.append(sound
-                                      + QStringLiteral(": not decoded, left to the media player"));
             if (!theme.files.contains(sound))
                 theme.problems.append(sound + QStringLiteral(": missing"));
             else if (spoken != soundsFolder() + theme.files.value(sound))
@@ -811,8 +804,8 @@ private slots:
 
     void recordings_data() { languageRows(); }
 
-    // Every recording exists, decodes whole, is found by the media back end the game plays
-    // through (GStreamer), and sounds like a trimmed, normalised word that is heard at once and
+    // Every recording exists, decodes whole (with sox and with the game's own decoder), and
+    // sounds like a trimmed, normalised word that is heard at once and
     // dies away instead of being cut off.
     void recordings()
     {
@@ -820,11 +813,7 @@ private slots:
         const ShippedSoundTheme theme = readSoundTheme(languageFile);
         QVERIFY(!theme.files.isEmpty());
         const QString sox = QStandardPaths::findExecutable(QStringLiteral("sox"));
-        const QString discoverer
-            = QStandardPaths::findExecutable(QStringLiteral("gst-discoverer-1.0"));
         QVERIFY2(!sox.isEmpty(), "sox is missing (Debian packages sox, libsox-fmt-all)");
-        QVERIFY2(!discoverer.isEmpty(),
-                 "gst-discoverer-1.0 is missing (Debian package gstreamer1.0-plugins-base-apps)");
 
         QStringList problems;
         std::vector<ToolRun> runs;
@@ -840,7 +829,6 @@ private slots:
                              file,
                              sox,
                              { path, QStringLiteral("-n"), QStringLiteral("stat") } });
-            runs.push_back({ ToolRun::Discover, file, discoverer, { path } });
             runs.push_back(
                 { ToolRun::Samples,
                   file,
@@ -859,7 +847,6 @@ private slots:
         }
 
         runAll(runs);
-        const QRegularExpression duration(QStringLiteral("Duration: (\\d+):(\\d+):([\\d.]+)"));
         for (const ToolRun &run : runs) {
             if (run.kind == ToolRun::Samples) {
                 QStringList ends = run.exitCode == 0
@@ -880,15 +867,6 @@ private slots:
                                         .arg(run.exitCode)
                                         .arg(length)
                                         .arg(rms));
-            } else {
-                const QRegularExpressionMatch match = duration.match(run.output);
-                const double seconds = match.captured(1).toDouble() * 3600
-                    + match.captured(2).toDouble() * 60 + match.captured(3).toDouble();
-                if (run.exitCode != 0 || !match.hasMatch() || !(seconds > 0)
-                    || !run.output.contains(QStringLiteral("audio #"))
-                    || run.output.contains(QStringLiteral("error"), Qt::CaseInsensitive))
-                    problems.append(run.file + QStringLiteral(": gst-discoverer: ")
-                                    + run.output.simplified().right(200));
             }
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));

@@ -10,71 +10,34 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QAudioOutput>
 #include <QDir>
-#include <QMediaPlayer>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
-#include <QUrl>
-#include <QtEndian>
-#include <cmath>
 
 using namespace TestSupport;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A short mono 16-bit WAV: 60 ms of a sine tone at 8 kHz.
-QByteArray makeWav(double frequency = 440)
+QString soundPath(const QString &relative)
 {
-    const int rate = 8000;
-    const int samples = rate * 60 / 1000;
-    QByteArray data;
-    for (int i = 0; i < samples; ++i) {
-        const auto value = qint16(12000 * std::sin(2 * M_PI * frequency * i / rate));
-        char bytes[2];
-        qToLittleEndian(value, bytes);
-        data.append(bytes, 2);
-    }
-    QByteArray wav;
-    auto put32 = [&wav](quint32 v) {
-        char b[4];
-        qToLittleEndian(v, b);
-        wav.append(b, 4);
-    };
-    auto put16 = [&wav](quint16 v) {
-        char b[2];
-        qToLittleEndian(v, b);
-        wav.append(b, 2);
-    };
-    wav.append("RIFF");
-    put32(36 + data.size());
-    wav.append("WAVEfmt ");
-    put32(16);
-    put16(1); // PCM
-    put16(1); // mono
-    put32(rate);
-    put32(rate * 2);
-    put16(2);
-    put16(16);
-    wav.append("data");
-    put32(data.size());
-    return wav + data;
+    return soundsFolder() + relative;
 }
 
-QUrl soundUrl(const QString &relative)
+// The last word the player handed to its stream, or nothing.
+QString lastWord(const QSignalSpy &words)
 {
-    return QUrl::fromLocalFile(soundsFolder() + relative);
+    return words.isEmpty() ? QString() : words.last().at(0).toString();
 }
 
 void writeSound(const QString &relative)
 {
-    writeFile(soundsFolder() + relative, makeWav());
+    writeFile(soundsFolder() + relative, wavBytes());
 }
 
 void writeTheme(const QString &fileName, const QByteArray &content)
@@ -89,9 +52,6 @@ void switchSoundOn(TopLevel &window)
     speechEntry(window, QStringLiteral("&No Sound"))->setChecked(false);
 }
 
-// A source that no lookup of the tests gives, to see that a silent play leaves it alone.
-const QString sentinel = QStringLiteral("sentinel.wav");
-
 } // namespace
 
 class TestSpeech : public QObject
@@ -105,22 +65,6 @@ private slots:
         clearSettings();
         resetDataFolders();
         writeFixtureGameboard(QStringLiteral("default_theme.theme"), QStringLiteral("Default"));
-        writeSound(sentinel);
-    }
-
-    void player()
-    {
-        FakeSpeechHost host;
-        QPointer<QMediaPlayer> media;
-        {
-            SpeechPlayer player(&host);
-            media = player.mediaObject();
-            QVERIFY(media);
-            QVERIFY(media->audioOutput());
-            QVERIFY(media->source().isEmpty());
-            QVERIFY(player.currentLanguage().isEmpty());
-        }
-        QVERIFY(!media); // the speech player owns it
     }
 
     void lookup_data()
@@ -241,16 +185,11 @@ private slots:
         QVERIFY(player.loadLanguage(QStringLiteral("t.soundtheme")));
         QCOMPARE(player.currentLanguage(), QStringLiteral("t.soundtheme"));
 
-        QMediaPlayer *media = player.mediaObject();
-        media->setSource(soundUrl(sentinel));
-        QSignalSpy sourceChanges(media, &QMediaPlayer::sourceChanged);
+        QSignalSpy words(&player, &SpeechPlayer::wordStarted);
         player.play(soundName);
-        if (expected.isEmpty()) {
-            QCOMPARE(media->source(), soundUrl(sentinel));
-            QCOMPARE(sourceChanges.count(), 0);
-        } else {
-            QCOMPARE(media->source(), soundUrl(expected));
-        }
+        QCOMPARE(words.count(), expected.isEmpty() ? 0 : 1);
+        if (!expected.isEmpty())
+            QCOMPARE(lastWord(words), soundPath(expected));
     }
 
     // A picture's name as assistive tools read it comes from the words the theme says are
@@ -306,18 +245,16 @@ private slots:
         QVERIFY(!window.soundEnabled()); // first run: No Sound is checked
         SpeechPlayer player(&window);
         QVERIFY(player.loadLanguage(QStringLiteral("t.soundtheme")));
-        QMediaPlayer *media = player.mediaObject();
-        QSignalSpy sourceChanges(media, &QMediaPlayer::sourceChanged);
-        QSignalSpy stateChanges(media, &QMediaPlayer::playbackStateChanged);
+        QSignalSpy words(&player, &SpeechPlayer::wordStarted);
         player.play(QStringLiteral("Red"));
-        QVERIFY(media->source().isEmpty());
-        QCOMPARE(sourceChanges.count(), 0);
-        QCOMPARE(stateChanges.count(), 0);
+        QCOMPARE(words.count(), 0);
+        QVERIFY(!player.isSpeaking());
 
         // The same name plays once sound is on.
         switchSoundOn(window);
         player.play(QStringLiteral("Red"));
-        QCOMPARE(media->source(), soundUrl(QStringLiteral("T/red.wav")));
+        QCOMPARE(words.count(), 1);
+        QCOMPARE(lastWord(words), soundPath(QStringLiteral("T/red.wav")));
     }
 
     void nextPlayReplacesSource()
@@ -329,12 +266,14 @@ private slots:
         FakeSpeechHost host;
         SpeechPlayer player(&host);
         QVERIFY(player.loadLanguage(QStringLiteral("t.soundtheme")));
+        QSignalSpy words(&player, &SpeechPlayer::wordStarted);
         player.play(QStringLiteral("Red"));
         player.play(QStringLiteral("Blue"));
-        QCOMPARE(player.mediaObject()->source(), soundUrl(QStringLiteral("T/blue.wav")));
+        QCOMPARE(lastWord(words), soundPath(QStringLiteral("T/blue.wav")));
         player.play(QStringLiteral("Red"));
         player.play(QStringLiteral("Red"));
-        QCOMPARE(player.mediaObject()->source(), soundUrl(QStringLiteral("T/red.wav")));
+        QCOMPARE(words.count(), 4); // the same word twice is spoken twice
+        QCOMPARE(lastWord(words), soundPath(QStringLiteral("T/red.wav")));
     }
 
     void loadWithoutSoundsKeepsLanguage_data()
@@ -360,19 +299,18 @@ private slots:
         writeSound(QStringLiteral("T/other.wav"));
         FakeSpeechHost host;
         SpeechPlayer player(&host);
-        QMediaPlayer *media = player.mediaObject();
+        QSignalSpy words(&player, &SpeechPlayer::wordStarted);
 
         QVERIFY(player.loadLanguage(QStringLiteral("good.soundtheme")));
         QVERIFY(!player.loadLanguage(QStringLiteral("empty.soundtheme")));
         QCOMPARE(player.currentLanguage(), QStringLiteral("good.soundtheme"));
-        media->setSource(soundUrl(sentinel));
         player.play(QStringLiteral("Red"));
-        QCOMPARE(media->source(), soundUrl(QStringLiteral("T/red.wav")));
+        QCOMPARE(lastWord(words), soundPath(QStringLiteral("T/red.wav")));
 
         // A later successful load speaks again.
         QVERIFY(player.loadLanguage(QStringLiteral("other.soundtheme")));
         player.play(QStringLiteral("Red"));
-        QCOMPARE(media->source(), soundUrl(QStringLiteral("T/other.wav")));
+        QCOMPARE(lastWord(words), soundPath(QStringLiteral("T/other.wav")));
     }
 
     void failedLoadKeepsTable_data()
@@ -403,19 +341,20 @@ private slots:
 
         FakeSpeechHost host;
         SpeechPlayer player(&host);
+        QSignalSpy words(&player, &SpeechPlayer::wordStarted);
         // Before any success the player stays without a language.
         QVERIFY(!player.loadLanguage(fileName));
         QVERIFY(player.currentLanguage().isEmpty());
         player.play(QStringLiteral("Blue"));
-        QVERIFY(player.mediaObject()->source().isEmpty());
+        QCOMPARE(words.count(), 0);
 
         QVERIFY(player.loadLanguage(QStringLiteral("good.soundtheme")));
         QVERIFY(!player.loadLanguage(fileName));
         QCOMPARE(player.currentLanguage(), QStringLiteral("good.soundtheme"));
         player.play(QStringLiteral("Blue"));
-        QVERIFY(player.mediaObject()->source().isEmpty());
+        QCOMPARE(words.count(), 0);
         player.play(QStringLiteral("Red"));
-        QCOMPARE(player.mediaObject()->source(), soundUrl(QStringLiteral("T/red.wav")));
+        QCOMPARE(lastWord(words), soundPath(QStringLiteral("T/red.wav")));
     }
 
     void reloadReplacesTable()
@@ -429,19 +368,18 @@ private slots:
             writeSound(QLatin1String(file));
         FakeSpeechHost host;
         SpeechPlayer player(&host);
-        QMediaPlayer *media = player.mediaObject();
+        QSignalSpy words(&player, &SpeechPlayer::wordStarted);
         QVERIFY(player.loadLanguage(QStringLiteral("a.soundtheme")));
         player.play(QStringLiteral("Wide"));
-        QCOMPARE(media->source(), soundUrl(QStringLiteral("A/wide.wav")));
+        QCOMPARE(lastWord(words), soundPath(QStringLiteral("A/wide.wav")));
 
         QVERIFY(player.loadLanguage(QStringLiteral("b.soundtheme")));
         QCOMPARE(player.currentLanguage(), QStringLiteral("b.soundtheme"));
         player.play(QStringLiteral("Blue"));
-        QCOMPARE(media->source(), soundUrl(QStringLiteral("B/blue.wav")));
-        for (const char *gone : { "Red", "Wide" }) {
+        QCOMPARE(lastWord(words), soundPath(QStringLiteral("B/blue.wav")));
+        for (const char *gone : { "Red", "Wide" })
             player.play(QLatin1String(gone));
-            QCOMPARE(media->source(), soundUrl(QStringLiteral("B/blue.wav")));
-        }
+        QCOMPARE(words.count(), 2);
     }
 
     // The whole path: a pick-up on the play area asks the window's own player.
@@ -456,9 +394,9 @@ private slots:
         putStored(QStringLiteral("Language"), QStringLiteral("fixture.soundtheme"));
         TopLevel window;
         QVERIFY(window.soundEnabled());
-        const QList<QMediaPlayer *> players { window.findChild<SpeechPlayer *>()->mediaObject() };
+        const QList<SpeechPlayer *> players = window.findChildren<SpeechPlayer *>();
         QCOMPARE(players.size(), 1);
-        QMediaPlayer *media = players.first();
+        QSignalSpy words(players.first(), &SpeechPlayer::wordStarted);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto view = playGroundOf(window);
@@ -467,21 +405,21 @@ private slots:
         };
 
         click(QPointF(360, 40)); // blue palette square
-        QCOMPARE(media->source(), soundUrl(QStringLiteral("Fixture/blue.wav")));
+        QCOMPARE(lastWord(words), soundPath(QStringLiteral("Fixture/blue.wav")));
         click(QPointF(100, 100)); // put it down: no sound
-        QCOMPARE(media->source(), soundUrl(QStringLiteral("Fixture/blue.wav")));
+        QCOMPARE(words.count(), 1);
         click(QPointF(300, 40)); // red palette square
-        QCOMPARE(media->source(), soundUrl(QStringLiteral("Fixture/red.wav")));
+        QCOMPARE(lastWord(words), soundPath(QStringLiteral("Fixture/red.wav")));
         click(QPointF(200, 200));
         click(QPointF(100, 100)); // the placed blue item
         QCOMPARE(view->pickedItem() != nullptr, true);
-        QCOMPARE(media->source(), soundUrl(QStringLiteral("Fixture/blue.wav")));
+        QCOMPARE(lastWord(words), soundPath(QStringLiteral("Fixture/blue.wav")));
 
         // Ring has no entry in this language: the last sound is left alone.
         click(QPointF(150, 150));
         click(QPointF(300, 85));
         QCOMPARE(view->pickedObject(), QStringLiteral("ring"));
-        QCOMPARE(media->source(), soundUrl(QStringLiteral("Fixture/blue.wav")));
+        QCOMPARE(words.count(), 3);
     }
 
     // Assistive tools read each palette picture by the words of the language chosen in the
@@ -523,7 +461,9 @@ private slots:
         const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/');
         QTest::newRow("missing") << beside + u"none-such.so"_s << false;
         QTest::newRow("not a library") << beside + u"not-a-library.so"_s << false;
-        QTest::newRow("another module") << beside + u"blipbuddy-fileplayer.so"_s << false;
+        QTest::newRow("a library, not ours")
+            << QLibraryInfo::path(QLibraryInfo::PluginsPath) + u"/platforms/libqoffscreen.so"_s
+            << false;
         QTest::newRow("the stream") << beside + u"blipbuddy-wordstream.so"_s << true;
     }
     void brokenModuleGivesNoStream()

@@ -12,11 +12,11 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLocale>
-#include <QMediaPlayer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
 #include <QUrl>
@@ -87,7 +87,7 @@ void writeLanguageFixtures()
                                  "<sound name=\"Red\" file=\"%1/red.wav\"/></soundtheme>")
                       .arg(theme.first, theme.second)
                       .toUtf8());
-        writeFile(soundsFolder() + theme.first + QStringLiteral("/red.wav"), QByteArray("RIFF"));
+        writeFile(soundsFolder() + theme.first + QStringLiteral("/red.wav"), wavBytes());
     }
 }
 
@@ -238,9 +238,10 @@ private slots:
 
         const QString theme = themes.value(expected);
         QVERIFY(window.soundEnabled());
-        auto player = window.findChild<SpeechPlayer *>()->mediaObject();
+        QSignalSpy words(window.findChild<SpeechPlayer *>(), &SpeechPlayer::wordStarted);
         window.playSound(QStringLiteral("Red"));
-        QCOMPARE(player->source().toLocalFile(),
+        QCOMPARE(words.size(), 1);
+        QCOMPARE(words.first().at(0).toString(),
                  soundsFolder() + theme.section(QLatin1Char('.'), 0, 0)
                      + QStringLiteral("/red.wav"));
         QSettings settings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pulseoutput.h"
 
-#include "vorbisdecoder.h"
+#include "soundfiledecoder.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -16,7 +16,7 @@ const int voiceChannels = 1;
 
 size_t bytesFor(int rate, int channels, int ms)
 {
-    return size_t(rate) * size_t(channels) * 2 * size_t(ms) / 1000;
+    return size_t(rate) * size_t(channels) * SoundFileDecoder::bytesPerSample * size_t(ms) / 1000;
 }
 
 void release(pa_operation *operation)
@@ -142,7 +142,8 @@ void PulseOutput::contextStateChanged(pa_context *context, void *self)
 
 void PulseOutput::openStream(StreamFormat format)
 {
-    const pa_sample_spec spec { PA_SAMPLE_S16LE, uint32_t(format.rate), uint8_t(format.channels) };
+    const pa_sample_spec spec { PA_SAMPLE_FLOAT32NE, uint32_t(format.rate),
+                                uint8_t(format.channels) };
     m_stream = pa_stream_new(m_context, "Speech", &spec, nullptr);
     if (!m_stream) {
         reportLoss();
@@ -206,8 +207,8 @@ void PulseOutput::streamStateChanged(pa_stream *stream, void *self)
 
 // The stream's thread sends what was written; woken by this thread, the scheduler tends to
 // queue it on this thread's processor, where it would wait for the rest of the click's work
-// (the held picture's cursor, about a millisecond). Yielding lets it send the word first.
-bool PulseOutput::play(std::unique_ptr<VorbisDecoder> decoder)
+// (the held picture's cursor). Yielding lets it send the word first.
+bool PulseOutput::play(std::unique_ptr<SoundFileDecoder> decoder)
 {
     const bool queued = queueWord(std::move(decoder));
     if (queued)
@@ -215,11 +216,11 @@ bool PulseOutput::play(std::unique_ptr<VorbisDecoder> decoder)
     return queued;
 }
 
-bool PulseOutput::queueWord(std::unique_ptr<VorbisDecoder> decoder)
+bool PulseOutput::queueWord(std::unique_ptr<SoundFileDecoder> decoder)
 {
     if (!m_mainLoop || !decoder)
         return false;
-    const pa_sample_spec spec { PA_SAMPLE_S16LE, uint32_t(decoder->sampleRate()),
+    const pa_sample_spec spec { PA_SAMPLE_FLOAT32NE, uint32_t(decoder->sampleRate()),
                                 uint8_t(decoder->channelCount()) };
     if (!pa_sample_spec_valid(&spec))
         return false;
@@ -258,6 +259,22 @@ void PulseOutput::stop()
     m_idle.start();
 }
 
+void PulseOutput::prepareFormat(int rate, int channels)
+{
+    if (!m_mainLoop)
+        return;
+    const StreamFormat format { rate, channels };
+    Locked locked(m_mainLoop);
+    if (format == m_format || m_decoder || m_pending || m_drain)
+        return;
+    if (!m_stream) {
+        m_format = format; // the next stream is opened in it
+        return;
+    }
+    dropStream();
+    openStream(format);
+}
+
 // A stream that is not corked keeps the sound server's device awake.
 void PulseOutput::corkWhenIdle()
 {
@@ -281,9 +298,9 @@ void PulseOutput::cutOff()
     release(pa_stream_flush(m_stream, nullptr, nullptr));
 }
 
-// The stream's lock is held. Flushing and uncorking each cost the word about half a
-// millisecond more to be heard: only done when there is something to cut off or uncork.
-void PulseOutput::startWord(std::unique_ptr<VorbisDecoder> decoder)
+// The stream's lock is held. Flushing and uncorking each delay the word: only done when there
+// is something to cut off or uncork.
+void PulseOutput::startWord(std::unique_ptr<SoundFileDecoder> decoder)
 {
     if (m_decoder || m_drain)
         cutOff();

@@ -11,11 +11,15 @@ struct pa_context;
 struct pa_operation;
 struct pa_stream;
 struct pa_threaded_mainloop;
-class VorbisDecoder;
+class SoundFileDecoder;
 
 // A playback stream on the PulseAudio server that stays open between words, so that a word is
 // heard as soon as its first samples are written; the rest of it is decoded on the stream's
 // own thread as the server asks for more. A new word cuts off the one playing.
+//
+// The stream takes the word's own rate and channels; the server converts them to its
+// device's. A word of another format than the last one waits for a new stream:
+// prepareFormat opens that stream ahead, when a language is chosen.
 //
 // It keeps a connection of its own rather than a QAudioSink: Qt 6.4's PulseAudio engine, one
 // for the whole process, connects again only once, three seconds after it lost the server,
@@ -37,13 +41,15 @@ public:
     // Plays the decoder's samples from now on, cutting off the word playing; a word played
     // while the connection is being made starts once it is. Without a server the word is
     // dropped and false returned.
-    bool play(std::unique_ptr<VorbisDecoder> decoder);
+    bool play(std::unique_ptr<SoundFileDecoder> decoder);
     // Cuts off the word playing.
     void stop();
+    // Opens the stream in this format for the words to come, unless a word is playing.
+    void prepareFormat(int rate, int channels);
 
     static constexpr int retryIntervalMs = 1000;
     // The stream is corked after this long without a word, so that the server can let its
-    // device sleep; the next word uncorks it, which makes it heard about 0.5 ms later.
+    // device sleep; the next word uncorks it.
     static constexpr int idleMs = 10000;
 
 private:
@@ -51,15 +57,20 @@ private:
     {
         int rate = 0;
         int channels = 0;
+
+        bool operator==(const StreamFormat &other) const
+        {
+            return rate == other.rate && channels == other.channels;
+        }
     };
 
-    bool queueWord(std::unique_ptr<VorbisDecoder> decoder);
+    bool queueWord(std::unique_ptr<SoundFileDecoder> decoder);
     void connectToServer();
     void serverLost(int connection);
     void dropConnection();
     void openStream(StreamFormat format);
     void dropStream();
-    void startWord(std::unique_ptr<VorbisDecoder> decoder);
+    void startWord(std::unique_ptr<SoundFileDecoder> decoder);
     void cutOff();
     void feed(size_t wanted);
     void endWord();
@@ -78,8 +89,8 @@ private:
     pa_context *m_context = nullptr; // owned (one reference)
     pa_stream *m_stream = nullptr; // owned (one reference)
     StreamFormat m_format;
-    std::unique_ptr<VorbisDecoder> m_decoder; // the word being written
-    std::unique_ptr<VorbisDecoder> m_pending; // a word waiting for a stream in its format
+    std::unique_ptr<SoundFileDecoder> m_decoder; // the word being written
+    std::unique_ptr<SoundFileDecoder> m_pending; // a word waiting for a stream in its format
     pa_operation *m_drain = nullptr; // owned (one reference): the wait for a word's end
     std::atomic<int> m_word { 0 }; // counts the words started, to tell an older one's end
     std::atomic<int> m_connection { 0 }; // counts the connections made, to tell a stale loss

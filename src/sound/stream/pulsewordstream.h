@@ -7,15 +7,15 @@
 
 class PulseOutput;
 
-// Decodes each word with VorbisDecoder and writes it to a PulseOutput, which starts
+// Decodes each word with a SoundFileDecoder and writes it to a PulseOutput, which starts
 // connecting to the sound server when this is made.
-class VorbisWordStream : public WordStream
+class PulseWordStream : public WordStream
 {
 public:
-    VorbisWordStream();
-    ~VorbisWordStream() override;
+    PulseWordStream();
+    ~PulseWordStream() override;
 
-    bool play(const QByteArray &data) override;
+    bool play(const QByteArray &data, QString *error) override;
     void warmUp(const QByteArray &data) override;
     void stop() override;
     bool isReady() const override;

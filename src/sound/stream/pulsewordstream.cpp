@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pulsewordstream.h"
+
+#include "pulseoutput.h"
+#include "soundfiledecoder.h"
+
+#include <QByteArray>
+#include <QString>
+
+PulseWordStream::PulseWordStream()
+    : m_output(std::make_unique<PulseOutput>())
+{ }
+
+PulseWordStream::~PulseWordStream() = default;
+
+bool PulseWordStream::play(const QByteArray &data, QString *error)
+{
+    std::unique_ptr<SoundFileDecoder> decoder = SoundFileDecoder::open(data, error);
+    if (!decoder)
+        return false;
+    m_output->play(std::move(decoder)); // silent while there is no sound server
+    return true;
+}
+
+// The first word of a language loads the code of its format's decoder, and the stream is
+// opened in its format, so that the first pick-up waits for neither.
+void PulseWordStream::warmUp(const QByteArray &data)
+{
+    if (std::unique_ptr<SoundFileDecoder> decoder = SoundFileDecoder::open(data, nullptr)) {
+        QByteArray samples(4096, Qt::Uninitialized);
+        decoder->read(samples.data(), samples.size());
+        m_output->prepareFormat(decoder->sampleRate(), decoder->channelCount());
+    }
+}
+
+void PulseWordStream::stop()
+{
+    m_output->stop();
+}
+
+bool PulseWordStream::isReady() const
+{
+    return m_output->isReady();
+}
+
+bool PulseWordStream::isPlaying() const
+{
+    return m_output->isPlaying();
+}

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QtGlobal>
+
+#include <memory>
+#include <vector>
+
+struct MemoryFile;
+struct sf_private_tag;
+class QByteArray;
+class QString;
+
+// Decodes a sound file held in memory (any format libsndfile reads: WAV, FLAC, Ogg Vorbis,
+// Opus, MP3) to interleaved 32-bit float PCM, a piece at a time. Files of more than two
+// channels come out as mono, each frame the mean of its channels; the rate is the file's own
+// (the sound server converts it).
+//
+// Opened on one thread and read on another is fine, one at a time: it has no state shared
+// with other decoders.
+class SoundFileDecoder
+{
+public:
+    // Nothing, with the reason in error, when the data is not a sound file that can be
+    // decoded, or its rate or channels are outside what a sound server plays.
+    static std::unique_ptr<SoundFileDecoder> open(const QByteArray &data, QString *error);
+    ~SoundFileDecoder();
+    SoundFileDecoder(const SoundFileDecoder &) = delete;
+    SoundFileDecoder &operator=(const SoundFileDecoder &) = delete;
+
+    static constexpr int bytesPerSample = 4;
+    static constexpr int lowestRate = 1000;
+    static constexpr int highestRate = 384000; // PulseAudio's highest
+
+    int sampleRate() const { return m_rate; }
+    int channelCount() const { return m_channels; }
+    // Decodes up to maxBytes (whole frames) into out and returns how many bytes it wrote;
+    // 0 at the end of the data or where it cannot be decoded further.
+    qsizetype read(char *out, qsizetype maxBytes);
+    bool atEnd() const { return m_atEnd; }
+
+private:
+    SoundFileDecoder() = default;
+    qsizetype readFrames(float *out, qsizetype frames);
+
+    std::unique_ptr<MemoryFile> m_source; // owned: the file, which libsndfile reads
+    sf_private_tag *m_file = nullptr; // owned (an SNDFILE)
+    int m_rate = 0;
+    int m_fileChannels = 0;
+    int m_channels = 0;
+    std::vector<float> m_frames; // a file's frames of more than two channels, before the mix
+    bool m_atEnd = false;
+};
