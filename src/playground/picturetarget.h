@@ -15,6 +15,6 @@ struct PictureTarget
 
     bool operator==(const PictureTarget &other) const
     {
-        return elementId == other.elementId && item == other.item && held == other.held;
+        return item == other.item && held == other.held && elementId == other.elementId;
     }
 };

@@ -109,6 +109,8 @@ private:
     void notifyAccessibleFocus();
     QList<Target> collectTargets() const;
     void targetsChanged();
+    void heldTargetChanged();
+    void setTargets(QList<Target> after);
 
     PlayGroundHost *m_host = nullptr;
     BoardSet m_boards; // declared before the hand, which gives a held picture back to it

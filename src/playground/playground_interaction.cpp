@@ -43,10 +43,13 @@ void PlayGround::watchHand()
         if (!after.isEmpty())
             notifyAccessibleFocus();
     });
+    // A step or a picture given back has gathered the pictures anew; otherwise only the held
+    // one is gone.
     connect(&m_hand, &Hand::finished, this, [this] {
         if (m_keyboardFocusShown)
             viewport()->update(); // the frame goes back to the picture the keys reached
-        targetsChanged();
+        if (!m_targets.isEmpty() && m_targets.last().held)
+            heldTargetChanged();
     });
 }
 
@@ -67,7 +70,7 @@ void PlayGround::pickedUp(const QString &elementId)
     m_heldCursor = cursorFor(elementId, size.width(), size.height());
     if (showsCursor(m_hand.state()))
         setCursor(m_heldCursor);
-    targetsChanged();
+    heldTargetChanged();
     notifyAccessibleFocus();
 }
 

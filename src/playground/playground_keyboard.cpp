@@ -18,9 +18,14 @@ QList<PlayGround::Target> PlayGround::collectTargets() const
         return result;
     for (const QString &id : m_boards.paletteOrder())
         result.append({ id, nullptr, false });
-    const QList<ToDraw *> placed = m_boards.placedItems();
-    for (ToDraw *item : placed)
-        result.append({ item->elementId(), item, false });
+    const QList<QGraphicsItem *> items = m_boards.scene()->items(Qt::AscendingOrder);
+    result.reserve(result.size() + items.size() + 1);
+    for (QGraphicsItem *item : items) {
+        if (item->type() == ToDraw::Type) {
+            auto placed = static_cast<ToDraw *>(item);
+            result.append({ placed->elementId(), placed, false });
+        }
+    }
     if (m_hand.holding())
         result.append({ m_hand.elementId(), m_hand.item(), true });
     return result;
@@ -46,7 +51,26 @@ bool anyoneListens()
 // put-down, another gameboard.
 void PlayGround::targetsChanged()
 {
-    const QList<Target> before = std::exchange(m_targets, collectTargets());
+    setTargets(collectTargets());
+}
+
+// A pick-up changes only the held picture, which is the last target: the board's thousands
+// need not be gathered again.
+void PlayGround::heldTargetChanged()
+{
+    QList<Target> after = m_targets;
+    if (!after.isEmpty() && after.last().held)
+        after.removeLast();
+    if (ToDraw *item = m_hand.item())
+        after.removeOne({ item->elementId(), item, false });
+    if (m_hand.holding())
+        after.append({ m_hand.elementId(), m_hand.item(), true });
+    setTargets(std::move(after));
+}
+
+void PlayGround::setTargets(QList<Target> after)
+{
+    const QList<Target> before = std::exchange(m_targets, std::move(after));
     if (before == m_targets || !anyoneListens())
         return;
     if (auto view
