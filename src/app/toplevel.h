@@ -85,4 +85,7 @@ private:
     PlayGround *m_playGround = nullptr; // the central widget
     BoardKeeper *m_boardKeeper = nullptr; // a child of the window, made after the play area
     SpeechPlayer *m_speechPlayer = nullptr; // a child of the window
+    // The stored language while none is loaded (sound was off at the start): kept for a later
+    // choice of sound, not emptied by the first write.
+    QString m_rememberedLanguage;
 };
