@@ -386,7 +386,7 @@ class Session:
 
     def accessible_tree(self):
         """The program's objects as an assistive client reads them (see atspi_tree.py)."""
-        p = self.run([DEBIAN_PYTHON, ATSPI_TREE, "qstickface"], check=False)
+        p = self.run([DEBIAN_PYTHON, ATSPI_TREE, "Blip Buddy"], check=False)
         return json.loads(p.stdout.decode() or "[]") if p.returncode == 0 else []
 
     def start_app(self):
@@ -802,10 +802,10 @@ def scenario_nomodules(s):
 # file type in the Load dialog, and the sound theme a first start chooses.
 DESKTOPS = {
     "de": dict(LANG="de_DE.UTF-8", menus=["Spiel", "Bearbeiten", "Spielfeld", "Sprache", "Hilfe"],
-               buttons={"Öffnen", "Abbrechen"}, file_type="Stickaface-Dateien (*.stickface)",
+               buttons={"Öffnen", "Abbrechen"}, file_type="Blip-Buddy-Dateien (*.stickface)",
                theme="deutsch.soundtheme", sun="Die Sonne"),
     "fr": dict(LANG="fr_FR.UTF-8", menus=["Jeu", "Édition", "Plateau", "Voix", "Aide"],
-               buttons={"Ouvrir", "Annuler"}, file_type="Fichiers Stickaface (*.stickface)",
+               buttons={"Ouvrir", "Annuler"}, file_type="Fichiers Blip Buddy (*.stickface)",
                theme="francais.soundtheme", sun="Le soleil"),
 }
 
@@ -1376,12 +1376,16 @@ def scenario_access(s):
 
     def tree():
         import json
-        out = json.loads(s.run([python, probe]).stdout.decode())
+        out = json.loads(s.run([python, probe, str(s.app.pid)]).stdout.decode())
         if "error" in out:
             raise Failure(out["error"] + ":\n" + s.read_log("atspi.log"))
         return out
 
     t = tree()
+    # The settings and data keep the application name "qstickface"; a person hears this one.
+    check(t["application"] == "Blip Buddy",
+          f"the application is named {t['application']!r} through AT-SPI (wanted 'Blip Buddy'), "
+          "its window titled exactly 'Blip Buddy'")
     objects = len(re.findall(r"<object\b", open(os.path.join(os.path.dirname(s.binary), "pics",
                                                               garden.theme_file)).read()))
     check(t["name"] == "Play area" and len(t["children"]) == objects,
