@@ -798,6 +798,43 @@ def scenario_nomodules(s):
     log("ok: without its modules the game is silent, says why in its log, and plays on")
 
 
+def scenario_reasons(s):
+    """A copy of the program whose pics folder holds a theme cut short beside the shipped ones:
+    by default the terminal shows nothing of it; with QT_LOGGING_RULES='blipbuddy.*=true' one
+    line names that file and says why, and nothing else of the program's categories shows. The
+    window shows the shipped boards either way."""
+    source = os.path.dirname(s.binary)
+    prog = os.path.join(s.dir, "prog")
+    os.makedirs(prog)
+    shutil.copy2(s.binary, prog)
+    s.binary = os.path.join(prog, os.path.basename(s.binary))
+    shutil.copytree(os.path.join(source, "pics"), os.path.join(prog, "pics"))
+    modules = [os.path.basename(m) for m in glob.glob(os.path.join(source, "*.so"))]
+    for name in ["icons", "sounds"] + modules:
+        os.symlink(os.path.join(source, name), os.path.join(prog, name))
+    broken = os.path.join(prog, "pics", "broken.theme")
+    with open(broken, "w") as f:
+        f.write('<?xml version="1.0"?>\n<gameboard name="Broken" gameboard="garden.svg">\n<object')
+    garden = s.boards["default_theme.theme"]
+    for rules in (None, "blipbuddy.*=true"):
+        s.env.pop("QT_LOGGING_RULES", None)
+        if rules:
+            s.env["QT_LOGGING_RULES"] = rules
+        open(os.path.join(s.dir, "app.log"), "w").close()
+        s.start_app()
+        s.wait_board(garden)
+        s.stop_app()
+        lines = [line for line in s.read_log("app.log").splitlines()
+                 if "blipbuddy." in line or "broken.theme" in line]
+        if not rules:
+            check(lines == [], f"by default the log says nothing of the broken theme: {lines}")
+            continue
+        check(len(lines) == 1
+              and lines[0].startswith(f"blipbuddy.data: Cannot use {broken}: line 3")
+              and "Premature end of document" in lines[0],
+              f"with {rules} one line names the broken theme and why: {lines}")
+
+
 # What a desktop in each language must show: the menu bar, Qt's own buttons and the program's
 # file type in the Load dialog, and the sound theme a first start chooses.
 DESKTOPS = {
@@ -1481,6 +1518,7 @@ SCENARIOS = {
     "play": dict(run=scenario_play, window_manager=True),
     "scale": dict(run=scenario_scale, env={"QT_SCALE_FACTOR": "2"}),
     "access": dict(run=scenario_access),
+    "reasons": dict(run=scenario_reasons),
     "nomodules": dict(run=scenario_nomodules, sound=True,
                       settings={"Language": "english.soundtheme", "Sound": "on"}),
 }
