@@ -83,8 +83,8 @@
         <translation>Vollbild</translation>
     </message>
     <message>
-        <source>The saved file is from an old version of Stickaface and unfortunately cannot be opened with this version.</source>
-        <translation>Die gespeicherte Datei stammt aus einer alten Version von Stickaface und kann mit dieser Version leider nicht geöffnet werden.</translation>
+        <source>The saved file is from an old version of Blip Buddy and unfortunately cannot be opened with this version.</source>
+        <translation>Die gespeicherte Datei stammt aus einer alten Version von Blip Buddy und kann mit dieser Version leider nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Could not load file.</source>
@@ -115,8 +115,8 @@
         <translation>Fehler beim Laden der Tondatei.</translation>
     </message>
     <message>
-        <source>Stickaface files (*.stickface)</source>
-        <translation>Stickaface-Dateien (*.stickface)</translation>
+        <source>Blip Buddy files (*.stickface)</source>
+        <translation>Blip-Buddy-Dateien (*.stickface)</translation>
     </message>
     <message>
         <source>PNG Images (*.png)</source>

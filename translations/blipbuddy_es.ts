@@ -83,8 +83,8 @@
         <translation>Pantalla completa</translation>
     </message>
     <message>
-        <source>The saved file is from an old version of Stickaface and unfortunately cannot be opened with this version.</source>
-        <translation>El archivo guardado es de una versión antigua de Stickaface y, por desgracia, no se puede abrir con esta versión.</translation>
+        <source>The saved file is from an old version of Blip Buddy and unfortunately cannot be opened with this version.</source>
+        <translation>El archivo guardado es de una versión antigua de Blip Buddy y, por desgracia, no se puede abrir con esta versión.</translation>
     </message>
     <message>
         <source>Could not load file.</source>
@@ -115,8 +115,8 @@
         <translation>Error al cargar el archivo de sonido.</translation>
     </message>
     <message>
-        <source>Stickaface files (*.stickface)</source>
-        <translation>Archivos de Stickaface (*.stickface)</translation>
+        <source>Blip Buddy files (*.stickface)</source>
+        <translation>Archivos de Blip Buddy (*.stickface)</translation>
     </message>
     <message>
         <source>PNG Images (*.png)</source>

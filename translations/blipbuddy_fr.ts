@@ -83,8 +83,8 @@
         <translation>Plein écran</translation>
     </message>
     <message>
-        <source>The saved file is from an old version of Stickaface and unfortunately cannot be opened with this version.</source>
-        <translation>Le fichier enregistré provient d&apos;une ancienne version de Stickaface et ne peut malheureusement pas être ouvert avec cette version.</translation>
+        <source>The saved file is from an old version of Blip Buddy and unfortunately cannot be opened with this version.</source>
+        <translation>Le fichier enregistré provient d&apos;une ancienne version de Blip Buddy et ne peut malheureusement pas être ouvert avec cette version.</translation>
     </message>
     <message>
         <source>Could not load file.</source>
@@ -115,8 +115,8 @@
         <translation>Erreur lors du chargement du fichier son.</translation>
     </message>
     <message>
-        <source>Stickaface files (*.stickface)</source>
-        <translation>Fichiers Stickaface (*.stickface)</translation>
+        <source>Blip Buddy files (*.stickface)</source>
+        <translation>Fichiers Blip Buddy (*.stickface)</translation>
     </message>
     <message>
         <source>PNG Images (*.png)</source>

@@ -83,8 +83,8 @@
         <translation>Schermo intero</translation>
     </message>
     <message>
-        <source>The saved file is from an old version of Stickaface and unfortunately cannot be opened with this version.</source>
-        <translation>Il file salvato proviene da una vecchia versione di Stickaface e purtroppo non può essere aperto con questa versione.</translation>
+        <source>The saved file is from an old version of Blip Buddy and unfortunately cannot be opened with this version.</source>
+        <translation>Il file salvato proviene da una vecchia versione di Blip Buddy e purtroppo non può essere aperto con questa versione.</translation>
     </message>
     <message>
         <source>Could not load file.</source>
@@ -115,8 +115,8 @@
         <translation>Errore durante il caricamento del file audio.</translation>
     </message>
     <message>
-        <source>Stickaface files (*.stickface)</source>
-        <translation>File di Stickaface (*.stickface)</translation>
+        <source>Blip Buddy files (*.stickface)</source>
+        <translation>File di Blip Buddy (*.stickface)</translation>
     </message>
     <message>
         <source>PNG Images (*.png)</source>

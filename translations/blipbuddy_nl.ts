@@ -83,8 +83,8 @@
         <translation>Volledig scherm</translation>
     </message>
     <message>
-        <source>The saved file is from an old version of Stickaface and unfortunately cannot be opened with this version.</source>
-        <translation>Het opgeslagen bestand komt uit een oude versie van Stickaface en kan helaas niet met deze versie worden geopend.</translation>
+        <source>The saved file is from an old version of Blip Buddy and unfortunately cannot be opened with this version.</source>
+        <translation>Het opgeslagen bestand komt uit een oude versie van Blip Buddy en kan helaas niet met deze versie worden geopend.</translation>
     </message>
     <message>
         <source>Could not load file.</source>
@@ -115,8 +115,8 @@
         <translation>Fout bij het laden van het geluidsbestand.</translation>
     </message>
     <message>
-        <source>Stickaface files (*.stickface)</source>
-        <translation>Stickaface-bestanden (*.stickface)</translation>
+        <source>Blip Buddy files (*.stickface)</source>
+        <translation>Blip Buddy-bestanden (*.stickface)</translation>
     </message>
     <message>
         <source>PNG Images (*.png)</source>

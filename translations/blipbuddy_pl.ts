@@ -83,8 +83,8 @@
         <translation>Pełny ekran</translation>
     </message>
     <message>
-        <source>The saved file is from an old version of Stickaface and unfortunately cannot be opened with this version.</source>
-        <translation>Zapisany plik pochodzi ze starej wersji programu Stickaface i niestety nie można go otworzyć w tej wersji.</translation>
+        <source>The saved file is from an old version of Blip Buddy and unfortunately cannot be opened with this version.</source>
+        <translation>Zapisany plik pochodzi ze starej wersji programu Blip Buddy i niestety nie można go otworzyć w tej wersji.</translation>
     </message>
     <message>
         <source>Could not load file.</source>
@@ -115,8 +115,8 @@
         <translation>Błąd podczas wczytywania pliku dźwiękowego.</translation>
     </message>
     <message>
-        <source>Stickaface files (*.stickface)</source>
-        <translation>Pliki Stickaface (*.stickface)</translation>
+        <source>Blip Buddy files (*.stickface)</source>
+        <translation>Pliki Blip Buddy (*.stickface)</translation>
     </message>
     <message>
         <source>PNG Images (*.png)</source>

@@ -83,8 +83,8 @@
         <translation>Tela cheia</translation>
     </message>
     <message>
-        <source>The saved file is from an old version of Stickaface and unfortunately cannot be opened with this version.</source>
-        <translation>O arquivo salvo é de uma versão antiga do Stickaface e infelizmente não pode ser aberto nesta versão.</translation>
+        <source>The saved file is from an old version of Blip Buddy and unfortunately cannot be opened with this version.</source>
+        <translation>O arquivo salvo é de uma versão antiga do Blip Buddy e infelizmente não pode ser aberto nesta versão.</translation>
     </message>
     <message>
         <source>Could not load file.</source>
@@ -115,8 +115,8 @@
         <translation>Erro ao carregar o arquivo de som.</translation>
     </message>
     <message>
-        <source>Stickaface files (*.stickface)</source>
-        <translation>Arquivos do Stickaface (*.stickface)</translation>
+        <source>Blip Buddy files (*.stickface)</source>
+        <translation>Arquivos do Blip Buddy (*.stickface)</translation>
     </message>
     <message>
         <source>PNG Images (*.png)</source>

@@ -83,8 +83,8 @@
         <translation>Helskärm</translation>
     </message>
     <message>
-        <source>The saved file is from an old version of Stickaface and unfortunately cannot be opened with this version.</source>
-        <translation>Den sparade filen kommer från en gammal version av Stickaface och kan tyvärr inte öppnas med den här versionen.</translation>
+        <source>The saved file is from an old version of Blip Buddy and unfortunately cannot be opened with this version.</source>
+        <translation>Den sparade filen kommer från en gammal version av Blip Buddy och kan tyvärr inte öppnas med den här versionen.</translation>
     </message>
     <message>
         <source>Could not load file.</source>
@@ -115,8 +115,8 @@
         <translation>Fel vid inläsning av ljudfilen.</translation>
     </message>
     <message>
-        <source>Stickaface files (*.stickface)</source>
-        <translation>Stickaface-filer (*.stickface)</translation>
+        <source>Blip Buddy files (*.stickface)</source>
+        <translation>Blip Buddy-filer (*.stickface)</translation>
     </message>
     <message>
         <source>PNG Images (*.png)</source>

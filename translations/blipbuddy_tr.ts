@@ -83,8 +83,8 @@
         <translation>Tam ekran</translation>
     </message>
     <message>
-        <source>The saved file is from an old version of Stickaface and unfortunately cannot be opened with this version.</source>
-        <translation>Kaydedilen dosya Stickaface&apos;in eski bir sürümünden ve ne yazık ki bu sürümle açılamıyor.</translation>
+        <source>The saved file is from an old version of Blip Buddy and unfortunately cannot be opened with this version.</source>
+        <translation>Kaydedilen dosya Blip Buddy&apos;nin eski bir sürümünden ve ne yazık ki bu sürümle açılamıyor.</translation>
     </message>
     <message>
         <source>Could not load file.</source>
@@ -115,8 +115,8 @@
         <translation>Ses dosyası yüklenirken hata oluştu.</translation>
     </message>
     <message>
-        <source>Stickaface files (*.stickface)</source>
-        <translation>Stickaface dosyaları (*.stickface)</translation>
+        <source>Blip Buddy files (*.stickface)</source>
+        <translation>Blip Buddy dosyaları (*.stickface)</translation>
     </message>
     <message>
         <source>PNG Images (*.png)</source>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "programnames.h"
+#include "applicationaccessible.h"
 #include "programtranslator.h"
 #include "speechplayer.h"
 #include "toplevel.h"
@@ -10,9 +10,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(ProgramNames::applicationName());
-    // A Wayland compositor finds the desktop entry, and so the icon and name, by this.
-    QGuiApplication::setDesktopFileName(ProgramNames::desktopFileName());
+    ApplicationAccessible::nameApplication();
     const ProgramTranslator translator(QLocale::system().uiLanguages());
     SpeechPlayer::openStreamLater();
     // Made after the application and so gone before it: the window's speech stream must stop

@@ -87,4 +87,7 @@ private:
     // A child of the window made after the play area and deleted before it (~TopLevel).
     BoardKeeper *m_boardKeeper = nullptr;
     SpeechPlayer *m_speechPlayer = nullptr; // a child of the window
+    // The stored language while none is loaded (sound was off at the start): kept for a later
+    // choice of sound, not emptied by the first write.
+    QString m_rememberedLanguage;
 };

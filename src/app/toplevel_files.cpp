@@ -26,7 +26,7 @@ void TopLevel::openBoardFile(const QString &path)
         return;
     switch (m_playGround->loadBoard(path)) {
     case LoadResult::OldVersion:
-        warn(tr("The saved file is from an old version of Stickaface and unfortunately "
+        warn(tr("The saved file is from an old version of Blip Buddy and unfortunately "
                 "cannot be opened with this version."));
         break;
     case LoadResult::Failed:

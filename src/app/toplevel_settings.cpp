@@ -37,7 +37,10 @@ void TopLevel::readSettings(QString &gameboardFile, QString &languageFile)
         gameboardFile = ProgramNames::defaultGameboard();
     if (!soundOn || languageFile.isEmpty()) {
         m_noSoundAction->setChecked(true);
-        writeSettings();
+        // Nothing is loaded yet, so writeSettings would store an empty gameboard and language.
+        m_rememberedLanguage = languageFile;
+        SettingsStore::store({ { ProgramNames::soundKey(), QStringLiteral("off") },
+                               { ProgramNames::languageKey(), languageFile } });
         languageFile = QString();
     }
 }
@@ -50,7 +53,9 @@ void TopLevel::writeSettings()
         { ProgramNames::soundKey(),
           m_noSoundAction->isChecked() ? QStringLiteral("off") : QStringLiteral("on") },
         { ProgramNames::gameboardKey(), m_playGround->currentGameboard() },
-        { ProgramNames::languageKey(), m_speechPlayer->currentLanguage() },
+        { ProgramNames::languageKey(),
+          m_speechPlayer->currentLanguage().isEmpty() ? m_rememberedLanguage
+                                                      : m_speechPlayer->currentLanguage() },
     });
 }
 

@@ -2,6 +2,7 @@
 #include "catalogue.h"
 
 #include "folderlisting.h"
+#include "logging.h"
 #include "safefile.h"
 #include "safexml.h"
 
@@ -15,9 +16,12 @@ QList<Entry> scan(const QString &folder, const QString &suffix)
         QByteArray xml;
         QString displayName;
         QString languageCode;
-        if (!SafeFile::readRegularFile(folder + name, xml, SafeXml::fileSizeLimit)
-            || !SafeXml::readRootNameAndLanguage(xml, displayName, languageCode))
+        QString why;
+        if (!SafeFile::readRegularFile(folder + name, xml, SafeXml::fileSizeLimit, &why)
+            || !SafeXml::readRootNameAndLanguage(xml, displayName, languageCode, &why)) {
+            Logging::refused(folder + name, why);
             continue;
+        }
         entries.append({ name, displayName, languageCode });
     }
     return entries;

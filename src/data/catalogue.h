@@ -15,8 +15,8 @@ struct Entry
 };
 
 // Lists the files of folder whose names end with suffix (case-insensitive, sorted by name
-// ignoring case) and returns those that parse as XML within SafeXml's size limit; the others
-// are left out silently.
+// ignoring case) and returns those that parse as XML within SafeXml's size limit; each of the
+// others is left out with one line of blipbuddy.data naming it and saying why.
 QList<Entry> scan(const QString &folder, const QString &suffix);
 
 } // namespace Catalogue

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawingcheck.h"
 
+#include "logging.h"
 #include "safefile.h"
 #include "safexml.h"
 
@@ -160,22 +161,46 @@ bool hasBoundedReferences(const QByteArray &data)
 
 namespace DrawingCheck {
 
-bool readDrawing(const QString &picsFolder, const QString &drawingFile, QByteArray &data)
+bool readDrawing(const QString &picsFolder, const QString &drawingFile, QByteArray &data,
+                 QString *errorString)
 {
+    if (drawingFile.isEmpty())
+        return Logging::reject(errorString,
+                               QStringLiteral("names no drawing (its root element "
+                                              "has no \"gameboard\" attribute)"));
     const QFileInfo info(picsFolder + drawingFile);
     const QString pics = QFileInfo(picsFolder).canonicalFilePath() + QLatin1Char('/');
-    if (!info.isFile() || !info.canonicalFilePath().startsWith(pics))
-        return false;
-    return SafeFile::readRegularFile(info.filePath(), data, sizeLimit) && isSafe(data);
+    const QString named = QStringLiteral("names the drawing %1, which ").arg(drawingFile);
+    if (!info.exists())
+        return Logging::reject(errorString, named + QStringLiteral("is missing"));
+    if (!info.isFile())
+        return Logging::reject(errorString, named + QStringLiteral("is not a file"));
+    if (!info.canonicalFilePath().startsWith(pics))
+        return Logging::reject(errorString,
+                               named + QStringLiteral("is outside the folder of gameboards"));
+    QString why;
+    if (SafeFile::readRegularFile(info.filePath(), data, sizeLimit, &why) && isSafe(data, &why))
+        return true;
+    return Logging::reject(errorString, QStringLiteral("the drawing %1: %2").arg(drawingFile, why));
 }
 
-bool isSafe(const QByteArray &data)
+bool isSafe(const QByteArray &data, QString *errorString)
 {
     // The renderer would inflate a compressed drawing without bound (a small file can stand
     // for gigabytes), and would expand entities without bound; neither is let through.
+    if (data.startsWith("\x1f\x8b"))
+        return Logging::reject(errorString, QStringLiteral("compressed (svgz)"));
+    if (!SafeXml::isTame(data, -1, errorString))
+        return false;
     bool usesReferences = false;
-    return !data.startsWith("\x1f\x8b") && SafeXml::isTame(data)
-        && isSelfContained(data, usesReferences) && (!usesReferences || hasBoundedReferences(data));
+    if (!isSelfContained(data, usesReferences))
+        return Logging::reject(errorString,
+                               QStringLiteral("names an outside file (an image or a style sheet)"));
+    if (usesReferences && !hasBoundedReferences(data))
+        return Logging::reject(errorString,
+                               QStringLiteral("its <use> references go round in a "
+                                              "circle or repeat it without bound"));
+    return true;
 }
 
 } // namespace DrawingCheck

@@ -3,11 +3,11 @@
 
 namespace FolderListing {
 
-QStringList namesEndingWith(const QString &folder, const QString &suffix, QDir::Filters filters,
-                            Qt::CaseSensitivity cs)
+QStringList namesEndingWith(const QString &folder, const QString &suffix, QDir::Filters filters)
 {
     QStringList names = QDir(folder).entryList(filters);
-    names.removeIf([&](const QString &name) { return !name.endsWith(suffix, cs); });
+    names.removeIf(
+        [&](const QString &name) { return !name.endsWith(suffix, Qt::CaseInsensitive); });
     return names;
 }
 

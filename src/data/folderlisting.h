@@ -9,9 +9,9 @@
 // compiler at every start (half a megabyte of memory and a millisecond for four listings).
 namespace FolderListing {
 
-// The names of folder's entries (of the kinds filters asks for) that end with suffix.
+// The names of folder's entries (of the kinds filters asks for) that end with suffix in any
+// letter case.
 QStringList namesEndingWith(const QString &folder, const QString &suffix,
-                            QDir::Filters filters = QDir::AllEntries,
-                            Qt::CaseSensitivity cs = Qt::CaseInsensitive);
+                            QDir::Filters filters = QDir::AllEntries);
 
 } // namespace FolderListing

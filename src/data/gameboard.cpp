@@ -2,23 +2,38 @@
 #include "gameboard.h"
 
 #include "drawingcheck.h"
+#include "logging.h"
 #include "safexml.h"
 
 #include <QDomDocument>
 
-std::optional<Gameboard> Gameboard::read(const QString &picsFolder, const QString &themeFile)
+namespace {
+
+// A root element of another name is read all the same: older themes may have one.
+QString noObjects(const QDomElement &root)
+{
+    if (root.tagName() != QLatin1String("gameboard"))
+        return QStringLiteral("not a gameboard: root element is <%1>, and it lists no <object>")
+            .arg(root.tagName());
+    return QStringLiteral("lists no <object>");
+}
+
+std::optional<Gameboard> readBoard(const QString &picsFolder, const QString &themeFile,
+                                   QString &errorString)
 {
     QDomDocument document;
-    if (!SafeXml::read(picsFolder + themeFile, document))
+    if (!SafeXml::read(picsFolder + themeFile, document, &errorString))
         return std::nullopt;
     const QDomElement root = document.documentElement();
     const QDomNodeList objects = root.elementsByTagName(QStringLiteral("object"));
-    if (objects.isEmpty())
+    if (objects.isEmpty()) {
+        errorString = noObjects(root);
         return std::nullopt;
+    }
 
     Gameboard board;
     if (!DrawingCheck::readDrawing(picsFolder, root.attribute(QStringLiteral("gameboard")),
-                                   board.drawing))
+                                   board.drawing, &errorString))
         return std::nullopt;
     board.displayName = root.attribute(QStringLiteral("name"));
     board.backgroundColor
@@ -30,6 +45,20 @@ std::optional<Gameboard> Gameboard::read(const QString &picsFolder, const QStrin
         board.objects.append(
             { object.attribute(QStringLiteral("name")), object.attribute(QStringLiteral("sound")),
               object.attribute(QStringLiteral("scale"), QStringLiteral("1")).toDouble() });
+    }
+    return board;
+}
+
+} // namespace
+
+std::optional<Gameboard> Gameboard::read(const QString &picsFolder, const QString &themeFile,
+                                         QString *errorString)
+{
+    QString why;
+    std::optional<Gameboard> board = readBoard(picsFolder, themeFile, why);
+    if (!board) {
+        Logging::refused(picsFolder + themeFile, why);
+        Logging::reject(errorString, why);
     }
     return board;
 }

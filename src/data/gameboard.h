@@ -27,6 +27,8 @@ struct Gameboard
     QList<PaletteObject> objects; // as the theme lists them; the drawing may lack some
 
     // Reads picsFolder + themeFile and the drawing it names. Nothing when either cannot be
-    // read or checked, or the theme lists no objects.
-    static std::optional<Gameboard> read(const QString &picsFolder, const QString &themeFile);
+    // read or checked, or the theme lists no objects; then one line of blipbuddy.data names
+    // the file and says why, as errorString does when given.
+    static std::optional<Gameboard> read(const QString &picsFolder, const QString &themeFile,
+                                         QString *errorString = nullptr);
 };

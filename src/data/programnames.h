@@ -14,10 +14,17 @@ inline QString windowTitle()
 {
     return QStringLiteral("Blip Buddy");
 }
-// The application object's name, also the name assistive tools show.
+// The application object's name, which names the folder of kept boards and the X11 window
+// class; assistive tools show the display name (ApplicationAccessible).
 inline QString applicationName()
 {
     return QStringLiteral("qstickface");
+}
+// The name a person hears and reads: assistive tools, and the window title's suffix that Qt
+// adds to a dialog whose title lacks it.
+inline QString displayName()
+{
+    return QStringLiteral("Blip Buddy");
 }
 // The desktop entry's name without ".desktop", which is also the name of the program's icon.
 inline QString desktopFileName()
@@ -72,7 +79,7 @@ inline QString defaultGameboard()
 // The saved-game file type, for file dialogs; translated where it is shown.
 inline const char *savedGameFilter()
 {
-    return QT_TRANSLATE_NOOP("TopLevel", "Stickaface files (*.stickface)");
+    return QT_TRANSLATE_NOOP("TopLevel", "Blip Buddy files (*.stickface)");
 }
 inline const char *pictureFilter()
 {

@@ -10,10 +10,15 @@ namespace SafeFile {
 
 // Reads a whole regular file of at most maxSize bytes. Anything else is refused unopened:
 // opening a named pipe would wait for a writer for ever, reading a device such as /dev/zero
-// would never end, and a larger file is not worth its parse.
-bool readRegularFile(const QString &path, QByteArray &data, qint64 maxSize);
+// would never end, and a larger file is not worth its parse. On a refusal errorString, when
+// given, says why.
+bool readRegularFile(const QString &path, QByteArray &data, qint64 maxSize,
+                     QString *errorString = nullptr);
 
-// Whether path names a regular file, for readers that open it themselves.
-bool isRegularFile(const QString &path);
+// Whether path names a regular file, for readers that open it themselves; errorString as above.
+bool isRegularFile(const QString &path, QString *errorString = nullptr);
+
+// "file too large (size bytes, at most maxSize)"
+QString tooLarge(qint64 size, qint64 maxSize);
 
 } // namespace SafeFile

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "safexml.h"
 
+#include "logging.h"
 #include "safefile.h"
 
 #include <QDomDocument>
@@ -11,9 +12,15 @@ namespace {
 // What the entity references of one document may expand to in all, in characters.
 const qint64 expansionLimit = qint64(1) << 22;
 
+QString at(qint64 line, qint64 column, const QString &message)
+{
+    return QStringLiteral("line %1, column %2: %3").arg(line).arg(column).arg(message);
+}
+
 // With rootName and rootLang, the document must also be well formed, and they get its root
 // element's "name" and "lang" attributes.
-bool scanXml(const QByteArray &xml, int maxDepth, QString *rootName, QString *rootLang)
+bool scanXml(const QByteArray &xml, int maxDepth, QString *rootName, QString *rootLang,
+             QString *errorString)
 {
     QXmlStreamReader reader(xml);
     reader.setNamespaceProcessing(false); // as the document parser reads it
@@ -25,7 +32,10 @@ bool scanXml(const QByteArray &xml, int maxDepth, QString *rootName, QString *ro
             // each reference (each "&") stands for at most that many characters.
             if (!reader.entityDeclarations().isEmpty()
                 && xml.count('&') * qint64(reader.entityExpansionLimit()) > expansionLimit)
-                return false;
+                return Logging::reject(
+                    errorString,
+                    QStringLiteral("its entities could expand it beyond %1 characters")
+                        .arg(expansionLimit));
             break;
         case QXmlStreamReader::StartElement:
             if (rootName && depth == 0) {
@@ -35,7 +45,10 @@ bool scanXml(const QByteArray &xml, int maxDepth, QString *rootName, QString *ro
             if (maxDepth < 0) // the entities are declared before the first element
                 return true;
             if (++depth > maxDepth)
-                return false;
+                return Logging::reject(
+                    errorString,
+                    at(reader.lineNumber(), reader.columnNumber(),
+                       QStringLiteral("elements nested deeper than %1").arg(maxDepth)));
             break;
         case QXmlStreamReader::EndElement:
             --depth;
@@ -45,28 +58,39 @@ bool scanXml(const QByteArray &xml, int maxDepth, QString *rootName, QString *ro
         }
     }
     // Otherwise a document that does not parse is refused by the parser itself.
-    return !rootName || !reader.hasError();
+    if (rootName && reader.hasError())
+        return Logging::reject(
+            errorString, at(reader.lineNumber(), reader.columnNumber(), reader.errorString()));
+    return true;
 }
 
 } // namespace
 
 namespace SafeXml {
 
-bool read(const QString &path, QDomDocument &document)
+bool read(const QString &path, QDomDocument &document, QString *errorString)
 {
     QByteArray xml;
-    return SafeFile::readRegularFile(path, xml, fileSizeLimit) && isTame(xml, depthLimit)
-        && bool(document.setContent(xml));
+    if (!SafeFile::readRegularFile(path, xml, fileSizeLimit, errorString)
+        || !isTame(xml, depthLimit, errorString))
+        return false;
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!document.setContent(xml, &message, &line, &column))
+        return Logging::reject(errorString, at(line, column, message));
+    return true;
 }
 
-bool isTame(const QByteArray &xml, int maxDepth)
+bool isTame(const QByteArray &xml, int maxDepth, QString *errorString)
 {
-    return scanXml(xml, maxDepth, nullptr, nullptr);
+    return scanXml(xml, maxDepth, nullptr, nullptr, errorString);
 }
 
-bool readRootNameAndLanguage(const QByteArray &xml, QString &rootName, QString &rootLang)
+bool readRootNameAndLanguage(const QByteArray &xml, QString &rootName, QString &rootLang,
+                             QString *errorString)
 {
-    return scanXml(xml, depthLimit, &rootName, &rootLang);
+    return scanXml(xml, depthLimit, &rootName, &rootLang, errorString);
 }
 
 } // namespace SafeXml

@@ -19,17 +19,19 @@ constexpr int depthLimit = 256;
 constexpr qint64 fileSizeLimit = qint64(1024) * 1024;
 
 // Reads and parses a whole XML file; false when it is not a regular file, is larger than
-// fileSizeLimit, is not well-formed or is not tame (below).
-bool read(const QString &path, QDomDocument &document);
+// fileSizeLimit, is not well-formed or is not tame (below). Each errorString, when given, says
+// why a document was refused ("line 3, column 7: ...").
+bool read(const QString &path, QDomDocument &document, QString *errorString = nullptr);
 
 // Whether an XML document may be handed to a parser that builds all of it in memory: its
 // entity references cannot expand it beyond a few million characters (a file of a few hundred
 // bytes can otherwise stand for gigabytes), and it nests no deeper than maxDepth elements
 // (-1: no limit).
-bool isTame(const QByteArray &xml, int maxDepth = -1);
+bool isTame(const QByteArray &xml, int maxDepth = -1, QString *errorString = nullptr);
 
 // isTame with depthLimit, in the same pass also checking that the document is well formed and
 // giving its root element's "name" and "lang" attributes (empty when it has none).
-bool readRootNameAndLanguage(const QByteArray &xml, QString &rootName, QString &rootLang);
+bool readRootNameAndLanguage(const QByteArray &xml, QString &rootName, QString &rootLang,
+                             QString *errorString = nullptr);
 
 } // namespace SafeXml

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "savedgame.h"
 
+#include "logging.h"
 #include "safefile.h"
 
 #include <QDataStream>
@@ -43,30 +44,55 @@ bool isSane(const SavedItem &item)
         && std::abs(item.zValue) < SavedGameCodec::maximumZValue;
 }
 
+LoadResult failed(QString &errorString, const QString &reason)
+{
+    errorString = reason;
+    return LoadResult::Failed;
+}
+
+// A header of no version this program knows, shown short: it may be any 200 kB of noise.
+QString unknownHeader(const QString &header)
+{
+    const qsizetype shown = 40;
+    QString text = header.left(shown);
+    if (header.size() > shown)
+        text += QStringLiteral("...");
+    return QStringLiteral("saved game header is '%1', not %2, %3 or %4")
+        .arg(text, headerV2, headerV3, headerV4);
+}
+
 // Opens the file and reads its header, in text mode for the old versions that were written
 // in it (their carriage returns are not part of the data).
-LoadResult readHeader(QFile &file, QDataStream &stream, SavedGame &game)
+LoadResult readHeader(QFile &file, QDataStream &stream, SavedGame &game, QString &errorString)
 {
-    if (!SafeFile::isRegularFile(file.fileName()) || !file.open(QIODevice::ReadOnly)
-        || file.size() > SavedGameCodec::maximumFileSize)
+    if (!SafeFile::isRegularFile(file.fileName(), &errorString))
         return LoadResult::Failed;
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(errorString, QStringLiteral("cannot open it: %1").arg(file.errorString()));
+    if (file.size() > SavedGameCodec::maximumFileSize)
+        return failed(errorString,
+                      SafeFile::tooLarge(file.size(), SavedGameCodec::maximumFileSize));
     stream.setDevice(&file);
     stream.setVersion(QDataStream::Qt_4_5);
     QString header;
     // An empty file, or one cut inside its header, is damaged, not of another version.
     if (!stringFits(file, file.size(), 0))
-        return LoadResult::Failed;
+        return failed(errorString, QStringLiteral("its header claims more bytes than it has"));
     stream >> header;
     if (stream.status() != QDataStream::Ok)
-        return LoadResult::Failed;
+        return failed(errorString,
+                      file.size() == 0 ? QStringLiteral("empty file")
+                                       : QStringLiteral("cut short in its header"));
     if (header == headerV4)
         return LoadResult::Ok;
-    if (header != headerV2 && header != headerV3)
+    if (header != headerV2 && header != headerV3) {
+        errorString = unknownHeader(header);
         return LoadResult::OldVersion;
+    }
     game.positionsInPixels = header == headerV2;
     file.close();
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return LoadResult::Failed;
+        return failed(errorString, QStringLiteral("cannot open it: %1").arg(file.errorString()));
     stream.setDevice(&file);
     stream.setVersion(QDataStream::Qt_4_5);
     stream.resetStatus();
@@ -74,41 +100,60 @@ LoadResult readHeader(QFile &file, QDataStream &stream, SavedGame &game)
     return LoadResult::Ok;
 }
 
-bool readBody(QFile &file, QDataStream &stream, SavedGame &game)
+bool readBody(QFile &file, QDataStream &stream, SavedGame &game, QString &errorString)
 {
     const qint64 size = file.size();
-    if (stream.atEnd() || !stringFits(file, size, 0))
-        return false;
+    if (stream.atEnd())
+        return Logging::reject(&errorString, QStringLiteral("names no gameboard"));
+    if (!stringFits(file, size, 0))
+        return Logging::reject(&errorString,
+                               QStringLiteral("its gameboard's name is cut short or too long"));
     stream >> game.gameboard;
     if (stream.status() != QDataStream::Ok)
-        return false;
+        return Logging::reject(&errorString, QStringLiteral("its gameboard's name is cut short"));
     while (!stream.atEnd()) {
+        // Made only for a refusal: a file may hold a hundred thousand pictures.
+        const auto picture
+            = [&game] { return QStringLiteral("picture %1: ").arg(game.items.size() + 1); };
         if (!stringFits(file, size, 16)) // the element id follows the position
-            return false;
+            return Logging::reject(&errorString,
+                                   picture() + QStringLiteral("name cut short or too long"));
         SavedItem item;
         stream >> item.pos >> item.elementId >> item.zValue;
-        if (stream.status() != QDataStream::Ok || game.items.size() == maximumItems
-            || !isSane(item))
-            return false;
+        if (stream.status() != QDataStream::Ok)
+            return Logging::reject(&errorString, picture() + QStringLiteral("cut short"));
+        if (game.items.size() == maximumItems)
+            return Logging::reject(&errorString,
+                                   QStringLiteral("more than %1 pictures").arg(maximumItems));
+        if (!isSane(item))
+            return Logging::reject(&errorString,
+                                   picture() + QStringLiteral("position or depth out of range"));
         game.items.append(item);
     }
-    return file.error() == QFile::NoError;
+    if (file.error() != QFile::NoError)
+        return Logging::reject(&errorString,
+                               QStringLiteral("cannot read it: %1").arg(file.errorString()));
+    return true;
 }
 
 } // namespace
 
 namespace SavedGameCodec {
 
-LoadResult read(const QString &path, SavedGame &game)
+LoadResult read(const QString &path, SavedGame &game, QString *errorString)
 {
     QFile file(path);
     QDataStream stream;
     SavedGame read;
-    const LoadResult header = readHeader(file, stream, read);
-    if (header != LoadResult::Ok)
-        return header;
-    if (!readBody(file, stream, read))
-        return LoadResult::Failed;
+    QString why;
+    LoadResult result = readHeader(file, stream, read, why);
+    if (result == LoadResult::Ok && !readBody(file, stream, read, why))
+        result = LoadResult::Failed;
+    if (result != LoadResult::Ok) {
+        Logging::refused(path, why);
+        Logging::reject(errorString, why);
+        return result;
+    }
     game = std::move(read);
     return LoadResult::Ok;
 }

@@ -50,8 +50,9 @@ constexpr double maximumPosition = 1e9;
 // counter goes on exactly above any z-value of a file.
 constexpr double maximumZValue = 1e15;
 
-// Reads a whole saved game; on any failure game is left as it was.
-LoadResult read(const QString &path, SavedGame &game);
+// Reads a whole saved game; on any failure game is left as it was, and one line of
+// blipbuddy.data names the file and says why, as errorString does when given.
+LoadResult read(const QString &path, SavedGame &game, QString *errorString = nullptr);
 
 // Writes the newest format. The file is replaced only once everything is written, so a failed
 // write leaves an earlier file as it was.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "soundtheme.h"
 
+#include "logging.h"
 #include "safexml.h"
 
 #include <QDomDocument>
@@ -14,6 +15,38 @@ const SoundTheme::Sound *firstNamed(const QList<SoundTheme::Sound> &sounds, cons
             return &sound;
     }
     return nullptr;
+}
+
+// A root element of another name is read all the same: older languages may have one.
+QString noSounds(const QDomElement &root)
+{
+    if (root.tagName() != QLatin1String("soundtheme"))
+        return QStringLiteral("not a sound theme: root element is <%1>, and it lists no <sound>")
+            .arg(root.tagName());
+    return QStringLiteral("lists no <sound>");
+}
+
+std::optional<SoundTheme> readTheme(const QString &path, QString &errorString)
+{
+    QDomDocument document;
+    if (!SafeXml::read(path, document, &errorString))
+        return std::nullopt;
+    const QDomElement root = document.documentElement();
+    const QDomNodeList elements = root.elementsByTagName(QStringLiteral("sound"));
+    if (elements.isEmpty()) {
+        errorString = noSounds(root);
+        return std::nullopt;
+    }
+    SoundTheme theme;
+    theme.displayName = root.attribute(QStringLiteral("name"));
+    theme.languageCode = root.attribute(QStringLiteral("lang"));
+    for (int i = 0; i < elements.count(); ++i) {
+        const QDomElement sound = elements.at(i).toElement();
+        theme.sounds.append({ sound.attribute(QStringLiteral("name")),
+                              sound.attribute(QStringLiteral("file")),
+                              sound.attribute(QStringLiteral("text")) });
+    }
+    return theme;
 }
 
 } // namespace
@@ -30,23 +63,13 @@ QString SoundTheme::textFor(const QString &soundName) const
     return sound ? sound->text : QString();
 }
 
-std::optional<SoundTheme> SoundTheme::read(const QString &path)
+std::optional<SoundTheme> SoundTheme::read(const QString &path, QString *errorString)
 {
-    QDomDocument document;
-    if (!SafeXml::read(path, document))
-        return std::nullopt;
-    const QDomElement root = document.documentElement();
-    const QDomNodeList elements = root.elementsByTagName(QStringLiteral("sound"));
-    if (elements.isEmpty())
-        return std::nullopt;
-    SoundTheme theme;
-    theme.displayName = root.attribute(QStringLiteral("name"));
-    theme.languageCode = root.attribute(QStringLiteral("lang"));
-    for (int i = 0; i < elements.count(); ++i) {
-        const QDomElement sound = elements.at(i).toElement();
-        theme.sounds.append({ sound.attribute(QStringLiteral("name")),
-                              sound.attribute(QStringLiteral("file")),
-                              sound.attribute(QStringLiteral("text")) });
+    QString why;
+    std::optional<SoundTheme> theme = readTheme(path, why);
+    if (!theme) {
+        Logging::refused(path, why);
+        Logging::reject(errorString, why);
     }
     return theme;
 }

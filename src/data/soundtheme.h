@@ -25,6 +25,7 @@ struct SoundTheme
     // The words of the first sound of that name, or an empty string.
     QString textFor(const QString &soundName) const;
 
-    // Reads a sound theme file. Nothing when it cannot be read or lists no sounds.
-    static std::optional<SoundTheme> read(const QString &path);
+    // Reads a sound theme file. Nothing when it cannot be read or lists no sounds; then one
+    // line of blipbuddy.data names the file and says why, as errorString does when given.
+    static std::optional<SoundTheme> read(const QString &path, QString *errorString = nullptr);
 };

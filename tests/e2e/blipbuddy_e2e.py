@@ -387,7 +387,7 @@ class Session:
 
     def accessible_tree(self):
         """The program's objects as an assistive client reads them (see atspi_tree.py)."""
-        p = self.run([DEBIAN_PYTHON, ATSPI_TREE, "qstickface"], check=False)
+        p = self.run([DEBIAN_PYTHON, ATSPI_TREE, "Blip Buddy"], check=False)
         return json.loads(p.stdout.decode() or "[]") if p.returncode == 0 else []
 
     def start_app(self):
@@ -841,14 +841,51 @@ def scenario_words(s, suffix):
     log(f"ok: a word of a .{suffix} language is heard (peak {peak:.2f}; silence stays below 0.01)")
 
 
+def scenario_reasons(s):
+    """A copy of the program whose pics folder holds a theme cut short beside the shipped ones:
+    by default the terminal shows nothing of it; with QT_LOGGING_RULES='blipbuddy.*=true' one
+    line names that file and says why, and nothing else of the program's categories shows. The
+    window shows the shipped boards either way."""
+    source = os.path.dirname(s.binary)
+    prog = os.path.join(s.dir, "prog")
+    os.makedirs(prog)
+    shutil.copy2(s.binary, prog)
+    s.binary = os.path.join(prog, os.path.basename(s.binary))
+    shutil.copytree(os.path.join(source, "pics"), os.path.join(prog, "pics"))
+    modules = [os.path.basename(m) for m in glob.glob(os.path.join(source, "*.so"))]
+    for name in ["icons", "sounds"] + modules:
+        os.symlink(os.path.join(source, name), os.path.join(prog, name))
+    broken = os.path.join(prog, "pics", "broken.theme")
+    with open(broken, "w") as f:
+        f.write('<?xml version="1.0"?>\n<gameboard name="Broken" gameboard="garden.svg">\n<object')
+    garden = s.boards["default_theme.theme"]
+    for rules in (None, "blipbuddy.*=true"):
+        s.env.pop("QT_LOGGING_RULES", None)
+        if rules:
+            s.env["QT_LOGGING_RULES"] = rules
+        open(os.path.join(s.dir, "app.log"), "w").close()
+        s.start_app()
+        s.wait_board(garden)
+        s.stop_app()
+        lines = [line for line in s.read_log("app.log").splitlines()
+                 if "blipbuddy." in line or "broken.theme" in line]
+        if not rules:
+            check(lines == [], f"by default the log says nothing of the broken theme: {lines}")
+            continue
+        check(len(lines) == 1
+              and lines[0].startswith(f"blipbuddy.data: Cannot use {broken}: line 3")
+              and "Premature end of document" in lines[0],
+              f"with {rules} one line names the broken theme and why: {lines}")
+
+
 # What a desktop in each language must show: the menu bar, Qt's own buttons and the program's
 # file type in the Load dialog, and the sound theme a first start chooses.
 DESKTOPS = {
     "de": dict(LANG="de_DE.UTF-8", menus=["Spiel", "Bearbeiten", "Spielfeld", "Sprache", "Hilfe"],
-               buttons={"Öffnen", "Abbrechen"}, file_type="Stickaface-Dateien (*.stickface)",
+               buttons={"Öffnen", "Abbrechen"}, file_type="Blip-Buddy-Dateien (*.stickface)",
                theme="deutsch.soundtheme", sun="Die Sonne"),
     "fr": dict(LANG="fr_FR.UTF-8", menus=["Jeu", "Édition", "Plateau", "Voix", "Aide"],
-               buttons={"Ouvrir", "Annuler"}, file_type="Fichiers Stickaface (*.stickface)",
+               buttons={"Ouvrir", "Annuler"}, file_type="Fichiers Blip Buddy (*.stickface)",
                theme="francais.soundtheme", sun="Le soleil"),
 }
 
@@ -1419,12 +1456,16 @@ def scenario_access(s):
 
     def tree():
         import json
-        out = json.loads(s.run([python, probe]).stdout.decode())
+        out = json.loads(s.run([python, probe, str(s.app.pid)]).stdout.decode())
         if "error" in out:
             raise Failure(out["error"] + ":\n" + s.read_log("atspi.log"))
         return out
 
     t = tree()
+    # The settings and data keep the application name "qstickface"; a person hears this one.
+    check(t["application"] == "Blip Buddy",
+          f"the application is named {t['application']!r} through AT-SPI (wanted 'Blip Buddy'), "
+          "its window titled exactly 'Blip Buddy'")
     objects = len(re.findall(r"<object\b", open(os.path.join(os.path.dirname(s.binary), "pics",
                                                               garden.theme_file)).read()))
     check(t["name"] == "Play area" and len(t["children"]) == objects,
@@ -1520,6 +1561,7 @@ SCENARIOS = {
     "play": dict(run=scenario_play, window_manager=True),
     "scale": dict(run=scenario_scale, env={"QT_SCALE_FACTOR": "2"}),
     "access": dict(run=scenario_access),
+    "reasons": dict(run=scenario_reasons),
     "nomodules": dict(run=scenario_nomodules, sound=True,
                       settings={"Language": "english.soundtheme", "Sound": "on"}),
     "wavwords": dict(run=lambda s: scenario_words(s, "wav"), sound=True,

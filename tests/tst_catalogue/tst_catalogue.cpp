@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Game Board and Speech menus built from the files found in the pics and sounds folders.
+#include "capturedlog.h"
 #include "catalogue.h"
 #include "playground.h"
+#include "safexml.h"
 #include "speechplayer.h"
 #include "testsupport.h"
 #include "toplevel.h"
@@ -130,6 +132,9 @@ enum class BadEntry {
     DanglingLink,
     Hidden,
     Unreadable,
+    Oversize,
+    TooDeep,
+    EntityBomb,
 };
 
 } // namespace
@@ -253,23 +258,36 @@ private slots:
         }
     }
 
-    // Entries that cannot be opened or parsed are left out of both menus, without a message.
+    // Entries that cannot be opened or parsed are left out of both menus, without a message
+    // to the child; the log of blipbuddy.data names each and says why, once.
     void unusableEntriesLeftOut_data()
     {
         QTest::addColumn<BadEntry>("kind");
-        QTest::newRow("not well-formed") << BadEntry::Malformed;
-        QTest::newRow("empty file") << BadEntry::EmptyFile;
-        QTest::newRow("declaration only") << BadEntry::DeclarationOnly;
-        QTest::newRow("two root elements") << BadEntry::TwoRoots;
-        QTest::newRow("folder named like a file") << BadEntry::Folder;
-        QTest::newRow("dangling link") << BadEntry::DanglingLink;
-        QTest::newRow("hidden file") << BadEntry::Hidden;
-        QTest::newRow("unreadable file") << BadEntry::Unreadable;
+        QTest::addColumn<QString>("reason"); // empty: not listed, so no line
+        QTest::newRow("not well-formed")
+            << BadEntry::Malformed << u"line 1, column 53: Opening and ending tag mismatch."_s;
+        QTest::newRow("empty file")
+            << BadEntry::EmptyFile << u"line 1, column 0: Premature end of document."_s;
+        QTest::newRow("declaration only")
+            << BadEntry::DeclarationOnly << u"line 2, column 0: Premature end of document."_s;
+        QTest::newRow("two root elements")
+            << BadEntry::TwoRoots << u"line 1, column 46: Extra content at end of document."_s;
+        QTest::newRow("folder named like a file") << BadEntry::Folder << u"a folder, not a file"_s;
+        QTest::newRow("dangling link") << BadEntry::DanglingLink << QString(); // not listed
+        QTest::newRow("hidden file") << BadEntry::Hidden << QString();
+        QTest::newRow("unreadable file") << BadEntry::Unreadable << u"cannot open it"_s;
+        QTest::newRow("oversize file")
+            << BadEntry::Oversize << u"file too large (1048577 bytes, at most 1048576)"_s;
+        QTest::newRow("nested too deep")
+            << BadEntry::TooDeep << u"elements nested deeper than 256"_s;
+        QTest::newRow("entities that expand without bound")
+            << BadEntry::EntityBomb << u"its entities could expand it beyond 4194304 characters"_s;
     }
 
     void unusableEntriesLeftOut()
     {
         QFETCH(BadEntry, kind);
+        QFETCH(QString, reason);
         writeFixtureGameboard(QStringLiteral("default_theme.theme"), QStringLiteral("&Garden"));
         writeSoundTheme(QStringLiteral("english.soundtheme"), QStringLiteral("English"),
                         QStringLiteral("English/red.wav"));
@@ -309,10 +327,25 @@ private slots:
                 writeFile(path, xmlFile("gameboard", u"Bad"_s));
                 QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
                 break;
+            case BadEntry::Oversize: {
+                QByteArray xml = xmlFile("gameboard", u"Bad"_s);
+                xml.append(SafeXml::fileSizeLimit + 1 - xml.size(), ' ');
+                writeFile(path, xml);
+                break;
+            }
+            case BadEntry::TooDeep:
+                writeFile(path, QByteArray("<a>").repeated(SafeXml::depthLimit + 1));
+                break;
+            case BadEntry::EntityBomb:
+                writeFile(path,
+                          "<!DOCTYPE g [<!ENTITY a \"aaaaaaaaaa\">]><gameboard name=\""
+                              + QByteArray("&a;").repeated(2000) + "\"/>");
+                break;
             }
         }
         QDir().mkpath(soundsFolder() + QStringLiteral("Bad"));
 
+        const CapturedLog log;
         ModalCatcher catcher;
         TopLevel window;
         QCOMPARE(dataOf(gameboardMenu(window)->actions()),
@@ -320,6 +353,17 @@ private slots:
         QCOMPARE(dataOf(languageEntries(window)),
                  QStringList { QStringLiteral("english.soundtheme") });
         QCOMPARE(catcher.texts(), QStringList());
+        if (reason.isEmpty()) {
+            QCOMPARE(log.lines(), QStringList());
+            return;
+        }
+        QCOMPARE(log.lines().size(), 2);
+        for (const QString &file : { theme, sound }) {
+            const QStringList lines = log.linesWith(file + u": "_s);
+            QCOMPARE(lines.size(), 1);
+            QVERIFY2(lines.first().startsWith(u"blipbuddy.data: "_s), qPrintable(lines.first()));
+            QVERIFY2(lines.first().contains(reason), qPrintable(lines.first()));
+        }
     }
 
     void noUsableFolders_data()

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-game codec without a window: the bytes it writes are the format's, and what it
 // reads it writes back byte for byte.
+#include "capturedlog.h"
 #include "savedgame.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
 #include <cstring>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -92,6 +96,70 @@ private slots:
         QCOMPARE(SavedGameCodec::read(path, game), LoadResult::Failed);
         QCOMPARE(game.gameboard, QStringLiteral("kept.theme"));
         QVERIFY(game.items.isEmpty());
+    }
+
+    // A refused file says why: through errorString, and in one line of blipbuddy.data that
+    // names it.
+    void refusalSaysWhy_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("kind"); // "file", "large", "missing" or "folder"
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("reason");
+        const QByteArray head = utf16(QStringLiteral("StickafaceSaveGameV4"));
+        const QByteArray name = utf16(QStringLiteral("a.theme"));
+        const QByteArray record = beDouble(1) + beDouble(2) + utf16(QStringLiteral("red"));
+        const QString file = QStringLiteral("file");
+        const int failed = int(LoadResult::Failed);
+        QTest::newRow("empty file") << QByteArray() << file << failed << u"empty file"_s;
+        QTest::newRow("header cut short")
+            << head.left(20) << file << failed << u"its header claims more bytes than it has"_s;
+        QTest::newRow("another header")
+            << utf16(QStringLiteral("Foo")) + name << file << int(LoadResult::OldVersion)
+            << u"saved game header is 'Foo', not StickafaceSaveGameV2, StickafaceSaveGameV3 or "
+               "StickafaceSaveGameV4"_s;
+        QTest::newRow("long header, shown short")
+            << utf16(QString(500, u'x')) << file << int(LoadResult::OldVersion)
+            << u"saved game header is '"_s + QString(40, u'x') + u"...', not"_s;
+        QTest::newRow("header only") << head << file << failed << u"names no gameboard"_s;
+        QTest::newRow("second picture cut short")
+            << head + name + record + beDouble(3) + record.left(10) << file << failed
+            << u"picture 2: cut short"_s;
+        QTest::newRow("position out of range") << head + name + beDouble(1e300) + beDouble(2)
+                + utf16(QStringLiteral("red"))
+                + beDouble(3) << file << failed << u"picture 1: position or depth out of range"_s;
+        QTest::newRow("too large") << QByteArray() << u"large"_s << failed
+                                   << u"file too large (16777217 bytes, at most 16777216)"_s;
+        QTest::newRow("no such file")
+            << QByteArray() << u"missing"_s << failed << u"no such file"_s;
+        QTest::newRow("a folder") << QByteArray() << u"folder"_s << failed
+                                  << u"a folder, not a file"_s;
+    }
+
+    void refusalSaysWhy()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, kind);
+        QFETCH(int, result);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("refused.stickface"));
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path));
+        if (kind == QLatin1String("file") || kind == QLatin1String("large")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+            if (kind == QLatin1String("large"))
+                QVERIFY(file.resize(SavedGameCodec::maximumFileSize + 1));
+        }
+        const CapturedLog log;
+        SavedGame game;
+        QString why;
+        QCOMPARE(int(SavedGameCodec::read(path, game, &why)), result);
+        QVERIFY2(why.contains(reason), qPrintable(why));
+        QCOMPARE(log.lines(),
+                 QStringList { u"blipbuddy.data: Cannot use "_s + path + u": "_s + why });
     }
 };
 

@@ -19,7 +19,7 @@ namespace {
 const QString defaultTheme = QStringLiteral("default_theme.theme");
 const QString otherTheme = QStringLiteral("other.theme");
 const QString oldVersionText
-    = QStringLiteral("The saved file is from an old version of Stickaface and unfortunately "
+    = QStringLiteral("The saved file is from an old version of Blip Buddy and unfortunately "
                      "cannot be opened with this version.");
 const QString loadFailedText = QStringLiteral("Could not load file.");
 const QString saveFailedText = QStringLiteral("Could not save file.");
@@ -84,7 +84,7 @@ private slots:
         const SeenDialog &dialog = driver.seen.first();
         QCOMPARE(dialog.title, QStringLiteral("Blip Buddy"));
         QCOMPARE(dialog.nameFilters,
-                 QStringList { QStringLiteral("Stickaface files (*.stickface)") });
+                 QStringList { QStringLiteral("Blip Buddy files (*.stickface)") });
         QCOMPARE(int(dialog.acceptMode), acceptMode);
         QCOMPARE(int(dialog.fileMode), fileMode);
         QVERIFY(dialog.modal);

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "actionadd.h"
 #include "actionmove.h"
+#include "capturedlog.h"
 #include "playground.h"
+#include "safexml.h"
 #include "testsupport.h"
 #include "todraw.h"
 #include "toplevel.h"
 #include "windowfixture.h"
 
+#include <QDir>
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
 #include <QScrollBar>
@@ -89,25 +92,56 @@ private slots:
         QCOMPARE(first->items().size(), 1); // no second background item
     }
 
+    // A theme that cannot be shown changes nothing on screen; the log of blipbuddy.data names
+    // it and says why, once.
     void failedLoadChangesNothing_data()
     {
         QTest::addColumn<QByteArray>("theme");
-        QTest::newRow("not xml") << QByteArray("<gameboard");
+        QTest::addColumn<QString>("reason"); // empty: the renderer's refusal, which has none
+        const auto withDrawing = [](const char *drawing) {
+            return QByteArray("<gameboard name=\"x\" gameboard=\"") + drawing
+                + "\"><object name=\"red\"/></gameboard>";
+        };
+        QTest::newRow("not xml") << QByteArray("<gameboard")
+                                 << u"line 1, column 10: Premature end of document."_s;
         QTest::newRow("no objects")
-            << QByteArray(R"(<gameboard name="x" gameboard="fixture.svg"/>)");
+            << QByteArray(R"(<gameboard name="x" gameboard="fixture.svg"/>)")
+            << u": lists no <object>"_s;
+        QTest::newRow("wrong root element")
+            << QByteArray(R"(<html><body>fixture.svg</body></html>)")
+            << u"not a gameboard: root element is <html>, and it lists no <object>"_s;
         QTest::newRow("no drawing attribute")
-            << QByteArray(R"(<gameboard name="x"><object name="red"/></gameboard>)");
-        QTest::newRow("broken drawing") << QByteArray(
-            R"(<gameboard name="x" gameboard="broken.svg"><object name="red"/></gameboard>)");
-        QTest::newRow("drawing outside pics") << QByteArray(
-            R"(<gameboard name="x" gameboard="../outside.svg"><object name="red"/></gameboard>)");
+            << QByteArray(R"(<gameboard name="x"><object name="red"/></gameboard>)")
+            << u"names no drawing"_s;
+        QTest::newRow("missing drawing")
+            << withDrawing("gone.svg") << u"names the drawing gone.svg, which is missing"_s;
+        QTest::newRow("drawing is a folder")
+            << withDrawing("sub") << u"names the drawing sub, which is not a file"_s;
+        QTest::newRow("broken drawing") << withDrawing("broken.svg") << QString();
+        QTest::newRow("compressed drawing")
+            << withDrawing("packed.svgz") << u"the drawing packed.svgz: compressed"_s;
+        QTest::newRow("drawing naming an outside file")
+            << withDrawing("linked.svg")
+            << u"the drawing linked.svg: names an outside file (an image or a style sheet)"_s;
+        QTest::newRow("drawing outside pics")
+            << withDrawing("../outside.svg")
+            << u"names the drawing ../outside.svg, which is outside the folder of gameboards"_s;
+        QByteArray oversize = withDrawing("fixture.svg");
+        oversize.append(SafeXml::fileSizeLimit + 1 - oversize.size(), ' ');
+        QTest::newRow("oversize theme")
+            << oversize << u"file too large (1048577 bytes, at most 1048576)"_s;
     }
 
     void failedLoadChangesNothing()
     {
         QFETCH(QByteArray, theme);
+        QFETCH(QString, reason);
         writeFile(picsFolder() + QStringLiteral("bad.theme"), theme);
         writeFile(picsFolder() + QStringLiteral("broken.svg"), "<svg");
+        writeFile(picsFolder() + QStringLiteral("packed.svgz"), "\x1f\x8b\x08");
+        writeFile(picsFolder() + QStringLiteral("linked.svg"),
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\"><image href=\"/dev/zero\"/></svg>");
+        QVERIFY(QDir().mkpath(picsFolder() + QStringLiteral("sub")));
         writeFile(picsFolder() + QStringLiteral("../outside.svg"), fixtureDrawing());
         PlayArea area;
         PlayGround *playGround = &area.view;
@@ -115,7 +149,17 @@ private slots:
         const QRectF background = playGround->backgroundRect();
         QVERIFY(!background.isEmpty());
 
+        const CapturedLog log;
         QVERIFY(!playGround->loadGameboard(QStringLiteral("bad.theme")));
+        if (reason.isEmpty()) {
+            QCOMPARE(log.lines(), QStringList());
+        } else {
+            QCOMPARE(log.lines().size(), 1);
+            QVERIFY2(log.lines().first().startsWith(u"blipbuddy.data: Cannot use "_s + picsFolder()
+                                                    + u"bad.theme: "_s),
+                     qPrintable(log.lines().first()));
+            QVERIFY2(log.lines().first().contains(reason), qPrintable(log.lines().first()));
+        }
         QCOMPARE(playGround->currentGameboard(), QStringLiteral("default_theme.theme"));
         QCOMPARE(playGround->scene(), scene);
         QCOMPARE(playGround->backgroundRect(), background);

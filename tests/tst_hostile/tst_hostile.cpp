@@ -50,7 +50,7 @@ namespace {
 const QString defaultTheme = QStringLiteral("default_theme.theme");
 const QString otherTheme = QStringLiteral("other.theme");
 const QString oldVersionText = QStringLiteral(
-    "The saved file is from an old version of Stickaface and unfortunately cannot be opened "
+    "The saved file is from an old version of Blip Buddy and unfortunately cannot be opened "
     "with this version.");
 const QString loadFailedText = QStringLiteral("Could not load file.");
 const QString soundFailedText = QStringLiteral("Error while loading the sound file.");

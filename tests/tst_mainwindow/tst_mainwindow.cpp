@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "applicationaccessible.h"
+#include "datafolders.h"
 #include "firstframewatcher.h"
 #include "ignorecontextmenueventfilter.h"
+#include "keptboards.h"
 #include "playground.h"
 #include "testsupport.h"
 #include "toplevel.h"
 #include "windowfixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -714,6 +718,30 @@ private slots:
         QCOMPARE(result, 0);
         QCOMPARE(catcher.messages.size(), 0); // no question
         QCOMPARE(stored(QStringLiteral("Sound")), QStringLiteral("marker")); // nothing written
+    }
+
+    // Last, as it names the application for the rest of the run. Assistive tools read the
+    // display name; the settings file, the kept boards' folder and the data folders keep the
+    // paths they had under the application name "qstickface", byte for byte.
+    void namesKeepThePaths()
+    {
+        ApplicationAccessible::nameApplication();
+        QCOMPARE(QCoreApplication::applicationName(), u"qstickface"_s);
+        QCOMPARE(QCoreApplication::organizationName(), QString());
+        QAccessibleInterface *application = QAccessible::queryAccessibleInterface(qApp);
+        QVERIFY(application);
+        QCOMPARE(application->text(QAccessible::Name), u"Blip Buddy"_s);
+        QCOMPARE(KeptBoards::defaultFolder(),
+                 QFile::decodeName(qgetenv("XDG_DATA_HOME")) + u"/qstickface/boards"_s);
+        QCOMPARE(DataFolders::pics(), QCoreApplication::applicationDirPath() + u"/pics/"_s);
+        QCOMPARE(DataFolders::sounds(), QCoreApplication::applicationDirPath() + u"/sounds/"_s);
+
+        const QString settingsFile = QSettings(u"zemvolt"_s, u"qblipbuddy"_s).fileName();
+        QVERIFY2(settingsFile.endsWith(u"/zemvolt/qblipbuddy.conf"_s), qPrintable(settingsFile));
+        QFile::remove(settingsFile);
+        TopLevel window;
+        QCOMPARE(window.windowTitle(), u"Blip Buddy"_s);
+        QVERIFY(QFile::exists(settingsFile)); // the start stores the gameboard shown
     }
 };
 

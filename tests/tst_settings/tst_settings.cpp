@@ -436,11 +436,42 @@ private slots:
             QCOMPARE(stored(QStringLiteral("Sound")), QStringLiteral("on"));
             QCOMPARE(stored(QStringLiteral("Language")), english);
         } else {
-            // The remembered language is not loaded: choosing sound back on needs a language.
+            // The remembered language is not loaded, but stays remembered.
             QCOMPARE(ui.checkedLanguages(), QStringList { QString() });
             QCOMPARE(stored(QStringLiteral("Sound")), QStringLiteral("off"));
-            QCOMPARE(stored(QStringLiteral("Language")), QString());
+            QCOMPARE(stored(QStringLiteral("Language")), english);
         }
+    }
+
+    // A start with sound off loads no language; whatever writes the store afterwards must not
+    // empty the remembered one.
+    void soundOffKeepsRememberedLanguage_data()
+    {
+        QTest::addColumn<QString>("board"); // chosen after the start; empty: none
+        QTest::addColumn<QString>("language"); // chosen after the board; empty: none
+        QTest::addColumn<QString>("expected"); // the stored language then
+        QTest::newRow("start alone") << QString() << QString() << english;
+        QTest::newRow("another gameboard") << thirdBoard << QString() << english;
+        QTest::newRow("a language that fails") << QString() << silent << english;
+        QTest::newRow("another language") << thirdBoard << german << german;
+    }
+
+    void soundOffKeepsRememberedLanguage()
+    {
+        QFETCH(QString, board);
+        QFETCH(QString, language);
+        QFETCH(QString, expected);
+        prepareStore(QStringLiteral("off"), otherBoard, english);
+        ModalCatcher catcher;
+        TopLevel window;
+        Ui ui(window);
+        if (!board.isEmpty())
+            ui.board(board)->trigger();
+        if (!language.isEmpty())
+            ui.language(language)->trigger();
+        QCOMPARE(stored(QStringLiteral("Language")), expected);
+        QCOMPARE(stored(QStringLiteral("Gameboard")), board.isEmpty() ? otherBoard : board);
+        QCOMPARE(window.soundEnabled(), language == german);
     }
 
     // A remembered gameboard that cannot be shown gives way to the default, silently.
@@ -707,7 +738,7 @@ private slots:
         QCOMPARE(window.soundEnabled(), !soundOff);
         if (soundOff) {
             QCOMPARE(ui.checkedLanguages(), QStringList { QString() });
-            QCOMPARE(stored(QStringLiteral("Language")), QString());
+            QCOMPARE(stored(QStringLiteral("Language")), german);
         } else {
             QCOMPARE(ui.checkedLanguages(), QStringList { german });
             QCOMPARE(ui.spokenRed(), QStringLiteral("Deutsch/rot.wav"));

@@ -204,9 +204,9 @@ private slots:
         };
         const QHash<QString, QStringList> fileDialogs {
             // file type, Cancel button
-            { u"en"_s, { u"Stickaface files (*.stickface)"_s, u"Cancel"_s } },
-            { u"de"_s, { u"Stickaface-Dateien (*.stickface)"_s, u"Abbrechen"_s } },
-            { u"fr"_s, { u"Fichiers Stickaface (*.stickface)"_s, u"Annuler"_s } },
+            { u"en"_s, { u"Blip Buddy files (*.stickface)"_s, u"Cancel"_s } },
+            { u"de"_s, { u"Blip-Buddy-Dateien (*.stickface)"_s, u"Abbrechen"_s } },
+            { u"fr"_s, { u"Fichiers Blip Buddy (*.stickface)"_s, u"Annuler"_s } },
         };
         const QHash<QString, QString> themes { { u"en"_s, u"english.soundtheme"_s },
                                                { u"de"_s, u"deutsch.soundtheme"_s },
