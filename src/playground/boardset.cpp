@@ -5,9 +5,10 @@
 #include "actionmove.h"
 #include "actionremove.h"
 #include "datafolders.h"
+#include "logging.h"
+#include "playgroundlog.h"
 #include "todraw.h"
 
-#include <QDebug>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
@@ -100,13 +101,17 @@ bool BoardSet::loadGameboard(const QString &themeFile)
 bool BoardSet::loadDrawing(const QString &themeFile, const QByteArray &drawing)
 {
     const bool firstDrawing = !m_renderer.isValid();
+    bool parsed = true;
     if (firstDrawing) {
-        if (!m_renderer.load(drawing))
-            return false;
+        parsed = m_renderer.load(drawing);
     } else if (m_loadedDrawings.value(themeFile) != drawing) {
         QSvgRenderer probe;
-        if (!probe.load(drawing))
-            return false;
+        parsed = probe.load(drawing);
+    }
+    if (!parsed) {
+        Logging::refused(DataFolders::pics() + themeFile,
+                         QStringLiteral("its drawing does not parse as SVG"));
+        return false;
     }
     emit gameboardAboutToChange();
     if (!firstDrawing)
@@ -121,7 +126,8 @@ void BoardSet::takePalette(const QString &themeFile, const Gameboard &gameboard)
     m_paletteOrder.clear();
     for (const PaletteObject &object : gameboard.objects) {
         if (!m_renderer.elementExists(object.elementId)) {
-            qDebug().noquote() << object.elementId << "does not exist. Check" << themeFile;
+            qCInfo(lcPlayground).noquote() << QStringLiteral("%1 names %2, which its drawing lacks")
+                                                  .arg(themeFile, object.elementId);
             continue;
         }
         if (!m_palette.contains(object.elementId))

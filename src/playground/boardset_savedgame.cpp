@@ -3,6 +3,7 @@
 
 #include "actionadd.h"
 #include "datafolders.h"
+#include "logging.h"
 #include "todraw.h"
 
 #include <QFileInfo>
@@ -53,8 +54,12 @@ LoadResult BoardSet::readBoard(const QString &path, SavedGame &game) const
     const LoadResult result = SavedGameCodec::read(path, read);
     if (result != LoadResult::Ok)
         return result;
-    if (!canShowGameboard(read.gameboard))
+    if (!canShowGameboard(read.gameboard)) {
+        Logging::refused(
+            path,
+            QStringLiteral("names the gameboard %1, which cannot be shown").arg(read.gameboard));
         return LoadResult::Failed;
+    }
     game = std::move(read);
     return LoadResult::Ok;
 }

@@ -97,7 +97,7 @@ private slots:
     void failedLoadChangesNothing_data()
     {
         QTest::addColumn<QByteArray>("theme");
-        QTest::addColumn<QString>("reason"); // empty: the renderer's refusal, which has none
+        QTest::addColumn<QString>("reason");
         const auto withDrawing = [](const char *drawing) {
             return QByteArray("<gameboard name=\"x\" gameboard=\"") + drawing
                 + "\"><object name=\"red\"/></gameboard>";
@@ -117,7 +117,8 @@ private slots:
             << withDrawing("gone.svg") << u"names the drawing gone.svg, which is missing"_s;
         QTest::newRow("drawing is a folder")
             << withDrawing("sub") << u"names the drawing sub, which is not a file"_s;
-        QTest::newRow("broken drawing") << withDrawing("broken.svg") << QString();
+        QTest::newRow("broken drawing")
+            << withDrawing("broken.svg") << u"its drawing does not parse as SVG"_s;
         QTest::newRow("compressed drawing")
             << withDrawing("packed.svgz") << u"the drawing packed.svgz: compressed"_s;
         QTest::newRow("drawing naming an outside file")
@@ -151,15 +152,11 @@ private slots:
 
         const CapturedLog log;
         QVERIFY(!playGround->loadGameboard(QStringLiteral("bad.theme")));
-        if (reason.isEmpty()) {
-            QCOMPARE(log.lines(), QStringList());
-        } else {
-            QCOMPARE(log.lines().size(), 1);
-            QVERIFY2(log.lines().first().startsWith(u"blipbuddy.data: Cannot use "_s + picsFolder()
-                                                    + u"bad.theme: "_s),
-                     qPrintable(log.lines().first()));
-            QVERIFY2(log.lines().first().contains(reason), qPrintable(log.lines().first()));
-        }
+        QCOMPARE(log.lines().size(), 1);
+        QVERIFY2(log.lines().first().startsWith(u"blipbuddy.data: Cannot use "_s + picsFolder()
+                                                + u"bad.theme: "_s),
+                 qPrintable(log.lines().first()));
+        QVERIFY2(log.lines().first().contains(reason), qPrintable(log.lines().first()));
         QCOMPARE(playGround->currentGameboard(), QStringLiteral("default_theme.theme"));
         QCOMPARE(playGround->scene(), scene);
         QCOMPARE(playGround->backgroundRect(), background);
@@ -331,14 +328,18 @@ private slots:
                "<object sound=\"Nameless\"/>"
                "<object name=\"Red\" sound=\"Case\"/>"
             << QStringList { u"red=Red"_s } << QStringList { u"red=1"_s }
-            << QStringList { u"nosuch does not exist. Check palette.theme"_s,
-                             u" does not exist. Check palette.theme"_s,
-                             u"Red does not exist. Check palette.theme"_s };
+            << QStringList {
+                   u"blipbuddy.playground: palette.theme names nosuch, which its drawing lacks"_s,
+                   u"blipbuddy.playground: palette.theme names , which its drawing lacks"_s,
+                   u"blipbuddy.playground: palette.theme names Red, which its drawing lacks"_s
+               };
         QTest::newRow("none exists")
             << "gameboard"
             << "<object name=\"gone\"/><object name=\"lost\"/>" << QStringList() << QStringList()
-            << QStringList { u"gone does not exist. Check palette.theme"_s,
-                             u"lost does not exist. Check palette.theme"_s };
+            << QStringList {
+                   u"blipbuddy.playground: palette.theme names gone, which its drawing lacks"_s,
+                   u"blipbuddy.playground: palette.theme names lost, which its drawing lacks"_s
+               };
         QTest::newRow("no sound") << "gameboard"
                                   << "<object name=\"wide\"/>" << QStringList { u"wide="_s }
                                   << QStringList { u"wide=1"_s } << QStringList();
@@ -356,13 +357,14 @@ private slots:
         PlayArea area;
         PlayGround *playGround = &area.view;
         bool loaded = false;
-        QStringList debugTexts;
+        QStringList logged;
         QStringList warnings;
         {
             DebugMessages capture;
+            const CapturedLog log;
             loaded = playGround->loadGameboard(QStringLiteral("palette.theme"));
-            debugTexts = capture.texts(QtDebugMsg);
-            warnings = capture.texts(QtWarningMsg);
+            logged = log.lines();
+            warnings = capture.texts(QtWarningMsg) + capture.texts(QtDebugMsg);
         }
         QVERIFY(loaded);
         QCOMPARE(playGround->currentGameboard(), QStringLiteral("palette.theme"));
@@ -375,7 +377,7 @@ private slots:
             QCOMPARE(playGround->palette().value(id, { QString(), QString(), -1 }).scale,
                      entry.section(QLatin1Char('='), 1).toDouble());
         }
-        QCOMPARE(debugTexts, messages);
+        QCOMPARE(logged, messages);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "capturedlog.h"
 #include "filetestsupport.h"
 #include "testsupport.h"
 #include "toplevel.h"
@@ -388,8 +389,13 @@ private slots:
         window.selectGameboard(shown);
         QCOMPARE(playGround->currentGameboard(), shown);
 
+        const CapturedLog log;
         window.openBoardFile(file);
         QCOMPARE(catcher.texts(), QStringList { QStringLiteral("Could not load file.") });
+        // A teacher learns why from the log: one line, naming the file.
+        QCOMPARE(log.linesWith(file).size(), 1);
+        QVERIFY2(log.linesWith(file).first().contains(QStringLiteral("names the gameboard")),
+                 qPrintable(log.linesWith(file).first()));
         QCOMPARE(playGround->currentGameboard(), shown);
         QVERIFY(gameboardAction(&window, shown)->isChecked());
         QCOMPARE(itemStates(defaultScene), defaultItems);
