@@ -10,7 +10,8 @@ class QString;
 namespace DrawingCheck {
 
 // The largest drawing read. The shipped drawings have tens of kilobytes, and a detailed board
-// of thirty pictures a few hundred; an 80 MB drawing took 6 s and 940 MB to start.
+// of thirty pictures a few hundred; a drawing far larger took seconds and most of a gigabyte
+// to start (docs/performance.md).
 constexpr qint64 sizeLimit = qint64(8) * 1024 * 1024;
 
 // Reads drawingFile, named relative to picsFolder, and checks it: it must be a file inside the
