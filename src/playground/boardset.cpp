@@ -167,25 +167,25 @@ std::unique_ptr<QUndoStack> BoardSet::makeUndoStack(const QString &themeFile)
     return stack;
 }
 
-std::unique_ptr<ToDraw> BoardSet::newItem(const QString &elementId, const QPointF &pos,
-                                          double zValue) const
+std::unique_ptr<ToDraw> BoardSet::newItem(const PaletteObject &object, const QPointF &pos,
+                                          double zValue)
 {
     auto item = std::make_unique<ToDraw>();
-    item->setSharedRenderer(const_cast<GameboardRenderer *>(&m_renderer));
-    item->setElementId(elementId);
+    item->setSharedRenderer(&m_renderer);
+    item->setElementId(object.elementId);
     item->setPos(pos);
     item->setZValue(zValue);
-    const double scale = m_palette.value(elementId).scale;
-    item->setTransform(QTransform::fromScale(scale, scale), true);
+    item->setTransform(QTransform::fromScale(object.scale, object.scale), true);
     return item;
 }
 
 void BoardSet::addItem(const QString &elementId, const QPointF &topLeft)
 {
-    if (!m_board || !m_palette.contains(elementId))
+    const auto object = m_palette.constFind(elementId);
+    if (!m_board || object == m_palette.constEnd())
         return;
     m_board->undoStack->push(
-        new ActionAdd(newItem(elementId, topLeft, m_nextZValue), m_board->scene.get()));
+        new ActionAdd(newItem(*object, topLeft, m_nextZValue), m_board->scene.get()));
     ++m_nextZValue;
 }
 

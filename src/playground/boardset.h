@@ -125,8 +125,7 @@ private:
     std::unique_ptr<QUndoStack> makeUndoStack(const QString &themeFile);
     void renewBoard();
     void placeLoadedItems(const SavedGame &game);
-    std::unique_ptr<ToDraw> newItem(const QString &elementId, const QPointF &pos,
-                                    double zValue) const;
+    std::unique_ptr<ToDraw> newItem(const PaletteObject &object, const QPointF &pos, double zValue);
     void returned(ToDraw *item);
 
     GameboardRenderer m_renderer;

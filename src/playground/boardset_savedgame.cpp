@@ -99,14 +99,15 @@ void BoardSet::placeLoadedItems(const SavedGame &game)
         // Only palette pictures are ever put down. A record of anything else (an element the
         // drawing lacks, or one that is no picture) would be an item of no size, never seen
         // and written out again: it is left out.
-        if (!m_palette.contains(record.elementId))
+        const auto object = m_palette.constFind(record.elementId);
+        if (object == m_palette.constEnd())
             continue;
         const QPointF pos = game.positionsInPixels
             ? QPointF(record.pos.x() * fx, record.pos.y() * fy)
             : record.pos;
         m_nextZValue = qMax(m_nextZValue, record.zValue + 1);
         stack->push(
-            new ActionAdd(newItem(record.elementId, pos, record.zValue), m_board->scene.get()));
+            new ActionAdd(newItem(*object, pos, record.zValue), m_board->scene.get()));
     }
     m_undoGroup.setActiveStack(stack);
 }
