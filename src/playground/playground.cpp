@@ -43,9 +43,14 @@ void PlayGround::useOwnAccessibleInterface()
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
-// The items deleted with the boards are none the layer must hear of.
+// The items deleted with the boards are none the layer must hear of, and what the model and
+// the hand say on their way out (a held picture given back) reaches no view: its members are
+// gone by then.
 PlayGround::~PlayGround()
 {
+    m_boards.disconnect(this);
+    m_boards.renderer()->disconnect(this);
+    m_hand.disconnect(this);
     blockSignals(true);
     m_hand.blockSignals(true);
     m_boards.renderer()->setItemWatcher({});
