@@ -355,8 +355,8 @@ void PulseOutput::startHead(const QByteArray &data, const WordHead &head)
 {
     beginWord();
     if (!head.samples.isEmpty())
-        pa_stream_write(m_stream, head.samples.constData(), size_t(head.samples.size()), nullptr,
-                        0, PA_SEEK_RELATIVE);
+        pa_stream_write(m_stream, head.samples.constData(), size_t(head.samples.size()), nullptr, 0,
+                        PA_SEEK_RELATIVE);
     if (head.wholeWord) {
         endWord();
         return;

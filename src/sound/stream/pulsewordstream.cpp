@@ -36,7 +36,8 @@ WordHead PulseWordStream::decodeHead(const QByteArray &data, QString *error) con
         return head;
     const int rate = decoder->sampleRate();
     const int channels = decoder->channelCount();
-    head.samples.resize(qsizetype(PulseOutput::bytesFor(rate, channels, PulseOutput::firstWriteMs)));
+    head.samples.resize(
+        qsizetype(PulseOutput::bytesFor(rate, channels, PulseOutput::firstWriteMs)));
     head.samples.resize(decoder->read(head.samples.data(), head.samples.size()));
     head.samples.squeeze();
     head.wholeWord = decoder->atEnd();
