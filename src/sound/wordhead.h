@@ -14,5 +14,8 @@ struct WordHead
     bool wholeWord = false; // the word ends within the head
 
     bool isValid() const { return rate > 0 && channels > 0; }
-    qsizetype frames() const { return channels > 0 ? samples.size() / (4 * channels) : 0; }
+    qsizetype frames() const
+    {
+        return channels > 0 ? samples.size() / (qsizetype(4) * channels) : 0;
+    }
 };
