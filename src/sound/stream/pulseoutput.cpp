@@ -362,12 +362,16 @@ void PulseOutput::startHead(const QByteArray &data, const WordHead &head)
         return;
     }
     m_tail = { data, head.frames(), true };
-    pa_mainloop_api_once(pa_threaded_mainloop_get_api(m_mainLoop), &PulseOutput::tailDue, this);
+    // A timer, not a deferred call: the loop runs those (sending the head) first.
+    pa_mainloop_api *api = pa_threaded_mainloop_get_api(m_mainLoop);
+    timeval now {};
+    api->time_new(api, pa_gettimeofday(&now), &PulseOutput::tailDue, this);
 }
 
 // On the stream's thread, its lock held. A word cut off before its turn left nothing here.
-void PulseOutput::tailDue(pa_mainloop_api *, void *self)
+void PulseOutput::tailDue(pa_mainloop_api *api, pa_time_event *event, const timeval *, void *self)
 {
+    api->time_free(event);
     static_cast<PulseOutput *>(self)->openTail();
 }
 

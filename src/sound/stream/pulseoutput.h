@@ -15,6 +15,8 @@ struct pa_threaded_mainloop;
 class SoundFileDecoder;
 struct WordHead;
 struct pa_mainloop_api;
+struct pa_time_event;
+struct timeval;
 
 // A playback stream on the PulseAudio server that stays open between words, so that a word is
 // heard as soon as its first samples are written; the rest of it is decoded on the stream's
@@ -105,7 +107,7 @@ private:
     static void streamStateChanged(pa_stream *stream, void *self);
     static void streamWantsData(pa_stream *stream, size_t bytes, void *self);
     static void streamDrained(pa_stream *stream, int success, void *self);
-    static void tailDue(pa_mainloop_api *api, void *self);
+    static void tailDue(pa_mainloop_api *api, pa_time_event *event, const timeval *, void *self);
 
     // Owned; its thread runs the callbacks, and everything below that the callbacks touch is
     // used only while holding its lock. Stopped and freed by the destructor, after the rest.
