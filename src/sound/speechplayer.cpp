@@ -7,6 +7,7 @@
 #include "safefile.h"
 #include "soundmodules.h"
 #include "speechhost.h"
+#include "wordheads.h"
 #include "wordstream.h"
 
 #include <QFile>
@@ -17,7 +18,9 @@ bool SpeechPlayer::s_openStreamLater = false;
 SpeechPlayer::SpeechPlayer(SpeechHost *host, QObject *parent)
     : QObject(parent)
     , m_host(host)
+    , m_heads(std::make_unique<WordHeads>())
 {
+    connect(m_heads.get(), &WordHeads::made, this, &SpeechPlayer::wordHeadsMade);
     if (!s_openStreamLater)
         prepare();
 }
@@ -36,6 +39,24 @@ void SpeechPlayer::prepare()
     m_streamTried = true;
     m_stream = SoundModules::createWordStream();
     warmUpDecoder();
+    makeWordHeads();
+}
+
+void SpeechPlayer::makeWordHeads()
+{
+    if (!m_stream)
+        return;
+    QStringList paths;
+    const QString folder = DataFolders::sounds();
+    for (const SoundTheme::Sound &sound : std::as_const(m_soundTheme.sounds))
+        paths.append(folder + sound.file);
+    paths.removeDuplicates();
+    m_heads->make(m_stream.get(), paths);
+}
+
+int SpeechPlayer::wordHeadCount() const
+{
+    return m_heads->count();
 }
 
 // Done for one word of the language, so that its first pick-up pays for no set-up.
@@ -79,7 +100,8 @@ void SpeechPlayer::play(const QString &soundName)
         return;
     }
     QString error;
-    if (!m_stream->play(data, &error)) {
+    const std::optional<WordHead> head = m_heads->find(path, data);
+    if (head ? !m_stream->playFromHead(data, *head, &error) : !m_stream->play(data, &error)) {
         qWarning("Speech: skipped %s: %s", qUtf8Printable(path), qUtf8Printable(error));
         return;
     }
@@ -94,6 +116,7 @@ bool SpeechPlayer::loadLanguage(const QString &fileName)
     m_soundTheme = std::move(*theme);
     m_languageFile = fileName;
     warmUpDecoder();
+    makeWordHeads();
     return true;
 }
 

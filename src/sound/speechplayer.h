@@ -9,12 +9,15 @@
 #include <memory>
 
 class SpeechHost;
+class WordHeads;
 class WordStream;
 
 // Speaks the names of the pictures in the chosen language: every word, whatever its file's
 // format, goes to a sound server stream that stays open, a WordStream, which comes from a
 // module (SoundModules); without it the game is silent. A word that cannot be read or decoded
-// is skipped with a line in the log.
+// is skipped with a line in the log. Once the stream exists, each word's head (its first
+// samples) of the language loaded is made ahead on a thread of its own (WordHeads), so that a
+// pick-up only writes it.
 class SpeechPlayer : public QObject
 {
     Q_OBJECT
@@ -45,6 +48,8 @@ public:
     bool isReady() const;
     // A word is being spoken.
     bool isSpeaking() const;
+    // The language loaded has this many words' heads made.
+    int wordHeadCount() const;
 
     // Loading the sound server's and the decoders' libraries is a large part of start-up's
     // time and memory: the game opens its stream after its first frame (prepare) or at the
@@ -58,9 +63,12 @@ public:
 signals:
     // A word's file was decoded and handed to the stream.
     void wordStarted(const QString &path);
+    // The heads of the language loaded are made (count of them); the rest has none.
+    void wordHeadsMade(int count);
 
 private:
     void warmUpDecoder() const;
+    void makeWordHeads();
 
     static bool s_openStreamLater;
 
@@ -70,4 +78,6 @@ private:
     QList<Catalogue::Entry> m_choosable; // registered and with their folder of sounds
     bool m_streamTried = false; // its module was asked for: it stays null when it is missing
     std::unique_ptr<WordStream> m_stream; // owned: plays every word
+    // Owned; declared after the stream, which its thread uses, so that it goes first.
+    std::unique_ptr<WordHeads> m_heads;
 };

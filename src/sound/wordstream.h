@@ -3,6 +3,7 @@
 
 class QByteArray;
 class QString;
+struct WordHead;
 
 // Speaks the words, whatever the format of their files, through a sound server stream that
 // stays open. The one implementation, PulseWordStream, lives in a module that SoundModules
@@ -17,6 +18,14 @@ public:
     // nothing changed and the reason in error (if given), when data is not a sound file it
     // can decode. Silent without a sound server.
     virtual bool play(const QByteArray &data, QString *error) = 0;
+    // As play, for a word whose head was made from these very bytes: the head is written at
+    // once and the stream's thread opens the word behind it. A stream that is not ready in the
+    // head's format plays the word as play does.
+    virtual bool playFromHead(const QByteArray &data, const WordHead &head, QString *error) = 0;
+    // The word's first samples, as many as a pick-up writes at once; an invalid head, with the
+    // reason in error (if given), when data cannot be decoded. Safe on any thread, beside the
+    // other calls.
+    virtual WordHead decodeHead(const QByteArray &data, QString *error) const = 0;
     // Opens a word of a language ahead, so that its first pick-up pays neither for loading
     // its format's decoder nor for a stream in its format.
     virtual void warmUp(const QByteArray &data) = 0;

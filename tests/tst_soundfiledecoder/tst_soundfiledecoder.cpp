@@ -2,9 +2,12 @@
 // The game's decoder on shipped recordings, on words of other formats, and on damaged, cut
 // and foreign files; and what the speech player does with a word it cannot decode.
 #include "fakespeechhost.h"
+#include "pulseoutput.h"
+#include "pulsewordstream.h"
 #include "soundfiledecoder.h"
 #include "speechplayer.h"
 #include "testsupport.h"
+#include "wordhead.h"
 
 #include <QDir>
 #include <QFile>
@@ -235,6 +238,58 @@ private slots:
         const std::vector<float> rest = decodeAll(*first, 4096);
         monoTogether.insert(monoTogether.end(), rest.begin(), rest.end());
         QVERIFY(monoTogether == monoAlone);
+    }
+
+    void headThenTail_data()
+    {
+        QTest::addColumn<QString>("name"); // a shipped word, or made by sox
+        QTest::addColumn<QStringList>("format"); // sox's options
+        QTest::addColumn<bool>("wholeWord");
+        QTest::newRow("shipped Ogg Vorbis") << u"English/sun.ogg"_s << QStringList() << false;
+        QTest::newRow("Ogg Vorbis, 44.1 kHz stereo")
+            << u"h.ogg"_s << QStringList { u"-r"_s, u"44100"_s, u"-c"_s, u"2"_s } << false;
+        QTest::newRow("WAV, four channels: mixed to mono")
+            << u"i.wav"_s << QStringList { u"-r"_s, u"48000"_s, u"-c"_s, u"4"_s } << false;
+        QTest::newRow("FLAC, 16 kHz mono")
+            << u"j.flac"_s << QStringList { u"-r"_s, u"16000"_s } << false;
+        QTest::newRow("a word shorter than its head") << u"k.wav"_s << QStringList() << true;
+    }
+
+    // A word started from its head and continued by a decoder that skips the head gives,
+    // sample for sample, the word decoded from its start: nothing lost, nothing twice.
+    void headThenTail()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, format);
+        QFETCH(bool, wholeWord);
+        QByteArray data;
+        if (wholeWord)
+            data = wavBytes(22050, 1, PulseOutput::firstWriteMs / 2);
+        else if (format.isEmpty())
+            data = readAll(shipped(name));
+        else
+            data = readAll(makeWithSox(m_dir, name, format));
+        QVERIFY(!data.isEmpty());
+        const std::vector<float> whole = decodeAll(*SoundFileDecoder::open(data, nullptr), 4096);
+
+        const PulseWordStream stream;
+        QString error;
+        const WordHead head = stream.decodeHead(data, &error);
+        QVERIFY2(head.isValid(), qPrintable(error));
+        QCOMPARE(head.wholeWord, wholeWord);
+        const qsizetype headFrames
+            = qsizetype(PulseOutput::bytesFor(head.rate, head.channels, PulseOutput::firstWriteMs))
+            / (4 * head.channels);
+        QCOMPARE(head.frames(), wholeWord ? qsizetype(whole.size()) / head.channels : headFrames);
+
+        std::unique_ptr<SoundFileDecoder> tail = SoundFileDecoder::open(data, nullptr);
+        QCOMPARE(tail->skipFrames(head.frames()), head.frames());
+        const auto first = reinterpret_cast<const float *>(head.samples.constData());
+        std::vector<float> joined(first, first + head.samples.size() / 4);
+        const std::vector<float> rest = decodeAll(*tail, 1000);
+        joined.insert(joined.end(), rest.begin(), rest.end());
+        QCOMPARE(joined.size(), whole.size());
+        QVERIFY(joined == whole);
     }
 
     void damagedFile_data()

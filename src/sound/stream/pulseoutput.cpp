@@ -2,22 +2,20 @@
 #include "pulseoutput.h"
 
 #include "soundfiledecoder.h"
+#include "wordhead.h"
 
 #include <QCoreApplication>
 #include <QThread>
 
 #include <pulse/pulseaudio.h>
 
+#include <utility>
+
 namespace {
 
 // The shipped voices' format: the stream is opened in it before the first word.
 const int voiceRate = 22050;
 const int voiceChannels = 1;
-
-size_t bytesFor(int rate, int channels, int ms)
-{
-    return size_t(rate) * size_t(channels) * SoundFileDecoder::bytesPerSample * size_t(ms) / 1000;
-}
 
 void release(pa_operation *operation)
 {
@@ -43,6 +41,12 @@ private:
 };
 
 } // namespace
+
+size_t PulseOutput::bytesFor(int rate, int channels, int ms)
+{
+    const size_t frames = size_t(rate) * size_t(ms) / 1000;
+    return frames * size_t(channels) * SoundFileDecoder::bytesPerSample;
+}
 
 PulseOutput::PulseOutput(QObject *parent)
     : QObject(parent)
@@ -175,6 +179,7 @@ void PulseOutput::dropStream()
     }
     m_decoder.reset();
     m_pending.reset();
+    m_tail = {};
     m_ready = false;
     if (!m_stream)
         return;
@@ -253,7 +258,7 @@ void PulseOutput::stop()
         return;
     Locked locked(m_mainLoop);
     m_pending.reset();
-    if (m_stream && m_ready && (m_decoder || m_drain))
+    if (m_stream && m_ready && wordUnderWay())
         cutOff();
     m_playing = false;
     m_idle.start();
@@ -265,7 +270,7 @@ void PulseOutput::prepareFormat(int rate, int channels)
         return;
     const StreamFormat format { rate, channels };
     Locked locked(m_mainLoop);
-    if (format == m_format || m_decoder || m_pending || m_drain)
+    if (format == m_format || wordUnderWay() || m_pending)
         return;
     if (!m_stream) {
         m_format = format; // the next stream is opened in it
@@ -279,7 +284,7 @@ void PulseOutput::prepareFormat(int rate, int channels)
 void PulseOutput::corkWhenIdle()
 {
     Locked locked(m_mainLoop);
-    if (m_stream && m_ready && !m_decoder && !m_drain && !m_corked) {
+    if (m_stream && m_ready && !wordUnderWay() && !m_corked) {
         release(pa_stream_cork(m_stream, 1, nullptr, nullptr));
         m_corked = true;
     }
@@ -295,14 +300,21 @@ void PulseOutput::cutOff()
     }
     ++m_word;
     m_decoder.reset();
+    m_tail = {};
     release(pa_stream_flush(m_stream, nullptr, nullptr));
+}
+
+// The stream's lock is held.
+bool PulseOutput::wordUnderWay() const
+{
+    return m_decoder || m_drain || m_tail.waiting;
 }
 
 // The stream's lock is held. Flushing and uncorking each delay the word: only done when there
 // is something to cut off or uncork.
-void PulseOutput::startWord(std::unique_ptr<SoundFileDecoder> decoder)
+void PulseOutput::beginWord()
 {
-    if (m_decoder || m_drain)
+    if (wordUnderWay())
         cutOff();
     else
         ++m_word;
@@ -310,9 +322,75 @@ void PulseOutput::startWord(std::unique_ptr<SoundFileDecoder> decoder)
         release(pa_stream_cork(m_stream, 0, nullptr, nullptr));
         m_corked = false;
     }
+}
+
+// The stream's lock is held.
+void PulseOutput::startWord(std::unique_ptr<SoundFileDecoder> decoder)
+{
+    beginWord();
     m_decoder = std::move(decoder);
     // The first few milliseconds at once; the rest when the server asks for them.
-    feed(bytesFor(m_format.rate, m_format.channels, 30));
+    feed(bytesFor(m_format.rate, m_format.channels, firstWriteMs));
+}
+
+bool PulseOutput::playFromHead(const QByteArray &data, const WordHead &head)
+{
+    if (!m_mainLoop || !head.isValid())
+        return false;
+    {
+        Locked locked(m_mainLoop);
+        if (!m_context || !m_ready || head.rate != m_format.rate
+            || head.channels != m_format.channels)
+            return false;
+        startHead(data, head);
+    }
+    m_playing = true;
+    QThread::yieldCurrentThread(); // as play does
+    return true;
+}
+
+// The stream's lock is held. The word's decoder is opened on the stream's thread, within the
+// head's time: opening one (a Vorbis word builds its codebooks) is most of a word's start.
+void PulseOutput::startHead(const QByteArray &data, const WordHead &head)
+{
+    beginWord();
+    if (!head.samples.isEmpty())
+        pa_stream_write(m_stream, head.samples.constData(), size_t(head.samples.size()), nullptr, 0,
+                        PA_SEEK_RELATIVE);
+    if (head.wholeWord) {
+        endWord();
+        return;
+    }
+    m_tail = { data, head.frames(), true };
+    // A timer, not a deferred call: the loop runs those (sending the head) first.
+    pa_mainloop_api *api = pa_threaded_mainloop_get_api(m_mainLoop);
+    timeval now {};
+    api->time_new(api, pa_gettimeofday(&now), &PulseOutput::tailDue, this);
+}
+
+// On the stream's thread, its lock held. A word cut off before its turn left nothing here.
+void PulseOutput::tailDue(pa_mainloop_api *api, pa_time_event *event, const timeval *, void *self)
+{
+    api->time_free(event);
+    static_cast<PulseOutput *>(self)->openTail();
+}
+
+void PulseOutput::openTail()
+{
+    if (!m_tail.waiting || !m_stream)
+        return;
+    const Tail tail = std::exchange(m_tail, Tail());
+    std::unique_ptr<SoundFileDecoder> decoder = SoundFileDecoder::open(tail.data, nullptr);
+    if (!decoder || decoder->sampleRate() != m_format.rate
+        || decoder->channelCount() != m_format.channels
+        || decoder->skipFrames(tail.headFrames) < tail.headFrames || decoder->atEnd()) {
+        endWord(); // the head was all there is
+        return;
+    }
+    m_decoder = std::move(decoder);
+    // Requests the server made while the word waited for its decoder are answered now.
+    if (const size_t wanted = pa_stream_writable_size(m_stream); wanted > 0 && wanted != size_t(-1))
+        feed(wanted + bytesFor(m_format.rate, m_format.channels, 50));
 }
 
 // The stream's lock is held.

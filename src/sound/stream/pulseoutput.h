@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QTimer>
 
@@ -12,6 +13,10 @@ struct pa_operation;
 struct pa_stream;
 struct pa_threaded_mainloop;
 class SoundFileDecoder;
+struct WordHead;
+struct pa_mainloop_api;
+struct pa_time_event;
+struct timeval;
 
 // A playback stream on the PulseAudio server that stays open between words, so that a word is
 // heard as soon as its first samples are written; the rest of it is decoded on the stream's
@@ -42,10 +47,18 @@ public:
     // while the connection is being made starts once it is. Without a server the word is
     // dropped and false returned.
     bool play(std::unique_ptr<SoundFileDecoder> decoder);
+    // Writes the head at once, cutting off the word playing, and has the stream's thread open
+    // the word (data, the bytes the head was made from) and go on after the head. False, with
+    // nothing changed, when the stream is not ready in the head's format.
+    bool playFromHead(const QByteArray &data, const WordHead &head);
     // Cuts off the word playing.
     void stop();
     // Opens the stream in this format for the words to come, unless a word is playing.
     void prepareFormat(int rate, int channels);
+
+    // What a word's start writes at once; the rest is written as the server asks for it.
+    static constexpr int firstWriteMs = 30;
+    static size_t bytesFor(int rate, int channels, int ms);
 
     static constexpr int retryIntervalMs = 1000;
     // The stream is corked after this long without a word, so that the server can let its
@@ -64,7 +77,19 @@ private:
         }
     };
 
+    // A word whose head is written, waiting for the stream's thread to open it.
+    struct Tail
+    {
+        QByteArray data;
+        qsizetype headFrames = 0;
+        bool waiting = false;
+    };
+
     bool queueWord(std::unique_ptr<SoundFileDecoder> decoder);
+    bool wordUnderWay() const;
+    void beginWord();
+    void startHead(const QByteArray &data, const WordHead &head);
+    void openTail();
     void connectToServer();
     void serverLost(int connection);
     void dropConnection();
@@ -82,6 +107,7 @@ private:
     static void streamStateChanged(pa_stream *stream, void *self);
     static void streamWantsData(pa_stream *stream, size_t bytes, void *self);
     static void streamDrained(pa_stream *stream, int success, void *self);
+    static void tailDue(pa_mainloop_api *api, pa_time_event *event, const timeval *, void *self);
 
     // Owned; its thread runs the callbacks, and everything below that the callbacks touch is
     // used only while holding its lock. Stopped and freed by the destructor, after the rest.
@@ -91,6 +117,7 @@ private:
     StreamFormat m_format;
     std::unique_ptr<SoundFileDecoder> m_decoder; // the word being written
     std::unique_ptr<SoundFileDecoder> m_pending; // a word waiting for a stream in its format
+    Tail m_tail; // the word whose head is written, until its decoder is m_decoder
     pa_operation *m_drain = nullptr; // owned (one reference): the wait for a word's end
     std::atomic<int> m_word { 0 }; // counts the words started, to tell an older one's end
     std::atomic<int> m_connection { 0 }; // counts the connections made, to tell a stale loss

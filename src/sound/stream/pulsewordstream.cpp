@@ -3,6 +3,7 @@
 
 #include "pulseoutput.h"
 #include "soundfiledecoder.h"
+#include "wordhead.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,6 +21,29 @@ bool PulseWordStream::play(const QByteArray &data, QString *error)
         return false;
     m_output->play(std::move(decoder)); // silent while there is no sound server
     return true;
+}
+
+bool PulseWordStream::playFromHead(const QByteArray &data, const WordHead &head, QString *error)
+{
+    return m_output->playFromHead(data, head) || play(data, error);
+}
+
+WordHead PulseWordStream::decodeHead(const QByteArray &data, QString *error) const
+{
+    WordHead head;
+    const std::unique_ptr<SoundFileDecoder> decoder = SoundFileDecoder::open(data, error);
+    if (!decoder)
+        return head;
+    const int rate = decoder->sampleRate();
+    const int channels = decoder->channelCount();
+    head.samples.resize(
+        qsizetype(PulseOutput::bytesFor(rate, channels, PulseOutput::firstWriteMs)));
+    head.samples.resize(decoder->read(head.samples.data(), head.samples.size()));
+    head.samples.squeeze();
+    head.wholeWord = decoder->atEnd();
+    head.rate = rate;
+    head.channels = channels;
+    return head;
 }
 
 // The first word of a language loads the code of its format's decoder, and the stream is

@@ -16,6 +16,8 @@ public:
     ~PulseWordStream() override;
 
     bool play(const QByteArray &data, QString *error) override;
+    bool playFromHead(const QByteArray &data, const WordHead &head, QString *error) override;
+    WordHead decodeHead(const QByteArray &data, QString *error) const override;
     void warmUp(const QByteArray &data) override;
     void stop() override;
     bool isReady() const override;

@@ -113,6 +113,21 @@ qsizetype SoundFileDecoder::read(char *out, qsizetype maxBytes)
     return got * m_channels * bytesPerSample;
 }
 
+qsizetype SoundFileDecoder::skipFrames(qsizetype frames)
+{
+    const qsizetype frameBytes = qsizetype(bytesPerSample) * m_channels;
+    QByteArray scratch(std::min<qsizetype>(frames, 2048) * frameBytes, Qt::Uninitialized);
+    qsizetype skipped = 0;
+    while (skipped < frames && !m_atEnd) {
+        const qsizetype wanted = std::min(frames - skipped, scratch.size() / frameBytes);
+        const qsizetype got = read(scratch.data(), wanted * frameBytes) / frameBytes;
+        if (got <= 0)
+            break;
+        skipped += got;
+    }
+    return skipped;
+}
+
 qsizetype SoundFileDecoder::readFrames(float *out, qsizetype frames)
 {
     if (m_fileChannels == m_channels)

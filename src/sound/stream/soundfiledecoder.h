@@ -37,6 +37,9 @@ public:
     // Decodes up to maxBytes (whole frames) into out and returns how many bytes it wrote;
     // 0 at the end of the data or where it cannot be decoded further.
     qsizetype read(char *out, qsizetype maxBytes);
+    // Decodes the next frames and drops them, so that what follows is what a decode from the
+    // start gives there (a seek may land on other samples); returns how many it dropped.
+    qsizetype skipFrames(qsizetype frames);
     bool atEnd() const { return m_atEnd; }
 
 private:

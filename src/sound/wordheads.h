@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "wordhead.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QObject>
+#include <QThreadPool>
+
+#include <optional>
+
+class WordStream;
+
+// The heads of a language's words (WordHead), made on a thread of its own, so that a pick-up
+// neither opens a decoder nor decodes on the GUI thread. A head is used only for the very
+// bytes it was made from: a file changed since is played as a word without one. A file that
+// cannot be read or decoded gets no head and one line in the log.
+class WordHeads : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit WordHeads(QObject *parent = nullptr);
+    // Waits for the word the thread is decoding, if any; the heads of the others are not made.
+    ~WordHeads() override;
+
+    // Drops the heads there are and makes those of the files at paths through stream, which
+    // must outlive this object; the heads of an earlier call still being made are dropped.
+    void make(const WordStream *stream, const QStringList &paths);
+    // The head made from exactly data, the bytes of the file at path, if there is one.
+    std::optional<WordHead> find(const QString &path, const QByteArray &data) const;
+    int count() const;
+
+signals:
+    // The heads of the last make() are made: count of them, the others skipped.
+    void made(int count);
+
+private:
+    struct Entry
+    {
+        qsizetype size = 0;
+        size_t hash = 0;
+        WordHead head;
+    };
+
+    void makeAll(const WordStream *stream, const QStringList &paths, int generation);
+    bool isCurrent(int generation) const;
+
+    mutable QMutex m_mutex; // guards the two below: the GUI thread and the pool's use them
+    QHash<QString, Entry> m_heads;
+    int m_generation = 0; // one more at each make(): the older ones' work is dropped
+    QThreadPool m_pool; // one thread; destroyed first
+};
