@@ -86,6 +86,10 @@ void TopLevel::selectGameboard(const QString &fileName)
     if (action && m_playGround->loadGameboard(fileName)) {
         action->setChecked(true);
         writeSettings();
+        QStringList sounds;
+        for (const PaletteObject &object : m_playGround->palette())
+            sounds.append(object.sound);
+        m_speechPlayer->setWordsInPlay(sounds);
         return;
     }
     if (fileName == ProgramNames::defaultGameboard()) {

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QLocale>
 
+#include <utility>
+
 bool SpeechPlayer::s_openStreamLater = false;
 
 SpeechPlayer::SpeechPlayer(SpeechHost *host, QObject *parent)
@@ -42,16 +44,29 @@ void SpeechPlayer::prepare()
     makeWordHeads();
 }
 
+// Only once a word has been asked for: a game left alone spends no memory on them, and the
+// first word, which pays for nothing else, does without.
 void SpeechPlayer::makeWordHeads()
 {
-    if (!m_stream)
+    if (!m_stream || !m_wordAsked)
         return;
     QStringList paths;
     const QString folder = DataFolders::sounds();
-    for (const SoundTheme::Sound &sound : std::as_const(m_soundTheme.sounds))
-        paths.append(folder + sound.file);
+    for (const QString &soundName : std::as_const(m_wordsInPlay)) {
+        const QString file = m_soundTheme.fileFor(soundName);
+        if (!file.isEmpty())
+            paths.append(folder + file);
+    }
     paths.removeDuplicates();
     m_heads->make(m_stream.get(), paths);
+}
+
+void SpeechPlayer::setWordsInPlay(const QStringList &soundNames)
+{
+    if (soundNames == m_wordsInPlay)
+        return;
+    m_wordsInPlay = soundNames;
+    makeWordHeads();
 }
 
 int SpeechPlayer::wordHeadCount() const
@@ -93,6 +108,8 @@ void SpeechPlayer::play(const QString &soundName)
     prepare();
     if (!m_stream)
         return;
+    if (!std::exchange(m_wordAsked, true))
+        makeWordHeads();
     QByteArray data;
     if (!SafeFile::readRegularFile(path, data, maxWordFileSize)) {
         qWarning("Speech: skipped %s: not a regular file that can be read, or too large",

@@ -7,6 +7,10 @@
 
 #include <QMutexLocker>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 size_t hashOf(const QByteArray &data)
@@ -73,6 +77,11 @@ void WordHeads::makeAll(const WordStream *stream, const QStringList &paths, int 
         m_heads.insert(path, { data.size(), hashOf(data), std::move(head) });
         ++made;
     }
+#ifdef __GLIBC__
+    // The decoders' tables, freed word by word, stay in this thread's heap: given back, they
+    // are no part of the game's idle memory.
+    malloc_trim(0);
+#endif
     QMetaObject::invokeMethod(
         this,
         [this, made, generation] {

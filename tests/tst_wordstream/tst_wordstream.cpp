@@ -240,6 +240,30 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!stream.isPlaying(), 5000);
     }
 
+    // Heads are made for the words the pictures shown can speak, and for no others, once a
+    // word has been asked for.
+    void headsOnlyForWordsInPlay()
+    {
+        resetDataFolders();
+        writeFile(soundsFolder() + u"t.soundtheme"_s, R"(<soundtheme name="T">
+  <sound name="Sun" file="T/sun.wav"/><sound name="Moon" file="T/moon.wav"/>
+  <sound name="Star" file="T/star.wav"/></soundtheme>)");
+        for (const char *word : { "sun", "moon", "star" })
+            writeFile(soundsFolder() + u"T/"_s + QLatin1String(word) + u".wav"_s,
+                      wavBytes(22050, 1, 100));
+        FakeSpeechHost host;
+        SpeechPlayer player(&host);
+        QVERIFY(player.loadLanguage(u"t.soundtheme"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(player.isReady(), 5000);
+        player.setWordsInPlay({ u"Sun"_s, u"Moon"_s, u"No such sound"_s });
+        spin(200);
+        QCOMPARE(player.wordHeadCount(), 0); // nothing asked for yet
+        player.play(u"Star"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(player.wordHeadCount(), 2, 5000);
+        player.setWordsInPlay({ u"Star"_s });
+        QTRY_COMPARE_WITH_TIMEOUT(player.wordHeadCount(), 1, 5000);
+    }
+
     // A word's file replaced after its head was made (here by silence of the same size) is
     // played from the new file: not even the head of the old one is heard.
     void changedFileNotPlayedFromItsHead()
@@ -252,9 +276,12 @@ private slots:
         FakeSpeechHost host;
         SpeechPlayer player(&host);
         QSignalSpy made(&player, &SpeechPlayer::wordHeadsMade);
+        player.setWordsInPlay({ u"Sun"_s });
         QVERIFY(player.loadLanguage(u"t.soundtheme"_s));
         QTRY_VERIFY_WITH_TIMEOUT(player.isReady(), 5000);
+        player.play(u"Sun"_s); // the first word asked for: the heads are made after it
         QTRY_VERIFY_WITH_TIMEOUT(!made.isEmpty() && made.last().at(0).toInt() == 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!player.isSpeaking(), 5000);
         const qsizetype header = 44;
         writeFile(soundsFolder() + u"T/sun.wav"_s,
                   tone.left(header) + QByteArray(tone.size() - header, '\0'));
