@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QTimer>
 
 #include <utility>
 
@@ -108,8 +109,6 @@ void SpeechPlayer::play(const QString &soundName)
     prepare();
     if (!m_stream)
         return;
-    if (!std::exchange(m_wordAsked, true))
-        makeWordHeads();
     QByteArray data;
     if (!SafeFile::readRegularFile(path, data, maxWordFileSize)) {
         qWarning("Speech: skipped %s: not a regular file that can be read, or too large",
@@ -123,6 +122,10 @@ void SpeechPlayer::play(const QString &soundName)
         return;
     }
     emit wordStarted(path);
+    // After the word and the rest of its pick-up are on their way: the first word waits for
+    // nothing.
+    if (!std::exchange(m_wordAsked, true))
+        QTimer::singleShot(0, this, &SpeechPlayer::makeWordHeads);
 }
 
 bool SpeechPlayer::loadLanguage(const QString &fileName)
