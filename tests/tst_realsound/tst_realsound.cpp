@@ -220,22 +220,24 @@ private:
         const QString error = m_server.startRecording(m_dir.filePath(fileName));
         QVERIFY2(error.isEmpty(), qPrintable(error));
         m_recording = m_server.recording();
-        m_recordingSeen = m_clock.elapsed();
         QTest::qWait(leadInMs);
     }
 
     void stopRecording()
     {
         const QString error = m_server.stopRecording();
+        m_recordingEnded = m_clock.elapsed();
         QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
-    // The recording is silent up to the click and loud after it. Its first sample is no later
-    // than the moment the server listed the stream, so the click lies at least this far in.
+    // The recording is silent up to the click and loud after it. Its last sample came before
+    // parecord ended, so its first came no later than its length before that: the click lies
+    // at least this far in. (The moment the server lists the stream is no such bound: on a
+    // busy machine the first samples came later.)
     void checkSpoken()
     {
-        const double clickAt = (m_clickedAt - m_recordingSeen) / 1000.0;
         const Measure whole = soxStat(m_recording);
+        const double clickAt = (m_clickedAt - m_recordingEnded) / 1000.0 + whole.seconds;
         const Measure before = soxStat(
             m_recording, { QStringLiteral("trim"), QStringLiteral("0"), QString::number(clickAt) });
         const Measure after
@@ -286,7 +288,7 @@ private:
     QTemporaryDir m_dir;
     NullSinkServer m_server;
     QString m_recording;
-    qint64 m_recordingSeen = 0;
+    qint64 m_recordingEnded = 0;
     qint64 m_clickedAt = 0;
 };
 

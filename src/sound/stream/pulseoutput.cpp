@@ -53,6 +53,7 @@ PulseOutput::PulseOutput(QObject *parent)
     , m_mainLoop(pa_threaded_mainloop_new())
 {
     m_format = { voiceRate, voiceChannels };
+    m_opener.setMaxThreadCount(1);
     m_retry.setSingleShot(true);
     m_retry.setInterval(retryIntervalMs);
     connect(&m_retry, &QTimer::timeout, this, &PulseOutput::connectToServer);
@@ -70,6 +71,7 @@ PulseOutput::PulseOutput(QObject *parent)
 
 PulseOutput::~PulseOutput()
 {
+    m_opener.waitForDone();
     if (!m_mainLoop)
         return;
     dropConnection();
@@ -349,7 +351,7 @@ bool PulseOutput::playFromHead(const QByteArray &data, const WordHead &head)
     return true;
 }
 
-// The stream's lock is held. The word's decoder is opened on the stream's thread, within the
+// The stream's lock is held. The word's decoder is opened on the opener's thread, within the
 // head's time: opening one (a Vorbis word builds its codebooks) is most of a word's start.
 void PulseOutput::startHead(const QByteArray &data, const WordHead &head)
 {
@@ -361,29 +363,24 @@ void PulseOutput::startHead(const QByteArray &data, const WordHead &head)
         endWord();
         return;
     }
-    m_tail = { data, head.frames(), true };
-    // A timer, not a deferred call: the loop runs those (sending the head) first.
-    pa_mainloop_api *api = pa_threaded_mainloop_get_api(m_mainLoop);
-    timeval now {};
-    api->time_new(api, pa_gettimeofday(&now), &PulseOutput::tailDue, this);
+    m_tail = { data, head.frames(), true, m_word.load() };
+    const Tail tail = m_tail;
+    m_opener.start([this, tail] { openTail(tail); });
 }
 
-// On the stream's thread, its lock held. A word cut off before its turn left nothing here.
-void PulseOutput::tailDue(pa_mainloop_api *api, pa_time_event *event, const timeval *, void *self)
+// On the opener's thread: the decoder is opened and the head skipped without the stream's
+// lock, then handed over, unless the word was cut off meanwhile.
+void PulseOutput::openTail(const Tail &tail)
 {
-    api->time_free(event);
-    static_cast<PulseOutput *>(self)->openTail();
-}
-
-void PulseOutput::openTail()
-{
-    if (!m_tail.waiting || !m_stream)
-        return;
-    const Tail tail = std::exchange(m_tail, Tail());
     std::unique_ptr<SoundFileDecoder> decoder = SoundFileDecoder::open(tail.data, nullptr);
-    if (!decoder || decoder->sampleRate() != m_format.rate
-        || decoder->channelCount() != m_format.channels
-        || decoder->skipFrames(tail.headFrames) < tail.headFrames || decoder->atEnd()) {
+    const bool more
+        = decoder && decoder->skipFrames(tail.headFrames) == tail.headFrames && !decoder->atEnd();
+    Locked locked(m_mainLoop);
+    if (!m_tail.waiting || m_tail.word != tail.word || !m_stream)
+        return;
+    m_tail = {};
+    if (!more || decoder->sampleRate() != m_format.rate
+        || decoder->channelCount() != m_format.channels) {
         endWord(); // the head was all there is
         return;
     }

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <atomic>
@@ -14,9 +15,6 @@ struct pa_stream;
 struct pa_threaded_mainloop;
 class SoundFileDecoder;
 struct WordHead;
-struct pa_mainloop_api;
-struct pa_time_event;
-struct timeval;
 
 // A playback stream on the PulseAudio server that stays open between words, so that a word is
 // heard as soon as its first samples are written; the rest of it is decoded on the stream's
@@ -83,13 +81,14 @@ private:
         QByteArray data;
         qsizetype headFrames = 0;
         bool waiting = false;
+        int word = 0; // m_word when its head was written
     };
 
     bool queueWord(std::unique_ptr<SoundFileDecoder> decoder);
     bool wordUnderWay() const;
     void beginWord();
     void startHead(const QByteArray &data, const WordHead &head);
-    void openTail();
+    void openTail(const Tail &tail);
     void connectToServer();
     void serverLost(int connection);
     void dropConnection();
@@ -107,7 +106,6 @@ private:
     static void streamStateChanged(pa_stream *stream, void *self);
     static void streamWantsData(pa_stream *stream, size_t bytes, void *self);
     static void streamDrained(pa_stream *stream, int success, void *self);
-    static void tailDue(pa_mainloop_api *api, pa_time_event *event, const timeval *, void *self);
 
     // Owned; its thread runs the callbacks, and everything below that the callbacks touch is
     // used only while holding its lock. Stopped and freed by the destructor, after the rest.
@@ -127,4 +125,7 @@ private:
     bool m_playing = false; // GUI thread only
     QTimer m_retry;
     QTimer m_idle;
+    // One thread that opens the words whose heads are written, without the stream's lock:
+    // a pick-up then never waits for an open. Emptied before the stream's thread stops.
+    QThreadPool m_opener;
 };
