@@ -12,7 +12,6 @@
 
 #include <QFile>
 #include <QLocale>
-#include <QTimer>
 
 #include <utility>
 
@@ -45,11 +44,9 @@ void SpeechPlayer::prepare()
     makeWordHeads();
 }
 
-// Only once a word has been asked for: a game left alone spends no memory on them, and the
-// first word, which pays for nothing else, does without.
 void SpeechPlayer::makeWordHeads()
 {
-    if (!m_stream || !m_wordAsked)
+    if (!m_stream)
         return;
     QStringList paths;
     const QString folder = DataFolders::sounds();
@@ -122,10 +119,6 @@ void SpeechPlayer::play(const QString &soundName)
         return;
     }
     emit wordStarted(path);
-    // After the word and the rest of its pick-up are on their way: the first word waits for
-    // nothing.
-    if (!std::exchange(m_wordAsked, true))
-        QTimer::singleShot(0, this, &SpeechPlayer::makeWordHeads);
 }
 
 bool SpeechPlayer::loadLanguage(const QString &fileName)

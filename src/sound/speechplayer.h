@@ -48,9 +48,9 @@ public:
     bool isReady() const;
     // A word is being spoken.
     bool isSpeaking() const;
-    // The sounds that can be asked for now (the palette of the gameboard shown): once a word
-    // has been played, their words' heads are made, in every language loaded, and no others,
-    // whose memory would be spent on words no picture speaks.
+    // The sounds that can be asked for now (the palette of the gameboard shown): their words'
+    // heads are made, in every language loaded, and no others, whose memory would be spent
+    // on words no picture speaks.
     void setWordsInPlay(const QStringList &soundNames);
     // The language loaded has this many words' heads made.
     int wordHeadCount() const;
@@ -85,5 +85,4 @@ private:
     // Owned; declared after the stream, which its thread uses, so that it goes first.
     std::unique_ptr<WordHeads> m_heads;
     QStringList m_wordsInPlay; // sound names, see setWordsInPlay
-    bool m_wordAsked = false; // a word was played in this run: heads are worth their memory
 };

@@ -36,6 +36,7 @@ namespace {
 
 // How long each recording runs before the click.
 const int leadInMs = 400;
+const int clickMarginMs = 100; // see checkSpoken
 const double silent = NullSinkServer::silent;
 const double loud = NullSinkServer::loud;
 
@@ -220,6 +221,7 @@ private:
         const QString error = m_server.startRecording(m_dir.filePath(fileName));
         QVERIFY2(error.isEmpty(), qPrintable(error));
         m_recording = m_server.recording();
+        m_recordingSeen = m_clock.elapsed();
         QTest::qWait(leadInMs);
     }
 
@@ -230,14 +232,17 @@ private:
         QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
-    // The recording is silent up to the click and loud after it. Its last sample came before
-    // parecord ended, so its first came no later than its length before that: the click lies
-    // at least this far in. (The moment the server lists the stream is no such bound: on a
-    // busy machine the first samples came later.)
+    // The recording is silent up to the click and loud after it. Where the click lies in it is
+    // known only roughly: the first sample came about when the server listed the stream, and
+    // no later than the recording's length before parecord ended; on a busy machine either
+    // bound was off by tens of milliseconds. Of the two the earlier click is taken, less a
+    // margin, which leaves most of the lead-in to be silent.
     void checkSpoken()
     {
         const Measure whole = soxStat(m_recording);
-        const double clickAt = (m_clickedAt - m_recordingEnded) / 1000.0 + whole.seconds;
+        const double byListing = (m_clickedAt - m_recordingSeen) / 1000.0;
+        const double byEnd = (m_clickedAt - m_recordingEnded) / 1000.0 + whole.seconds;
+        const double clickAt = std::min(byListing, byEnd) - clickMarginMs / 1000.0;
         const Measure before = soxStat(
             m_recording, { QStringLiteral("trim"), QStringLiteral("0"), QString::number(clickAt) });
         const Measure after
@@ -288,6 +293,7 @@ private:
     QTemporaryDir m_dir;
     NullSinkServer m_server;
     QString m_recording;
+    qint64 m_recordingSeen = 0;
     qint64 m_recordingEnded = 0;
     qint64 m_clickedAt = 0;
 };

@@ -240,8 +240,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!stream.isPlaying(), 5000);
     }
 
-    // Heads are made for the words the pictures shown can speak, and for no others, once a
-    // word has been asked for.
+    // Heads are made for the words the pictures shown can speak, and for no others.
     void headsOnlyForWordsInPlay()
     {
         resetDataFolders();
@@ -255,10 +254,8 @@ private slots:
         SpeechPlayer player(&host);
         QVERIFY(player.loadLanguage(u"t.soundtheme"_s));
         QTRY_VERIFY_WITH_TIMEOUT(player.isReady(), 5000);
+        QCOMPARE(player.wordHeadCount(), 0);
         player.setWordsInPlay({ u"Sun"_s, u"Moon"_s, u"No such sound"_s });
-        spin(200);
-        QCOMPARE(player.wordHeadCount(), 0); // nothing asked for yet
-        player.play(u"Star"_s);
         QTRY_COMPARE_WITH_TIMEOUT(player.wordHeadCount(), 2, 5000);
         player.setWordsInPlay({ u"Star"_s });
         QTRY_COMPARE_WITH_TIMEOUT(player.wordHeadCount(), 1, 5000);
@@ -279,9 +276,7 @@ private slots:
         player.setWordsInPlay({ u"Sun"_s });
         QVERIFY(player.loadLanguage(u"t.soundtheme"_s));
         QTRY_VERIFY_WITH_TIMEOUT(player.isReady(), 5000);
-        player.play(u"Sun"_s); // the first word asked for: the heads are made after it
         QTRY_VERIFY_WITH_TIMEOUT(!made.isEmpty() && made.last().at(0).toInt() == 1, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!player.isSpeaking(), 5000);
         const qsizetype header = 44;
         writeFile(soundsFolder() + u"T/sun.wav"_s,
                   tone.left(header) + QByteArray(tone.size() - header, '\0'));

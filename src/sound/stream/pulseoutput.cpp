@@ -301,9 +301,19 @@ void PulseOutput::cutOff()
         m_drain = nullptr;
     }
     ++m_word;
-    m_decoder.reset();
+    closeLater(std::move(m_decoder));
     m_tail = {};
     release(pa_stream_flush(m_stream, nullptr, nullptr));
+}
+
+// A word cut off by the next pick-up: closing its decoder (a Vorbis word frees its codebooks)
+// is left to the opener's thread.
+void PulseOutput::closeLater(std::unique_ptr<SoundFileDecoder> decoder)
+{
+    if (!decoder)
+        return;
+    auto closing = std::make_shared<std::unique_ptr<SoundFileDecoder>>(std::move(decoder));
+    m_opener.start([closing] { closing->reset(); });
 }
 
 // The stream's lock is held.

@@ -89,6 +89,7 @@ private:
     void beginWord();
     void startHead(const QByteArray &data, const WordHead &head);
     void openTail(const Tail &tail);
+    void closeLater(std::unique_ptr<SoundFileDecoder> decoder);
     void connectToServer();
     void serverLost(int connection);
     void dropConnection();
