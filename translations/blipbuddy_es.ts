@@ -131,8 +131,8 @@
         <translation>&amp;Tablero</translation>
     </message>
     <message>
-        <source>Voices decoded with libvorbis by the Xiph.Org Foundation, BSD-3-Clause.&lt;br&gt;</source>
-        <translation>Voces descodificadas con libvorbis de la Xiph.Org Foundation, BSD-3-Clause.&lt;br&gt;</translation>
+        <source>Voices decoded with libsndfile, LGPL-2.1-or-later, and libvorbis by the Xiph.Org Foundation, BSD-3-Clause.&lt;br&gt;</source>
+        <translation>Voces descodificadas con libsndfile, LGPL-2.1-or-later, y libvorbis de la Xiph.Org Foundation, BSD-3-Clause.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Words and language names checked against the Unicode CLDR, Unicode License v3.&lt;br&gt;</source>

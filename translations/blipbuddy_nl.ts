@@ -131,8 +131,8 @@
         <translation>Speel&amp;bord</translation>
     </message>
     <message>
-        <source>Voices decoded with libvorbis by the Xiph.Org Foundation, BSD-3-Clause.&lt;br&gt;</source>
-        <translation>Stemmen gedecodeerd met libvorbis van de Xiph.Org Foundation, BSD-3-Clause.&lt;br&gt;</translation>
+        <source>Voices decoded with libsndfile, LGPL-2.1-or-later, and libvorbis by the Xiph.Org Foundation, BSD-3-Clause.&lt;br&gt;</source>
+        <translation>Stemmen gedecodeerd met libsndfile, LGPL-2.1-or-later, en libvorbis van de Xiph.Org Foundation, BSD-3-Clause.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Words and language names checked against the Unicode CLDR, Unicode License v3.&lt;br&gt;</source>

@@ -131,8 +131,8 @@
         <translation>&amp;Plansza</translation>
     </message>
     <message>
-        <source>Voices decoded with libvorbis by the Xiph.Org Foundation, BSD-3-Clause.&lt;br&gt;</source>
-        <translation>Głosy dekodowane przez libvorbis fundacji Xiph.Org Foundation, BSD-3-Clause.&lt;br&gt;</translation>
+        <source>Voices decoded with libsndfile, LGPL-2.1-or-later, and libvorbis by the Xiph.Org Foundation, BSD-3-Clause.&lt;br&gt;</source>
+        <translation>Głosy dekodowane przez libsndfile, LGPL-2.1-or-later, i libvorbis fundacji Xiph.Org Foundation, BSD-3-Clause.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Words and language names checked against the Unicode CLDR, Unicode License v3.&lt;br&gt;</source>

@@ -131,8 +131,8 @@
         <translation>Oyun &amp;tahtası</translation>
     </message>
     <message>
-        <source>Voices decoded with libvorbis by the Xiph.Org Foundation, BSD-3-Clause.&lt;br&gt;</source>
-        <translation>Sesler Xiph.Org Foundation&apos;ın libvorbis kitaplığıyla çözülür, BSD-3-Clause.&lt;br&gt;</translation>
+        <source>Voices decoded with libsndfile, LGPL-2.1-or-later, and libvorbis by the Xiph.Org Foundation, BSD-3-Clause.&lt;br&gt;</source>
+        <translation>Sesler libsndfile, LGPL-2.1-or-later, ve Xiph.Org Foundation&apos;ın libvorbis kitaplığıyla çözülür, BSD-3-Clause.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Words and language names checked against the Unicode CLDR, Unicode License v3.&lt;br&gt;</source>

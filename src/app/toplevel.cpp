@@ -143,7 +143,8 @@ void TopLevel::aboutApplication()
            "CC BY-SA 3.0 or LGPL-3; pictures from Twemoji by Twitter, Inc and other "
            "contributors, CC-BY 4.0; voices synthesised with Festival (CMU ARCTIC slt HTS "
            "voice, BSD-style licences) and eSpeak NG, GPL-3.0-or-later.<br>")
-            + tr("Voices decoded with libvorbis by the Xiph.Org Foundation, BSD-3-Clause.<br>")
+            + tr("Voices decoded with libsndfile, LGPL-2.1-or-later, and libvorbis by the "
+                 "Xiph.Org Foundation, BSD-3-Clause.<br>")
             + tr("Words and language names checked against the Unicode CLDR, "
                  "Unicode License v3.<br>")
             + ProgramNames::version());

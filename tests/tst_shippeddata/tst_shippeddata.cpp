@@ -1002,6 +1002,8 @@ private slots:
                                        << "BSD-3-Clause";
         QTest::newRow("voice decoder") << "libvorbis"
                                        << "BSD-3-Clause";
+        QTest::newRow("sound file library") << "libsndfile"
+                                            << "LGPL-2.1-or-later";
     }
 
     // Each source is credited together with its licence, in one section.
@@ -1070,7 +1072,8 @@ private slots:
                                     "HTS", "eSpeak NG", "GPL-3.0-or-later" })
             QVERIFY2(lines.at(2).contains(QLatin1String(credit)), credit);
         // The voices' decoder, as in the credits.
-        for (const char *credit : { "libvorbis", "Xiph.Org", "BSD-3-Clause" })
+        for (const char *credit :
+             { "libsndfile", "LGPL-2.1-or-later", "libvorbis", "Xiph.Org", "BSD-3-Clause" })
             QVERIFY2(lines.at(3).contains(QLatin1String(credit)), credit);
         // The source the words and the Speech menu's language names were checked against.
         for (const char *credit : { "Unicode CLDR", "Unicode License v3" })

@@ -181,8 +181,8 @@ private slots:
         // The licences and credits survive the translation word for word.
         for (const char *credit :
              { "GPL-3.0-or-later", "Adwaita", "GNOME", "CC BY-SA 3.0", "LGPL-3", "Twemoji",
-               "CC-BY 4.0", "eSpeak NG", "libvorbis", "Xiph.Org", "BSD-3-Clause", "Unicode CLDR",
-               "Unicode License v3" })
+               "CC-BY 4.0", "eSpeak NG", "libsndfile", "LGPL-2.1-or-later", "libvorbis", "Xiph.Org",
+               "BSD-3-Clause", "Unicode CLDR", "Unicode License v3" })
             QVERIFY2(about.contains(QLatin1String(credit)), credit);
         QVERIFY(about.endsWith(QLatin1String(BLIPBUDDY_VERSION)));
     }
