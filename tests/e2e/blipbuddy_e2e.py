@@ -344,19 +344,28 @@ class Session:
                  "PulseAudio to answer", lambda: self.read_log("pulse.log"))
         log("PulseAudio with the null sink e2e is up")
 
+    def copy_program(self, linked=("pics", "icons", "sounds"), modules=True):
+        """Copies the program into a folder "prog" of this run, with links to the named data
+        folders beside the original (and its modules, unless modules is false), and runs the
+        copy from now on. Returns the original's folder and the copy's."""
+        source = os.path.dirname(self.binary)
+        prog = os.path.join(self.dir, "prog")
+        os.makedirs(prog)
+        shutil.copy2(self.binary, prog)
+        self.binary = os.path.join(prog, os.path.basename(self.binary))
+        for folder in linked:
+            os.symlink(os.path.join(source, folder), os.path.join(prog, folder))
+        if modules:
+            for module in glob.glob(os.path.join(source, "blipbuddy-*.so")):
+                os.symlink(module, os.path.join(prog, os.path.basename(module)))
+        return source, prog
+
     def _private_program(self, spoken_theme):
         """A copy of the program beside data of its own: the shipped pictures and icons, and the
         shipped languages, each with its "lang" (added where the file has none yet), all but
         spoken_theme made silent, so that whatever is heard is that language."""
-        source = os.path.dirname(self.binary)
-        prog = os.path.join(self.dir, "prog")
+        source, prog = self.copy_program(linked=("pics", "icons"))
         os.makedirs(os.path.join(prog, "sounds"))
-        shutil.copy2(self.binary, prog)
-        self.binary = os.path.join(prog, os.path.basename(self.binary))
-        for folder in ("pics", "icons"):
-            os.symlink(os.path.join(source, folder), os.path.join(prog, folder))
-        for module in glob.glob(os.path.join(source, "blipbuddy-*.so")):
-            os.symlink(module, os.path.join(prog, os.path.basename(module)))
         sounds = os.path.join(source, "sounds")
         for name in os.listdir(sounds):
             path = os.path.join(sounds, name)
@@ -765,13 +774,7 @@ def scenario_nomodules(s):
     """A copy of the program without the speech's module beside it (a broken installation),
     with sound on: it starts, each pick-up is silent and puts the log's reason in one line, and
     the board plays as ever."""
-    source = os.path.dirname(s.binary)
-    prog = os.path.join(s.dir, "prog")
-    os.makedirs(prog)
-    shutil.copy2(s.binary, prog)
-    s.binary = os.path.join(prog, os.path.basename(s.binary))
-    for folder in ("pics", "icons", "sounds"):
-        os.symlink(os.path.join(source, folder), os.path.join(prog, folder))
+    _, prog = s.copy_program(modules=False)
     check(not glob.glob(os.path.join(prog, "*.so")), "the copy has no module beside it")
     garden = s.boards["default_theme.theme"]
     samples = record_monitor(s)
@@ -802,16 +805,9 @@ def scenario_words(s, suffix):
     """A copy of the program whose only language, "Converted", has every shipped English word
     converted by sox to a file of another format (WAV or FLAC): with sound on, picking up the sun
     is heard on the null sink, loud, and only after the pick-up."""
-    source = os.path.dirname(s.binary)
-    prog = os.path.join(s.dir, "prog")
+    source, prog = s.copy_program(linked=("pics", "icons"))
     words = os.path.join(prog, "sounds", "Converted")
     os.makedirs(words)
-    shutil.copy2(s.binary, prog)
-    s.binary = os.path.join(prog, os.path.basename(s.binary))
-    for folder in ("pics", "icons"):
-        os.symlink(os.path.join(source, folder), os.path.join(prog, folder))
-    for module in glob.glob(os.path.join(source, "blipbuddy-*.so")):
-        os.symlink(module, os.path.join(prog, os.path.basename(module)))
     with open(os.path.join(source, "sounds", "english.soundtheme"), encoding="utf-8") as f:
         theme = f.read()
     english = os.path.join(source, "sounds", "English")
@@ -846,15 +842,8 @@ def scenario_reasons(s):
     by default the terminal shows nothing of it; with QT_LOGGING_RULES='blipbuddy.*=true' one
     line names that file and says why, and nothing else of the program's categories shows. The
     window shows the shipped boards either way."""
-    source = os.path.dirname(s.binary)
-    prog = os.path.join(s.dir, "prog")
-    os.makedirs(prog)
-    shutil.copy2(s.binary, prog)
-    s.binary = os.path.join(prog, os.path.basename(s.binary))
+    source, prog = s.copy_program(linked=("icons", "sounds"))
     shutil.copytree(os.path.join(source, "pics"), os.path.join(prog, "pics"))
-    modules = [os.path.basename(m) for m in glob.glob(os.path.join(source, "*.so"))]
-    for name in ["icons", "sounds"] + modules:
-        os.symlink(os.path.join(source, name), os.path.join(prog, name))
     broken = os.path.join(prog, "pics", "broken.theme")
     with open(broken, "w") as f:
         f.write('<?xml version="1.0"?>\n<gameboard name="Broken" gameboard="garden.svg">\n<object')
