@@ -195,16 +195,13 @@ std::unique_ptr<ToDraw> BoardSet::takeItem(ToDraw *item)
         return nullptr;
     m_board->scene->removeItem(item);
     m_lent = item;
-    m_lentFrom = m_gameboardFile;
     return std::unique_ptr<ToDraw>(item);
 }
 
 void BoardSet::returned(ToDraw *item)
 {
-    if (item == m_lent) {
+    if (item == m_lent)
         m_lent = nullptr;
-        m_lentFrom.clear();
-    }
 }
 
 void BoardSet::putBackItem(std::unique_ptr<ToDraw> item)
@@ -237,5 +234,5 @@ void BoardSet::removeItem(std::unique_ptr<ToDraw> item)
 
 bool BoardSet::isLentFrom(const QString &themeFile) const
 {
-    return m_lent && m_lentFrom == themeFile;
+    return m_lent && themeFile == m_gameboardFile;
 }

@@ -141,8 +141,9 @@ private:
     double m_nextZValue = 1;
     QSet<QString> m_gameboardFiles; // the theme files in the catalogue
     QHash<QString, QByteArray> m_loadedDrawings; // by theme file: the drawing it last loaded
-    const ToDraw *m_lent = nullptr; // the picture lent out, if any
-    QString m_lentFrom; // its gameboard
+    // The picture lent out, if any: always of the current board, as whatever holds one lets
+    // go before another gameboard's drawing is loaded (gameboardAboutToChange).
+    const ToDraw *m_lent = nullptr;
     QSize m_pixelSize { 1, 1 };
     bool m_quietChanges = false; // while a load pushes its items: one boardChanged at the end
 };

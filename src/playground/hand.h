@@ -31,6 +31,7 @@ public:
         TouchDragging, // a finger moves it: where it leaves the screen, it is put down
         Shown, // drawn on the board (after a tap, or by the keys): the next tap or key puts it down
     };
+    Q_ENUM(State)
     enum class Input { Mouse, Touch, Keys };
 
     // The boards must outlive the hand.

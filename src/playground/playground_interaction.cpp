@@ -43,13 +43,12 @@ void PlayGround::watchHand()
         if (!after.isEmpty())
             notifyAccessibleFocus();
     });
-    // A step or a picture given back has gathered the pictures anew; otherwise only the held
-    // one is gone.
+    // A step or a picture given back has gathered the pictures anew already; otherwise only
+    // the held one is gone.
     connect(&m_hand, &Hand::finished, this, [this] {
         if (m_keyboardFocusShown)
             viewport()->update(); // the frame goes back to the picture the keys reached
-        if (!m_targets.isEmpty() && m_targets.last().held)
-            heldTargetChanged();
+        heldTargetChanged();
     });
 }
 

@@ -7,6 +7,7 @@
 #include "testsupport.h"
 #include "todraw.h"
 
+#include <QMetaEnum>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUndoStack>
@@ -25,23 +26,7 @@ const QPointF placedAt(30, 30); // the top left of the red picture on the board
 
 QString nameOf(Hand::State state)
 {
-    switch (state) {
-    case Hand::State::Empty:
-        return u"Empty"_s;
-    case Hand::State::MousePressed:
-        return u"MousePressed"_s;
-    case Hand::State::MouseDragging:
-        return u"MouseDragging"_s;
-    case Hand::State::Carried:
-        return u"Carried"_s;
-    case Hand::State::TouchPressed:
-        return u"TouchPressed"_s;
-    case Hand::State::TouchDragging:
-        return u"TouchDragging"_s;
-    case Hand::State::Shown:
-        return u"Shown"_s;
-    }
-    return QString();
+    return QString::fromLatin1(QMetaEnum::fromType<Hand::State>().valueToKey(int(state)));
 }
 
 Hand::Input inputNamed(const QString &name)
