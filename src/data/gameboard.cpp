@@ -9,15 +9,6 @@
 
 namespace {
 
-// A root element of another name is read all the same: older themes may have one.
-QString noObjects(const QDomElement &root)
-{
-    if (root.tagName() != QLatin1String("gameboard"))
-        return QStringLiteral("not a gameboard: root element is <%1>, and it lists no <object>")
-            .arg(root.tagName());
-    return QStringLiteral("lists no <object>");
-}
-
 std::optional<Gameboard> readBoard(const QString &picsFolder, const QString &themeFile,
                                    QString &errorString)
 {
@@ -27,7 +18,8 @@ std::optional<Gameboard> readBoard(const QString &picsFolder, const QString &the
     const QDomElement root = document.documentElement();
     const QDomNodeList objects = root.elementsByTagName(QStringLiteral("object"));
     if (objects.isEmpty()) {
-        errorString = noObjects(root);
+        errorString = SafeXml::noneListed(root, QStringLiteral("gameboard"),
+                                          QStringLiteral("a gameboard"), QStringLiteral("object"));
         return std::nullopt;
     }
 
@@ -56,9 +48,7 @@ std::optional<Gameboard> Gameboard::read(const QString &picsFolder, const QStrin
 {
     QString why;
     std::optional<Gameboard> board = readBoard(picsFolder, themeFile, why);
-    if (!board) {
-        Logging::refused(picsFolder + themeFile, why);
-        Logging::reject(errorString, why);
-    }
+    if (!board)
+        Logging::refused(picsFolder + themeFile, why, errorString);
     return board;
 }

@@ -8,9 +8,10 @@ Q_LOGGING_CATEGORY(lcData, "blipbuddy.data", QtWarningMsg)
 
 namespace Logging {
 
-void refused(const QString &path, const QString &reason)
+void refused(const QString &path, const QString &reason, QString *errorString)
 {
     qCInfo(lcData).noquote() << QStringLiteral("Cannot use %1: %2").arg(path, reason);
+    reject(errorString, reason);
 }
 
 bool reject(QString *errorString, const QString &reason)

@@ -11,8 +11,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcData) // blipbuddy.data: why a data file was not us
 
 namespace Logging {
 
-// One line under blipbuddy.data naming the file and why it was not used.
-void refused(const QString &path, const QString &reason);
+// One line under blipbuddy.data naming the file and why it was not used; the reason also goes
+// to errorString, when given (a reader's caller).
+void refused(const QString &path, const QString &reason, QString *errorString = nullptr);
 
 // For the readers' optional errorString: sets it, when given, to reason; returns false.
 bool reject(QString *errorString, const QString &reason);

@@ -93,4 +93,13 @@ bool readRootNameAndLanguage(const QByteArray &xml, QString &rootName, QString &
     return scanXml(xml, depthLimit, &rootName, &rootLang, errorString);
 }
 
+QString noneListed(const QDomElement &root, const QString &expectedRoot, const QString &kind,
+                   const QString &child)
+{
+    if (root.tagName() != expectedRoot)
+        return QStringLiteral("not %1: root element is <%2>, and it lists no <%3>")
+            .arg(kind, root.tagName(), child);
+    return QStringLiteral("lists no <%1>").arg(child);
+}
+
 } // namespace SafeXml

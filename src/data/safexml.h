@@ -5,6 +5,7 @@
 
 class QByteArray;
 class QDomDocument;
+class QDomElement;
 class QString;
 
 // XML from files that anyone may have written, read without letting them stop the program.
@@ -33,5 +34,11 @@ bool isTame(const QByteArray &xml, int maxDepth = -1, QString *errorString = nul
 // giving its root element's "name" and "lang" attributes (empty when it has none).
 bool readRootNameAndLanguage(const QByteArray &xml, QString &rootName, QString &rootLang,
                              QString *errorString = nullptr);
+
+// Why a file whose root is root lists none of the child elements a reader needs: it names the
+// root element when that is not expectedRoot (kind, "a gameboard", is what it is not). Roots
+// of another name are read all the same: older files may have one.
+QString noneListed(const QDomElement &root, const QString &expectedRoot, const QString &kind,
+                   const QString &child);
 
 } // namespace SafeXml

@@ -150,8 +150,7 @@ LoadResult read(const QString &path, SavedGame &game, QString *errorString)
     if (result == LoadResult::Ok && !readBody(file, stream, read, why))
         result = LoadResult::Failed;
     if (result != LoadResult::Ok) {
-        Logging::refused(path, why);
-        Logging::reject(errorString, why);
+        Logging::refused(path, why, errorString);
         return result;
     }
     game = std::move(read);

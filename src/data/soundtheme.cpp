@@ -17,15 +17,6 @@ const SoundTheme::Sound *firstNamed(const QList<SoundTheme::Sound> &sounds, cons
     return nullptr;
 }
 
-// A root element of another name is read all the same: older languages may have one.
-QString noSounds(const QDomElement &root)
-{
-    if (root.tagName() != QLatin1String("soundtheme"))
-        return QStringLiteral("not a sound theme: root element is <%1>, and it lists no <sound>")
-            .arg(root.tagName());
-    return QStringLiteral("lists no <sound>");
-}
-
 std::optional<SoundTheme> readTheme(const QString &path, QString &errorString)
 {
     QDomDocument document;
@@ -34,7 +25,8 @@ std::optional<SoundTheme> readTheme(const QString &path, QString &errorString)
     const QDomElement root = document.documentElement();
     const QDomNodeList elements = root.elementsByTagName(QStringLiteral("sound"));
     if (elements.isEmpty()) {
-        errorString = noSounds(root);
+        errorString = SafeXml::noneListed(root, QStringLiteral("soundtheme"),
+                                          QStringLiteral("a sound theme"), QStringLiteral("sound"));
         return std::nullopt;
     }
     SoundTheme theme;
@@ -67,9 +59,7 @@ std::optional<SoundTheme> SoundTheme::read(const QString &path, QString *errorSt
 {
     QString why;
     std::optional<SoundTheme> theme = readTheme(path, why);
-    if (!theme) {
-        Logging::refused(path, why);
-        Logging::reject(errorString, why);
-    }
+    if (!theme)
+        Logging::refused(path, why, errorString);
     return theme;
 }
