@@ -12,7 +12,7 @@
 
 class WordStream;
 
-// The heads of a language's words (WordHead), made on a thread of its own, so that a pick-up
+// The heads of the words in play (WordHead), made on a thread of its own, so that a pick-up
 // neither opens a decoder nor decodes on the GUI thread. A head is used only for the very
 // bytes it was made from: a file changed since is played as a word without one. A file that
 // cannot be read or decoded gets no head and one line in the log.
