@@ -6,6 +6,7 @@
 #include "languagematch.h"
 #include "playground.h"
 #include "programtranslator.h"
+#include "recordinglevels.h"
 #include "soundfiledecoder.h"
 #include "speechplayer.h"
 #include "testsupport.h"
@@ -289,15 +290,12 @@ QStringList shippedLanguageNames()
     return names;
 }
 
-// Where a recording's voice starts and ends, on the level of 5 ms windows of 16-bit mono
-// samples: the word is heard at once, and it dies away before the file ends instead of
-// being cut off.
-constexpr int sampleRate = 22050;
-constexpr int levelWindow = sampleRate / 200;
-constexpr double voiceLevelDb = -40;
-constexpr double latestVoiceStart = 0.020;
-constexpr double leastTailAfterVoice = 0.060;
-constexpr double silentEndDb = -60;
+constexpr int sampleRate = RecordingLevels::sampleRate;
+// One loudness for every word (tools/voices/make_voices.sh aims at -20 LUFS) and headroom
+// for the decoder and the mixer.
+constexpr double wordLoudness = -20;
+constexpr double loudnessTolerance = 2;
+constexpr double highestTruePeak = -1;
 
 // The game decodes every recording itself, as sox (through libvorbisfile) does to a
 // sample's rounding, and in the format its stream is opened in before the first word:
@@ -337,47 +335,22 @@ QStringList gameDecoderProblems(const QString &path, const QByteArray &soxSample
     return {};
 }
 
-QStringList voiceEndsProblems(const QByteArray &pcm)
+QStringList levelProblems(const QByteArray &pcm)
 {
-    const auto *samples = reinterpret_cast<const qint16 *>(pcm.constData());
-    const qsizetype windows = pcm.size() / qsizetype(sizeof(qint16)) / levelWindow;
-    QList<double> levels;
-    for (qsizetype w = 0; w < windows; ++w) {
-        double power = 0;
-        for (int i = 0; i < levelWindow; ++i) {
-            const double x = samples[w * levelWindow + i] / 32768.0;
-            power += x * x;
-        }
-        power /= levelWindow;
-        levels.append(power > 0 ? 10 * std::log10(power) : -150);
-    }
-    qsizetype first = -1, last = -1;
-    for (qsizetype w = 0; w < levels.size(); ++w) {
-        if (levels.at(w) >= voiceLevelDb) {
-            if (first < 0)
-                first = w;
-            last = w;
-        }
-    }
-    if (first < 0)
-        return { QStringLiteral("never reaches -40 dBFS") };
-    QStringList problems;
-    const double windowSeconds = double(levelWindow) / sampleRate;
-    const double start = first * windowSeconds;
-    const double tail = (levels.size() - 1 - last) * windowSeconds;
-    if (start > latestVoiceStart + 1e-9)
-        problems.append(QStringLiteral("voice starts after %1 ms").arg(qRound(start * 1000)));
-    if (tail < leastTailAfterVoice - 1e-9)
-        problems.append(QStringLiteral("cut off: %1 ms after the voice falls below -40 dBFS")
-                            .arg(qRound(tail * 1000)));
-    if (levels.last() > silentEndDb)
-        problems.append(QStringLiteral("ends at %1 dBFS").arg(qRound(levels.last())));
+    QStringList problems = RecordingLevels::endsProblems(pcm);
+    const double loudness = RecordingLevels::loudness(pcm);
+    if (std::abs(loudness - wordLoudness) > loudnessTolerance)
+        problems.append(QStringLiteral("loudness %1 LUFS").arg(loudness, 0, 'f', 1));
+    const double peak = RecordingLevels::truePeak(pcm);
+    if (peak > highestTruePeak)
+        problems.append(QStringLiteral("true peak %1 dBTP").arg(peak, 0, 'f', 2));
     return problems;
 }
 
-// Samples of a synthetic word: silence, a tone at a level, then a decay of some length.
+// Samples of a synthetic word: silence, a tone, then a decay of some length.
 QByteArray syntheticWord(double leadSeconds, double toneSeconds, double decaySeconds,
-                         double trailSeconds)
+                         double trailSeconds, double amplitude = 29000, double frequency = 220,
+                         double phase = 0)
 {
     QByteArray pcm;
     auto append = [&](double seconds, auto amplitudeAt) {
@@ -385,7 +358,8 @@ QByteArray syntheticWord(double leadSeconds, double toneSeconds, double decaySec
         for (int i = 0; i < n; ++i) {
             const double a = amplitudeAt(double(i) / qMax(1, n));
             const auto sample
-                = qint16(qRound(a * 29000 * std::sin(i * 2 * M_PI * 220 / sampleRate)));
+                = qint16(qRound(a * amplitude
+                                * std::sin(i * 2 * M_PI * frequency / sampleRate + phase)));
             pcm.append(reinterpret_cast<const char *>(&sample), sizeof sample);
         }
     };
@@ -426,6 +400,45 @@ constexpr double leastFill = 0.8;
 // WCAG contrast of a tile against its picture's average colour; Garden's grey cloud on its pale
 // tile was 1.2.
 constexpr double leastContrast = 2.0;
+
+// A picture as a child sees it from afar: its element shrunk to a few pixels each way (a
+// smooth scale: each pixel is the average of its part of the picture, alpha included).
+constexpr int thumbnailPixels = 6;
+constexpr double leastThumbnailDistance = 0.075;
+
+QImage thumbnail(QSvgRenderer &renderer, const QString &id)
+{
+    return renderElement(renderer, id, QSizeF(96, 96), QPainter::Antialiasing)
+        .convertToFormat(QImage::Format_ARGB32)
+        .scaled(thumbnailPixels, thumbnailPixels, Qt::IgnoreAspectRatio,
+                Qt::SmoothTransformation);
+}
+
+// How unlike two thumbnails are, 0 (the same) to 1: the mean distance in RGB (over mid grey, so
+// that neither white nor black pictures look alike for their colour alone) of the pixels that
+// either picture paints.
+double thumbnailDistance(const QImage &a, const QImage &b)
+{
+    auto over = [](QRgb p, int channel) {
+        const double alpha = qAlpha(p) / 255.0;
+        return channel * alpha + 128 * (1 - alpha);
+    };
+    double sum = 0;
+    int painted = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (qAlpha(p) < 26 && qAlpha(q) < 26)
+                continue;
+            const double dr = over(p, qRed(p)) - over(q, qRed(q));
+            const double dg = over(p, qGreen(p)) - over(q, qGreen(q));
+            const double db = over(p, qBlue(p)) - over(q, qBlue(q));
+            sum += std::sqrt(dr * dr + dg * dg + db * db) / (255 * std::sqrt(3.0));
+            ++painted;
+        }
+    }
+    return painted ? sum / painted : 0;
+}
 
 } // namespace
 
@@ -771,6 +784,36 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
+    void paletteNearTwins_data() { gameboardRows(); }
+
+    // No two pictures of a board look alike at a glance: their thumbnails (a few pixels each
+    // way: the gist of a picture, its colours and where they are) differ enough. The car and
+    // the pickup truck of City Street, the tree and the fir tree of Garden were closer than this.
+    void paletteNearTwins()
+    {
+        QFETCH(QString, themeFile);
+        QVERIFY(playGround()->loadGameboard(themeFile));
+        QSvgRenderer *renderer = playGround()->renderer();
+        const QList<QString> ids = playGround()->palette().keys();
+        QList<QImage> thumbnails;
+        for (const QString &id : ids)
+            thumbnails.append(thumbnail(*renderer, id));
+        QStringList problems;
+        for (qsizetype a = 0; a < ids.size(); ++a) {
+            for (qsizetype b = a + 1; b < ids.size(); ++b) {
+                const double d = thumbnailDistance(thumbnails.at(a), thumbnails.at(b));
+                if (qEnvironmentVariableIsSet("BLIPBUDDY_TWIN_DISTANCES"))
+                    qInfo("%s %s %s %.4f", qPrintable(themeFile), qPrintable(ids.at(a)),
+                          qPrintable(ids.at(b)), d);
+                if (d < leastThumbnailDistance)
+                    problems.append(QStringLiteral("%1 and %2: %3")
+                                        .arg(ids.at(a), ids.at(b))
+                                        .arg(d, 0, 'f', 3));
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
     void language_data() { languageRows(); }
 
     // Every sound name of every gameboard is spoken in this language, through the program.
@@ -850,7 +893,7 @@ private slots:
         for (const ToolRun &run : runs) {
             if (run.kind == ToolRun::Samples) {
                 QStringList ends = run.exitCode == 0
-                    ? voiceEndsProblems(run.samples)
+                    ? levelProblems(run.samples)
                     : QStringList { QStringLiteral("sox cannot decode: ") + run.output };
                 if (run.exitCode == 0)
                     ends += gameDecoderProblems(soundsFolder() + run.file, run.samples);
@@ -925,12 +968,13 @@ private slots:
     {
         QTest::addColumn<QByteArray>("pcm");
         QTest::addColumn<QString>("problem"); // empty: none
-        QTest::newRow("starts at once, dies away") << syntheticWord(0, 0.4, 0.03, 0.07) << "";
-        QTest::newRow("late start") << syntheticWord(0.03, 0.4, 0.03, 0.07) << "starts after";
-        QTest::newRow("cut at full level") << syntheticWord(0, 0.4, 0, 0.02) << "cut off";
-        QTest::newRow("fades, but in 20 ms to the end")
-            << syntheticWord(0, 0.4, 0.02, 0) << "cut off";
-        QTest::newRow("silence only") << syntheticWord(0.3, 0, 0, 0) << "never reaches";
+        QTest::newRow("quiet lead-in, fades") << syntheticWord(0.005, 0.4, 0.015, 0.03) << "";
+        QTest::newRow("onset cut") << syntheticWord(0, 0.4, 0.015, 0.03) << "onset is cut";
+        QTest::newRow("late start") << syntheticWord(0.03, 0.4, 0.015, 0.03) << "starts after";
+        QTest::newRow("stops at full level") << syntheticWord(0.005, 0.4, 0, 0.03) << "hard ending";
+        QTest::newRow("fades to the last sample")
+            << syntheticWord(0.005, 0.4, 0.015, 0) << "not end in silence";
+        QTest::newRow("silence only") << syntheticWord(0.3, 0, 0, 0) << "nothing reaches";
     }
 
     // The check that recordings() applies finds what it is for (a tone in place of a word).
@@ -938,12 +982,30 @@ private slots:
     {
         QFETCH(QByteArray, pcm);
         QFETCH(QString, problem);
-        const QStringList problems = voiceEndsProblems(pcm);
+        const QStringList problems = RecordingLevels::endsProblems(pcm);
         if (problem.isEmpty())
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
         else
             QVERIFY2(!problems.filter(problem).isEmpty(),
                      qPrintable(problems.join(QStringLiteral("; "))));
+    }
+
+    // The loudness and the true peak are those the standard gives for test tones: a 997 Hz sine
+    // at full scale is -3.01 LUFS (the filters designed for 22050 Hz stay within 0.3 dB of the
+    // standard's 48 kHz ones there), a tenth of it 20 LU less, and a sine at a quarter of the
+    // rate sampled 45 degrees off its crests peaks 3 dB above its samples.
+    void levelMeasures()
+    {
+        const double full = RecordingLevels::loudness(syntheticWord(0, 1, 0, 0, 32767, 997));
+        QVERIFY2(std::abs(full + 3.01) < 0.3, qPrintable(QString::number(full)));
+        const double tenth = RecordingLevels::loudness(syntheticWord(0, 1, 0, 0, 3276.7, 997));
+        QVERIFY2(std::abs(full - tenth - 20) < 0.02, qPrintable(QString::number(tenth)));
+        const QByteArray offCrest = syntheticWord(0, 0.5, 0, 0, 16384, sampleRate / 4.0, M_PI / 4);
+        const double samplePeakDb = 20 * std::log10(16384 * std::sqrt(0.5) / 32768);
+        const double truePeak = RecordingLevels::truePeak(offCrest);
+        QVERIFY2(std::abs(truePeak - 20 * std::log10(0.5)) < 0.2
+                     && truePeak > samplePeakDb + 2.5,
+                 qPrintable(QString::number(truePeak)));
     }
 
     // A folder copied from another language would speak the wrong words.

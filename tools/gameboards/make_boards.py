@@ -1225,6 +1225,103 @@ DRAWN = {
         '<g fill="#ffffff" fill-opacity="0.6">'
         '<ellipse cx="6" cy="16" rx="2.5" ry="1.6"/>'
         '<ellipse cx="26" cy="16" rx="2.5" ry="1.6"/></g>',
+    # winter: what a snowman is given
+    "coal_eyes":
+        '<path fill="#2d2d2d" d="M2 15 C2 9 8 7 12 9 C16 10 17 15 15 19 '
+        'C14 24 8 26 5 23 C2 21 1 18 2 15 Z M20 14 C21 9 27 7 31 10 '
+        'C35 12 35 17 33 21 C31 25 25 25 22 22 C20 20 19 17 20 14 Z"/>'
+        '<g fill="#8a8a8a"><ellipse cx="7" cy="13" rx="2.2" ry="1.4"/>'
+        '<ellipse cx="25" cy="13" rx="2.2" ry="1.4"/></g>',
+    "buttons":
+        '<g fill="#2d2d2d"><circle cx="18" cy="6" r="5.5"/>'
+        '<circle cx="18" cy="18" r="5.5"/><circle cx="18" cy="30" r="5.5"/></g>'
+        '<g fill="#9aa0a6">' + "".join(
+            '<circle cx="%s" cy="%s" r="1"/>' % (f(18 + dx), f(y + dy))
+            for y in (6, 18, 30) for dx in (-1.7, 1.7) for dy in (-1.7, 1.7))
+        + '</g>',
+    "sticks":
+        '<path fill="none" stroke="#7a4a22" stroke-width="2.6" '
+        'stroke-linecap="round" d="M2 33 L16 13 M9 23 L4 17 M16 13 L15 6 '
+        'M16 13 L22 9 M34 33 L20 13 M27 23 L32 17 M20 13 L21 6 M20 13 L14 9"/>',
+    # under the sea
+    "starfish":
+        '<path fill="#f28c38" stroke="#c9621a" stroke-width="1.2" '
+        'stroke-linejoin="round" d="%s"/>'
+        % star_path(18, 19.5, 17.5, 7.5, n=5) +
+        '<g fill="#ffd2a8">' + "".join(
+            '<circle cx="%s" cy="%s" r="1.2"/>'
+            % (f(18 + r * math.cos(a)), f(19.5 + r * math.sin(a)))
+            for r in (4.5, 9) for a in [math.pi * (2 * i / 5 - 0.5)
+                                        for i in range(5)]) + '</g>',
+    "seaweed":
+        '<path fill="#2f8f3a" d="M4 36 C0 28 9 22 4 13 C2 8 5 3 8 0 '
+        'C9 6 7 9 10 14 C14 22 6 28 9 36 Z"/>'
+        '<path fill="#4fb04a" d="M14 36 C10 26 20 19 15 9 C14 6 15 3 17 1 '
+        'C19 6 18 9 21 14 C25 22 16 27 20 36 Z"/>'
+        '<path fill="#2f8f3a" d="M25 36 C22 29 31 24 27 16 C25 12 27 8 30 6 '
+        'C31 11 30 13 32 17 C35 24 29 29 31 36 Z"/>',
+    "submarine":
+        '<path fill="none" stroke="#8a6d00" stroke-width="1.8" '
+        'stroke-linecap="round" d="M20 11 V4 H25"/>'
+        '<rect x="13" y="9" width="10" height="9" rx="2.5" fill="#e8b400"/>'
+        '<ellipse cx="19" cy="22" rx="16" ry="8" fill="#f5c518"/>'
+        '<path fill="#c99a00" d="M3 22 L0 16 V28 Z"/>'
+        '<g fill="#5dadec" stroke="#8a6d00" stroke-width="1.2">'
+        '<circle cx="12" cy="22" r="2.6"/><circle cx="20" cy="22" r="2.6"/>'
+        '<circle cx="28" cy="22" r="2.6"/></g>',
+    # outer space
+    "red_planet":
+        '<circle cx="18" cy="18" r="16" fill="#d9603b"/>'
+        '<path fill="#e98a5e" d="M3 14 C10 12 24 16 33 12 L34 16 '
+        'C24 20 10 16 2.5 19 Z"/>'
+        '<g fill="#a8402a"><circle cx="11" cy="24" r="3.2"/>'
+        '<circle cx="24" cy="26" r="2.2"/><circle cx="23" cy="8" r="2"/>'
+        '<circle cx="9" cy="9" r="1.5"/></g>',
+    "space_station":
+        '<g fill="#2f5ea8" stroke="#9dc0f0" stroke-width="0.8">'
+        '<rect x="0.5" y="11" width="11" height="14"/>'
+        '<rect x="24.5" y="11" width="11" height="14"/></g>'
+        '<path stroke="#9dc0f0" stroke-width="0.8" d="M6 11 V25 M30 11 V25 '
+        'M0.5 18 H11.5 M24.5 18 H35.5"/>'
+        '<path stroke="#8a939e" stroke-width="2" d="M11 18 H25"/>'
+        '<rect x="13" y="9" width="10" height="18" rx="3" fill="#e3e7ec" '
+        'stroke="#8a939e" stroke-width="1"/>'
+        '<circle cx="18" cy="6" r="3.5" fill="#e3e7ec" stroke="#8a939e"/>'
+        '<circle cx="18" cy="15" r="1.8" fill="#5dadec"/>'
+        '<circle cx="18" cy="21" r="1.8" fill="#5dadec"/>',
+    "moon_buggy":
+        '<path fill="none" stroke="#7b8794" stroke-width="1.5" d="M27 15 V6"/>'
+        '<ellipse cx="27" cy="5" rx="4" ry="2" fill="#cfd6de" stroke="#7b8794"/>'
+        '<rect x="7" y="10" width="14" height="4" fill="#2f5ea8"/>'
+        '<rect x="3" y="14" width="30" height="9" rx="2" fill="#cfd6de" '
+        'stroke="#7b8794" stroke-width="1"/>'
+        '<g fill="#3a3f45">' + "".join('<circle cx="%d" cy="27" r="5"/>' % x
+                                      for x in (8, 18, 28)) + '</g>'
+        '<g fill="#9aa3ad">' + "".join('<circle cx="%d" cy="27" r="1.8"/>' % x
+                                      for x in (8, 18, 28)) + '</g>',
+    "space_helmet":
+        '<rect x="7" y="28" width="22" height="7" rx="2" fill="#aab4c0"/>'
+        '<circle cx="18" cy="16" r="15" fill="#f1f3f6" stroke="#aab4c0" '
+        'stroke-width="1.5"/>'
+        '<ellipse cx="18" cy="17" rx="11" ry="8.5" fill="#2a3d66"/>'
+        '<path fill="#8fb3e8" d="M10 14 C12 11 16 10 19 10 C15 12 12 14 11 '
+        '17 Z"/>',
+    "moon_base":
+        '<path fill="#b9bec5" d="M0 30 C6 27 30 27 36 30 V36 H0 Z"/>'
+        '<path fill="#f1f3f6" stroke="#8a939e" stroke-width="1.2" '
+        'd="M5 30 C5 17 11 10 18 10 C25 10 31 17 31 30 Z"/>'
+        '<path fill="#5dadec" d="M14 30 V24 C14 21 22 21 22 24 V30 Z"/>'
+        '<path fill="none" stroke="#8a939e" stroke-width="1.5" d="M24 12 L29 3"/>'
+        '<circle cx="29.5" cy="2.5" r="2" fill="#e8313f"/>'
+        '<path fill="none" stroke="#c9ced6" stroke-width="1" '
+        'd="M9 21 C14 18 22 18 27 21"/>',
+    "constellation":
+        '<path fill="none" stroke="#f5c518" stroke-width="1.3" '
+        'd="M3 8 L12 12 L19 9 L27 15 L33 27 M27 15 L20 24 L9 28"/>'
+        + "".join('<path fill="#ffcc4d" d="%s"/>' % star_path(x, y, r, r * 0.45, n=5)
+                  for (x, y, r) in [(3, 8, 3.2), (12, 12, 3.5), (19, 9, 3),
+                                    (27, 15, 4), (33, 27, 3.2), (20, 24, 3.4),
+                                    (9, 28, 3)]),
 }
 
 
@@ -1242,7 +1339,7 @@ BOARDS = [
         "objects": [
             ("sun", "2600", 2.4), ("cloud", "2601", 2.8),
             ("rainbow", "1f308", 3.4), ("tree", "1f333", 3.5),
-            ("fir_tree", "1f332", 3.3), ("tulip", "1f337", 1.6),
+            ("worm", "1fab1", 1.2), ("tulip", "1f337", 1.6),
             ("sunflower", "1f33b", 2.0), ("rose", "1f339", 1.6),
             ("mushroom", "1f344", 1.4), ("butterfly", "1f98b", 1.4),
             ("bee", "1f41d", 1.2), ("ladybug", "1f41e", 1.2),
@@ -1251,10 +1348,10 @@ BOARDS = [
             ("rabbit", "1f407", 1.9), ("hedgehog", "1f994", 1.7),
             ("cat", "1f408", 2.0), ("dog", "1f415", 2.3),
             ("frog", "1f438", 1.6), ("duck", "1f986", 1.8),
-            ("cow", "1f404", 3.0), ("pig", "1f416", 2.4),
+            ("cow", "1f404", 2.4), ("pig", "1f416", 2.0),
             ("sheep", "1f411", 2.5), ("apple", "1f34e", 1.3),
             ("strawberry", "1f353", 1.3), ("carrot", "1f955", 1.4),
-            ("house", "1f3e1", 3.5), ("clover", "1f340", 1.3),
+            ("house", "1f3e1", 6.0), ("clover", "1f340", 1.3),
             ("squirrel", "1f43f", 1.6), ("nest", "1faba", 1.5),
         ],
     },
@@ -1274,13 +1371,14 @@ BOARDS = [
             ("seal", "1f9ad", 2.4), ("turtle", "1f422", 2.2),
             ("shell", "1f41a", 1.3), ("coral", "1fab8", 2.4),
             ("penguin", "1f427", 1.9), ("otter", "1f9a6", 2.2),
-            ("mermaid", "1f9dc-200d-2640-fe0f", 2.6), ("boat", "26f5", 2.6),
+            ("mermaid", "1f9dc-200d-2640-fe0f", 2.6),
+            ("submarine", "drawn:submarine", 3.0),
             ("anchor", "2693", 1.8), ("gem", "1f48e", 1.2),
-            ("bubbles", "1fae7", 1.5), ("rock", "1faa8", 2.0),
+            ("bubbles", "1fae7", 1.5), ("starfish", "drawn:starfish", 1.4),
             ("oyster", "1f9aa", 1.4), ("diving_mask", "1f93f", 1.6),
-            ("ship", "1f6a2", 3.0), ("life_ring", "1f6df", 1.6),
-            ("wave", "1f30a", 3.0), ("swimmer", "1f3ca", 2.4),
-            ("surfer", "1f3c4", 2.6), ("island", "1f3dd", 3.0),
+            ("seaweed", "drawn:seaweed", 2.6), ("crown", "1f451", 1.4),
+            ("coin", "1fa99", 1.0), ("old_key", "1f5dd", 1.3),
+            ("vase", "1f3fa", 1.6), ("trident", "1f531", 2.0),
         ],
     },
     {
@@ -1294,19 +1392,22 @@ BOARDS = [
             ("astronaut", "1f9d1-200d-1f680", 2.4),
             ("satellite", "1f6f0", 2.2), ("moon", "1f319", 2.2),
             ("full_moon", "1f315", 2.6), ("star", "2b50", 1.3),
-            ("glowing_star", "1f31f", 1.5), ("shooting_star", "1f320", 2.0),
+            ("shooting_star", "1f320", 2.0),
             ("comet", "2604", 2.4), ("planet", "1fa90", 3.0),
             ("earth", "1f30d", 3.0), ("alien", "1f47d", 1.9),
             ("robot", "1f916", 2.0), ("telescope", "1f52d", 2.2),
             ("monster", "1f47e", 1.8), ("sun", "2600", 3.0),
-            ("sparkles", "2728", 1.4), ("satellite_dish", "1f4e1", 2.2),
-            ("flag", "1f6a9", 1.8), ("rock", "1faa8", 1.8),
-            ("moon_face", "1f31b", 2.2), ("sun_face", "1f31e", 2.6),
-            ("half_moon", "1f313", 2.4), ("robot_arm", "1f9be", 1.8),
+            ("constellation", "drawn:constellation", 2.6),
+            ("satellite_dish", "1f4e1", 2.2),
+            ("flag", "1f6a9", 1.8), ("asteroid", "1faa8", 1.8),
+            ("red_planet", "drawn:red_planet", 2.6),
+            ("space_station", "drawn:space_station", 3.0),
+            ("moon_buggy", "drawn:moon_buggy", 2.2),
+            ("space_helmet", "drawn:space_helmet", 1.8),
             ("galaxy", "1f300", 2.6), ("boom", "1f4a5", 2.0),
-            ("fire", "1f525", 1.6), ("magnet", "1f9f2", 1.3),
-            ("battery", "1f50b", 1.2), ("radio", "1f4fb", 1.5),
-            ("computer", "1f4bb", 1.8),
+            ("fire", "1f525", 1.6), ("moon_base", "drawn:moon_base", 3.0),
+            ("black_hole", "1f573", 2.2), ("milky_way", "1f30c", 2.6),
+            ("footprints", "1f463", 1.4), ("parachute", "1fa82", 2.2),
         ],
     },
     {
@@ -1318,16 +1419,16 @@ BOARDS = [
         "objects": [
             ("top_hat", "1f3a9", 2.3), ("scarf", "1f9e3", 2.6),
             ("gloves", "1f9e4", 1.6), ("carrot", "1f955", 1.1),
-            ("seal", "1f9ad", 2.4), ("sunglasses", "1f576", 1.7),
-            ("bow", "1f380", 1.4), ("crown", "1f451", 1.9),
+            ("seal", "1f9ad", 2.4), ("bird", "1f426", 1.2),
+            ("bow", "1f380", 1.4), ("coal_eyes", "drawn:coal_eyes", 1.2),
             ("cap", "1f9e2", 2.1), ("socks", "1f9e6", 1.5),
             ("boots", "1f97e", 1.8), ("coat", "1f9e5", 3.2),
-            ("umbrella", "2602", 3.0), ("snowflake", "2744", 1.4),
+            ("buttons", "drawn:buttons", 1.4), ("snowflake", "2744", 1.4),
             ("christmas_tree", "1f384", 3.5), ("present", "1f381", 1.8),
             ("sled", "1f6f7", 2.8), ("skate", "26f8", 1.8),
-            ("penguin", "1f427", 2.2), ("deer", "1f98c", 2.7),
-            ("polar_bear", "1f43b-200d-2744-fe0f", 2.7),
-            ("fox", "1f98a", 2.4), ("cookie", "1f36a", 1.3),
+            ("penguin", "1f427", 2.2), ("sticks", "drawn:sticks", 2.2),
+            ("owl", "1f989", 1.6),
+            ("rabbit", "1f407", 1.9), ("cookie", "1f36a", 1.3),
             ("hot_chocolate", "2615", 1.5), ("bell", "1f514", 1.4),
             ("star", "2b50", 1.4), ("candle", "1f56f", 1.6),
             ("ice_hockey", "1f3d2", 2.0), ("skis", "1f3bf", 2.4),
@@ -1345,19 +1446,19 @@ BOARDS = [
             ("cow", "1f404", 2.5), ("pig", "1f416", 2.0),
             ("sheep", "1f411", 2.1), ("horse", "1f40e", 2.8),
             ("donkey", "1facf", 2.4), ("goat", "1f410", 2.1),
-            ("rooster", "1f413", 1.5), ("hen", "1f414", 1.4),
+            ("rooster", "1f413", 1.5), ("cat", "1f408", 1.6),
             ("chick", "1f425", 1.0), ("hatching_chick", "1f423", 1.0),
             ("turkey", "1f983", 1.6), ("goose", "1fabf", 1.5),
             ("dog", "1f415", 1.8), ("mouse", "1f401", 0.9),
             ("worm", "1fab1", 0.8), ("farmer", "1f9d1-200d-1f33e", 2.2),
             ("tractor", "1f69c", 2.6), ("corn", "1f33d", 1.2),
-            ("wheat", "1f33e", 1.4), ("seedling", "1f331", 0.9),
+            ("wheat", "1f33e", 1.4), ("carrot", "1f955", 0.9),
             ("potato", "1f954", 0.8), ("tomato", "1f345", 0.8),
             ("pear", "1f350", 0.8), ("cherries", "1f352", 0.8),
             ("egg", "1f95a", 0.6), ("milk", "1f95b", 0.9),
             ("cheese", "1f9c0", 0.9), ("honey", "1f36f", 0.9),
             ("basket", "1f9fa", 1.1), ("bucket", "1faa3", 1.0),
-            ("bull", "1f402", 2.6), ("ram", "1f40f", 2.2),
+            ("bull", "1f402", 2.6), ("rabbit", "1f407", 1.4),
         ],
     },
     {
@@ -1370,8 +1471,8 @@ BOARDS = [
             ("car", "1f697", 2.0), ("taxi", "1f695", 2.0),
             ("bus", "1f68c", 2.8), ("police_car", "1f693", 2.0),
             ("ambulance", "1f691", 2.2), ("fire_engine", "1f692", 2.6),
-            ("truck", "1f69a", 2.4), ("lorry", "1f69b", 3.0),
-            ("pickup_truck", "1f6fb", 2.2), ("racing_car", "1f3ce", 2.0),
+            ("truck", "1f69a", 2.4), ("dog", "1f415", 1.6),
+            ("bird", "1f426", 1.0), ("racing_car", "1f3ce", 2.0),
             ("tram", "1f68a", 2.8), ("train", "1f686", 3.0),
             ("bicycle", "1f6b2", 1.5), ("scooter", "1f6f5", 1.5),
             ("kick_scooter", "1f6f4", 1.3), ("motorbike", "1f3cd", 1.7),
@@ -1380,9 +1481,9 @@ BOARDS = [
             ("stop_sign", "1f6d1", 1.2), ("roadworks", "1f6a7", 1.4),
             ("petrol_pump", "26fd", 1.6), ("bus_stop", "1f68f", 1.8),
             ("police_officer", "1f46e", 1.8), ("builder", "1f477", 1.8),
-            ("school", "1f3eb", 3.0), ("hospital", "1f3e5", 3.0),
-            ("shop", "1f3ea", 2.8), ("post_office", "1f3e4", 2.8),
-            ("office", "1f3e2", 3.2), ("fountain", "26f2", 2.2),
+            ("tree", "1f333", 3.0), ("hospital", "1f3e5", 3.0),
+            ("shop", "1f3ea", 2.8), ("balloon", "1f388", 1.6),
+            ("ice_cream", "1f366", 1.2), ("fountain", "26f2", 2.2),
         ],
     },
     {
@@ -1399,7 +1500,7 @@ BOARDS = [
             ("chips", "1f35f", 1.2), ("pancakes", "1f95e", 1.3),
             ("spaghetti", "1f35d", 1.3), ("fried_egg", "1f373", 1.3),
             ("salad", "1f957", 1.3), ("watermelon", "1f349", 1.3),
-            ("melon", "1f348", 1.2), ("banana", "1f34c", 1.2),
+            ("strawberry", "1f353", 0.9), ("banana", "1f34c", 1.2),
             ("grapes", "1f347", 1.0), ("orange", "1f34a", 1.0),
             ("lemon", "1f34b", 1.0), ("pineapple", "1f34d", 1.3),
             ("peach", "1f351", 1.0), ("kiwi", "1f95d", 0.9),
@@ -1417,12 +1518,12 @@ BOARDS = [
                   "tile": "#fff8ef", "tile_edge": "#f5d3ac",
                   "tile_deep": "#6e3a10", "tile_deep_edge": "#552b08"},
         "objects": [
-            ("googly_eyes", "drawn:googly_eyes", 1.7), ("eyes", "1f440", 1.6),
+            ("googly_eyes", "drawn:googly_eyes", 1.7), ("scarf", "1f9e3", 2.6),
             ("eye", "1f441", 1.0), ("eyebrows", "drawn:eyebrows", 1.9),
-            ("nose", "1f443", 1.2), ("clown_nose", "drawn:clown_nose", 1.0),
+            ("nose", "1f443-1f3fc", 1.2), ("clown_nose", "drawn:clown_nose", 1.0),
             ("mouth", "1f444", 1.3), ("smile", "drawn:smile", 1.5),
             ("tongue", "1f445", 1.2), ("tooth", "1f9b7", 0.7),
-            ("ear", "1f442", 1.3), ("cheeks", "drawn:cheeks", 2.4),
+            ("ear", "1f442-1f3fc", 1.3), ("cap", "1f9e2", 2.4),
             ("moustache", "drawn:moustache", 1.6),
             ("curly_moustache", "drawn:curly_moustache", 1.5),
             ("beard", "drawn:beard", 3.0),
@@ -1433,8 +1534,9 @@ BOARDS = [
             ("helmet", "26d1", 2.6), ("headphones", "1f3a7", 3.0),
             ("hibiscus", "1f33a", 1.0), ("bow_tie", "drawn:bow_tie", 1.4),
             ("necktie", "1f454", 1.8), ("lipstick", "1f484", 0.8),
-            ("bow", "1f380", 1.2), ("spiky_hair", "drawn:spiky_hair", 4.0),
-            ("daisy", "1f33c", 1.0), ("kiss", "1f48b", 1.2),
+            ("butterfly", "1f98b", 1.0),
+            ("spiky_hair", "drawn:spiky_hair", 4.0),
+            ("daisy", "1f33c", 1.0), ("star", "2b50", 0.9),
         ],
     },
     {
@@ -1447,18 +1549,18 @@ BOARDS = [
             ("monkey", "1f412", 1.8), ("gorilla", "1f98d", 2.4),
             ("orangutan", "1f9a7", 2.4), ("sloth", "1f9a5", 2.0),
             ("lion", "1f981", 2.0), ("tiger", "1f405", 2.8),
-            ("leopard", "1f406", 2.8), ("elephant", "1f418", 3.2),
-            ("rhino", "1f98f", 3.0), ("hippo", "1f99b", 3.0),
-            ("giraffe", "1f992", 3.2), ("zebra", "1f993", 2.8),
+            ("leopard", "1f406", 2.8), ("elephant", "1f418", 2.6),
+            ("banana", "1f34c", 1.0), ("hibiscus", "1f33a", 1.0),
+            ("giraffe", "1f992", 2.8), ("zebra", "1f993", 2.4),
             ("parrot", "1f99c", 1.6), ("flamingo", "1f9a9", 2.0),
             ("peacock", "1f99a", 2.2), ("owl", "1f989", 1.4),
             ("bat", "1f987", 1.4), ("snake", "1f40d", 2.0),
-            ("crocodile", "1f40a", 3.0), ("lizard", "1f98e", 1.4),
+            ("crocodile", "1f40a", 2.4), ("lizard", "1f98e", 1.4),
             ("frog", "1f438", 1.2), ("butterfly", "1f98b", 1.1),
             ("spider", "1f577", 1.0), ("beetle", "1fab2", 0.9),
-            ("dinosaur", "1f995", 3.4), ("t_rex", "1f996", 3.4),
-            ("volcano", "1f30b", 3.4), ("palm_tree", "1f334", 3.4),
-            ("coconut", "1f965", 0.9), ("mango", "1f96d", 0.9),
+            ("ant", "1f41c", 0.7), ("caterpillar", "1f41b", 1.0),
+            ("turtle", "1f422", 1.6), ("palm_tree", "1f334", 3.4),
+            ("pineapple", "1f34d", 1.2), ("snail", "1f40c", 0.9),
             ("leaves", "1f33f", 1.4), ("spider_web", "1f578", 2.2),
         ],
     },
@@ -1471,11 +1573,11 @@ BOARDS = [
         "objects": [
             ("birthday_cake", "1f382", 2.0), ("cupcake", "1f9c1", 1.0),
             ("balloon", "1f388", 2.0), ("party_popper", "1f389", 1.4),
-            ("confetti", "1f38a", 1.6), ("present", "1f381", 1.5),
+            ("crown", "1f451", 1.4), ("present", "1f381", 1.5),
             ("candy", "1f36c", 0.8), ("lollipop", "1f36d", 1.0),
             ("chocolate", "1f36b", 0.9), ("popcorn", "1f37f", 1.0),
             ("ice_cream", "1f366", 1.0), ("teddy_bear", "1f9f8", 1.6),
-            ("pinata", "1fa85", 1.8), ("clown", "1f921", 1.8),
+            ("pizza", "1f355", 1.2), ("clown", "1f921", 1.8),
             ("unicorn", "1f984", 2.0), ("magic_wand", "1fa84", 1.2),
             ("kite", "1fa81", 2.0), ("yo_yo", "1fa80", 0.9),
             ("ball", "26bd", 1.0), ("jigsaw", "1f9e9", 0.9),
@@ -1484,7 +1586,7 @@ BOARDS = [
             ("saxophone", "1f3b7", 1.6), ("violin", "1f3bb", 1.6),
             ("microphone", "1f3a4", 1.0), ("music", "1f3b6", 1.2),
             ("disco_ball", "1faa9", 1.6), ("dancer", "1f483", 2.2),
-            ("juice", "1f9c3", 0.8), ("cake", "1f370", 1.0),
+            ("juice", "1f9c3", 0.8), ("top_hat", "1f3a9", 1.6),
         ],
     },
 ]

@@ -2,6 +2,7 @@
 """Checks the generated voice files in data/sounds/.
 
     tools/voices/check_voices.py [--no-gst] [THEME_FILE...]
+    tools/voices/check_voices.py --synthesis [LANG/SOUND...]
 
 For each sound theme (default: every data/sounds/*.soundtheme):
   * the XML parses, the root is <soundtheme> and its name is a sub-folder
@@ -11,12 +12,21 @@ For each sound theme (default: every data/sounds/*.soundtheme):
   * no audio file in the folder is left over without an entry;
   * the root carries a lang attribute (a BCP-47 language code), unique
     across the themes;
-  * every file decodes with sox, is 22050 Hz mono, lasts 0.3 to 2.5 s,
-    peaks between -2 and 0 dBFS and is not silent;
-  * the voice starts within 20 ms, and after it last falls below -40 dBFS
-    the file goes on for at least 60 ms, ending in silence (not cut off);
+  * every file decodes with sox, is 22050 Hz mono, lasts 0.3 to 2.5 s and
+    is not silent;
+  * its loudness (K-weighted, ungated over the whole file: voicelevels.py)
+    is within 2 LU of -20 LUFS, its true peak at most -1 dBTP;
+  * it starts below -50 dBFS (a few ms kept before the onset) and the sound
+    reaches -50 dBFS within 20 ms; it ends in a fade: over the last 15 ms
+    before the sound falls below -50 dBFS the level drops by 6 dB or more
+    (or is below -35 dBFS already), and the file ends in silence;
   * unless --no-gst: gst-discoverer-1.0 reads it as Vorbis audio and
     `gst-launch-1.0 playbin ... audio-sink=fakesink` plays it to the end.
+With --synthesis, each LANG/SOUND given (default: every word of every
+language) is synthesised again untrimmed (make_voices.sh --raw) and the
+shipped file may not have lost sound: brought to the same energy, it keeps
+every 5 ms window of the synthesis above -50 dBFS, to 10 ms in all (the fade
+and Vorbis). Needs the voices (espeak-ng, festival, festvox-us-slt-hts).
 Prints one line per problem and a summary; exits 1 if anything failed.
 Needs: sox libsox-fmt-all, gstreamer1.0-tools gstreamer1.0-plugins-base(-apps).
 """
@@ -26,21 +36,26 @@ import pathlib
 import re
 import subprocess
 import sys
+import tempfile
 import xml.etree.ElementTree as ET
 from concurrent.futures import ThreadPoolExecutor
+
+import voicelevels
 
 HERE = pathlib.Path(__file__).resolve().parent
 SOUNDS = HERE.parent.parent / "data" / "sounds"
 
 MIN_S, MAX_S = 0.3, 2.5
-PEAK_MIN_DB, PEAK_MAX_DB = -2.0, 0.0
 MIN_RMS_DB = -35.0
-# Start and end of the voice, on the level of 5 ms windows.
+LOUDNESS, LOUDNESS_TOLERANCE = -20.0, 2.0
+MAX_TRUE_PEAK = -1.0
+# The sound's ends, on the level of 5 ms windows (1 ms for the lead-in).
 WINDOW_S = 0.005
-VOICE_DB = -40.0
+ONSET_DB = voicelevels.ONSET_DB
 LATEST_START_S = 0.020
-LEAST_TAIL_S = 0.060
+FADE_S, LEAST_FADE_DROP_DB, QUIET_DB = 0.015, 6.0, -35.0
 SILENT_END_DB = -60.0
+MOST_LOST_S = 0.010
 LANG_CODE = re.compile(r"^[a-z]{2,3}(-[A-Za-z0-9]{2,8})*$")
 
 
@@ -57,37 +72,48 @@ def run(cmd, timeout=30):
     return p.returncode, p.stdout + p.stderr
 
 
-def window_levels(path, rate=22050):
-    """dBFS of successive WINDOW_S windows of the decoded mono file."""
-    p = subprocess.run(["sox", str(path), "-t", "raw", "-e", "signed", "-b", "16",
-                        "-c", "1", "-r", str(rate), "-"], capture_output=True, timeout=30)
-    if p.returncode != 0:
-        return None
-    samples = array.array("h", p.stdout)
-    n = int(rate * WINDOW_S)
-    levels = []
-    for i in range(0, len(samples) - n + 1, n):
-        power = sum(x * x for x in samples[i:i + n]) / n
-        levels.append(10 * math.log10(power / 32768 ** 2) if power > 0 else -150.0)
-    return levels
+def levels_of(pcm, rate, window_s):
+    return voicelevels.window_levels(pcm, max(1, int(rate * window_s)))
 
 
-def ends_problems(levels):
-    """Problems with where the voice starts and how it ends."""
-    voiced = [i for i, v in enumerate(levels) if v >= VOICE_DB]
-    if not voiced:
-        return ["no window reaches -40 dBFS"]
+def ends_problems(pcm, rate):
+    """Problems with where the sound starts and how it ends."""
+    fine = levels_of(pcm, rate, 0.001)
+    loud = [i for i, v in enumerate(fine) if v >= ONSET_DB]
+    if not loud:
+        return [f"nothing reaches {ONSET_DB:.0f} dBFS"]
     problems = []
-    start = voiced[0] * WINDOW_S
-    tail = (len(levels) - voiced[-1] - 1) * WINDOW_S
-    if start > LATEST_START_S + 1e-9:
-        problems.append(f"voice starts after {start * 1000:.0f} ms (at most {LATEST_START_S * 1000:.0f})")
-    if tail < LEAST_TAIL_S - 1e-9:
-        problems.append(f"only {tail * 1000:.0f} ms after the voice falls below -40 dBFS "
-                        f"(at least {LEAST_TAIL_S * 1000:.0f}): cut off")
-    if levels[-1] > SILENT_END_DB:
-        problems.append(f"last 5 ms at {levels[-1]:.0f} dBFS, not silent")
+    if fine[0] >= ONSET_DB:
+        problems.append("starts in the sound: the onset is cut")
+    if loud[0] * 0.001 > LATEST_START_S + 1e-9:
+        problems.append(f"sound starts after {loud[0]} ms (at most {LATEST_START_S * 1000:.0f})")
+    # 5 ms windows ending where the sound falls below ONSET_DB, and FADE_S before
+    end = (loud[-1] + 1) * int(rate * 0.001)
+    n = int(rate * WINDOW_S)
+    fade_start = end - int(rate * FADE_S)
+    before, last = pcm[fade_start - n:fade_start], pcm[end - n:end]
+    if fade_start >= n:
+        lb, ll = voicelevels.window_levels(before, n)[0], voicelevels.window_levels(last, n)[0]
+        if lb > QUIET_DB and lb - ll < LEAST_FADE_DROP_DB:
+            problems.append(f"hard ending: {lb:.0f} dBFS {FADE_S * 1000:.0f} ms before the end, "
+                            f"{ll:.0f} in its last 5 ms (no fade)")
+    if levels_of(pcm, rate, WINDOW_S)[-1] > SILENT_END_DB:
+        problems.append("does not end in silence")
     return problems
+
+
+def lost_problems(shipped, synthesis):
+    """Sound above ONSET_DB in the untrimmed SYNTHESIS that the SHIPPED file lacks."""
+    (a, rate), (b, _) = shipped, synthesis
+    energy_a, energy_b = sum(x * x for x in a), sum(x * x for x in b)
+    if not energy_a or not energy_b:
+        return ["silent"]
+    shift = 10 * math.log10(energy_a / energy_b)
+    count = lambda pcm, db: sum(1 for v in levels_of(pcm, rate, WINDOW_S) if v + db >= ONSET_DB)
+    lost = (count(b, shift) - count(a, 0)) * WINDOW_S
+    if lost > MOST_LOST_S + 1e-9:
+        return [f"{lost * 1000:.0f} ms above {ONSET_DB:.0f} dBFS lost against the synthesis"]
+    return []
 
 
 def check_audio(path, use_gst):
@@ -95,7 +121,7 @@ def check_audio(path, use_gst):
     problems = []
     rc, out = run(["sox", str(path), "-n", "stat"])
     if rc != 0:
-        return [f"sox cannot decode: {out.strip()}"], 0.0, -math.inf
+        return [f"sox cannot decode: {out.strip()}"], 0.0, -math.inf, -math.inf
     stat = {}
     for line in out.splitlines():
         if ":" in line:
@@ -106,21 +132,23 @@ def check_audio(path, use_gst):
         peak = max(abs(float(stat["Maximum amplitude"])), abs(float(stat["Minimum amplitude"])))
         rms = float(stat["RMS     amplitude"])
     except (KeyError, ValueError):
-        return [f"unreadable sox stat output: {out.strip()}"], 0.0, -math.inf
+        return [f"unreadable sox stat output: {out.strip()}"], 0.0, -math.inf, -math.inf
     peak_db = 20 * math.log10(peak) if peak > 0 else -math.inf
     rms_db = 20 * math.log10(rms) if rms > 0 else -math.inf
     if not MIN_S <= length <= MAX_S:
         problems.append(f"duration {length:.3f} s outside {MIN_S}..{MAX_S} s")
-    if not PEAK_MIN_DB <= peak_db <= PEAK_MAX_DB:
-        problems.append(f"peak {peak_db:.2f} dBFS outside {PEAK_MIN_DB}..{PEAK_MAX_DB}")
     if rms_db < MIN_RMS_DB:
         problems.append(f"RMS {rms_db:.1f} dBFS: (nearly) silent")
-
-    levels = window_levels(path)
-    if levels is None:
-        problems.append("sox cannot decode to raw samples")
-    else:
-        problems += ends_problems(levels)
+    try:
+        lufs, tp = voicelevels.loudness(path), voicelevels.true_peak(path)
+        if abs(lufs - LOUDNESS) > LOUDNESS_TOLERANCE:
+            problems.append(f"loudness {lufs:.1f} LUFS, not within {LOUDNESS_TOLERANCE} LU of {LOUDNESS}")
+        if tp > MAX_TRUE_PEAK:
+            problems.append(f"true peak {tp:.2f} dBTP above {MAX_TRUE_PEAK}")
+        problems += ends_problems(*voicelevels.samples(path, 22050))
+    except RuntimeError as e:
+        problems.append(str(e))
+        lufs = tp = -math.inf
 
     rc, out = run(["soxi", str(path)])
     if "Sample Rate    : 22050" not in out or "Channels       : 1" not in out:
@@ -135,7 +163,7 @@ def check_audio(path, use_gst):
         rc, out = run(["gst-launch-1.0", "-q", "playbin", f"uri={path.as_uri()}", "audio-sink=fakesink"], timeout=60)
         if rc != 0 or re.search(r"\bERROR\b", out):
             problems.append(f"gst-launch playbin failed (rc {rc}): {out.strip()[-300:]}")
-    return problems, length, peak_db
+    return problems, length, lufs, tp
 
 
 def check_theme(theme, names, use_gst, langs):
@@ -189,13 +217,51 @@ def check_theme(theme, names, use_gst, langs):
     stats = []
     with ThreadPoolExecutor(max_workers=8) as pool:
         results = pool.map(lambda f: (f, check_audio(f[1], use_gst)), files)
-        for (name, path), (probs, length, peak_db) in results:
+        for (name, path), (probs, length, lufs, tp) in results:
             problems += [f"{theme.name}: {name}: {p}" for p in probs]
-            stats.append((name, length, peak_db, path.stat().st_size))
+            stats.append((name, length, lufs, tp, path.stat().st_size))
     return problems, stats
 
 
+def folders():
+    """lang code -> sound folder, from the shipped themes."""
+    result = {}
+    for theme in sorted(SOUNDS.glob("*.soundtheme")):
+        root = ET.parse(theme).getroot()
+        result[root.get("lang")] = root.get("name")
+    return result
+
+
+def check_synthesis(words):
+    """--synthesis: no shipped file lost sound against the untrimmed synthesis."""
+    by_lang = folders()
+    if not words:
+        words = [f"{lang}/{name}" for lang in sorted(by_lang) for name in expected_names()]
+    def one(word):
+        lang, _, name = word.partition("/")
+        if lang not in by_lang:
+            return [f"{word}: unknown language"]
+        with tempfile.TemporaryDirectory() as tmp:
+            raw = pathlib.Path(tmp) / "raw.wav"
+            rc, out = run([str(HERE / "make_voices.sh"), "--raw", lang, name, str(raw)], timeout=120)
+            if rc != 0:
+                return [f"{word}: cannot synthesise: {out.strip()}"]
+            try:
+                shipped = voicelevels.samples(SOUNDS / by_lang[lang] / f"{name}.ogg", 22050)
+                return [f"{word}: {p}" for p in lost_problems(shipped, voicelevels.samples(raw, 22050))]
+            except RuntimeError as e:
+                return [f"{word}: {e}"]
+    with ThreadPoolExecutor(max_workers=6) as pool:
+        problems = [p for ps in pool.map(one, words) for p in ps]
+    for p in problems:
+        print("FAIL", p)
+    print(f"{len(words)} words against their synthesis, {len(problems)} problems")
+    return 1 if problems else 0
+
+
 def main(argv):
+    if argv[:1] == ["--synthesis"]:
+        return check_synthesis(argv[1:])
     use_gst = "--no-gst" not in argv
     args = [a for a in argv if a != "--no-gst"]
     themes = [pathlib.Path(a).resolve() for a in args] or sorted(SOUNDS.glob("*.soundtheme"))
@@ -214,13 +280,15 @@ def main(argv):
             print("FAIL", p)
         if stats:
             lengths = [s[1] for s in stats]
-            peaks = [s[2] for s in stats]
-            size = sum(s[3] for s in stats)
+            lufs = [s[2] for s in stats]
+            peaks = [s[3] for s in stats]
+            size = sum(s[4] for s in stats)
             shortest = min(stats, key=lambda s: s[1])
             longest = max(stats, key=lambda s: s[1])
             print(f"{theme.name}: {len(stats)} files, {size} bytes, "
                   f"duration {min(lengths):.2f} ({shortest[0]}) .. {max(lengths):.2f} s ({longest[0]}), "
-                  f"peak {min(peaks):.2f} .. {max(peaks):.2f} dBFS, "
+                  f"loudness {min(lufs):.1f} .. {max(lufs):.1f} LUFS, "
+                  f"true peak at most {max(peaks):.2f} dBTP, "
                   f"{'OK' if not problems else f'{len(problems)} problems'}")
         failed += bool(problems)
     print(f"{len(themes) - failed} passed, {failed} failed")

@@ -9,9 +9,9 @@
 #   data/sounds/<lang>.soundtheme      the sound theme the program reads
 #   data/sounds/<Folder>/<sound>.ogg   one Ogg Vorbis file per picture
 # A language's folder is replaced as a whole, so re-running gives exactly the
-# same set of files (byte for byte: fixed Ogg serial numbers, repeatable sox).
+# same set of files (byte for byte: sox -R fixes its Ogg serial number and dither).
 #
-# Needs (Debian): espeak-ng festival festvox-us-slt-hts sox libsox-fmt-all vorbis-tools
+# Needs (Debian): espeak-ng festival festvox-us-slt-hts sox libsox-fmt-all python3
 # The outputs are committed; building the program does not need this script.
 set -euo pipefail
 export LC_ALL=C.UTF-8
@@ -27,10 +27,15 @@ HTS_RATE=0.85        # Festival HTS speech rate (1 is its normal pace)
 VARIANT=f5           # eSpeak NG female variant; chosen for clarity
 MIN_LENGTH=0.35      # seconds; shorter words are spoken again more slowly,
 SLOWER=(0.89 0.79 0.68 0.57)   # at these shares of the normal pace
-LEAD_LEVEL=2%        # of full scale (-34 dBFS), after the peak is at -1 dBFS
-END_LEVEL=0.1%       # -60 dBFS
-TAIL=0.08            # seconds of silence added after the trimmed word
-FADE_OUT=0.14        # seconds; covers the added silence and the quiet tail before it
+# Both ends are cut where the sound falls below -50 dBFS (voicelevels.py span:
+# 5 ms kept before the onset): HTS begins a soft consonant far below the
+# vowel, and nothing above -50 dBFS may be lost.
+FADE_IN=0.003        # seconds, over the quiet lead-in
+FADE_OUT=0.015       # seconds; eSpeak stops some vowels within 5 ms
+TAIL=0.03            # seconds of silence after the fade
+LOUDNESS=-20         # LUFS, ungated over the whole file (see voicelevels.py)
+PEAK_CEILING=-1.2    # dBTP aimed at; the check allows -1
+LEVELS="$HERE/voicelevels.py"
 
 # BCP-47 code (the theme's lang attribute) | column in words.tsv | theme file |
 # display name = folder (CLDR's own name of the language, capitalised as in a menu) |
@@ -49,8 +54,8 @@ LANGS=(
 )
 ALL_CODES=(en de fr es it nl pt pl sv tr)
 
-for tool in espeak-ng text2wave sox oggenc; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (apt-get install espeak-ng festival festvox-us-slt-hts sox libsox-fmt-all vorbis-tools)" >&2; exit 1; }
+for tool in espeak-ng text2wave sox soxi python3; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (apt-get install espeak-ng festival festvox-us-slt-hts sox libsox-fmt-all python3)" >&2; exit 1; }
 done
 
 xml_escape() {
@@ -81,12 +86,43 @@ speak() {   # voice pace text out
   fi
 }
 
-# dB to add so that the decoded peak becomes -1 dBFS; "0" if within 0.25 dB
-decoded_peak_correction() {
-  sox "$1" -n stat 2>&1 | awk '
-    /^Maximum amplitude/ {a = $3} /^Minimum amplitude/ {b = -$3}
-    END { m = (a > b ? a : b); d = -1 - 20 * log(m) / log(10);
-          if (d > 0.25 || d < -0.25) printf "%.2f\n", d; else print "0" }'
+# The untrimmed synthesis of one word as the pipeline uses it: 22050 Hz mono,
+# peak at -1 dBFS, spoken again more slowly while the kept part is shorter
+# than MIN_LENGTH. Prints the pace and the kept span ("pace start end").
+synthesise() {   # voice text out.wav
+  local voice="$1" text="$2" out="$3" pace span
+  for pace in 1 "${SLOWER[@]}"; do
+    speak "$voice" "$pace" "$text" "$out.raw.wav"
+    sox -R -V1 "$out.raw.wav" -b 16 "$out" remix - rate -v 22050 gain -n -1
+    span="$(python3 "$LEVELS" span "$out")"
+    awk -v s="$span" -v m="$MIN_LENGTH" 'BEGIN {split(s, a, " "); exit !(a[2] - a[1] >= m)}' && break
+  done
+  rm -f "$out.raw.wav" "$out.raw.wav.txt"
+  echo "$pace $span"
+}
+
+# Gain (dB) that brings a file with this loudness and true peak to LOUDNESS,
+# or as near as PEAK_CEILING allows; "0" when it is within 0.2 dB already.
+level_correction() {   # "loudness truepeak"
+  awk -v m="$1" -v t="$LOUDNESS" -v c="$PEAK_CEILING" 'BEGIN {
+    split(m, a, " "); g = t - a[1]; if (a[2] + g > c) g = c - a[2];
+    if (a[2] > c + 0.15 || g > 0.2 || g < -0.2) printf "%.2f\n", g; else print "0" }'
+}
+
+# The kept span, faded in over the quiet lead-in and out at the end, and
+# TAIL of silence after it.
+shape() {   # in.wav start end out.wav
+  sox -R -V1 "$1" -e floating-point -b 32 "$4" \
+    trim "$2" "=$3" fade h "$FADE_IN" -0 "$FADE_OUT" pad 0 "$TAIL"
+}
+
+voice_of() {   # code -> "col|voice"
+  local l
+  for l in "${LANGS[@]}"; do
+    IFS='|' read -r c col _ _ voice <<<"$l"
+    [[ "$c" == "$1" ]] && { echo "$col|$voice"; return; }
+  done
+  return 1
 }
 
 make_language() {   # "code|col|file|folder|voice"
@@ -101,8 +137,9 @@ make_language() {   # "code|col|file|folder|voice"
     echo "<soundtheme name=\"$(xml_escape "$folder")\" lang=\"$code\">"
   } >"$theme"
 
-  local n=0 sound word text serial corr gain pace
-  while IFS=$'\t' read -r -a cols; do
+  local n=0 sound word text corr gain pace start end
+  # the words come on descriptor 3: the voices' tools read standard input
+  while IFS=$'\t' read -r -a cols <&3; do
     [[ ${#cols[@]} -eq 0 || ${cols[0]} == \#* ]] && continue
     sound="${cols[0]}"; word="${cols[$((col - 1))]:-}"
     [[ -n "$word" ]] || { echo "$code: no word for $sound" >&2; exit 1; }
@@ -110,43 +147,31 @@ make_language() {   # "code|col|file|folder|voice"
     text="$word"
     [[ "$voice" == festival:* ]] || text="$(speech_text "$code" "$sound" "$word")"
 
-    # speak, bring the peak to -1 dBFS and trim both ends (own pass: the
-    # fade needs the trimmed length). The start is cut where the samples
-    # reach LEAD_LEVEL, so that the word is heard at once (HTS begins a soft
-    # consonant well below -40 dB); the end only below END_LEVEL: eSpeak
-    # stops a vowel within about 20 ms and leaves a quiet tail after it, and
-    # a higher threshold (0.5 % once) cut words where the voice was loud. A
-    # very short word (some French monosyllables) is spoken again, slower,
-    # until it lasts at least MIN_LENGTH.
-    for pace in 1 "${SLOWER[@]}"; do
-      speak "$voice" "$pace" "$text" "$tmp/raw.wav"
-      sox -R -V1 "$tmp/raw.wav" "$tmp/trim.wav" gain -n -1 \
-        silence 1 0.005 "$LEAD_LEVEL" reverse silence 1 0.005 "$END_LEVEL" reverse
-      awk -v d="$(soxi -D "$tmp/trim.wav")" -v m="$MIN_LENGTH" 'BEGIN {exit !(d >= m)}' && break
-    done
-    # 22050 Hz mono 16 bit, peak normalised to -1 dBFS; a 5 ms fade-in (the
-    # trim leaves the onset at once), then TAIL of silence added and a fade
-    # out over FADE_OUT, so the kept tail dies away instead of being cut
-    sox -R -V1 "$tmp/trim.wav" -b 16 -c 1 "$tmp/word.wav" \
-      gain -3 rate -v 22050 pad 0 "$TAIL" fade h 0.005 -0 "$FADE_OUT" gain -n -1
-    # fixed serial number per file, so the output does not change between runs
-    serial=$(( $(printf '%s/%s' "$code" "$sound" | cksum | cut -d' ' -f1) % 2147483647 ))
-    oggenc -Q -q 3 -s "$serial" -o "$tmp/$folder/$sound.ogg" "$tmp/word.wav"
-    # Vorbis moves the peak by up to about a dB (and may clip): measure the
-    # decoded peak and, if it is off, encode once more with the gain corrected
-    gain=0
+    # speak, cut both ends where the sound falls below -50 dBFS, fade the
+    # ends, then one loudness for every word (Vorbis moves the level and the
+    # peak a little: measured again after encoding, and encoded once more
+    # with the gain corrected while it is off)
+    # The first cut is at -50 dBFS of the synthesis, which the gain only
+    # lowers (its peak is at -1 dBFS); the second at -50 dBFS of the word as
+    # it ships, so the lead-in before the onset is a few ms there.
+    read -r pace start end < <(synthesise "$voice" "$text" "$tmp/rs.wav")
+    shape "$tmp/rs.wav" "$start" "$end" "$tmp/shaped.wav"
+    gain="$(level_correction "$(python3 "$LEVELS" measure "$tmp/shaped.wav")")"
+    read -r start end < <(python3 "$LEVELS" span "$tmp/rs.wav" "$gain")
+    shape "$tmp/rs.wav" "$start" "$end" "$tmp/shaped.wav"
+    gain="$(level_correction "$(python3 "$LEVELS" measure "$tmp/shaped.wav")")"
     for _ in 1 2 3 4 5 6 7 8; do
-      corr="$(decoded_peak_correction "$tmp/$folder/$sound.ogg")"
+      # -R: sox's Ogg serial number and dither are the same on every run
+      sox -R -V1 "$tmp/shaped.wav" -b 16 -C 3 "$tmp/$folder/$sound.ogg" gain "$gain"
+      corr="$(level_correction "$(python3 "$LEVELS" measure "$tmp/$folder/$sound.ogg")")"
       [[ "$corr" == "0" ]] && break
       gain="$(awk -v g="$gain" -v c="$corr" 'BEGIN {printf "%.2f", g + c}')"
-      sox -R -V1 "$tmp/word.wav" "$tmp/word2.wav" gain "$gain"
-      oggenc -Q -q 3 -s "$serial" -o "$tmp/$folder/$sound.ogg" "$tmp/word2.wav"
     done
 
     echo "  <sound name=\"$sound\" file=\"$(xml_escape "$folder")/$sound.ogg\" text=\"$(xml_escape "$word")\"/>" >>"$theme"
     [[ "$pace" == 1 ]] || echo "  $folder/$sound: spoken at $pace of the normal pace (short word)"
     n=$((n + 1))
-  done <"$WORDS"
+  done 3<"$WORDS"
   echo '</soundtheme>' >>"$theme"
 
   rm -rf "${OUT:?}/$folder"
@@ -155,6 +180,17 @@ make_language() {   # "code|col|file|folder|voice"
   mv "$theme" "$OUT/$file"
   echo "$folder: $n sounds ($voice) -> data/sounds/$file"
 }
+
+# --raw CODE SOUND OUT.wav: only the untrimmed synthesis (for check_voices.py)
+if [[ "${1:-}" == "--raw" ]]; then
+  IFS='|' read -r col voice <<<"$(voice_of "$2")" || { echo "unknown language '$2'" >&2; exit 1; }
+  word="$(awk -F'\t' -v s="$3" -v c="$col" '$1==s {print $c; exit}' "$WORDS")"
+  [[ -n "$word" ]] || { echo "no word for $3" >&2; exit 1; }
+  text="$word"
+  [[ "$voice" == festival:* ]] || text="$(speech_text "$2" "$3" "$word")"
+  synthesise "$voice" "$text" "$4" >/dev/null
+  exit 0
+fi
 
 wanted=("$@")
 [[ ${#wanted[@]} -gt 0 ]] || wanted=("${ALL_CODES[@]}")

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+// Levels of a recording given as 16-bit mono samples at 22050 Hz, as the shipped words are made
+// (tools/voices/voicelevels.py measures the same with sox).
+namespace RecordingLevels {
+
+constexpr int sampleRate = 22050;
+constexpr double onsetDb = -50;
+
+// ITU-R BS.1770 K-weighted loudness of the whole recording without gating, LUFS: most words
+// are shorter than the 400 ms blocks the gated loudness is made of.
+double loudness(const QByteArray &pcm);
+
+// The peak of the recording oversampled four times, dBTP.
+double truePeak(const QByteArray &pcm);
+
+// Where the sound starts and how it ends: a few milliseconds below onsetDb before the onset
+// (nothing of it cut), the sound within 20 ms, a fade at the end and silence after it.
+QStringList endsProblems(const QByteArray &pcm);
+
+} // namespace RecordingLevels
