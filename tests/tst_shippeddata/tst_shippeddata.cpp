@@ -357,9 +357,8 @@ QByteArray syntheticWord(double leadSeconds, double toneSeconds, double decaySec
         const int n = qRound(seconds * sampleRate);
         for (int i = 0; i < n; ++i) {
             const double a = amplitudeAt(double(i) / qMax(1, n));
-            const auto sample
-                = qint16(qRound(a * amplitude
-                                * std::sin(i * 2 * M_PI * frequency / sampleRate + phase)));
+            const auto sample = qint16(
+                qRound(a * amplitude * std::sin(i * 2 * M_PI * frequency / sampleRate + phase)));
             pcm.append(reinterpret_cast<const char *>(&sample), sizeof sample);
         }
     };
@@ -410,8 +409,7 @@ QImage thumbnail(QSvgRenderer &renderer, const QString &id)
 {
     return renderElement(renderer, id, QSizeF(96, 96), QPainter::Antialiasing)
         .convertToFormat(QImage::Format_ARGB32)
-        .scaled(thumbnailPixels, thumbnailPixels, Qt::IgnoreAspectRatio,
-                Qt::SmoothTransformation);
+        .scaled(thumbnailPixels, thumbnailPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 // How unlike two thumbnails are, 0 (the same) to 1: the mean distance in RGB (over mid grey, so
@@ -1003,8 +1001,7 @@ private slots:
         const QByteArray offCrest = syntheticWord(0, 0.5, 0, 0, 16384, sampleRate / 4.0, M_PI / 4);
         const double samplePeakDb = 20 * std::log10(16384 * std::sqrt(0.5) / 32768);
         const double truePeak = RecordingLevels::truePeak(offCrest);
-        QVERIFY2(std::abs(truePeak - 20 * std::log10(0.5)) < 0.2
-                     && truePeak > samplePeakDb + 2.5,
+        QVERIFY2(std::abs(truePeak - 20 * std::log10(0.5)) < 0.2 && truePeak > samplePeakDb + 2.5,
                  qPrintable(QString::number(truePeak)));
     }
 

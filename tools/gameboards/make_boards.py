@@ -1240,9 +1240,9 @@ DRAWN = {
             for y in (6, 18, 30) for dx in (-1.7, 1.7) for dy in (-1.7, 1.7))
         + '</g>',
     "sticks":
-        '<path fill="none" stroke="#7a4a22" stroke-width="2.6" '
-        'stroke-linecap="round" d="M2 33 L16 13 M9 23 L4 17 M16 13 L15 6 '
-        'M16 13 L22 9 M34 33 L20 13 M27 23 L32 17 M20 13 L21 6 M20 13 L14 9"/>',
+        '<path fill="none" stroke="#7a4a22" stroke-width="1.8" '
+        'stroke-linecap="round" d="M14 27 L1 9 M6 16 L2 16 M1 9 L0.5 4 '
+        'M1 9 L5 6 M22 27 L35 9 M30 16 L34 16 M35 9 L35.5 4 M35 9 L31 6"/>',
     # under the sea
     "starfish":
         '<path fill="#f28c38" stroke="#c9621a" stroke-width="1.2" '
@@ -1426,7 +1426,7 @@ BOARDS = [
             ("buttons", "drawn:buttons", 1.4), ("snowflake", "2744", 1.4),
             ("christmas_tree", "1f384", 3.5), ("present", "1f381", 1.8),
             ("sled", "1f6f7", 2.8), ("skate", "26f8", 1.8),
-            ("penguin", "1f427", 2.2), ("sticks", "drawn:sticks", 2.2),
+            ("penguin", "1f427", 2.2), ("sticks", "drawn:sticks", 4.2),
             ("owl", "1f989", 1.6),
             ("rabbit", "1f407", 1.9), ("cookie", "1f36a", 1.3),
             ("hot_chocolate", "2615", 1.5), ("bell", "1f514", 1.4),
