@@ -169,11 +169,12 @@ QStringList endsProblems(const QByteArray &pcm)
     const qsizetype fadeStart = end - qsizetype(fadeSeconds * sampleRate);
     if (fadeStart >= window) {
         const double before = windowLevel(x, fadeStart - window, window);
-        const double ending = windowLevel(x, end - window, window);
+        const double ending = windowLevel(x, end - ms, ms);
         if (before > quietDb && before - ending < leastFadeDropDb)
-            problems.append(QStringLiteral("hard ending: %1 dBFS 15 ms before the end, %2 at it")
-                                .arg(qRound(before))
-                                .arg(qRound(ending)));
+            problems.append(
+                QStringLiteral("hard ending: %1 dBFS 15 ms before the end, %2 in its last ms")
+                    .arg(qRound(before))
+                    .arg(qRound(ending)));
     }
     const QList<double> coarse = windowLevels(x, window);
     if (coarse.isEmpty() || coarse.last() > silentEndDb)

@@ -19,7 +19,8 @@ double loudness(const QByteArray &pcm);
 double truePeak(const QByteArray &pcm);
 
 // Where the sound starts and how it ends: a few milliseconds below onsetDb before the onset
-// (nothing of it cut), the sound within 20 ms, a fade at the end and silence after it.
+// (nothing of it cut), the sound within 20 ms, a fade at the end (its last millisecond above
+// onsetDb 6 dB or more below the level 15 ms earlier) and silence after it.
 QStringList endsProblems(const QByteArray &pcm);
 
 } // namespace RecordingLevels

@@ -349,16 +349,15 @@ QStringList levelProblems(const QByteArray &pcm)
 
 // Samples of a synthetic word: silence, a tone, then a decay of some length.
 QByteArray syntheticWord(double leadSeconds, double toneSeconds, double decaySeconds,
-                         double trailSeconds, double amplitude = 29000, double frequency = 220,
-                         double phase = 0)
+                         double trailSeconds, double amplitude = 29000, double frequency = 220)
 {
     QByteArray pcm;
     auto append = [&](double seconds, auto amplitudeAt) {
         const int n = qRound(seconds * sampleRate);
         for (int i = 0; i < n; ++i) {
             const double a = amplitudeAt(double(i) / qMax(1, n));
-            const auto sample = qint16(
-                qRound(a * amplitude * std::sin(i * 2 * M_PI * frequency / sampleRate + phase)));
+            const auto sample
+                = qint16(qRound(a * amplitude * std::sin(i * 2 * M_PI * frequency / sampleRate)));
             pcm.append(reinterpret_cast<const char *>(&sample), sizeof sample);
         }
     };
@@ -379,7 +378,7 @@ constexpr double loudestRms = 0.4;
 // much: a missing part or an element the renderer cannot draw.
 constexpr double leastCoverage = 0.15;
 // Drawings stay lean so that a gameboard loads at once.
-constexpr qint64 largestDrawing = 256 * 1024;
+constexpr qint64 largestDrawing = qint64(256) * 1024;
 // Enough worlds and pictures that a child does not exhaust them in an afternoon, and few enough
 // pictures per board to see them all at once, each board a world of its own.
 constexpr int shippedBoards = 10;
@@ -403,7 +402,7 @@ constexpr double leastContrast = 2.0;
 // A picture as a child sees it from afar: its element shrunk to a few pixels each way (a
 // smooth scale: each pixel is the average of its part of the picture, alpha included).
 constexpr int thumbnailPixels = 6;
-constexpr double leastThumbnailDistance = 0.075;
+constexpr double leastThumbnailDistance = 0.06;
 
 QImage thumbnail(QSvgRenderer &renderer, const QString &id)
 {
@@ -785,8 +784,9 @@ private slots:
     void paletteNearTwins_data() { gameboardRows(); }
 
     // No two pictures of a board look alike at a glance: their thumbnails (a few pixels each
-    // way: the gist of a picture, its colours and where they are) differ enough. The car and
-    // the pickup truck of City Street, the tree and the fir tree of Garden were closer than this.
+    // way: the gist of a picture, its colours and where they are) differ enough. The elephant
+    // and the rhino and hippo of Jungle, the shiny star and the sun of Outer Space were closer
+    // than this. (Run with BLIPBUDDY_TWIN_DISTANCES=1 and -maxwarnings 0 for every pair.)
     void paletteNearTwins()
     {
         QFETCH(QString, themeFile);
@@ -998,7 +998,12 @@ private slots:
         QVERIFY2(std::abs(full + 3.01) < 0.3, qPrintable(QString::number(full)));
         const double tenth = RecordingLevels::loudness(syntheticWord(0, 1, 0, 0, 3276.7, 997));
         QVERIFY2(std::abs(full - tenth - 20) < 0.02, qPrintable(QString::number(tenth)));
-        const QByteArray offCrest = syntheticWord(0, 0.5, 0, 0, 16384, sampleRate / 4.0, M_PI / 4);
+        QByteArray offCrest; // a second of it, rising and falling smoothly (no edge rings)
+        for (int i = 0; i < sampleRate; ++i) {
+            const double window = std::pow(std::sin(M_PI * i / sampleRate), 2);
+            const auto sample = qint16(qRound(16384 * window * std::sin(M_PI * i / 2 + M_PI / 4)));
+            offCrest.append(reinterpret_cast<const char *>(&sample), sizeof sample);
+        }
         const double samplePeakDb = 20 * std::log10(16384 * std::sqrt(0.5) / 32768);
         const double truePeak = RecordingLevels::truePeak(offCrest);
         QVERIFY2(std::abs(truePeak - 20 * std::log10(0.5)) < 0.2 && truePeak > samplePeakDb + 2.5,

@@ -17,8 +17,8 @@ For each sound theme (default: every data/sounds/*.soundtheme):
   * its loudness (K-weighted, ungated over the whole file: voicelevels.py)
     is within 2 LU of -20 LUFS, its true peak at most -1 dBTP;
   * it starts below -50 dBFS (a few ms kept before the onset) and the sound
-    reaches -50 dBFS within 20 ms; it ends in a fade: over the last 15 ms
-    before the sound falls below -50 dBFS the level drops by 6 dB or more
+    reaches -50 dBFS within 20 ms; it ends in a fade: its last ms before the
+    sound falls below -50 dBFS is 6 dB or more below the 5 ms 15 ms earlier
     (or is below -35 dBFS already), and the file ends in silence;
   * unless --no-gst: gst-discoverer-1.0 reads it as Vorbis audio and
     `gst-launch-1.0 playbin ... audio-sink=fakesink` plays it to the end.
@@ -91,12 +91,13 @@ def ends_problems(pcm, rate):
     end = (loud[-1] + 1) * int(rate * 0.001)
     n = int(rate * WINDOW_S)
     fade_start = end - int(rate * FADE_S)
-    before, last = pcm[fade_start - n:fade_start], pcm[end - n:end]
+    ms = int(rate * 0.001)
     if fade_start >= n:
-        lb, ll = voicelevels.window_levels(before, n)[0], voicelevels.window_levels(last, n)[0]
+        lb = voicelevels.window_levels(pcm[fade_start - n:fade_start], n)[0]
+        ll = voicelevels.window_levels(pcm[end - ms:end], ms)[0]
         if lb > QUIET_DB and lb - ll < LEAST_FADE_DROP_DB:
             problems.append(f"hard ending: {lb:.0f} dBFS {FADE_S * 1000:.0f} ms before the end, "
-                            f"{ll:.0f} in its last 5 ms (no fade)")
+                            f"{ll:.0f} in its last ms (no fade)")
     if levels_of(pcm, rate, WINDOW_S)[-1] > SILENT_END_DB:
         problems.append("does not end in silence")
     return problems

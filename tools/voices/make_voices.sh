@@ -88,7 +88,7 @@ speak() {   # voice pace text out
 
 # The untrimmed synthesis of one word as the pipeline uses it: 22050 Hz mono,
 # peak at -1 dBFS, spoken again more slowly while the kept part is shorter
-# than MIN_LENGTH. Prints the pace and the kept span ("pace start end").
+# than MIN_LENGTH. Prints the pace and the kept span ("pace start end pad").
 synthesise() {   # voice text out.wav
   local voice="$1" text="$2" out="$3" pace span
   for pace in 1 "${SLOWER[@]}"; do
@@ -109,11 +109,12 @@ level_correction() {   # "loudness truepeak"
     if (a[2] > c + 0.15 || g > 0.2 || g < -0.2) printf "%.2f\n", g; else print "0" }'
 }
 
-# The kept span, faded in over the quiet lead-in and out at the end, and
-# TAIL of silence after it.
-shape() {   # in.wav start end out.wav
-  sox -R -V1 "$1" -e floating-point -b 32 "$4" \
-    trim "$2" "=$3" fade h "$FADE_IN" -0 "$FADE_OUT" pad 0 "$TAIL"
+# The kept span, faded in over the quiet lead-in (or, where the synthesis
+# starts in the sound, at its onset after PAD of silence) and out at the end,
+# and TAIL of silence after it.
+shape() {   # in.wav start end pad out.wav
+  sox -R -V1 "$1" -e floating-point -b 32 "$5" \
+    trim "$2" "=$3" fade h "$FADE_IN" -0 "$FADE_OUT" pad "$4" "$TAIL"
 }
 
 voice_of() {   # code -> "col|voice"
@@ -137,7 +138,7 @@ make_language() {   # "code|col|file|folder|voice"
     echo "<soundtheme name=\"$(xml_escape "$folder")\" lang=\"$code\">"
   } >"$theme"
 
-  local n=0 sound word text corr gain pace start end
+  local n=0 sound word text corr gain pace start end pad
   # the words come on descriptor 3: the voices' tools read standard input
   while IFS=$'\t' read -r -a cols <&3; do
     [[ ${#cols[@]} -eq 0 || ${cols[0]} == \#* ]] && continue
@@ -154,11 +155,11 @@ make_language() {   # "code|col|file|folder|voice"
     # The first cut is at -50 dBFS of the synthesis, which the gain only
     # lowers (its peak is at -1 dBFS); the second at -50 dBFS of the word as
     # it ships, so the lead-in before the onset is a few ms there.
-    read -r pace start end < <(synthesise "$voice" "$text" "$tmp/rs.wav")
-    shape "$tmp/rs.wav" "$start" "$end" "$tmp/shaped.wav"
+    read -r pace start end pad < <(synthesise "$voice" "$text" "$tmp/rs.wav")
+    shape "$tmp/rs.wav" "$start" "$end" "$pad" "$tmp/shaped.wav"
     gain="$(level_correction "$(python3 "$LEVELS" measure "$tmp/shaped.wav")")"
-    read -r start end < <(python3 "$LEVELS" span "$tmp/rs.wav" "$gain")
-    shape "$tmp/rs.wav" "$start" "$end" "$tmp/shaped.wav"
+    read -r start end pad < <(python3 "$LEVELS" span "$tmp/rs.wav" "$gain")
+    shape "$tmp/rs.wav" "$start" "$end" "$pad" "$tmp/shaped.wav"
     gain="$(level_correction "$(python3 "$LEVELS" measure "$tmp/shaped.wav")")"
     for _ in 1 2 3 4 5 6 7 8; do
       # -R: sox's Ogg serial number and dither are the same on every run

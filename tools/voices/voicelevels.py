@@ -2,7 +2,8 @@
 """Levels of a recording, shared by make_voices.sh and check_voices.py.
 
     voicelevels.py measure FILE     prints "<loudness LUFS> <true peak dBTP>"
-    voicelevels.py span FILE [DB]   prints "<start s> <end s>": the part to keep
+    voicelevels.py span FILE [DB]   prints "<start s> <end s> <pad s>": the part
+                                    to keep and the silence to put before it
                                     (DB: the file's gain to come, default 0)
 
 Loudness is ITU-R BS.1770 K-weighted, over the whole file and without gating:
@@ -11,7 +12,8 @@ is made of, so its gate would judge a word by one or two blocks. True peak is
 the peak of the file oversampled four times (sox's linear-phase resampler).
 The span starts LEAD_S before the first 1 ms window that reaches ONSET_DB
 (once the gain to come is applied) and ends where the last one that does
-ends: nothing above ONSET_DB is cut.
+ends: nothing above ONSET_DB is cut. A synthesis that starts in the sound
+(eSpeak begins some vowels at its first sample) gets the lead-in as silence.
 Needs sox (with libsox-fmt-all for Ogg Vorbis).
 """
 import array
@@ -98,16 +100,17 @@ def span(path, gain_db=0.0):
     loud = [i for i, v in enumerate(window_levels(pcm, n)) if v + gain_db >= ONSET_DB]
     if not loud:
         raise RuntimeError(f"{path}: nothing reaches {ONSET_DB} dBFS")
-    start = max(0.0, loud[0] * n / rate - LEAD_S)
+    onset = loud[0] * n / rate
+    start = max(0.0, onset - LEAD_S)
     end = min(len(pcm) / rate, (loud[-1] + 1) * n / rate)
-    return start, end
+    return start, end, max(0.0, LEAD_S - onset)
 
 
 def main(argv):
     if len(argv) == 2 and argv[0] == "measure":
         print(f"{loudness(argv[1]):.3f} {true_peak(argv[1]):.3f}")
     elif len(argv) in (2, 3) and argv[0] == "span":
-        print("%.6f %.6f" % span(argv[1], float(argv[2]) if len(argv) == 3 else 0.0))
+        print("%.6f %.6f %.6f" % span(argv[1], float(argv[2]) if len(argv) == 3 else 0.0))
     else:
         print(__doc__, file=sys.stderr)
         return 2
