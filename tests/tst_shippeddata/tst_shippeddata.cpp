@@ -505,12 +505,17 @@ private slots:
 
     // Every shipped gameboard is named in each of the program's languages: the open window's
     // Game Board menu shows the names as the language is chosen, each reached by a letter of
-    // its own, and the English ones again once it is gone.
+    // its own and in the order of the names as shown (the menu sorts by the text with its "&",
+    // so each name starts with its letter), and the English ones again once it is gone.
     void gameboardNames()
     {
         QFETCH(QString, language);
         // Words the language shares with English.
-        const QHash<QString, QStringList> sameAsEnglish { { u"it"_s, { u"picnic.theme"_s } } };
+        const QHash<QString, QStringList> sameAsEnglish { { u"fr"_s, { u"jungle.theme"_s } },
+                                                          { u"it"_s, { u"picnic.theme"_s } },
+                                                          { u"nl"_s, { u"jungle.theme"_s } } };
+        // A row that failed left its catalogue's change behind.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QMenu *menu = menuTitled(*m_window, QStringLiteral("Game &Board"));
         QVERIFY(menu);
         const auto textsByFile = [menu] {
@@ -536,6 +541,12 @@ private slots:
             }
             QVERIFY(!mnemonics.contains(QString()));
             QCOMPARE(mnemonics.size(), shown.size());
+            QStringList inMenu;
+            for (QAction *entry : menu->actions())
+                inMenu.append(entry->iconText());
+            QStringList sorted = inMenu;
+            sorted.sort();
+            QCOMPARE(inMenu, sorted);
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCOMPARE(textsByFile(), english);

@@ -193,7 +193,9 @@ private slots:
                 QFAIL(qPrintable(QStringLiteral("still English: ") + texts.at(i)));
         }
         // Board names the language shares with English.
-        const QHash<QString, QStringList> boardsAsEnglish { { u"it"_s, { u"&Picnic"_s } } };
+        const QHash<QString, QStringList> boardsAsEnglish { { u"fr"_s, { u"&Jungle"_s } },
+                                                            { u"it"_s, { u"&Picnic"_s } },
+                                                            { u"nl"_s, { u"&Jungle"_s } } };
         const QMap<QString, QString> boards = boardNames(window);
         QCOMPARE(boards.keys(), m_englishBoards.keys());
         for (auto it = boards.cbegin(); it != boards.cend(); ++it) {
@@ -256,7 +258,7 @@ private slots:
         QCOMPARE(titles, menuBars.value(expected));
         const QHash<QString, QString> gardens { { u"en"_s, u"&Garden"_s },
                                                 { u"de"_s, u"&Garten"_s },
-                                                { u"fr"_s, u"Au &jardin"_s } };
+                                                { u"fr"_s, u"&Au jardin"_s } };
         QCOMPARE(boardNames(window).value(u"default_theme.theme"_s), gardens.value(expected));
 
         catcher.dialogHandler = [&seen](QWidget *modal) {
