@@ -61,8 +61,7 @@ void TopLevel::registerGameboard(const QString &menuText, const QString &fileNam
 QString TopLevel::gameboardName(const QString &fileName) const
 {
     const GameboardNames names = m_gameboardNames.value(fileName);
-    return LanguageMatch::textIn(names.local, ProgramTranslator::languageOfTexts(),
-                                 names.fallback);
+    return LanguageMatch::textIn(names.local, ProgramTranslator::languageOfTexts(), names.fallback);
 }
 
 // Keeps the menu sorted by text: inserts after the last entry whose text is smaller, so an

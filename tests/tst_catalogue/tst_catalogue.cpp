@@ -280,8 +280,8 @@ private slots:
             << u"&Garten"_s;
         QTest::newRow("an empty name is none")
             << QByteArray("<name xml:lang=\"de\"> </name>") << u"de"_s << u"&Garden"_s;
-        QTest::newRow("no xml:lang") << QByteArray("<name lang=\"de\">&amp;Garten</name>")
-                                     << u"de"_s << u"&Garden"_s;
+        QTest::newRow("no xml:lang")
+            << QByteArray("<name lang=\"de\">&amp;Garten</name>") << u"de"_s << u"&Garden"_s;
         QTest::newRow("markup inside left out")
             << QByteArray("<name xml:lang=\"de\">&amp;Gar<b>big</b>ten</name>") << u"de"_s
             << u"&Garten"_s;

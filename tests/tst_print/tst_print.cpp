@@ -574,8 +574,8 @@ private slots:
         QTest::addColumn<QString>("menuText");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("title");
-        QTest::newRow("mnemonic")
-            << QStringLiteral("&Default") << QStringLiteral("en") << QStringLiteral("Print Default");
+        QTest::newRow("mnemonic") << QStringLiteral("&Default") << QStringLiteral("en")
+                                  << QStringLiteral("Print Default");
         QTest::newRow("mnemonic inside")
             << QStringLiteral("Gar&den") << QStringLiteral("en") << QStringLiteral("Print Garden");
         QTest::newRow("literal ampersand") << QStringLiteral("Sea && S&ky") << QStringLiteral("en")
@@ -584,8 +584,8 @@ private slots:
             << QStringLiteral("Plain") << QStringLiteral("en") << QStringLiteral("Print Plain");
         QTest::newRow("German name") << QStringLiteral("&Default") << QStringLiteral("de")
                                      << QStringLiteral("Vorgabe drucken");
-        QTest::newRow("no Swedish name")
-            << QStringLiteral("&Default") << QStringLiteral("sv") << QStringLiteral("Skriv ut Default");
+        QTest::newRow("no Swedish name") << QStringLiteral("&Default") << QStringLiteral("sv")
+                                         << QStringLiteral("Skriv ut Default");
     }
 
     void dialogTitleAndCancel()
@@ -595,8 +595,7 @@ private slots:
         QFETCH(QString, title);
         const ProgramTranslator translator({ language });
         writeFixtureGameboard(defaultTheme, menuText, QStringLiteral("#336699"),
-                              QStringLiteral("fixture.svg"),
-                              { { u"de"_s, u"&Vorgabe"_s } });
+                              QStringLiteral("fixture.svg"), { { u"de"_s, u"&Vorgabe"_s } });
         QTemporaryDir dir;
         ModalCatcher catcher;
         TopLevel window;
