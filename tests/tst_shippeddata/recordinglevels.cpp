@@ -16,6 +16,8 @@ constexpr double fadeSeconds = 0.015;
 constexpr double leastFadeDropDb = 6;
 constexpr double quietDb = -35;
 constexpr double silentEndDb = -60;
+// Vorbis and the last gain correction move the quiet lead-in by a few dB.
+constexpr double leadToleranceDb = 6;
 
 QList<double> samplesOf(const QByteArray &pcm)
 {
@@ -160,22 +162,21 @@ QStringList endsProblems(const QByteArray &pcm)
     if (first < 0)
         return { QStringLiteral("nothing reaches -50 dBFS") };
     QStringList problems;
-    if (first == 0)
+    if (fine.first() >= onsetDb + leadToleranceDb)
         problems.append(QStringLiteral("starts in the sound: the onset is cut"));
     if (double(first) / 1000 > latestStart + 1e-9)
         problems.append(QStringLiteral("sound starts after %1 ms").arg(first));
+    // A plosive's burst may follow a quiet closure in the fade: the end is measured against
+    // the loudest millisecond before it.
+    const qsizetype fadeMs = qRound(fadeSeconds * 1000);
+    double loudest = -150;
+    for (qsizetype w = qMax<qsizetype>(0, last - fadeMs); w < last; ++w)
+        loudest = std::max(loudest, fine.at(w));
+    if (loudest > quietDb && loudest - fine.at(last) < leastFadeDropDb)
+        problems.append(QStringLiteral("hard ending: %1 dBFS in the last 15 ms, %2 in its last ms")
+                            .arg(qRound(loudest))
+                            .arg(qRound(fine.at(last))));
     const qsizetype window = sampleRate / 200;
-    const qsizetype end = (last + 1) * ms;
-    const qsizetype fadeStart = end - qsizetype(fadeSeconds * sampleRate);
-    if (fadeStart >= window) {
-        const double before = windowLevel(x, fadeStart - window, window);
-        const double ending = windowLevel(x, end - ms, ms);
-        if (before > quietDb && before - ending < leastFadeDropDb)
-            problems.append(
-                QStringLiteral("hard ending: %1 dBFS 15 ms before the end, %2 in its last ms")
-                    .arg(qRound(before))
-                    .arg(qRound(ending)));
-    }
     const QList<double> coarse = windowLevels(x, window);
     if (coarse.isEmpty() || coarse.last() > silentEndDb)
         problems.append(QStringLiteral("does not end in silence"));

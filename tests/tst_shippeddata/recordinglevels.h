@@ -18,9 +18,9 @@ double loudness(const QByteArray &pcm);
 // The peak of the recording oversampled four times, dBTP.
 double truePeak(const QByteArray &pcm);
 
-// Where the sound starts and how it ends: a few milliseconds below onsetDb before the onset
-// (nothing of it cut), the sound within 20 ms, a fade at the end (its last millisecond above
-// onsetDb 6 dB or more below the level 15 ms earlier) and silence after it.
+// Where the sound starts and how it ends: a few quiet milliseconds before the onset (nothing
+// of it cut), the sound above onsetDb within 20 ms, a fade at the end (its last millisecond
+// above onsetDb 6 dB or more below the loudest of the 15 ms before it) and silence after it.
 QStringList endsProblems(const QByteArray &pcm);
 
 } // namespace RecordingLevels

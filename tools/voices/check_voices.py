@@ -16,10 +16,11 @@ For each sound theme (default: every data/sounds/*.soundtheme):
     is not silent;
   * its loudness (K-weighted, ungated over the whole file: voicelevels.py)
     is within 2 LU of -20 LUFS, its true peak at most -1 dBTP;
-  * it starts below -50 dBFS (a few ms kept before the onset) and the sound
-    reaches -50 dBFS within 20 ms; it ends in a fade: its last ms before the
-    sound falls below -50 dBFS is 6 dB or more below the 5 ms 15 ms earlier
-    (or is below -35 dBFS already), and the file ends in silence;
+  * it starts quietly (its first ms below -44 dBFS: a few ms kept before the
+    onset) and the sound reaches -50 dBFS within 20 ms; it ends in a fade: its
+    last ms before the sound falls below -50 dBFS is 6 dB or more below the
+    loudest ms of the 15 ms before it (unless those are below -35 dBFS), and
+    the file ends in silence;
   * unless --no-gst: gst-discoverer-1.0 reads it as Vorbis audio and
     `gst-launch-1.0 playbin ... audio-sink=fakesink` plays it to the end.
 With --synthesis, each LANG/SOUND given (default: every word of every
@@ -54,6 +55,8 @@ WINDOW_S = 0.005
 ONSET_DB = voicelevels.ONSET_DB
 LATEST_START_S = 0.020
 FADE_S, LEAST_FADE_DROP_DB, QUIET_DB = 0.015, 6.0, -35.0
+# Vorbis and the last gain correction move the quiet lead-in by a few dB.
+LEAD_TOLERANCE_DB = 6.0
 SILENT_END_DB = -60.0
 MOST_LOST_S = 0.010
 LANG_CODE = re.compile(r"^[a-z]{2,3}(-[A-Za-z0-9]{2,8})*$")
@@ -83,21 +86,16 @@ def ends_problems(pcm, rate):
     if not loud:
         return [f"nothing reaches {ONSET_DB:.0f} dBFS"]
     problems = []
-    if fine[0] >= ONSET_DB:
+    if fine[0] >= ONSET_DB + LEAD_TOLERANCE_DB:
         problems.append("starts in the sound: the onset is cut")
     if loud[0] * 0.001 > LATEST_START_S + 1e-9:
         problems.append(f"sound starts after {loud[0]} ms (at most {LATEST_START_S * 1000:.0f})")
-    # 5 ms windows ending where the sound falls below ONSET_DB, and FADE_S before
-    end = (loud[-1] + 1) * int(rate * 0.001)
-    n = int(rate * WINDOW_S)
-    fade_start = end - int(rate * FADE_S)
-    ms = int(rate * 0.001)
-    if fade_start >= n:
-        lb = voicelevels.window_levels(pcm[fade_start - n:fade_start], n)[0]
-        ll = voicelevels.window_levels(pcm[end - ms:end], ms)[0]
-        if lb > QUIET_DB and lb - ll < LEAST_FADE_DROP_DB:
-            problems.append(f"hard ending: {lb:.0f} dBFS {FADE_S * 1000:.0f} ms before the end, "
-                            f"{ll:.0f} in its last ms (no fade)")
+    # the fade: the last ms before the sound falls below ONSET_DB is quieter than the loudest
+    # ms of the FADE_S before it (a plosive's burst may follow a quiet closure there)
+    fade = fine[max(0, loud[-1] - int(FADE_S * 1000)):loud[-1]]
+    if fade and max(fade) > QUIET_DB and max(fade) - fine[loud[-1]] < LEAST_FADE_DROP_DB:
+        problems.append(f"hard ending: {max(fade):.0f} dBFS in the last {FADE_S * 1000:.0f} ms, "
+                        f"{fine[loud[-1]]:.0f} in its last ms (no fade)")
     if levels_of(pcm, rate, WINDOW_S)[-1] > SILENT_END_DB:
         problems.append("does not end in silence")
     return problems

@@ -138,7 +138,7 @@ make_language() {   # "code|col|file|folder|voice"
     echo "<soundtheme name=\"$(xml_escape "$folder")\" lang=\"$code\">"
   } >"$theme"
 
-  local n=0 sound word text corr gain pace start end pad
+  local n=0 sound word text corr gain cut_gain pace start end pad
   # the words come on descriptor 3: the voices' tools read standard input
   while IFS=$'\t' read -r -a cols <&3; do
     [[ ${#cols[@]} -eq 0 || ${cols[0]} == \#* ]] && continue
@@ -153,20 +153,28 @@ make_language() {   # "code|col|file|folder|voice"
     # peak a little: measured again after encoding, and encoded once more
     # with the gain corrected while it is off)
     # The first cut is at -50 dBFS of the synthesis, which the gain only
-    # lowers (its peak is at -1 dBFS); the second at -50 dBFS of the word as
-    # it ships, so the lead-in before the onset is a few ms there.
+    # lowers (its peak is at -1 dBFS); the next at -50 dBFS of the word as it
+    # ships, so the lead-in before the onset is a few ms there and the fade
+    # ends where the word does (not in a quiet tail after an abrupt stop).
+    # Vorbis moves level and peak a little: each encoding is measured and
+    # encoded again with the gain corrected while it is off, and the cut is
+    # made again while the gain it assumed is off by more than 0.3 dB.
     read -r pace start end pad < <(synthesise "$voice" "$text" "$tmp/rs.wav")
     shape "$tmp/rs.wav" "$start" "$end" "$pad" "$tmp/shaped.wav"
     gain="$(level_correction "$(python3 "$LEVELS" measure "$tmp/shaped.wav")")"
-    read -r start end pad < <(python3 "$LEVELS" span "$tmp/rs.wav" "$gain")
-    shape "$tmp/rs.wav" "$start" "$end" "$pad" "$tmp/shaped.wav"
-    gain="$(level_correction "$(python3 "$LEVELS" measure "$tmp/shaped.wav")")"
-    for _ in 1 2 3 4 5 6 7 8; do
-      # -R: sox's Ogg serial number and dither are the same on every run
-      sox -R -V1 "$tmp/shaped.wav" -b 16 -C 3 "$tmp/$folder/$sound.ogg" gain "$gain"
-      corr="$(level_correction "$(python3 "$LEVELS" measure "$tmp/$folder/$sound.ogg")")"
-      [[ "$corr" == "0" ]] && break
-      gain="$(awk -v g="$gain" -v c="$corr" 'BEGIN {printf "%.2f", g + c}')"
+    for _ in 1 2 3 4; do
+      cut_gain="$gain"
+      read -r start end pad < <(python3 "$LEVELS" span "$tmp/rs.wav" "$cut_gain")
+      shape "$tmp/rs.wav" "$start" "$end" "$pad" "$tmp/shaped.wav"
+      gain="$(level_correction "$(python3 "$LEVELS" measure "$tmp/shaped.wav")")"
+      for _ in 1 2 3 4 5 6 7 8; do
+        # -R: sox's Ogg serial number and dither are the same on every run
+        sox -R -V1 "$tmp/shaped.wav" -b 16 -C 3 "$tmp/$folder/$sound.ogg" gain "$gain"
+        corr="$(level_correction "$(python3 "$LEVELS" measure "$tmp/$folder/$sound.ogg")")"
+        [[ "$corr" == "0" ]] && break
+        gain="$(awk -v g="$gain" -v c="$corr" 'BEGIN {printf "%.2f", g + c}')"
+      done
+      awk -v a="$gain" -v b="$cut_gain" 'BEGIN {exit !(a - b < 0.3 && b - a < 0.3)}' && break
     done
 
     echo "  <sound name=\"$sound\" file=\"$(xml_escape "$folder")/$sound.ogg\" text=\"$(xml_escape "$word")\"/>" >>"$theme"
