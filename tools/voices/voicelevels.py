@@ -12,7 +12,8 @@ is made of, so its gate would judge a word by one or two blocks. True peak is
 the peak of the file oversampled four times (sox's linear-phase resampler).
 The span starts LEAD_S before the first 1 ms window that reaches ONSET_DB
 (once the gain to come is applied) and ends where the last one that does
-ends: nothing above ONSET_DB is cut. A synthesis that starts in the sound
+ends (leaving out lone clicks after the word): nothing above ONSET_DB is cut
+but those. A synthesis that starts in the sound
 (eSpeak begins some vowels at its first sample) gets the lead-in as silence.
 Needs sox (with libsox-fmt-all for Ogg Vorbis).
 """
@@ -25,6 +26,7 @@ import sys
 ONSET_DB = -50.0
 LEAD_S = 0.005
 SPAN_WINDOW_S = 0.001
+SUSTAIN = 10        # windows: the end is a window with two more above ONSET_DB this close
 # Headroom for sox's integer effects chain: the K filter lifts highs by 4 dB.
 HEADROOM_DB = 12.0
 
@@ -102,7 +104,11 @@ def span(path, gain_db=0.0):
         raise RuntimeError(f"{path}: nothing reaches {ONSET_DB} dBFS")
     onset = loud[0] * n / rate
     start = max(0.0, onset - LEAD_S)
-    end = min(len(pcm) / rate, (loud[-1] + 1) * n / rate)
+    # the end of the sustained sound: a lone click after the word ends would put the fade
+    # there and leave the word's own stop hard
+    last = next((i for i in reversed(loud) if sum(1 for j in loud if i - SUSTAIN <= j < i) >= 2),
+                loud[-1])
+    end = min(len(pcm) / rate, (last + 1) * n / rate)
     return start, end, max(0.0, LEAD_S - onset)
 
 
