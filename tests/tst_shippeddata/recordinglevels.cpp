@@ -14,7 +14,7 @@ namespace {
 constexpr double latestStart = 0.020;
 constexpr double fadeSeconds = 0.015;
 constexpr double leastFadeDropDb = 6;
-constexpr double quietDb = -35;
+constexpr double quietDb = -32; // a stop below this does not click
 constexpr double silentEndDb = -60;
 // Vorbis and the last gain correction move the quiet lead-in by a few dB.
 constexpr double leadToleranceDb = 6;

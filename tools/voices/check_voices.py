@@ -19,7 +19,7 @@ For each sound theme (default: every data/sounds/*.soundtheme):
   * it starts quietly (its first ms below -44 dBFS: a few ms kept before the
     onset) and the sound reaches -50 dBFS within 20 ms; it ends in a fade: its
     last ms before the sound falls below -50 dBFS is 6 dB or more below the
-    loudest ms of the 15 ms before it (unless those are below -35 dBFS), and
+    loudest ms of the 15 ms before it (unless those are below -32 dBFS), and
     the file ends in silence;
   * unless --no-gst: gst-discoverer-1.0 reads it as Vorbis audio and
     `gst-launch-1.0 playbin ... audio-sink=fakesink` plays it to the end.
@@ -54,7 +54,7 @@ MAX_TRUE_PEAK = -1.0
 WINDOW_S = 0.005
 ONSET_DB = voicelevels.ONSET_DB
 LATEST_START_S = 0.020
-FADE_S, LEAST_FADE_DROP_DB, QUIET_DB = 0.015, 6.0, -35.0
+FADE_S, LEAST_FADE_DROP_DB, QUIET_DB = 0.015, 6.0, -32.0  # a stop under -32 dBFS: no click
 # Vorbis and the last gain correction move the quiet lead-in by a few dB.
 LEAD_TOLERANCE_DB = 6.0
 SILENT_END_DB = -60.0

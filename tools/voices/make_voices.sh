@@ -32,7 +32,8 @@ SLOWER=(0.89 0.79 0.68 0.57)   # at these shares of the normal pace
 # vowel, and nothing above -50 dBFS may be lost.
 FADE_IN=0.003        # seconds, over the quiet lead-in
 FADE_OUT=0.015       # seconds; eSpeak stops some vowels within 5 ms
-TAIL=0.03            # seconds of silence after the fade
+TAIL=0.03            # seconds of silence after the fade, at least;
+SHORTEST=0.32        # more for a file shorter than this (the check asks 0.3 s)
 LOUDNESS=-20         # LUFS, ungated over the whole file (see voicelevels.py)
 PEAK_CEILING=-1.2    # dBTP aimed at; the check allows -1
 LEVELS="$HERE/voicelevels.py"
@@ -111,10 +112,13 @@ level_correction() {   # "loudness truepeak"
 
 # The kept span, faded in over the quiet lead-in (or, where the synthesis
 # starts in the sound, at its onset after PAD of silence) and out at the end,
-# and TAIL of silence after it.
+# and TAIL of silence after it (more if the file would be shorter than SHORTEST).
 shape() {   # in.wav start end pad out.wav
+  local tail
+  tail="$(awk -v s="$2" -v e="$3" -v p="$4" -v t="$TAIL" -v m="$SHORTEST" \
+    'BEGIN {r = m - (e - s) - p; printf "%.6f", (r > t ? r : t)}')"
   sox -R -V1 "$1" -e floating-point -b 32 "$5" \
-    trim "$2" "=$3" fade h "$FADE_IN" -0 "$FADE_OUT" pad "$4" "$TAIL"
+    trim "$2" "=$3" fade h "$FADE_IN" -0 "$FADE_OUT" pad "$4" "$tail"
 }
 
 voice_of() {   # code -> "col|voice"

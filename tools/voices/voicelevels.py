@@ -12,8 +12,8 @@ is made of, so its gate would judge a word by one or two blocks. True peak is
 the peak of the file oversampled four times (sox's linear-phase resampler).
 The span starts LEAD_S before the first 1 ms window that reaches ONSET_DB
 (once the gain to come is applied) and ends where the last one that does
-ends (leaving out lone clicks after the word): nothing above ONSET_DB is cut
-but those. A synthesis that starts in the sound
+ends (leaving out lone clicks before and after the word): nothing above
+ONSET_DB is cut but those. A synthesis that starts in the sound
 (eSpeak begins some vowels at its first sample) gets the lead-in as silence.
 Needs sox (with libsox-fmt-all for Ogg Vorbis).
 """
@@ -26,7 +26,7 @@ import sys
 ONSET_DB = -50.0
 LEAD_S = 0.005
 SPAN_WINDOW_S = 0.001
-SUSTAIN = 10        # windows: the end is a window with two more above ONSET_DB this close
+SUSTAIN = 10        # windows: onset and end have two more above ONSET_DB this close
 # Headroom for sox's integer effects chain: the K filter lifts highs by 4 dB.
 HEADROOM_DB = 12.0
 
@@ -102,7 +102,8 @@ def span(path, gain_db=0.0):
     loud = [i for i, v in enumerate(window_levels(pcm, n)) if v + gain_db >= ONSET_DB]
     if not loud:
         raise RuntimeError(f"{path}: nothing reaches {ONSET_DB} dBFS")
-    onset = loud[0] * n / rate
+    first = next((i for i in loud if sum(1 for j in loud if i < j <= i + SUSTAIN) >= 2), loud[0])
+    onset = first * n / rate
     start = max(0.0, onset - LEAD_S)
     # the end of the sustained sound: a lone click after the word ends would put the fade
     # there and leave the word's own stop hard
