@@ -11,7 +11,7 @@
 
 void TopLevel::fileNew()
 {
-    m_playGround->boards()->clearBoard();
+    m_playGround->clearBoard();
 }
 
 void TopLevel::fileOpen()

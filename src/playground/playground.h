@@ -50,6 +50,8 @@ public:
     bool loadGameboard(const QString &themeFile) { return m_boards.loadGameboard(themeFile); }
     // Reads a saved game whole, shows its gameboard through the host and puts its board there.
     LoadResult loadBoard(const QString &path);
+    // New: what is held goes back, then the board's pictures go, as one step.
+    void clearBoard();
     // Lets go of what is held, as Undo and a gameboard switch do; says whether anything was.
     bool letGo() { return m_hand.letGo(); }
 
@@ -96,6 +98,7 @@ private:
     void heldStateChanged(Hand::State from, Hand::State to);
     void pickedUp(const QString &elementId);
 
+    QString paletteAt(const QPointF &point) const;
     bool pickUpAt(const QPoint &viewPos, Hand::Input input);
     QCursor cursorFor(const QString &elementId, int width, int height);
     void updateShownArea(const QRectF &sceneRect);
@@ -104,6 +107,8 @@ private:
     bool keyboardKey(QKeyEvent *event);
     void keyboardSelect();
     void moveFocus(int step);
+    void moveFocusToward(int dx, int dy);
+    QRectF sceneRectOf(const Target &target) const;
     void stepHeld(int dx, int dy, bool small);
     void showKeyboardFocus(bool shown);
     void notifyAccessibleFocus();

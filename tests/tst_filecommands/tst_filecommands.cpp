@@ -213,7 +213,7 @@ private slots:
         const bool loaded = slot == "fileOpen" && expected.isEmpty();
         if (loaded) {
             QCOMPARE(playGround->currentGameboard(), otherTheme);
-            QCOMPARE(playGround->undoStack()->count(), placedItems(playGround->scene()).size());
+            QCOMPARE(playGround->undoStack()->count(), 1); // the load is one step
         } else {
             QCOMPARE(playGround->currentGameboard(), defaultTheme);
             QCOMPARE(itemStates(playGround->scene()), items);
@@ -311,24 +311,25 @@ private slots:
         QVERIFY(placedItems(playGround->scene()).isEmpty());
         QVERIFY(QMetaObject::invokeMethod(&window, "fileOpen"));
         QCOMPARE(itemStates(playGround->scene()), items);
-        QCOMPARE(playGround->undoStack()->count(), items.size());
         QCOMPARE(driver.seen.size(), 2);
         QVERIFY(catcher.messages.isEmpty());
 
-        // Each loaded picture is one step that the Undo entry takes back.
+        // The load is one step: Undo brings back the emptied board, Redo loads again.
         QAction *undo = actionNamed(window, QStringLiteral("&Undo"));
         QAction *redo = actionNamed(window, QStringLiteral("&Redo"));
         QCOMPARE(playGround->boards()->undoGroup()->activeStack(), playGround->undoStack());
         QVERIFY(undo->isEnabled());
         QVERIFY(!redo->isEnabled());
         undo->trigger();
-        QCOMPARE(placedItems(playGround->scene()).size(), items.size() - 1);
+        QVERIFY(placedItems(playGround->scene()).isEmpty());
         QVERIFY(redo->isEnabled());
+        redo->trigger();
+        QCOMPARE(itemStates(playGround->scene()), items);
     }
 
-    // New empties the board and history of the gameboard on screen only; Undo brings
-    // nothing back.
-    void newThenUndoBringsNothingBack()
+    // New empties the board on screen as one step: Undo brings every picture back where it
+    // was, Redo empties it again; a picture held goes back first; other boards keep theirs.
+    void newIsOneStep()
     {
         ModalCatcher catcher;
         TopLevel window;
@@ -338,19 +339,22 @@ private slots:
         const QList<ItemState> defaultItems = itemStates(playGround->scene());
         window.selectGameboard(otherTheme);
         decorateBoard(playGround);
+        const QList<ItemState> otherItems = itemStates(playGround->scene());
         QAction *undo = actionNamed(window, QStringLiteral("&Undo"));
         QAction *redo = actionNamed(window, QStringLiteral("&Redo"));
         QVERIFY(undo && redo);
-        QVERIFY(undo->isEnabled());
-        QVERIFY(redo->isEnabled());
+        const QList<ToDraw *> placed = placedItems(playGround->scene());
+        QVERIFY(playGround->hand()->pickUpPlaced(placed.first(), Hand::Input::Mouse,
+                                                 placed.first()->pos()));
 
         actionNamed(window, QStringLiteral("&New"))->trigger();
+        QVERIFY(!playGround->hand()->holding());
         QVERIFY(placedItems(playGround->scene()).isEmpty());
-        QCOMPARE(playGround->undoStack()->count(), 0);
-        QVERIFY(!undo->isEnabled());
+        QVERIFY(undo->isEnabled());
         QVERIFY(!redo->isEnabled());
         undo->trigger();
-        playGround->boards()->undoGroup()->undo();
+        QCOMPARE(itemStates(playGround->scene()), otherItems);
+        redo->trigger();
         QVERIFY(placedItems(playGround->scene()).isEmpty());
         QCOMPARE(playGround->currentGameboard(), otherTheme);
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "actionreplace.h"
 #include "capturedlog.h"
 #include "filetestsupport.h"
 #include "testsupport.h"
@@ -170,17 +171,12 @@ private slots:
             QCOMPARE(found->renderer(), playGround->renderer());
         }
 
-        // One ActionAdd per record, in file order; Undo takes the last one read first.
+        // The load is one step; Undo takes every loaded picture away.
         QUndoStack *stack = playGround->undoStack();
-        QCOMPARE(stack->count(), records.size());
-        for (int i = 0; i < stack->count(); ++i)
-            QVERIFY(dynamic_cast<const ActionAdd *>(stack->command(i)));
+        QCOMPARE(stack->count(), 1);
+        QVERIFY(dynamic_cast<const ActionReplace *>(stack->command(0)));
         stack->undo();
-        QStringList left;
-        for (ToDraw *item : placedItems(playGround->scene()))
-            left.append(item->elementId());
-        QVERIFY(!left.contains(records.last().id));
-        QCOMPARE(left.size(), records.size() - 1);
+        QVERIFY(placedItems(playGround->scene()).isEmpty());
         // Put-downs go on above everything loaded, whatever Undo took away since.
         QCOMPARE(playGround->boards()->nextZValue(), topZ + 1);
     }
@@ -288,14 +284,14 @@ private slots:
         QVERIFY(playGround->boards()->saveBoard(path(QStringLiteral("again.stickface"))));
         QCOMPARE(readAll(path(QStringLiteral("again.stickface"))), readAll(file));
 
-        // Undo takes away the bottom-most item first: it was written, and read, last.
+        // New and the load are a step each: Undo gives the empty board, then the board as it
+        // was before New; Redo the loaded one again.
         QUndoStack *stack = playGround->undoStack();
-        QCOMPARE(stack->count(), 5);
-        for (int i = before.size() - 1; i >= 0; --i) {
-            QVERIFY(dynamic_cast<const ActionAdd *>(stack->command(i)));
-            stack->undo();
-            QCOMPARE(itemStates(playGround->scene()), before.mid(0, i));
-        }
+        QCOMPARE(stack->count(), before.size() + 2);
+        stack->undo();
+        QVERIFY(placedItems(playGround->scene()).isEmpty());
+        stack->undo();
+        QCOMPARE(itemStates(playGround->scene()), before);
         while (stack->canRedo())
             stack->redo();
         QCOMPARE(itemStates(playGround->scene()), before);
@@ -334,7 +330,7 @@ private slots:
         QCOMPARE(itemStates(playGround->scene()),
                  (QList<ItemState> { { QPointF(90, 100), QStringLiteral("ring"), 6 },
                                      { QPointF(70, 80), QStringLiteral("red"), 4 } }));
-        QCOMPARE(playGround->undoStack()->count(), 2);
+        QCOMPARE(playGround->undoStack()->count(), 1);
         QVERIFY(playGround->boards()->saveBoard(path(QStringLiteral("unknown2.stickface"))));
         QCOMPARE(readAll(path(QStringLiteral("unknown2.stickface"))),
                  savedGame(headerV4, defaultTheme, ring + red));
