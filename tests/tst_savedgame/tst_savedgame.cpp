@@ -485,7 +485,7 @@ private slots:
         QCOMPARE(itemStates(playGround->scene()),
                  (QList<ItemState> { { QPointF(33, 44), QStringLiteral("ring"), 8 },
                                      { QPointF(55, 66), QStringLiteral("red"), 2 } }));
-        QCOMPARE(playGround->undoStack()->count(), 2);
+        QCOMPARE(playGround->undoStack()->count(), 1);
 
         QCOMPARE(itemStates(defaultScene), defaultItems);
         QCOMPARE(defaultStack->count(), 3);
@@ -495,27 +495,31 @@ private slots:
         QCOMPARE(itemStates(playGround->scene()), defaultItems);
     }
 
-    // A file of the gameboard on screen replaces its board and history, redo steps too.
-    void fileOfCurrentGameboardClearsFirst()
+    // A file of the gameboard on screen replaces its board as one step, which drops the redo
+    // steps as any step does; Undo brings the board before it back.
+    void fileOfCurrentGameboardIsOneStep()
     {
         writeFile(path(QStringLiteral("same.stickface")),
                   savedGame(headerV4, defaultTheme, record(70, 80, QStringLiteral("ring"), 5)));
         TopLevel window;
         PlayGround *playGround = playGroundOf(window);
         decorateBoard(playGround);
+        const QList<ItemState> decorated = itemStates(playGround->scene());
         QVERIFY(playGround->undoStack()->canRedo());
         QCOMPARE(playGround->loadBoard(path(QStringLiteral("same.stickface"))), LoadResult::Ok);
         QCOMPARE(itemStates(playGround->scene()),
                  (QList<ItemState> { { QPointF(70, 80), QStringLiteral("ring"), 5 } }));
-        QCOMPARE(playGround->undoStack()->count(), 1);
+        QCOMPARE(playGround->undoStack()->count(), 3);
         QVERIFY(!playGround->undoStack()->canRedo());
         QCOMPARE(playGround->scene()->items().size(), 2); // background and the loaded item
+        playGround->undoStack()->undo();
+        QCOMPARE(itemStates(playGround->scene()), decorated);
     }
 
-    // A load of the gameboard on screen over a full board: the old items and their history go
-    // (deleted once the new board is drawn); the view, the pictures assistive tools see and
-    // Undo know only the loaded ones, and a put-down ends on top of them. An item held through
-    // the load stays held and is put down on the new board.
+    // A load of the gameboard on screen over a full board: the old items go off the board, kept
+    // by the load's step; the view, the pictures assistive tools see and a put-down know only
+    // the loaded ones. An item held is let go of first, so the step takes it off too, and Undo
+    // brings the old board back whole.
     void replacingLoadLeavesOnlyTheNewBoard_data()
     {
         QTest::addColumn<bool>("holding");
@@ -536,33 +540,31 @@ private slots:
         QList<QPointer<QGraphicsObject>> old;
         old.append(placeItem(playGround, u"red"_s, QPointF(30, 30), 101));
         old.append(placeItem(playGround, u"blue"_s, QPointF(60, 90), 102));
-        old.append(placeItem(playGround, u"wide"_s, QPointF(90, 120), 103));
+        const QPointer<QGraphicsObject> undone = placeItem(playGround, u"wide"_s, QPointF(90, 120), 103);
         playGround->undoStack()->undo(); // the wide item belongs to its undone step
-        const QPointer<QGraphicsScene> oldScene = playGround->scene();
-        const QPointer<QUndoStack> oldStack = playGround->undoStack();
+        const QList<ItemState> before = itemStates(playGround->scene());
+        QGraphicsScene *scene = playGround->scene();
         const auto click = [playGround](const QPointF &at) {
             QTest::mouseClick(playGround->viewport(), Qt::LeftButton, {},
                               playGround->mapFromScene(at));
         };
-        ToDraw *held = nullptr;
         if (holding) {
             click(QPointF(50, 50));
-            held = playGround->pickedItem();
-            QCOMPARE(held, old.first().data());
-            old.removeFirst();
+            QCOMPARE(playGround->pickedItem(), old.first().data());
         }
 
         QSignalSpy changed(playGround->boards(), &BoardSet::boardChanged);
         QCOMPARE(playGround->loadBoard(path(u"same.stickface"_s)), LoadResult::Ok);
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(playGround->pickedItem(), held);
+        QVERIFY(!playGround->hand()->holding());
         QCOMPARE(itemStates(playGround->scene()),
                  (QList<ItemState> { { QPointF(200, 150), u"ring"_s, 40 },
                                      { QPointF(210, 160), u"red"_s, 7 } }));
+        QCOMPARE(playGround->scene(), scene);
         QCOMPARE(playGround->scene()->items().size(), 3); // with the background
-        QCOMPARE(playGround->scene()->views(), QList<QGraphicsView *> { playGround });
         QCOMPARE(playGround->boards()->undoGroup()->activeStack(), playGround->undoStack());
-        QCOMPARE(playGround->undoStack()->count(), 2);
+        QCOMPARE(playGround->undoStack()->count(), 3);
+        QVERIFY(undone.isNull()); // its step was dropped, as by any step
         QAccessibleInterface *view = QAccessible::queryAccessibleInterface(playGround);
         QStringList onBoard;
         for (int i = 0; i < view->childCount(); ++i) {
@@ -571,35 +573,25 @@ private slots:
                 onBoard.append(child->text(QAccessible::Name) + u' '
                                + child->text(QAccessible::Description));
         }
-        QStringList expected { playGround->pictureName(u"red"_s) + u" On the board"_s,
-                               playGround->pictureName(u"ring"_s) + u" On the board"_s };
-        if (holding)
-            expected.append(playGround->pictureName(u"red"_s) + u" Held"_s);
-        QCOMPARE(onBoard, expected);
-        QTRY_VERIFY(
-            std::all_of(old.cbegin(), old.cend(),
-                        [](const QPointer<QGraphicsObject> &item) { return item.isNull(); }));
-        QTRY_VERIFY(oldScene.isNull());
-        QVERIFY(oldStack.isNull());
-        QCOMPARE(changed.count(), 1); // the old history emptied on its way out is no change
+        QCOMPARE(onBoard,
+                 (QStringList { playGround->pictureName(u"red"_s) + u" On the board"_s,
+                                playGround->pictureName(u"ring"_s) + u" On the board"_s }));
 
-        // Put down where the loaded items overlap: on top of them, the held item or a new one.
-        if (!holding)
-            click(QPointF(360, 40)); // the palette's blue square
+        // Put down where the loaded items overlap: on top of them.
+        click(QPointF(360, 40)); // the palette's blue square
         click(QPointF(215, 165));
         const QList<ToDraw *> items = placedItems(playGround->scene());
         QCOMPARE(items.size(), 3);
-        if (holding)
-            QCOMPARE(items.first(), held);
-        else
-            QCOMPARE(items.first()->elementId(), u"blue"_s);
+        QCOMPARE(items.first()->elementId(), u"blue"_s);
         QVERIFY(items.first()->zValue() > items.at(1)->zValue());
         QCOMPARE(playGround->scene()->itemAt(QPointF(215, 165), QTransform()), items.first());
 
-        // Undo goes back to the empty board and no further: the old board's steps are gone.
-        while (playGround->boards()->undoGroup()->canUndo())
-            playGround->boards()->undoGroup()->undo();
-        QCOMPARE(placedItems(playGround->scene()).size(), holding ? 1 : 0);
+        // Two Undos: the put-down, then the load, which brings the old board back whole.
+        playGround->boards()->undoGroup()->undo();
+        playGround->boards()->undoGroup()->undo();
+        QCOMPARE(itemStates(playGround->scene()), before);
+        QVERIFY(std::all_of(old.cbegin(), old.cend(),
+                            [](const QPointer<QGraphicsObject> &item) { return !item.isNull(); }));
         while (playGround->boards()->undoGroup()->canRedo())
             playGround->boards()->undoGroup()->redo();
         QCOMPARE(placedItems(playGround->scene()), items);
@@ -791,7 +783,7 @@ private slots:
     }
 
     // The writer's file of an empty board is the header and the name; it loads, switches to
-    // its gameboard and leaves that board and its history empty.
+    // its gameboard and empties that board as one step.
     void emptyBoardLoads()
     {
         TopLevel window;
@@ -813,8 +805,10 @@ private slots:
         QCOMPARE(playGround->currentGameboard(), otherTheme);
         QVERIFY(gameboardAction(&window, otherTheme)->isChecked());
         QVERIFY(placedItems(playGround->scene()).isEmpty());
-        QCOMPARE(playGround->undoStack()->count(), 0);
-        QVERIFY(!playGround->boards()->undoGroup()->canUndo());
+        QCOMPARE(playGround->undoStack()->count(), 2);
+        playGround->boards()->undoGroup()->undo();
+        QCOMPARE(placedItems(playGround->scene()).size(), 1);
+        playGround->boards()->undoGroup()->redo();
         QCOMPARE(itemStates(defaultScene), defaultItems);
 
         // Also for the old versions.
@@ -822,7 +816,7 @@ private slots:
         QCOMPARE(playGround->loadBoard(path(QStringLiteral("empty3.stickface"))), LoadResult::Ok);
         QCOMPARE(playGround->currentGameboard(), defaultTheme);
         QVERIFY(placedItems(playGround->scene()).isEmpty());
-        QCOMPARE(playGround->undoStack()->count(), 0);
+        QCOMPARE(playGround->undoStack()->count(), 3);
     }
 
     // A save that cannot be completed returns false and leaves whatever was at the path,
@@ -943,7 +937,7 @@ private slots:
             QCOMPARE(itemStates(playGround->scene()),
                      (QList<ItemState> { { QPointF(30, 40), QStringLiteral("ring"), 2 },
                                          { QPointF(50, 60), QStringLiteral("blue"), 1 } }));
-            QCOMPARE(playGround->undoStack()->count(), 2);
+            QCOMPARE(playGround->undoStack()->count(), 1);
         } else {
             QCOMPARE(playGround->currentGameboard(), QString());
             QCOMPARE(playGround->scene(), nullptr);
