@@ -1302,6 +1302,41 @@ private slots:
         QCOMPARE(game.playGround->undoStack()->count(), 2);
     }
 
+    // Without a picture held the arrows move the frame as the screen shows the pictures: on the
+    // palette by rows and columns, on the board to the nearest picture that way; where there is
+    // none, it stays.
+    void arrowsGoAsTheScreenShows()
+    {
+        Game game;
+        QVERIFY(QTest::qWaitForWindowActive(game.window.get()));
+        ToDraw *left = game.place(QStringLiteral("red"), QPointF(60, 60));
+        ToDraw *right = game.place(QStringLiteral("blue"), QPointF(200, 70));
+        const auto focused = [&game] {
+            const PictureTarget target = game.playGround->targets().value(
+                game.playGround->focusIndex());
+            return target.item ? QStringLiteral("placed ") + target.elementId : target.elementId;
+        };
+        game.key(Qt::Key_Tab);
+        QCOMPARE(focused(), u"red"_s);
+        const QList<std::pair<Qt::Key, QString>> steps {
+            { Qt::Key_Up, u"red"_s },   { Qt::Key_Right, u"blue"_s }, { Qt::Key_Down, u"alpha"_s },
+            { Qt::Key_Up, u"blue"_s },  { Qt::Key_Left, u"red"_s },   { Qt::Key_Down, u"ring"_s },
+            { Qt::Key_Down, u"zero"_s }, { Qt::Key_Up, u"ring"_s },
+        };
+        for (const auto &[key, expected] : steps) {
+            game.key(key);
+            QCOMPARE(focused(), expected);
+        }
+        game.key(Qt::Key_Tab, Qt::NoModifier, 6); // past the palette: the first placed picture
+        QCOMPARE(game.playGround->targets().value(game.playGround->focusIndex()).item, left);
+        game.key(Qt::Key_Right);
+        QCOMPARE(game.playGround->targets().value(game.playGround->focusIndex()).item, right);
+        game.key(Qt::Key_Right);
+        QCOMPARE(game.playGround->targets().value(game.playGround->focusIndex()).item, right);
+        game.key(Qt::Key_Left);
+        QCOMPARE(game.playGround->targets().value(game.playGround->focusIndex()).item, left);
+    }
+
     // A whole session without a mouse: place, move and take off with the keys, one undo step
     // each; Undo and Redo, a board switch through the menu, and a save with the keyboard.
     void keyboardSession()
