@@ -3,6 +3,7 @@
 #include "testsupport.h"
 #include "toplevel.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QScopeGuard>
@@ -363,6 +364,35 @@ private slots:
         QCOMPARE(itemStates(playGround->scene()), defaultItems);
         QVERIFY(undo->isEnabled());
         QVERIFY(catcher.messages.isEmpty());
+    }
+
+    // Save gives a name typed without the saved game's ending that ending, so that Load's
+    // filter lists the file; a name that ends right is kept.
+    void saveAddsTheEnding_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("no ending") << u"Emma garden"_s << u"Emma garden.stickface"_s;
+        QTest::newRow("its ending") << u"board.stickface"_s << u"board.stickface"_s;
+        QTest::newRow("its ending in capitals") << u"board.STICKFACE"_s << u"board.STICKFACE"_s;
+        QTest::newRow("another ending") << u"board.v2"_s << u"board.v2.stickface"_s;
+    }
+
+    void saveAddsTheEnding()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        ModalCatcher catcher;
+        TopLevel window;
+        FileDialogDriver driver(catcher, &window);
+        decorateBoard(playGroundOf(window));
+        driver.answer = dir.filePath(typed);
+        QVERIFY(QMetaObject::invokeMethod(&window, "fileSave"));
+        QVERIFY(catcher.messages.isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { name });
+        QVERIFY(playGroundOf(window)->boards()->saveBoard(dir.filePath(u"direct"_s)));
+        QCOMPARE(readAll(dir.filePath(name)), readAll(dir.filePath(u"direct"_s)));
     }
 
     // An empty path (a cancelled dialog) is no file to open.
