@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "applicationaccessible.h"
+#include "onegame.h"
 #include "programtranslator.h"
 #include "speechplayer.h"
 #include "toplevel.h"
 
 #include <QApplication>
 #include <QLocale>
+#include <QStandardPaths>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     ApplicationAccessible::nameApplication();
+    // Beside the kept boards, which two games would both write.
+    OneGame oneGame(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    if (!oneGame.claim())
+        return 0;
     const ProgramTranslator translator(QLocale::system().uiLanguages());
     SpeechPlayer::openStreamLater();
     // Made after the application and so gone before it: the window's speech stream must stop
@@ -18,6 +24,7 @@ int main(int argc, char *argv[])
     // way out after a word had been spoken.
     TopLevel topLevel;
     topLevel.show();
+    QObject::connect(&oneGame, &OneGame::activated, &topLevel, &TopLevel::comeToFront);
     topLevel.prepareSpeechAfterFirstFrame();
     topLevel.setIconAfterFirstFrame();
     return application.exec();

@@ -105,6 +105,14 @@ void TopLevel::prepareSpeechAfterFirstFrame()
     FirstFrameWatcher::callAfterFirstFrame(this, [this] { m_speechPlayer->prepare(); });
 }
 
+void TopLevel::comeToFront()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
 void TopLevel::toggleFullScreen()
 {
     if (m_fullScreenAction->isChecked())

@@ -36,6 +36,8 @@ public:
     void selectLanguage(const QString &fileName);
 
     void openBoardFile(const QString &path);
+    // Another start of the game asked for the window: un-minimised, raised and active.
+    void comeToFront();
     // Opens the speech player's stream right after the window's first frame, off the path of
     // the first click. Call after show().
     void prepareSpeechAfterFirstFrame();

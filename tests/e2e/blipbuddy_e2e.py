@@ -382,12 +382,17 @@ class Session:
             with open(os.path.join(prog, "sounds", name), "w", encoding="utf-8") as f:
                 f.write(theme)
 
-    def _start_accessibility(self):
-        """A session bus of its own with the accessibility bus on it, as a desktop has."""
+    def start_session_bus(self):
+        """A session bus of its own, as a desktop has."""
         bus = os.path.join(self.dir, "bus")
         self._spawn(["dbus-daemon", "--session", "--nofork", "--address=unix:path=" + bus], "dbus.log")
         wait_for(lambda: os.path.exists(bus), 10, "the session bus", lambda: self.read_log("dbus.log"))
-        self.env.update(DBUS_SESSION_BUS_ADDRESS="unix:path=" + bus, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.env.update(DBUS_SESSION_BUS_ADDRESS="unix:path=" + bus)
+
+    def _start_accessibility(self):
+        """A session bus of its own with the accessibility bus on it, as a desktop has."""
+        self.start_session_bus()
+        self.env.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self._spawn([ATSPI_BUS_LAUNCHER, "--launch-immediately"], "atspi.log")
         wait_for(lambda: self.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
                                    "/org/a11y/bus", "org.a11y.Bus.GetAddress"], check=False).returncode == 0,
@@ -1159,50 +1164,53 @@ def scenario_keep(s):
     s.wait_same(g1, area, "Garden is still kept as it was")
 
 
-def scenario_two_games(s):
-    """Two games at once on one data folder, each placing pictures for a minute, one of them
-    killed at the end: every kept file is a whole board that a new start shows."""
+def scenario_two_games(s, bus):
+    """Started twice, the second start hands over to the first game and ends with status 0: the
+    first window, minimised, comes to the front, and the second opens no window and writes no
+    kept board; the first plays on and keeps its board. Through the session bus (the name
+    net.zemvolt.BlipBuddy) or, without one, the lock file beside the kept boards."""
     garden = s.boards["default_theme.theme"]
+    if bus:
+        s.start_session_bus()
     s.start_app()
     first = s.main
-    empty, _, play, _ = s.wait_board(garden)
-    second_app = s._spawn([s.binary], "app2.log")
-    second = wait_for(lambda: ([w for w in s.visible_windows("^Blip Buddy$") if w != first]
-                               or [None])[0], 30, "the second window", lambda: s.read_log("app2.log"))
-    s.run(["xdotool", "windowmove", "--sync", str(second), "800", "500"])
-    games = []
-    for window in (first, second):
-        s.main = window
-        _, _, _, m = s.wait_board(garden)
-        games.append((window, m))
-    s.main = first
-    elements = sorted(garden.palette)
+    empty, _, play, m = s.wait_board(garden)
     bx, by, bw, bh = garden.background
-    placed = 0
+    s.click(s.palette_point(m, garden, "sun"))
+    s.click(m.point(bx + bw * 0.3, by + bh * 0.4))
+    wait_for(lambda: len(kept_items(s, "default_theme.theme") or []) == 1, 10, "the kept sun")
+    kept = os.path.join(kept_folder(s), "default_theme.stickface")
+    with open(kept, "rb") as f:
+        kept_bytes = f.read()
+    if bus:
+        owner = s.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                       "/org/freedesktop/DBus", "org.freedesktop.DBus.GetNameOwner",
+                       "string:net.zemvolt.BlipBuddy"], check=False)
+        check(owner.returncode == 0, "the first game owns net.zemvolt.BlipBuddy on the session bus")
+    s.run(["xdotool", "windowminimize", "--sync", str(first)])
+    wait_for(lambda: first not in s.visible_windows("^Blip Buddy$"), 10, "the window minimised")
+
     started = time.monotonic()
-    while time.monotonic() - started < 60:
-        for window, m in games:
-            element = elements[placed % len(elements)]
-            at = (bx + bw * (0.1 + 0.8 * ((placed * 37) % 100) / 100),
-                  by + bh * (0.1 + 0.8 * ((placed * 61) % 100) / 100))
-            s.click(s.palette_point(m, garden, element))
-            s.click(m.point(*at))
-            placed += 1
-    log(f"placed {placed} pictures in two windows in {time.monotonic() - started:.0f}s")
-    second_app.kill()
-    s.app.kill()
-    second_app.wait(10)
-    s.app.wait(10)
-    names = sorted(os.listdir(kept_folder(s)))
-    log(f"kept folder after both were killed: {names}")
-    kept = [n for n in names if n.endswith(".stickface")]
-    check(kept == ["default_theme.stickface"], f"one kept file for the one board played: {kept}")
-    board, items = read_kept(os.path.join(kept_folder(s), kept[0]))
-    check(board == "default_theme.theme" and len(items) > 0,
-          f"the kept file is a whole board of Garden with {len(items)} pictures")
-    s.start_app()
-    s.wait_change(empty, play, "a new start shows the kept pictures on Garden")
-    log("ok: a new start shows the kept board")
+    second = s._spawn([s.binary], "app2.log")
+    try:
+        code = second.wait(20)
+    except subprocess.TimeoutExpired:
+        raise Failure("the second start did not end:\n" + s.read_log("app2.log"))
+    check(code == 0, f"the second start ended with status 0 after "
+                     f"{time.monotonic() - started:.1f}s ({code})")
+    wait_for(lambda: first in s.visible_windows("^Blip Buddy$"), 10, "the first window shown again")
+    active = lambda: s.run(["xdotool", "getactivewindow"], check=False).stdout.strip()
+    wait_for(lambda: active() == str(first).encode(), 10, "the first window to be active",
+             lambda: f"active window {active()}, first {first}")
+    check(s.visible_windows("^Blip Buddy$") == [first], "one window: the first, at the front")
+    with open(kept, "rb") as f:
+        check(f.read() == kept_bytes, "the second start wrote no kept board")
+    check(s.app.poll() is None, "the first game goes on")
+    s.click(s.palette_point(m, garden, "cat"))
+    s.click(m.point(bx + bw * 0.6, by + bh * 0.6))
+    wait_for(lambda: len(kept_items(s, "default_theme.theme") or []) == 2, 10,
+             "the first game to keep its next picture")
+    log("ok: the first game plays on and keeps its board")
 
 
 def scenario_picture(s):
@@ -1546,7 +1554,8 @@ SCENARIOS = {
                         settings={"Language": "english.soundtheme", "Sound": "on"}),
     "picture": dict(run=scenario_picture),
     "keep": dict(run=scenario_keep, window_manager=True),
-    "twogames": dict(run=scenario_two_games),
+    "twogames": dict(run=lambda s: scenario_two_games(s, bus=True), window_manager=True),
+    "twogames_nobus": dict(run=lambda s: scenario_two_games(s, bus=False), window_manager=True),
     "play": dict(run=scenario_play, window_manager=True),
     "scale": dict(run=scenario_scale, env={"QT_SCALE_FACTOR": "2"}),
     "access": dict(run=scenario_access),
