@@ -47,9 +47,12 @@ TopLevel::TopLevel()
     selectGameboard(gameboardFile);
     selectLanguage(languageFile);
 
+    // The first start fills the screen, for a child's hand: half of it made tiles of about a
+    // centimetre. Left, the window has that half.
     if (!restoreWindow()) {
         const QRect available = screen()->availableGeometry();
         resize(qRound(available.width() / 2.0), qRound(available.height() / 2.0));
+        setWindowState(Qt::WindowMaximized);
     }
     m_playGround->setFocus();
     activateWindow();

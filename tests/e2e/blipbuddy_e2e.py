@@ -617,15 +617,20 @@ def settings_of(session):
 
 
 def scenario_place(s):
-    """First start with an empty settings store: the default board in a window of half the
-    screen; a palette picture placed inside the background area appears there and nowhere else;
-    it is clipped at the area's edge, taken off the board when put down outside, and undone."""
+    """First start with an empty settings store: the default board in a maximised window; a
+    palette picture placed inside the background area appears there and nowhere else; a click
+    on the palette while holding a placed picture puts that back and holds the palette's; a
+    picture is clipped at the area's edge, taken off the board when put down with less than a
+    quarter of it inside, and undone."""
     garden = s.boards["default_theme.theme"]
     s.start_app()
+    maximised = lambda: s.run(["xprop", "-id", str(s.main), "_NET_WM_STATE"]).stdout.decode()
+    wait_for(lambda: "MAXIMIZED_VERT" in maximised() and "MAXIMIZED_HORZ" in maximised(), 10,
+             "the first start's window to be maximised", maximised)
     s0, win, play, m = s.wait_board(garden)
     sw, sh = s.screen
-    half = (int(sw / 2 + 0.5), int(sh / 2 + 0.5))
-    check(win[2:] == half, f"window is {win[2]}x{win[3]}, half the {sw}x{sh} screen rounded up")
+    check(win[2] > sw * 0.95 and win[3] > sh * 0.9,
+          f"the first start's window is maximised: {win[2]}x{win[3]} on {sw}x{sh}")
     icon = wait_for(lambda: "_NET_WM_ICON(CARDINAL)" in s.run(
         ["xprop", "-id", str(s.main), "_NET_WM_ICON"]).stdout.decode(errors="replace"), 10,
         "the window's icon (_NET_WM_ICON) for the window manager")
@@ -658,9 +663,16 @@ def scenario_place(s):
     check(diff_box(s0, s1, toolbar) is not None, "the toolbar changed too (Undo became enabled)")
 
     s.click(centre)  # pick the placed sun up again ...
-    s.click(s.palette_point(m, garden, "apple"))  # ... and put it down on the palette
-    s.wait_same(s0, below_toolbar, "the sun put down on the palette is gone, the palette untouched")
-    log("ok: a placed picture put down on the palette leaves the board and draws nothing there")
+    s.click(s.palette_point(m, garden, "apple"))  # ... and take the apple instead
+    s.wait_same(s1, below_toolbar, "a palette click while holding the sun puts the sun back")
+    s.key("Escape")
+    s.wait_same(s1, below_toolbar, "the apple held is let go")
+    log("ok: a palette click while holding a placed picture puts it back and draws nothing there")
+    s.click(centre)
+    # Centred left of the area's edge by 0.3 of its size, a fifth of the sun would show.
+    s.click((round(bg[0] - 0.3 * size), bg[1] + bg[3] // 2))
+    s.wait_same(s0, below_toolbar, "the sun put down mostly outside the area is gone")
+    log("ok: a placed picture put down mostly outside the area leaves the board")
     s.key("ctrl+z")
     s.wait_same(s1, below_toolbar, "Ctrl+Z puts the sun back")
     log("ok: Ctrl+Z undoes the removal")
@@ -1543,7 +1555,7 @@ def last_toolbar_button(shot, win, play):
 
 
 SCENARIOS = {
-    "place": dict(run=scenario_place),
+    "place": dict(run=scenario_place, window_manager=True),
     "boards": dict(run=scenario_boards, sound=True,
                    settings={"Gameboard": "space.theme", "Language": "english.soundtheme",
                              "Sound": "on"}),
