@@ -23,6 +23,9 @@ int main(int argc, char *argv[])
     // its thread while the libraries it uses still stand, or the program could crash on its
     // way out after a word had been spoken.
     TopLevel topLevel;
+    // For a classroom's launcher: the Child Lock from the start.
+    if (QCoreApplication::arguments().contains(QStringLiteral("--child-lock")))
+        topLevel.lockForChild();
     topLevel.show();
     QObject::connect(&oneGame, &OneGame::activated, &topLevel, &TopLevel::comeToFront);
     topLevel.prepareSpeechAfterFirstFrame();

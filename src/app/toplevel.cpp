@@ -2,11 +2,13 @@
 #include "toplevel.h"
 
 #include "boardkeeper.h"
+#include "childlock.h"
 #include "datafolders.h"
 #include "firstframewatcher.h"
 #include "keptboards.h"
 #include "playground.h"
 #include "programnames.h"
+#include "settingsstore.h"
 #include "speechplayer.h"
 
 #include <QAction>
@@ -34,6 +36,13 @@ TopLevel::TopLevel()
     connect(qApp, &QCoreApplication::aboutToQuit, this, &TopLevel::keepBoardsNow);
     m_speechPlayer = new SpeechPlayer(this, this);
     setCentralWidget(m_playGround);
+    m_childLock = new ChildLock(this);
+    connect(m_childLock, &ChildLock::lockedChanged, this, [this](bool locked) {
+        m_leaveFullScreen->setEnabled(isFullScreen() && !locked);
+        SettingsStore::store(ProgramNames::childLockKey(),
+                             locked ? QStringLiteral("on") : QStringLiteral("off"));
+        m_playGround->setFocus();
+    });
 
     m_gameboardGroup = new QActionGroup(this);
     m_gameboardGroup->setExclusive(true);
@@ -54,9 +63,17 @@ TopLevel::TopLevel()
         resize(qRound(available.width() / 2.0), qRound(available.height() / 2.0));
         setWindowState(Qt::WindowMaximized);
     }
+    if (SettingsStore::value(ProgramNames::childLockKey()).toString() == QLatin1String("on"))
+        lockForChild();
     m_playGround->setFocus();
     activateWindow();
     raise();
+}
+
+void TopLevel::lockForChild()
+{
+    m_playGround->letGo();
+    m_childLock->lock();
 }
 
 // The keeper goes before the play area, whose boards it keeps (children go in the order they
@@ -126,7 +143,7 @@ void TopLevel::toggleFullScreen()
 
 void TopLevel::leaveFullScreen()
 {
-    if (m_playGround->letGo() || !isFullScreen())
+    if (m_playGround->letGo() || !isFullScreen() || m_childLock->isLocked())
         return;
     m_fullScreenAction->setChecked(false);
     showNormal();
@@ -139,7 +156,7 @@ void TopLevel::changeEvent(QEvent *event)
     if (event->type() != QEvent::WindowStateChange || !m_fullScreenAction)
         return;
     m_fullScreenAction->setChecked(isFullScreen());
-    m_leaveFullScreen->setEnabled(isFullScreen());
+    m_leaveFullScreen->setEnabled(isFullScreen() && !m_childLock->isLocked());
 }
 
 void TopLevel::aboutApplication()

@@ -11,6 +11,7 @@
 #include <utility>
 
 class BoardKeeper;
+class ChildLock;
 class PlayGround;
 class QActionGroup;
 class QShortcut;
@@ -38,6 +39,8 @@ public:
     void openBoardFile(const QString &path);
     // Another start of the game asked for the window: un-minimised, raised and active.
     void comeToFront();
+    // The Child Lock (see ChildLock), remembered until a grown-up leaves it.
+    void lockForChild();
     // Opens the speech player's stream right after the window's first frame, off the path of
     // the first click. Call after show().
     void prepareSpeechAfterFirstFrame();
@@ -90,6 +93,7 @@ private:
     // A child of the window made after the play area and deleted before it (~TopLevel).
     BoardKeeper *m_boardKeeper = nullptr;
     SpeechPlayer *m_speechPlayer = nullptr; // a child of the window
+    ChildLock *m_childLock = nullptr; // a child of the window
     // The stored language while none is loaded (sound was off at the start): kept for a later
     // choice of sound, not emptied by the first write.
     QString m_rememberedLanguage;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toplevel.h"
 
+#include "childlock.h"
 #include "datafolders.h"
 #include "fileiconengine.h"
 #include "ignorecontextmenueventfilter.h"
@@ -60,6 +61,9 @@ void TopLevel::setupActions()
     printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(printAction, &QAction::triggered, this, &TopLevel::filePrint);
     gameMenu->addSeparator();
+    QAction *lockAction = gameMenu->addAction(tr("&Child Lock"));
+    connect(lockAction, &QAction::triggered, this, &TopLevel::lockForChild);
+    gameMenu->addSeparator();
     QAction *quitAction
         = gameMenu->addAction(loadIcon(QStringLiteral("application-exit")), tr("&Quit"));
     quitAction->setShortcuts(keysWith(QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence::Quit));
@@ -68,6 +72,9 @@ void TopLevel::setupActions()
     const auto [undoAction, redoAction] = setupEditMenu();
     setupChoiceMenus();
     setupToolBar({ newAction, printAction, nullptr, undoAction, redoAction });
+    // What the Child Lock leaves at hand besides the pictures: this list only.
+    for (QAction *action : { undoAction, redoAction })
+        m_childLock->keepAtHand(action);
 }
 
 std::pair<QAction *, QAction *> TopLevel::setupEditMenu()

@@ -70,6 +70,11 @@ inline QString windowKey()
 {
     return QStringLiteral("Window");
 }
+// "on" while the Child Lock is on: it is on again at the next start.
+inline QString childLockKey()
+{
+    return QStringLiteral("ChildLock");
+}
 
 inline QString defaultGameboard()
 {

@@ -404,8 +404,8 @@ class Session:
         p = self.run([DEBIAN_PYTHON, ATSPI_TREE, "Blip Buddy"], check=False)
         return json.loads(p.stdout.decode() or "[]") if p.returncode == 0 else []
 
-    def start_app(self):
-        self.app = self._spawn([self.binary], "app.log")
+    def start_app(self, args=()):
+        self.app = self._spawn([self.binary, *args], "app.log")
         started = time.monotonic()
         self.main = wait_for(lambda: (self.visible_windows("^Blip Buddy$") or [None])[0], 30,
                              "the window titled Blip Buddy", lambda: self.read_log("app.log"))
@@ -1225,6 +1225,83 @@ def scenario_two_games(s, bus):
     log("ok: the first game plays on and keeps its board")
 
 
+def scenario_child_lock(s):
+    """Game > Child Lock: full screen without the menu bar, the file buttons or their keys; the
+    pictures, Undo and Redo stay. A short Esc leaves nothing (the ring fills and empties); the
+    lock is on again after a restart and with --child-lock; Esc held two seconds leaves it."""
+    garden = s.boards["default_theme.theme"]
+    s.start_app()
+    s.wait_board(garden)
+    state = lambda: s.run(["xprop", "-id", str(s.main), "_NET_WM_STATE"]).stdout.decode()
+    menus = lambda: s.run(["xdotool", "search", "--onlyvisible", "--classname", "blipbuddy"],
+                          check=False).stdout.split()
+
+    def locked(what):
+        wait_for(lambda: "FULLSCREEN" in state(), 10, f"{what}: full screen", state)
+        shot, win, play, m = s.wait_board(garden)
+        check(win[2:] == s.screen, f"{what}: the window fills the screen")
+        # No menu bar: Alt opens nothing; the file keys do nothing.
+        before = set(menus())
+        s.key("alt")
+        time.sleep(0.5)
+        s.key("Down")
+        time.sleep(0.5)
+        check(set(menus()) == before, f"{what}: no menu opens")
+        s.key("Escape")
+        s.click(s.palette_point(m, garden, "sun"))
+        s.click(m.point(garden.background[0] + 300, garden.background[1] + 300))
+        placed = s.wait_change(shot, play, f"{what}: a sun placed")
+        s.key("ctrl+n", "ctrl+s", "ctrl+p", "ctrl+o", "F11")
+        time.sleep(0.5)
+        s.wait_same(placed, play, f"{what}: New, Save, Print, Load and F11 do nothing")
+        s.key("ctrl+z")
+        s.wait_same(shot, play, f"{what}: Undo works")
+        s.key("ctrl+q")
+        time.sleep(0.5)
+        check(s.app.poll() is None, f"{what}: Ctrl+Q quits nothing")
+        return play
+
+    def hold_escape(seconds):
+        s.focus_main()
+        s.run(["xdotool", "keydown", "Escape"])
+        time.sleep(seconds)
+        s.run(["xdotool", "keyup", "Escape"])
+
+    s.menu(0, "c")
+    play = locked("Child Lock from the Game menu")
+    settled = s.settle()
+    s.focus_main()
+    s.run(["xdotool", "keydown", "Escape"])
+    time.sleep(0.8)
+    ring = s.shot()
+    s.run(["xdotool", "keyup", "Escape"])
+    cx, cy = s.screen[0] // 2, s.screen[1] // 2
+    check(diff_box(settled, ring, (cx - 90, cy - 90, 180, 180)) is not None,
+          "Esc held shows the ring filling")
+    time.sleep(1.5)
+    check("FULLSCREEN" in state(), "a short Esc does not leave the lock")
+    s.wait_same(settled, play, "the ring is gone once Esc is let go")
+
+    s.stop_app()
+    s.start_app()
+    locked("after a restart")
+    hold_escape(2.6)
+    wait_for(lambda: "FULLSCREEN" not in state(), 10, "Esc held two seconds to leave the lock",
+             state)
+    before = set(menus())
+    s.key("alt", "Down")
+    wait_for(lambda: set(menus()) - before, 10, "the Game menu to open again")
+    s.key("Escape", "Escape")
+    log("ok: Esc held two seconds leaves the lock; the menus are back")
+    s.stop_app()
+    s.start_app()
+    s.wait_board(garden)
+    check("FULLSCREEN" not in state(), "left, the lock stays off at the next start")
+    s.stop_app()
+    s.start_app(["--child-lock"])
+    locked("started with --child-lock")
+
+
 def scenario_picture(s):
     """Save as Picture through the Game menu and the file dialog: the PNG is the background area as
     the screen shows it, with the pictures and without what lies outside the area."""
@@ -1569,6 +1646,7 @@ SCENARIOS = {
     "twogames": dict(run=lambda s: scenario_two_games(s, bus=True), window_manager=True),
     "twogames_nobus": dict(run=lambda s: scenario_two_games(s, bus=False), window_manager=True),
     "play": dict(run=scenario_play, window_manager=True),
+    "childlock": dict(run=scenario_child_lock, window_manager=True),
     "scale": dict(run=scenario_scale, env={"QT_SCALE_FACTOR": "2"}),
     "access": dict(run=scenario_access),
     "reasons": dict(run=scenario_reasons),
