@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTouchEvent>
 
 ChildLock::ChildLock(QMainWindow *window)
@@ -103,6 +104,19 @@ bool ChildLock::eventFilter(QObject *watched, QEvent *event)
     case QEvent::TouchCancel:
         stopHold();
         break;
+    // A widget that takes no touch events gets them as mouse events made by Qt.
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: {
+        auto mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->source() == Qt::MouseEventNotSynthesized)
+            break;
+        if (event->type() == QEvent::MouseButtonRelease || !inCorner(mouse->globalPosition()))
+            stopHold();
+        else if (event->type() == QEvent::MouseButtonPress)
+            startHold();
+        break;
+    }
     case QEvent::Close:
         // No way out but the grown-up's (a window manager's close key, say).
         if (watched == m_window && event->spontaneous()) {
