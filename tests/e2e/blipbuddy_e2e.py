@@ -1038,8 +1038,10 @@ def scenario_soundserver(s):
           f"the server back after {gone:.1f}s without one: no pick-up is heard")
 
 def scenario_files(s):
-    """Pictures placed, saved with Ctrl+S through the file dialog, Ctrl+N clears the board, another
-    board is chosen, Ctrl+O loads the file: its board comes back exactly, one undo step per item."""
+    """Pictures placed, saved with Ctrl+S through the file dialog (the name typed without its
+    ending gets .stickface); Ctrl+N clears the board as one step: Ctrl+Z gives it back pixel for
+    pixel and the kept file as it was, Ctrl+Shift+Z clears again. Another board is chosen, Ctrl+O
+    loads the file: its board comes back exactly, as one step that Ctrl+Z takes back whole."""
     garden, ocean = s.boards["default_theme.theme"], s.boards["ocean.theme"]
     s.start_app()
     s0, win, play, m = s.wait_board(garden)
@@ -1051,16 +1053,34 @@ def scenario_files(s):
         s.click(m.point(*at))
         shot = s.wait_change(shot, area, f"the {element} on the board")
     s1 = shot
-    path = os.path.join(s.dir, "board.stickface")
-    s.file_dialog(path, lambda: s.key("ctrl+s"))
-    wait_for(lambda: os.path.exists(path) and os.path.getsize(path) > 0, 10, "the saved file")
+    typed = os.path.join(s.dir, "Emma garden")
+    path = typed + ".stickface"
+    s.file_dialog(typed, lambda: s.key("ctrl+s"))
+    wait_for(lambda: os.path.exists(path) and os.path.getsize(path) > 0, 10, "the saved file",
+             lambda: str(os.listdir(s.dir)))
+    check(not os.path.exists(typed), "Save added .stickface to the name typed without it")
     with open(path, "rb") as f:
         head = f.read(44)
     check(head == struct.pack(">I", 40) + "StickafaceSaveGameV4".encode("utf-16-be"),
           f"Ctrl+S wrote {os.path.getsize(path)} bytes starting with the saved game header")
+    kept = os.path.join(kept_folder(s), "default_theme.stickface")
+    wait_for(lambda: len(kept_items(s, "default_theme.theme") or []) == 3, 10, "the kept board")
+    with open(kept, "rb") as f:
+        kept_before = f.read()
+
+    def kept_now():
+        with open(kept, "rb") as f:
+            return f.read()
+
     s.key("ctrl+n")
     s.wait_same(s0, area, "Ctrl+N clears the board")
-    log("ok: Ctrl+N cleared the board")
+    wait_for(lambda: kept_items(s, "default_theme.theme") == [], 10, "the kept board emptied")
+    s.key("ctrl+z")
+    s.wait_same(s1, area, "Ctrl+Z after New gives the board back pixel for pixel")
+    wait_for(lambda: kept_now() == kept_before, 10, "the kept file as it was before New")
+    log("ok: New is one step: Undo gives the board and its kept file back as they were")
+    s.key("ctrl+shift+z")
+    s.wait_same(s0, area, "Ctrl+Shift+Z clears the board again")
     s.menu(2, ocean.mnemonic)
     s.wait_board(ocean)
     s.file_dialog(path, lambda: s.key("ctrl+o"))
@@ -1068,11 +1088,10 @@ def scenario_files(s):
     s.wait_same(s1, area, "Ctrl+O brings the saved Garden board back")
     log("ok: Ctrl+O switched back to Garden and the board is identical to the saved one")
     s.key("ctrl+z")
-    one = s.wait_change(s1, area, "one Ctrl+Z after loading")
-    check(diff_box(s0, one, area) is not None, "one Ctrl+Z takes off one loaded picture, not all")
-    s.key("ctrl+z", "ctrl+z")
-    s.wait_same(s0, area, "three Ctrl+Z empty the loaded board")
-    log("ok: the loaded board has one undo step per picture")
+    s.wait_same(s0, area, "one Ctrl+Z after loading gives back the board before the load")
+    s.key("ctrl+shift+z")
+    s.wait_same(s1, area, "Ctrl+Shift+Z loads it again")
+    log("ok: the load is one undo step")
 
 
 def kept_folder(s):

@@ -782,6 +782,25 @@ private slots:
         QCOMPARE(playGround->undoStack()->count(), 3);
     }
 
+    // A file none of whose records is a picture of its gameboard would only empty a board:
+    // "Could not load file.", and the gameboard shown, its board and history stay.
+    void fileOfNoPlaceablePictures()
+    {
+        const QString file = path(u"foreign.stickface"_s);
+        writeFile(file, savedGame(headerV4, otherTheme,
+                                  record(10, 20, u"nosuch"_s, 2) + record(30, 40, u"null"_s, 3)));
+        ModalCatcher catcher;
+        TopLevel window;
+        PlayGround *playGround = playGroundOf(window);
+        decorateBoard(playGround);
+        const QList<ItemState> before = itemStates(playGround->scene());
+        window.openBoardFile(file);
+        QCOMPARE(catcher.texts(), QStringList { u"Could not load file."_s });
+        QCOMPARE(playGround->currentGameboard(), defaultTheme);
+        QCOMPARE(itemStates(playGround->scene()), before);
+        QCOMPARE(playGround->undoStack()->count(), 3);
+    }
+
     // The writer's file of an empty board is the header and the name; it loads, switches to
     // its gameboard and empties that board as one step.
     void emptyBoardLoads()
