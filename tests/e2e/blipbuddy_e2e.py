@@ -1321,6 +1321,67 @@ def scenario_child_lock(s):
     locked("started with --child-lock")
 
 
+def scenario_hurry(s):
+    """Clicks in a hurry on every board: bursts of clicks at random on palette tiles and anywhere
+    in the play area (between board and palette, its edges), and ten quick clicks on one tile.
+    No kept board may then hold a picture of which less than about a quarter lies inside the
+    background area (the sizes here are the tiles', which the pictures nearly fill)."""
+    import random
+    rng = random.Random(27)
+    s.start_app()
+    first = s.boards["default_theme.theme"]
+    s.wait_board(first)
+    mnemonics = [b.mnemonic for b in s.boards.values()]
+    boards = [b for b in s.boards.values() if mnemonics.count(b.mnemonic) == 1]
+    current = first
+    for board in boards:
+        s.key("Escape")
+        if board is not current:
+            s.menu(2, board.mnemonic)
+            current = board
+        _, _, play, m = s.wait_board(board)
+        px, py, pw, ph = play
+        tiles = sorted(board.palette)
+        points = []
+        for _ in range(40):
+            if rng.random() < 0.5:
+                x, y, w, h = board.palette[rng.choice(tiles)]
+                points.append(m.point(x + rng.random() * w, y + rng.random() * h))
+            else:
+                points.append((px + rng.randrange(pw), py + rng.randrange(ph)))
+        points += [s.palette_point(m, board, tiles[0])] * 10
+        command = ["xdotool"]
+        for x, y in points:
+            command += ["mousemove", str(x), str(y), "click", "--delay", "1", "1", "sleep", "0.03"]
+        clicked = time.monotonic()
+        s.run(command, timeout=60)
+        log(f"{board.theme_file}: {len(points)} clicks in {time.monotonic() - clicked:.1f}s")
+    s.key("Escape")
+    s.menu(0, "q")
+    wait_for(lambda: s.app.poll() is not None, 15, "Quit to end the program")
+    worst = 1.0
+    counted = 0
+    for board in boards:
+        items = kept_items(s, board.theme_file) or []
+        bx, by, bw, bh = board.background
+        bx1, by1 = min(bx + bw, board.size[0]), min(by + bh, board.size[1])
+        bx, by = max(bx, 0), max(by, 0)
+        for x, y, element, _ in items:
+            _, _, w, h = board.palette[element]
+            scale = board.scales[element]
+            w, h = w * scale, h * scale
+            inside = (max(0.0, min(x + w, bx1) - max(x, bx))
+                      * max(0.0, min(y + h, by1) - max(y, by)))
+            share = inside / (w * h)
+            worst = min(worst, share)
+            counted += 1
+            if share < 0.2:
+                raise Failure(f"{board.theme_file}: {element} at ({x:.1f}, {y:.1f}) shows "
+                              f"{share:.0%} of itself inside the background area")
+    check(counted > 0, f"{counted} pictures kept on {len(boards)} boards, each at least a fifth "
+                       f"inside the background area (the least {worst:.0%})")
+
+
 def scenario_picture(s):
     """Save as Picture through the Game menu and the file dialog: the PNG is the background area as
     the screen shows it, with the pictures and without what lies outside the area."""
@@ -1666,6 +1727,7 @@ SCENARIOS = {
     "twogames_nobus": dict(run=lambda s: scenario_two_games(s, bus=False), window_manager=True),
     "play": dict(run=scenario_play, window_manager=True),
     "childlock": dict(run=scenario_child_lock, window_manager=True),
+    "hurry": dict(run=scenario_hurry),
     "scale": dict(run=scenario_scale, env={"QT_SCALE_FACTOR": "2"}),
     "access": dict(run=scenario_access),
     "reasons": dict(run=scenario_reasons),
