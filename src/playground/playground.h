@@ -7,6 +7,7 @@
 #include "picturetarget.h"
 
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QGraphicsView>
 #include <QHash>
 
@@ -130,4 +131,7 @@ private:
     bool m_keyboardFocusShown = false; // the keys are in use: their frame is drawn
     QList<Target> m_targets; // see targets(); brought up to date by targetsChanged()
     QHash<QString, QCursor> m_cursors; // cursor pictures by element id and size, see cursorFor
+    QString m_lastSpoken; // the palette picture whose name a pick-up said last, and when
+    QElapsedTimer m_lastSpokenAt;
+    static constexpr int sameNameAgainMs = 1000;
 };

@@ -56,7 +56,16 @@ void PlayGround::watchHand()
 void PlayGround::pickedUp(const QString &elementId)
 {
     const PaletteObject object = m_boards.palette().value(elementId);
-    m_host->playSound(object.sound);
+    // Clicks in a hurry on one palette picture say its name once: a short word is over
+    // before the next click, which would say it again.
+    const QString fromPalette = m_hand.item() ? QString() : elementId;
+    const bool saidJustNow = !fromPalette.isNull() && fromPalette == m_lastSpoken
+        && m_lastSpokenAt.isValid() && m_lastSpokenAt.elapsed() < sameNameAgainMs;
+    if (!saidJustNow) {
+        m_host->playSound(object.sound);
+        m_lastSpoken = fromPalette;
+        m_lastSpokenAt.start();
+    }
     QSize size;
     if (const ToDraw *item = m_hand.item()) {
         size = mapFromScene(item->placedRect()).boundingRect().size();

@@ -1382,6 +1382,60 @@ def scenario_hurry(s):
                        f"inside the background area (the least {worst:.0%})")
 
 
+def loud_spans(samples, rate, threshold=0.05 * 32768, gap=0.15):
+    """The (start, end) seconds of the stretches of sound, 10 ms windows apart by at most gap."""
+    step = rate // 100
+    spans = []
+    for i in range(0, len(samples) - step, step):
+        if max(map(abs, samples[i:i + step])) < threshold:
+            continue
+        t = i / rate
+        if spans and t - spans[-1][1] <= gap:
+            spans[-1][1] = t + 0.01
+        else:
+            spans.append([t, t + 0.01])
+    return spans
+
+
+def scenario_quick_words(s):
+    """Ten clicks in a second on the sun's tile speak "sun" once, to its end: the sound lasts as
+    long as the word, not as the clicks plus the word. Holding the sun, a click on the apple's
+    tile holds the apple and speaks it; the next click puts the apple down."""
+    garden = s.boards["default_theme.theme"]
+    rate = 22050
+    samples = record_monitor(s)
+    s.start_app()
+    s0, win, play, m = s.wait_board(garden)
+    wait_for(lambda: len(samples()) > rate // 2, 15, "half a second of recording",
+             lambda: s.read_log("parecord.log"))
+    word = os.path.join(os.path.dirname(s.binary), "sounds", "English", "sun.ogg")
+    length = float(s.run(["soxi", "-D", word]).stdout.decode())
+    sun = s.palette_point(m, garden, "sun")
+    start = len(samples())
+    command = ["xdotool"]
+    for i in range(10):
+        command += ["mousemove", str(sun[0] + i % 3), str(sun[1]), "click", "--delay", "1", "1",
+                    "sleep", "0.1"]
+    s.run(command)
+    time.sleep(length + 1.0)
+    spans = loud_spans(samples()[start:], rate)
+    log(f"sound after ten clicks: {[(round(a, 2), round(b, 2)) for a, b in spans]}, "
+        f"the word lasts {length:.2f}s")
+    check(len(spans) == 1 and spans[0][1] - spans[0][0] < length + 0.15,
+          "ten clicks in a second play the word once, without a restart")
+    start = len(samples())
+    s.click(s.palette_point(m, garden, "apple"))
+    wait_for(lambda: loud_spans(samples()[start:], rate), 10, "the apple's name to be heard")
+    log("ok: a click on the apple's tile while holding the sun speaks the apple")
+    bx, by, bw, bh = garden.background
+    s.click(m.point(bx + bw / 2, by + bh / 2))
+    after = s.wait_change(s0, play, "the held picture put down")
+    box = diff_box(s0, after, play)
+    x, y, w, h = garden.palette["apple"]
+    size = w * garden.scales["apple"] * m.scale
+    check(box[2] - box[0] < size * 1.1, f"the picture put down is the apple's size ({size:.0f})")
+
+
 def scenario_picture(s):
     """Save as Picture through the Game menu and the file dialog: the PNG is the background area as
     the screen shows it, with the pictures and without what lies outside the area."""
@@ -1728,6 +1782,8 @@ SCENARIOS = {
     "play": dict(run=scenario_play, window_manager=True),
     "childlock": dict(run=scenario_child_lock, window_manager=True),
     "hurry": dict(run=scenario_hurry),
+    "quickwords": dict(run=scenario_quick_words, sound=True,
+                       settings={"Language": "english.soundtheme", "Sound": "on"}),
     "scale": dict(run=scenario_scale, env={"QT_SCALE_FACTOR": "2"}),
     "access": dict(run=scenario_access),
     "reasons": dict(run=scenario_reasons),

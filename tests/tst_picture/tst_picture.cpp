@@ -87,6 +87,7 @@ private slots:
     {
         QFETCH(QSize, windowSize);
         TopLevel window;
+        window.setWindowState(Qt::WindowNoState); // the half-screen window, not the first start's
         PlayGround *playGround = playGroundOf(window);
         QVERIFY(showAt(window, QSize()));
         const QSize defaultPicture = playGround->getPicture().size();

@@ -213,6 +213,10 @@ private slots:
         qInfo("slowest pick-up with the server stopped: %lld ms", slowest);
         watch.join();
         QVERIFY2(slowest < watchMs / 2, qPrintable(QString::number(slowest)));
+        // The first pick-up's word is not cut off by the next ones of the same picture: the
+        // server, going on, plays it first.
+        QTRY_VERIFY_WITH_TIMEOUT(!speech->isSpeaking(), 10000);
+        QTest::qWait(1500);
 
         CHECKED(startRecording(QStringLiteral("resumed.wav")));
         QTRY_VERIFY_WITH_TIMEOUT(!speech->isSpeaking(), 10000);
