@@ -37,7 +37,7 @@ void ChildLock::lock()
     if (m_locked)
         return;
     m_locked = true;
-    m_wasMaximized = m_window->isMaximized();
+    m_wasFullScreen = m_window->isFullScreen();
     const QList<QAction *> actions = m_window->findChildren<QAction *>();
     for (QAction *action : actions) {
         if (action->isVisible() && !m_atHand.contains(action)) {
@@ -46,7 +46,7 @@ void ChildLock::lock()
         }
     }
     m_window->menuBar()->hide();
-    m_window->showFullScreen();
+    m_window->setWindowState(m_window->windowState() | Qt::WindowFullScreen);
     qApp->installEventFilter(this);
     emit lockedChanged(true);
 }
@@ -62,10 +62,8 @@ void ChildLock::unlock()
         action->setVisible(true);
     m_hidden.clear();
     m_window->menuBar()->show();
-    if (m_wasMaximized)
-        m_window->showMaximized();
-    else
-        m_window->showNormal();
+    if (!m_wasFullScreen)
+        m_window->setWindowState(m_window->windowState() & ~Qt::WindowFullScreen);
     emit lockedChanged(false);
 }
 

@@ -48,7 +48,7 @@ private:
     QList<QAction *> m_atHand;
     QList<QAction *> m_hidden; // what the lock hid, shown again when it ends
     bool m_locked = false;
-    bool m_wasMaximized = false;
+    bool m_wasFullScreen = false; // before the lock
     QElapsedTimer m_held; // since the gesture began, while it lasts
     QTimer m_tick; // fills the ring
     QTimer m_released; // Esc let go: the hold ends unless it is pressed again at once

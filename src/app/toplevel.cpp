@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QWindowStateChangeEvent>
 #include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
@@ -133,12 +134,12 @@ void TopLevel::comeToFront()
     activateWindow();
 }
 
+// Full screen over the window's other state, so that a maximized window is maximized again
+// when it leaves full screen, also after a restart (saveGeometry keeps both).
 void TopLevel::toggleFullScreen()
 {
-    if (m_fullScreenAction->isChecked())
-        showFullScreen();
-    else
-        showNormal();
+    setWindowState(m_fullScreenAction->isChecked() ? windowState() | Qt::WindowFullScreen
+                                                   : windowState() & ~Qt::WindowFullScreen);
 }
 
 void TopLevel::leaveFullScreen()
@@ -146,15 +147,23 @@ void TopLevel::leaveFullScreen()
     if (m_playGround->letGo() || !isFullScreen() || m_childLock->isLocked())
         return;
     m_fullScreenAction->setChecked(false);
-    showNormal();
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
 }
 
-// The window can also leave full screen without the action (a window manager's key).
+// The window can also leave full screen without the action (a window manager's key). Full
+// screen drops the maximized state, which comes back when it ends.
 void TopLevel::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || !m_fullScreenAction)
         return;
+    const auto change = static_cast<QWindowStateChangeEvent *>(event);
+    if (!isFullScreen() && (change->oldState() & Qt::WindowFullScreen)) {
+        if (m_maximizedBeforeFullScreen && !isMaximized())
+            setWindowState(windowState() | Qt::WindowMaximized);
+    } else if (!isFullScreen()) {
+        m_maximizedBeforeFullScreen = isMaximized();
+    }
     m_fullScreenAction->setChecked(isFullScreen());
     m_leaveFullScreen->setEnabled(isFullScreen() && !m_childLock->isLocked());
 }

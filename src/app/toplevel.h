@@ -89,6 +89,7 @@ private:
     QAction *m_noSoundAction = nullptr;
     QAction *m_fullScreenAction = nullptr;
     QShortcut *m_leaveFullScreen = nullptr; // Esc, while in full screen
+    bool m_maximizedBeforeFullScreen = false; // kept across starts (windowMaximizedKey)
     PlayGround *m_playGround = nullptr; // the central widget
     // A child of the window made after the play area and deleted before it (~TopLevel).
     BoardKeeper *m_boardKeeper = nullptr;

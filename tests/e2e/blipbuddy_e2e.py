@@ -1448,8 +1448,9 @@ def scenario_picture(s):
         s.click(s.palette_point(m, garden, element))
         s.click(m.point(*at))
         shot = s.wait_change(shot, play, f"the {element} on the board")
-    path = os.path.join(s.dir, "board-picture")  # no extension: it must still be a PNG
-    s.file_dialog(path, lambda: s.menu(0, "a"))  # Game > Save as Picture...
+    typed = os.path.join(s.dir, "board-picture")  # no extension: it gets .png
+    path = typed + ".png"
+    s.file_dialog(typed, lambda: s.menu(0, "a"))  # Game > Save as Picture...
     wait_for(lambda: os.path.exists(path) and open(path, "rb").read()[-8:-4] == b"IEND", 10,
              "the PNG file")
     started = time.monotonic()

@@ -645,6 +645,8 @@ private slots:
         if (maximisedBefore) {
             window.showMaximized();
             QVERIFY(window.isMaximized());
+        } else {
+            window.showNormal();
         }
         QAction *fullScreen = toolBar(window)->actions().value(6);
         QVERIFY(fullScreen);
@@ -657,8 +659,8 @@ private slots:
         fullScreen->trigger();
         QVERIFY(!fullScreen->isChecked());
         QVERIFY(!window.isFullScreen());
-        QVERIFY(!window.isMaximized());
-        QCOMPARE(window.windowState(), Qt::WindowNoState);
+        // Back as it was: a maximized window maximized again.
+        QCOMPARE(window.windowState(), maximisedBefore ? Qt::WindowMaximized : Qt::WindowNoState);
         QVERIFY(window.isVisible());
     }
 
