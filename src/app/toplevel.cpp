@@ -16,11 +16,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QWindowStateChangeEvent>
 #include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindowStateChangeEvent>
 
 TopLevel::TopLevel()
 {

@@ -40,9 +40,9 @@ void TopLevel::openBoardFile(const QString &path)
 void TopLevel::fileSave()
 {
     const QString key = ProgramNames::savedGameFolderKey();
-    const QString path = saveFileName(dialogFolder(key, QStandardPaths::DocumentsLocation),
-                                      tr(ProgramNames::savedGameFilter()),
-                                      QStringLiteral("stickface"));
+    const QString path
+        = saveFileName(dialogFolder(key, QStandardPaths::DocumentsLocation),
+                       tr(ProgramNames::savedGameFilter()), QStringLiteral("stickface"));
     if (path.isEmpty())
         return;
     if (m_playGround->boards()->saveBoard(path))

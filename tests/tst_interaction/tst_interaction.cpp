@@ -1312,15 +1312,15 @@ private slots:
         ToDraw *left = game.place(QStringLiteral("red"), QPointF(60, 60));
         ToDraw *right = game.place(QStringLiteral("blue"), QPointF(200, 70));
         const auto focused = [&game] {
-            const PictureTarget target = game.playGround->targets().value(
-                game.playGround->focusIndex());
+            const PictureTarget target
+                = game.playGround->targets().value(game.playGround->focusIndex());
             return target.item ? QStringLiteral("placed ") + target.elementId : target.elementId;
         };
         game.key(Qt::Key_Tab);
         QCOMPARE(focused(), u"red"_s);
         const QList<std::pair<Qt::Key, QString>> steps {
-            { Qt::Key_Up, u"red"_s },   { Qt::Key_Right, u"blue"_s }, { Qt::Key_Down, u"alpha"_s },
-            { Qt::Key_Up, u"blue"_s },  { Qt::Key_Left, u"red"_s },   { Qt::Key_Down, u"ring"_s },
+            { Qt::Key_Up, u"red"_s },    { Qt::Key_Right, u"blue"_s }, { Qt::Key_Down, u"alpha"_s },
+            { Qt::Key_Up, u"blue"_s },   { Qt::Key_Left, u"red"_s },   { Qt::Key_Down, u"ring"_s },
             { Qt::Key_Down, u"zero"_s }, { Qt::Key_Up, u"ring"_s },
         };
         for (const auto &[key, expected] : steps) {

@@ -159,7 +159,8 @@ private slots:
         QTest::newRow("Redo") << QStringLiteral("&Redo") << defaultTheme;
         QTest::newRow("New") << QStringLiteral("&New") << defaultTheme;
         QTest::newRow("load") << QStringLiteral("load") << defaultTheme;
-        QTest::newRow("load, the old board kept for Undo") << QStringLiteral("load idle") << defaultTheme;
+        QTest::newRow("load, the old board kept for Undo")
+            << QStringLiteral("load idle") << defaultTheme;
         QTest::newRow("load of another gameboard") << QStringLiteral("load other") << otherTheme;
     }
 

@@ -709,8 +709,8 @@ private slots:
         QVERIFY(window.isFullScreen());
 
         if (byTouch) {
-            const QPoint corner = view->viewport()->mapFrom(&window, QPoint(window.width() - 5,
-                                                                            window.height() - 5));
+            const QPoint corner = view->viewport()->mapFrom(
+                &window, QPoint(window.width() - 5, window.height() - 5));
             QTest::touchEvent(view->viewport(), finger).press(0, corner);
             QTRY_VERIFY_WITH_TIMEOUT(!window.isFullScreen(), 4000);
             QTest::touchEvent(view->viewport(), finger).release(0, corner);

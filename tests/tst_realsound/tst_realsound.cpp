@@ -150,8 +150,8 @@ private slots:
             const QString output = NullSinkServer::run(
                 u"sox"_s,
                 { u"-n"_s, u"-r"_s, u"22050"_s, u"-c"_s, u"1"_s, u"-b"_s, u"16"_s,
-                  soundsFolder() + u"English/"_s + name + u".wav"_s, u"synth"_s, u"2"_s,
-                  u"sine"_s, u"440"_s, u"vol"_s, u"0.6"_s },
+                  soundsFolder() + u"English/"_s + name + u".wav"_s, u"synth"_s, u"2"_s, u"sine"_s,
+                  u"440"_s, u"vol"_s, u"0.6"_s },
                 &exitCode);
             QVERIFY2(exitCode == 0, qPrintable(output));
             theme += u"<sound name=\"%1\" file=\"English/%1.wav\"/>"_s.arg(name);

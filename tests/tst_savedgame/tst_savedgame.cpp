@@ -540,7 +540,8 @@ private slots:
         QList<QPointer<QGraphicsObject>> old;
         old.append(placeItem(playGround, u"red"_s, QPointF(30, 30), 101));
         old.append(placeItem(playGround, u"blue"_s, QPointF(60, 90), 102));
-        const QPointer<QGraphicsObject> undone = placeItem(playGround, u"wide"_s, QPointF(90, 120), 103);
+        const QPointer<QGraphicsObject> undone
+            = placeItem(playGround, u"wide"_s, QPointF(90, 120), 103);
         playGround->undoStack()->undo(); // the wide item belongs to its undone step
         const QList<ItemState> before = itemStates(playGround->scene());
         QGraphicsScene *scene = playGround->scene();
@@ -787,8 +788,9 @@ private slots:
     void fileOfNoPlaceablePictures()
     {
         const QString file = path(u"foreign.stickface"_s);
-        writeFile(file, savedGame(headerV4, otherTheme,
-                                  record(10, 20, u"nosuch"_s, 2) + record(30, 40, u"null"_s, 3)));
+        writeFile(file,
+                  savedGame(headerV4, otherTheme,
+                            record(10, 20, u"nosuch"_s, 2) + record(30, 40, u"null"_s, 3)));
         ModalCatcher catcher;
         TopLevel window;
         PlayGround *playGround = playGroundOf(window);
