@@ -128,6 +128,14 @@ struct Board
     std::unique_ptr<QUndoStack> stack;
 };
 
+// A play area on the fixture gameboard alone.
+std::unique_ptr<PlayArea> fixtureArea()
+{
+    resetDataFolders();
+    writeFixtureGameboard(QStringLiteral("default_theme.theme"), QStringLiteral("Default"));
+    return std::make_unique<PlayArea>();
+}
+
 } // namespace
 
 class TestUndoCommands : public QObject
@@ -362,9 +370,7 @@ private slots:
     // against the play area's own New.
     void removeThenNew()
     {
-        resetDataFolders();
-        writeFixtureGameboard(QStringLiteral("default_theme.theme"), QStringLiteral("Default"));
-        auto area = std::make_unique<PlayArea>();
+        auto area = fixtureArea();
         PlayGround *playGround = &area->view;
         QVERIFY(playGround->scene());
         QGraphicsScene *scene = playGround->scene();
@@ -413,11 +419,9 @@ private slots:
     // when a push discards it, and the end of the play area destroys everything once.
     void loadIsOneStep()
     {
-        resetDataFolders();
-        writeFixtureGameboard(QStringLiteral("default_theme.theme"), QStringLiteral("Default"));
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("board.stickface"));
-        auto area = std::make_unique<PlayArea>();
+        auto area = fixtureArea();
         PlayGround *playGround = &area->view;
         QGraphicsScene *scene = playGround->scene();
         QUndoStack *stack = playGround->undoStack();
@@ -465,11 +469,9 @@ private slots:
     {
         QFETCH(bool, shown);
         QFETCH(bool, closedAtOnce);
-        resetDataFolders();
-        writeFixtureGameboard(QStringLiteral("default_theme.theme"), QStringLiteral("Default"));
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("board.stickface"));
-        auto area = std::make_unique<PlayArea>();
+        auto area = fixtureArea();
         PlayGround *playGround = &area->view;
         if (shown) {
             playGround->resize(400, 300);
