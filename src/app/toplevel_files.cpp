@@ -60,7 +60,7 @@ QString TopLevel::saveFileName(const QString &folder, const QString &filter, con
     dialog.setDefaultSuffix(ending);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
-    const QString path = dialog.selectedFiles().constFirst();
+    QString path = dialog.selectedFiles().constFirst();
     if (path.isEmpty() || path.endsWith(QLatin1Char('.') + ending, Qt::CaseInsensitive))
         return path;
     return path + QLatin1Char('.') + ending;
