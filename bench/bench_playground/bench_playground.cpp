@@ -421,6 +421,43 @@ private slots:
         report(QStringLiteral("load-after-stall"), n, summarize(stalls));
     }
 
+    void retireBoard_data()
+    {
+        QTest::addColumn<int>("n");
+        for (int n : { 1000, 3000, 10000, 30000 })
+            QTest::addRow("%d", n) << n;
+    }
+    // Deleting a board of n items that a load replaced, all its slices together, from the
+    // load's return until the event loop is idle (the empty board's repaint included).
+    void retireBoard()
+    {
+        QFETCH(int, n);
+        FullHdGame game;
+        PlayGround *view = game.view;
+        const QString full = writeBoard(view, n, QStringLiteral("retire-%1.stickface").arg(n));
+        const QString empty = writeBoard(view, 0, QStringLiteral("retire-empty.stickface"));
+        Case c;
+        c.setup = [&] {
+            if (view->loadBoard(full) != LoadResult::Ok)
+                qFatal("load failed");
+            drainEvents();
+            if (view->loadBoard(empty) != LoadResult::Ok)
+                qFatal("load failed");
+        };
+        c.op = [] { drainEvents(); };
+        // The same with an empty board replaced: what the load leaves besides the deletion.
+        Case none = c;
+        none.setup = [&] {
+            if (view->loadBoard(empty) != LoadResult::Ok)
+                qFatal("load failed");
+            drainEvents();
+            if (view->loadBoard(empty) != LoadResult::Ok)
+                qFatal("load failed");
+        };
+        measureInTurn(QStringLiteral("retire-board"), QStringLiteral("retire-board-none"), n, c,
+                      none, 60);
+    }
+
     void loadFloor_data() { sizes_data(); }
     // The floor of a load: plain Qt making n QGraphicsSvgItems of the Garden drawing's
     // elements through one shared renderer and adding them to a scene, then deleting them.

@@ -169,8 +169,9 @@ QRect BoardLayer::itemChanging(const ToDraw *item, bool arrived)
     return QRect(-far, -far, 2 * far, 2 * far);
 }
 
-BoardLayer::Shown BoardLayer::prepare(QGraphicsView &view)
+BoardLayer::Shown BoardLayer::prepare(QGraphicsView &view, QGraphicsItem *drawing)
 {
+    m_drawing = drawing;
     const QTransform transform = view.viewportTransform();
     if (!view.scene() || transform.type() > QTransform::TxScale) {
         m_pixmap = QPixmap();
@@ -240,24 +241,21 @@ QPixmap BoardLayer::drawBackground(QGraphicsView &view) const
     return background;
 }
 
-// The view's background brush and the scene's items that are no placed pictures (the drawing,
-// under all of them).
+// The view's background brush and the drawing, under all pictures. Not the scene's items in
+// rect: on a crowded board finding the one drawing among them took longer than a load.
 void BoardLayer::paintBackground(QPainter &painter, QGraphicsView &view, const QRect &rect) const
 {
     painter.setRenderHints(view.renderHints(), true);
     painter.fillRect(rect, view.backgroundBrush());
-    const QList<QGraphicsItem *> items
-        = m_scene->items(m_transform.inverted().mapRect(QRectF(rect)),
-                         Qt::IntersectsItemBoundingRect, Qt::AscendingOrder, m_transform);
+    QGraphicsItem *item = m_drawing;
+    if (!item || item->scene() != m_scene || !item->isVisible()
+        || !m_transform.mapRect(item->sceneBoundingRect()).intersects(QRectF(rect)))
+        return;
     QStyleOptionGraphicsItem option;
-    for (QGraphicsItem *item : items) {
-        if (item->type() == ToDraw::Type || !item->isVisible())
-            continue;
-        painter.setOpacity(item->effectiveOpacity());
-        painter.setWorldTransform(item->sceneTransform() * m_transform);
-        option.exposedRect = item->boundingRect();
-        item->paint(&painter, &option, view.viewport());
-    }
+    painter.setOpacity(item->effectiveOpacity());
+    painter.setWorldTransform(item->sceneTransform() * m_transform);
+    option.exposedRect = item->boundingRect();
+    item->paint(&painter, &option, view.viewport());
     painter.resetTransform();
     painter.setOpacity(1);
 }
