@@ -55,6 +55,7 @@ private:
     void paintBackground(QPainter &painter, QGraphicsView &view, const QRect &rect) const;
     void drawArrived(QGraphicsView &view);
     void compose(QGraphicsView &view, const QRect &rect);
+    QList<QGraphicsItem *> itemsIn(const QRect &rect, const QSize &viewSize) const;
     QList<QGraphicsItem *> unhidden(const QList<QGraphicsItem *> &items, const QRect &pixels,
                                     QPainter::RenderHints hints) const;
     QRect viewArea(const QGraphicsItem *item) const;
