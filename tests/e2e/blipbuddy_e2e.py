@@ -20,6 +20,7 @@ import ctypes.util
 import glob
 import json
 import os
+import random
 import re
 import select
 import shutil
@@ -302,8 +303,10 @@ class Session:
 
     def _spawn(self, args, logname, **kw):
         logf = open(os.path.join(self.dir, logname), "ab")
-        p = subprocess.Popen(args, env=self.env, stdout=logf, stderr=subprocess.STDOUT,
-                             stdin=subprocess.DEVNULL, preexec_fn=_die_with_parent, cwd=self.dir, **kw)
+        streams = dict(stdout=logf, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
+        streams.update(kw)
+        p = subprocess.Popen(args, env=self.env, preexec_fn=_die_with_parent, cwd=self.dir,
+                             **streams)
         logf.close()
         self.procs.append(p)
         return p
@@ -801,26 +804,48 @@ def scenario_nomodules(s):
     log("ok: without its modules the game is silent, says why in its log, and plays on")
 
 
-def scenario_words(s, suffix):
-    """A copy of the program whose only language, "Converted", has every shipped English word
-    converted by sox to a file of another format (WAV or FLAC): with sound on, picking up the sun
-    is heard on the null sink, loud, and only after the pick-up."""
+def private_language(s, name, make_word):
+    """A copy of the program whose only language is name (its file name.lower() + ".soundtheme"),
+    the shipped English one with each word's file made by make_word(english_ogg, folder, word),
+    which returns the new file's name in folder (or None to keep the English file). Returns
+    the folder of the copy's English words."""
     source, prog = s.copy_program(linked=("pics", "icons"))
-    words = os.path.join(prog, "sounds", "Converted")
+    words = os.path.join(prog, "sounds", name)
     os.makedirs(words)
     with open(os.path.join(source, "sounds", "english.soundtheme"), encoding="utf-8") as f:
         theme = f.read()
     english = os.path.join(source, "sounds", "English")
+    os.symlink(english, os.path.join(prog, "sounds", "English"))
     names = [n[:-4] for n in sorted(os.listdir(english)) if n.endswith(".ogg")]
     with concurrent.futures.ThreadPoolExecutor(8) as pool:
-        done = list(pool.map(lambda n: subprocess.run(
-            ["sox", os.path.join(english, n + ".ogg"), os.path.join(words, f"{n}.{suffix}")],
-            capture_output=True).returncode, names))
-    check(done and not any(done), f"sox converted the {len(names)} English words to .{suffix}")
-    theme = re.sub(r'file="English/([^"]*)\.ogg"', rf'file="Converted/\1.{suffix}"', theme)
-    theme = re.sub(r'(<soundtheme\b[^>]*\bname=")[^"]*"', r'\1Converted"', theme, count=1)
-    with open(os.path.join(prog, "sounds", "converted.soundtheme"), "w", encoding="utf-8") as f:
+        made = dict(zip(names, pool.map(
+            lambda n: make_word(os.path.join(english, n + ".ogg"), words, n), names)))
+    theme = re.sub(r'file="English/([^"]*)\.ogg"',
+                   lambda m: f'file="{name}/{made[m.group(1)]}"' if made.get(m.group(1))
+                   else m.group(0), theme)
+    theme = re.sub(r'(<soundtheme\b[^>]*\bname=")[^"]*"', rf'\1{name}"', theme, count=1)
+    with open(os.path.join(prog, "sounds", name.lower() + ".soundtheme"), "w",
+              encoding="utf-8") as f:
         f.write(theme)
+    return english
+
+
+def sox_to(suffix, *effects):
+    """A make_word for private_language: the English word converted by sox."""
+    def make(ogg, folder, word):
+        out = f"{word}.{suffix}"
+        done = subprocess.run(["sox", ogg, os.path.join(folder, out), *effects], capture_output=True)
+        if done.returncode != 0:
+            raise Failure(f"sox could not convert {ogg}: {done.stderr.decode(errors='replace')}")
+        return out
+    return make
+
+
+def scenario_words(s, suffix):
+    """A copy of the program whose only language, "Converted", has every shipped English word
+    converted by sox to a file of another format (WAV or FLAC): with sound on, picking up the sun
+    is heard on the null sink, loud, and only after the pick-up."""
+    private_language(s, "Converted", sox_to(suffix))
     garden = s.boards["default_theme.theme"]
     samples = record_monitor(s)
     s.start_app()
@@ -835,6 +860,68 @@ def scenario_words(s, suffix):
     peak = max(map(abs, samples()[len(quiet):])) / 32768
     check(s.app.poll() is None, "the game runs on after the word")
     log(f"ok: a word of a .{suffix} language is heard (peak {peak:.2f}; silence stays below 0.01)")
+
+
+def wav_header(rate, channels, data_bytes, bits=16):
+    """A PCM WAV header that claims what it is given, true or not."""
+    return (b"RIFF" + struct.pack("<I", (36 + data_bytes) & 0xffffffff) + b"WAVEfmt "
+            + struct.pack("<IHHIIHH", 16, 1, channels, rate, rate * channels * bits // 8,
+                          channels * bits // 8, bits)
+            + b"data" + struct.pack("<I", data_bytes))
+
+
+def damaged_word(ogg, folder, word):
+    """A make_word for private_language: the recordings of DAMAGED_WORDS, the rest unchanged."""
+    if word not in DAMAGED_WORDS:
+        return None
+    name, make, _ = DAMAGED_WORDS[word]
+    with open(ogg, "rb") as f:
+        original = f.read()
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(make(original))
+    return name
+
+
+# word: (file, its bytes from the English Ogg, refused). A header that claims more than the file
+# holds, or 200 channels (mixed to one), still plays what there is: silence here.
+DAMAGED_WORDS = {
+    "sun": ("sun.ogg", lambda ogg: b"", True),
+    "cloud": ("cloud.wav", lambda ogg: wav_header(22050, 1, 0x7ffffff0) + bytes(4000), False),
+    "rainbow": ("rainbow.wav", lambda ogg: wav_header(0, 1, 4000) + bytes(4000), True),
+    "tree": ("tree.ogg", lambda ogg: ogg[:200], True),
+    "fir_tree": ("fir_tree.ogg", lambda ogg: random.Random(7).randbytes(6000), True),
+    "tulip": ("tulip.wav", lambda ogg: wav_header(22050, 200, 4000) + bytes(4000), False),
+}
+
+
+def scenario_damagedwords(s):
+    """A language whose recordings of six pictures are damaged (empty, a WAV whose header claims
+    2 GB, one of rate 0, one of 200 channels, an Ogg cut to 200 bytes, random bytes): each is
+    picked up, let go with Esc and picked up again, twice in a row; the game runs on, logs each
+    skipped word, and the next sound word is heard."""
+    private_language(s, "Damaged", damaged_word)
+    garden = s.boards["default_theme.theme"]
+    samples = record_monitor(s)
+    s.start_app()
+    s0, win, play, m = s.wait_board(garden)
+    wait_for(lambda: len(samples()) > 22050 // 4, 15, "a quarter second of recording",
+             lambda: s.read_log("parecord.log"))
+    for word in DAMAGED_WORDS:
+        for _ in range(2):
+            s.click(s.palette_point(m, garden, word))
+            time.sleep(0.15)
+            s.key("Escape")
+        check(s.app.poll() is None, f"{word} ({DAMAGED_WORDS[word][0]}) picked up twice: the "
+              "game runs on")
+    quiet = len(samples())
+    s.click(s.palette_point(m, garden, "sunflower"))
+    wait_for(lambda: max(map(abs, samples()[quiet:]), default=0) > 0.25 * 32768, 10,
+             "the sound word after the damaged ones on the null sink", lambda: s.read_log("app.log"))
+    skipped = [line for line in s.read_log("app.log").splitlines() if "skipped" in line]
+    named = {w for w, (f, _, _) in DAMAGED_WORDS.items() if any(f in line for line in skipped)}
+    refused = {w for w, (_, _, r) in DAMAGED_WORDS.items() if r}
+    check(named == refused, f"the log names each word that cannot be decoded: {sorted(named)}")
+    log("ok: damaged words are skipped, twice in a row, and the next word is heard")
 
 
 def scenario_reasons(s):
@@ -1019,6 +1106,160 @@ def scenario_soundserver(s):
     check(took is not None, f"the server back after {gone:.1f}s without one: a pick-up is heard "
           f"again within {took:.2f}s" if took is not None else
           f"the server back after {gone:.1f}s without one: no pick-up is heard")
+
+def mixed_word(ogg, folder, word):
+    """A make_word for private_language: a word in each of the formats the stream decodes."""
+    conversions = {"sun": ("wav",), "cloud": ("flac",), "rainbow": ("mp3",),
+                   "tree": ("wav", "rate", "44100", "channels", "2")}
+    return sox_to(*conversions[word])(ogg, folder, word) if word in conversions else None
+
+
+def scenario_frozenserver(s):
+    """The sound server is stopped (SIGSTOP, not gone) for 60 s while the game runs: words of
+    every format picked up meanwhile never hold the window, which answers an accessibility query
+    within a second throughout and puts pictures down; continued (SIGCONT), a pick-up is heard
+    again, and Quit ends the game at once."""
+    private_language(s, "Mixed", mixed_word)
+    s._start_accessibility()
+    garden = s.boards["default_theme.theme"]
+    s.start_app()
+    s0, win, play, m = s.wait_board(garden)
+    probe = s._spawn([atspi_python(), os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                   "atspi_probe.py"), "--serve", str(s.app.pid)],
+                     "probe.log", stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+
+    def query():
+        probe.stdin.write(b"?\n")
+        probe.stdin.flush()
+        ready, _, _ = select.select([probe.stdout], [], [], 5)
+        if not ready:
+            raise Failure("the window did not answer an accessibility query within 5 s")
+        answer = json.loads(probe.stdout.readline())
+        if "error" in answer or answer["seconds"] > 1.0:
+            raise Failure(f"the window did not answer an accessibility query within 1 s: {answer}")
+        return answer["seconds"]
+
+    query()
+    samples = record_monitor(s)
+    wait_for(lambda: len(samples()) > 22050 // 4, 15, "a quarter second of recording",
+             lambda: s.read_log("parecord.log"))
+    os.kill(s.pulse.pid, signal.SIGSTOP)
+    stopped = time.monotonic()
+    log("PulseAudio stopped with SIGSTOP")
+    words = ["sun", "cloud", "rainbow", "tree", "tulip"]
+    slowest, shot, turn = 0.0, s0, 0
+    try:
+        while time.monotonic() - stopped < 60:
+            word = words[turn % len(words)]
+            s.click(s.palette_point(m, garden, word))
+            slowest = max(slowest, query())
+            if turn % 4 == 3:
+                s.click(m.point(300 + 60 * (turn % 9), 500))
+                shot = s.wait_change(shot, play, f"the {word} put down while the server is stopped")
+            else:
+                s.key("Escape")
+            slowest = max(slowest, query())
+            turn += 1
+            time.sleep(0.5)
+        check(s.app.poll() is None, f"{turn} pick-ups of every format over 60 s with the server "
+              f"stopped: the window answered each query, within {slowest:.2f}s at most")
+    finally:
+        os.kill(s.pulse.pid, signal.SIGCONT)
+    log("PulseAudio continued with SIGCONT")
+    query()
+    quiet = len(samples())
+    heard = False
+    for _ in range(8):
+        s.click(s.palette_point(m, garden, "sunflower"))
+        try:
+            wait_for(lambda: max(map(abs, samples()[quiet:]), default=0) > 0.25 * 32768, 2,
+                     "the spoken name on the null sink")
+            heard = True
+            break
+        except Failure:
+            s.key("Escape")
+    check(heard, "once the server goes on, a pick-up is heard again")
+    query()
+    s.key("Escape")
+    s.key("ctrl+q")
+    try:
+        s.app.wait(3)
+    except subprocess.TimeoutExpired:
+        raise Failure("Quit did not end the game within 3 s after the server went on")
+    check(s.app.returncode == 0, "Quit ends the game")
+
+
+def loud_after(samples, start):
+    return max(map(abs, samples()[start:]), default=0) > 0.25 * 32768
+
+
+def spoken_within(s, samples, point, seconds, attempts=1):
+    """Picks up the palette picture at point (attempts times at most, each let go again with
+    Esc) until its name is heard on the null sink within seconds; whether it was."""
+    for _ in range(attempts):
+        # Only this word counts: the one before has ended.
+        wait_for(lambda: max(map(abs, samples()[-2205:]), default=0) < 300, 5,
+                 "the word before to end")
+        start = len(samples())
+        s.click(point)
+        try:
+            wait_for(lambda: loud_after(samples, start), seconds, "the spoken name")
+            return True
+        except Failure:
+            pass
+        finally:
+            s.key("Escape")
+            time.sleep(0.3)
+    return False
+
+
+def formats_word(ogg, folder, word):
+    """A make_word for private_language: words of other rates and channel counts, and one of
+    a rate of 1 Hz."""
+    if word == "rainbow":
+        subprocess.run(["ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
+                        "sine=frequency=0.2:sample_rate=1:duration=3", "-c:a", "libvorbis",
+                        os.path.join(folder, "rainbow.ogg")], check=True)
+        return "rainbow.ogg"
+    conversions = {"sun": ("wav", "rate", "44100", "channels", "2"),
+                   "cloud": ("flac", "rate", "48000"), "tree": ("mp3",),
+                   "tulip": ("wav", "rate", "8000")}
+    return sox_to(*conversions[word])(ogg, folder, word) if word in conversions else None
+
+
+def scenario_formats(s):
+    """Words of other rates and channel counts than the one before (a WAV of 44.1 kHz stereo, a
+    FLAC of 48 kHz, an MP3, an Ogg of 22.05 kHz, a WAV of 8 kHz, and after an Ogg of 1 Hz) are
+    each heard within half a second of their pick-up; after a sound server that is gone for 4 s
+    (longer than Qt's own engine ever waited), WAV and MP3 words are heard again."""
+    private_language(s, "Formats", formats_word)
+    garden = s.boards["default_theme.theme"]
+    s.start_app()
+    s0, win, play, m = s.wait_board(garden)
+    samples = record_monitor(s)
+    wait_for(lambda: len(samples()) > 22050 // 4, 15, "a quarter second of recording",
+             lambda: s.read_log("parecord.log"))
+    at = lambda word: s.palette_point(m, garden, word)
+    spoken_within(s, samples, at("sunflower"), 5)  # the stream is open
+    for word in ("sun", "cloud", "tree", "sunflower", "tulip", "sun", "rainbow", "cloud", "sun",
+                 "tree"):
+        if word == "rainbow":
+            s.click(at(word))  # three samples, three seconds long
+            time.sleep(0.5)
+            s.key("Escape")
+            continue
+        check(spoken_within(s, samples, at(word), 0.5), f"the {word}'s word is heard within 0.5 s "
+              "of its pick-up")
+    os.kill(s.pulse.pid, signal.SIGKILL)
+    s.pulse.wait(10)
+    time.sleep(4)
+    s._start_pulse()
+    samples = record_monitor(s)
+    wait_for(lambda: len(samples()) > 22050 // 4, 15, "a quarter second of recording")
+    for word in ("sun", "tree"):
+        check(spoken_within(s, samples, at(word), 1.5, attempts=5),
+              f"after a server gone for 4 s, {word} is heard again")
+
 
 def scenario_files(s):
     """Pictures placed, saved with Ctrl+S through the file dialog, Ctrl+N clears the board, another
@@ -1555,6 +1796,12 @@ SCENARIOS = {
                       settings={"Language": "english.soundtheme", "Sound": "on"}),
     "wavwords": dict(run=lambda s: scenario_words(s, "wav"), sound=True,
                      settings={"Language": "converted.soundtheme", "Sound": "on"}),
+    "damagedwords": dict(run=scenario_damagedwords, sound=True,
+                         settings={"Language": "damaged.soundtheme", "Sound": "on"}),
+    "frozenserver": dict(run=scenario_frozenserver, sound=True,
+                         settings={"Language": "mixed.soundtheme", "Sound": "on"}),
+    "formats": dict(run=scenario_formats, sound=True,
+                    settings={"Language": "formats.soundtheme", "Sound": "on"}),
     "flacwords": dict(run=lambda s: scenario_words(s, "flac"), sound=True,
                       settings={"Language": "converted.soundtheme", "Sound": "on"}),
 }
