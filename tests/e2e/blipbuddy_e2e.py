@@ -773,35 +773,70 @@ def record_monitor(s):
     return samples
 
 
+def plant_module(source, prog, beside):
+    """The module beside the copy of the program made as beside says ("missing", "folder",
+    "fifo", "cut N", "writable"), and the real module planted where a search would look:
+    the copy's haswell/ folder, a lib-prefixed name, and ../lib/games/blipbuddy/."""
+    real = os.path.join(source, "blipbuddy-wordstream.so")
+    path = os.path.join(prog, "blipbuddy-wordstream.so")
+    for planted in (os.path.join(prog, "haswell", "blipbuddy-wordstream.so"),
+                    os.path.join(prog, "libblipbuddy-wordstream.so"),
+                    os.path.join(prog, "..", "lib", "games", "blipbuddy", "blipbuddy-wordstream.so")):
+        os.makedirs(os.path.dirname(planted), exist_ok=True)
+        shutil.copy(real, planted)
+    if os.path.isdir(path) and not os.path.islink(path):
+        os.rmdir(path)
+    elif os.path.lexists(path):
+        os.remove(path)
+    if beside == "folder":
+        os.mkdir(path)
+    elif beside == "fifo":
+        os.mkfifo(path)
+    elif beside.startswith("cut "):
+        with open(real, "rb") as f, open(path, "wb") as out:
+            out.write(f.read(int(beside[4:])))
+    elif beside == "writable":
+        shutil.copy(real, path)
+        os.chmod(path, 0o666)
+
+
 def scenario_nomodules(s):
-    """A copy of the program without the speech's module beside it (a broken installation),
-    with sound on: it starts, each pick-up is silent and puts the log's reason in one line, and
-    the board plays as ever."""
-    _, prog = s.copy_program(modules=False)
-    check(not glob.glob(os.path.join(prog, "*.so")), "the copy has no module beside it")
+    """A copy of the program whose speech module is missing, a folder, a FIFO, cut short or
+    writable by others, with the real module planted where a library search would look (its
+    haswell/ folder, a lib-prefixed name, ../lib/games/blipbuddy): with sound on it starts, each
+    pick-up is silent (so nothing planted was loaded), one log line says why, and the board plays
+    as ever. A cut module crashed every start."""
+    source, prog = s.copy_program(modules=False)
     garden = s.boards["default_theme.theme"]
     samples = record_monitor(s)
-    s.start_app()
-    s0, win, play, m = s.wait_board(garden)
     wait_for(lambda: len(samples()) > 22050 // 4, 15, "a quarter second of recording",
              lambda: s.read_log("parecord.log"))
-    heard = len(samples())
-    below_toolbar = (0, play[1], s.screen[0], s.screen[1] - play[1])
-    centre = m.point(garden.background[0] + garden.background[2] * 0.5,
-                     garden.background[1] + garden.background[3] * 0.5)
-    s.click(s.palette_point(m, garden, "sun"))
-    s.click(centre)
-    s1 = s.wait_change(s0, below_toolbar, "the sun put down without speech")
-    s.click(s.palette_point(m, garden, "apple"))
-    s.click((centre[0] + 80, centre[1]))
-    s.wait_change(s1, below_toolbar, "the apple put down without speech")
-    time.sleep(0.5)
-    check(s.app.poll() is None, "the game runs on without its speech modules")
-    check(max(map(abs, samples()[heard:]), default=0) < 300, "the pick-ups are silent")
-    reasons = [line for line in s.read_log("app.log").splitlines() if line.startswith("Speech:")]
-    check(len(reasons) == 1 and "blipbuddy-wordstream.so" in reasons[0],
-          f"the log names the missing module once: {reasons}")
-    log("ok: without its modules the game is silent, says why in its log, and plays on")
+    for beside in ("missing", "folder", "fifo", "cut 1000", "cut 20000", "writable"):
+        plant_module(source, prog, beside)
+        open(os.path.join(s.dir, "app.log"), "w").close()
+        s.start_app()
+        s0, win, play, m = s.wait_board(garden)
+        heard = len(samples())
+        below_toolbar = (0, play[1], s.screen[0], s.screen[1] - play[1])
+        centre = m.point(garden.background[0] + garden.background[2] * 0.5,
+                         garden.background[1] + garden.background[3] * 0.5)
+        s.click(s.palette_point(m, garden, "sun"))
+        s.click(centre)
+        s1 = s.wait_change(s0, below_toolbar, "the sun put down without speech")
+        s.click(s.palette_point(m, garden, "apple"))
+        s.click((centre[0] + 80, centre[1]))
+        s.wait_change(s1, below_toolbar, "the apple put down without speech")
+        time.sleep(0.5)
+        check(s.app.poll() is None, f"module {beside}: the game runs on without its speech")
+        check(max(map(abs, samples()[heard:]), default=0) < 300,
+              f"module {beside}: the pick-ups are silent, nothing planted was loaded")
+        reasons = [line for line in s.read_log("app.log").splitlines() if "Speech:" in line]
+        check(len(reasons) == 1 and "blipbuddy-wordstream.so" in reasons[0]
+              and reasons[0].startswith("blipbuddy.sound: "),
+              f"module {beside}: the log names the module once: {reasons}")
+        s.key("ctrl+n")  # the next start shows an empty board again
+        s.stop_app()
+    log("ok: without a module it may load the game is silent, says why in its log, and plays on")
 
 
 def private_language(s, name, make_word):
