@@ -157,19 +157,24 @@ LoadResult read(const QString &path, SavedGame &game, QString *errorString)
     return LoadResult::Ok;
 }
 
+bool writeTo(QIODevice &device, const SavedGame &game)
+{
+    QDataStream stream(&device);
+    stream.setVersion(QDataStream::Qt_4_5);
+    stream << headerV4 << game.gameboard;
+    for (const SavedItem &item : game.items)
+        stream << item.pos << item.elementId << item.zValue;
+    return stream.status() == QDataStream::Ok;
+}
+
 bool write(const QString &path, const SavedGame &game)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    QDataStream stream(&file);
-    stream.setVersion(QDataStream::Qt_4_5);
-    stream << headerV4 << game.gameboard;
-    for (const SavedItem &item : game.items)
-        stream << item.pos << item.elementId << item.zValue;
     // commit() does not notice a failed flush of the write buffer (a full disk) and would
     // replace the old file with a short one, so the buffer is flushed and checked first.
-    return stream.status() == QDataStream::Ok && file.flush() && file.error() == QFile::NoError
+    return writeTo(file, game) && file.flush() && file.error() == QFile::NoError
         && file.commit();
 }
 

@@ -5,6 +5,8 @@
 #include <QPointF>
 #include <QString>
 
+class QIODevice;
+
 // One placed picture as a saved game stores it.
 struct SavedItem
 {
@@ -57,5 +59,7 @@ LoadResult read(const QString &path, SavedGame &game, QString *errorString = nul
 // Writes the newest format. The file is replaced only once everything is written, so a failed
 // write leaves an earlier file as it was.
 bool write(const QString &path, const SavedGame &game);
+// Writes the newest format to an open device; false when a write failed.
+bool writeTo(QIODevice &device, const SavedGame &game);
 
 } // namespace SavedGameCodec
