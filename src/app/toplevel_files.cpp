@@ -29,6 +29,10 @@ void TopLevel::openBoardFile(const QString &path)
         warn(tr("The saved file is from an old version of Blip Buddy and unfortunately "
                 "cannot be opened with this version."));
         break;
+    case LoadResult::NewerVersion:
+        warn(tr("The saved file is from a newer version of Blip Buddy and cannot be opened "
+                "with this version."));
+        break;
     case LoadResult::Failed:
         warn(tr("Could not load file."));
         break;

@@ -9,13 +9,16 @@
 #include <QSaveFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
+const QString headerPrefix = QStringLiteral("StickafaceSaveGameV");
 const QString headerV2 = QStringLiteral("StickafaceSaveGameV2");
 const QString headerV3 = QStringLiteral("StickafaceSaveGameV3");
 const QString headerV4 = QStringLiteral("StickafaceSaveGameV4");
+static_assert(SavedGameCodec::newestVersion == 4, "the header written is the newest's");
 
 using SavedGameCodec::maximumItems;
 
@@ -50,15 +53,41 @@ LoadResult failed(QString &errorString, const QString &reason)
     return LoadResult::Failed;
 }
 
-// A header of no version this program knows, shown short: it may be any 200 kB of noise.
-QString unknownHeader(const QString &header)
+// A header shown short: it may be any 200 kB of noise.
+QString shownHeader(const QString &header)
 {
     const qsizetype shown = 40;
     QString text = header.left(shown);
     if (header.size() > shown)
         text += QStringLiteral("...");
-    return QStringLiteral("saved game header is '%1', not %2, %3 or %4")
-        .arg(text, headerV2, headerV3, headerV4);
+    return text;
+}
+
+// The version a header names: the prefix and a number written plainly (no sign, no leading
+// zero), or -1 for no version at all (empty, lower case, "V1", noise).
+int versionOf(const QString &header)
+{
+    if (!header.startsWith(headerPrefix))
+        return -1;
+    const QStringView digits = QStringView(header).mid(headerPrefix.size());
+    if (digits.isEmpty() || digits.size() > 6 || (digits.size() > 1 && digits.startsWith(u'0'))
+        || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return -1;
+    return digits.toInt();
+}
+
+LoadResult refuseHeader(const QString &header, QString &errorString)
+{
+    const int version = versionOf(header);
+    if (version < 0)
+        return failed(errorString, QStringLiteral("saved game header is '%1', no version of one")
+                                       .arg(shownHeader(header)));
+    errorString = QStringLiteral("saved game of version %1; this program reads %2 to %3")
+                      .arg(version)
+                      .arg(SavedGameCodec::oldestVersion)
+                      .arg(SavedGameCodec::newestVersion);
+    return version > SavedGameCodec::newestVersion ? LoadResult::NewerVersion
+                                                   : LoadResult::OldVersion;
 }
 
 // Opens the file and reads its header, in text mode for the old versions that were written
@@ -85,10 +114,8 @@ LoadResult readHeader(QFile &file, QDataStream &stream, SavedGame &game, QString
                                        : QStringLiteral("cut short in its header"));
     if (header == headerV4)
         return LoadResult::Ok;
-    if (header != headerV2 && header != headerV3) {
-        errorString = unknownHeader(header);
-        return LoadResult::OldVersion;
-    }
+    if (header != headerV2 && header != headerV3)
+        return refuseHeader(header, errorString);
     game.positionsInPixels = header == headerV2;
     file.close();
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))

@@ -32,12 +32,18 @@ struct SavedGame
 
 enum class LoadResult {
     Ok,
-    OldVersion, // a readable header of a format this version cannot read
+    OldVersion, // the header of a version older than this program reads
+    NewerVersion, // the header of a version newer than this program reads
     Failed, // no such file, or damaged, cut short, beyond a limit or naming no installed board
 };
 
 // The saved game files: read in every format the game ever wrote, written in the newest.
 namespace SavedGameCodec {
+
+// The saved games' headers are "StickafaceSaveGameV" and a version. This program reads the
+// versions from oldestVersion to newestVersion, and writes the newest.
+constexpr int oldestVersion = 2;
+constexpr int newestVersion = 4;
 
 // Limits far beyond any board a child makes (a board of a thousand pictures saves in about
 // 50 kB): a file beyond one of them is refused as soon as that shows, before it fills memory.
