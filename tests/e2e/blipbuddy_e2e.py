@@ -1435,6 +1435,72 @@ def scenario_keep(s):
     s.wait_same(g1, area, "Garden is still kept as it was")
 
 
+def scenario_keptfiles(s):
+    """The boards folder holds the family's own files (named like a write's leftovers once
+    were), a leftover of a write of ours, and a link in place of the Garden's kept file (to the
+    child's own saved game): the start leaves the family's files, removes only the leftover and
+    moves the link aside, and a change is kept in a file of its own, never written through the
+    link. Then a folder at the kept file's lock's name: a change gives a quiet notice in the
+    window's status area, read through AT-SPI, and Quit ends the game at once."""
+    garden = s.boards["default_theme.theme"]
+    folder = kept_folder(s)
+    os.makedirs(folder)
+    family = ["default_theme.stickface.backup", "default_theme.stickface.before",
+              "default_theme.stickface.copy01", "default_theme.stickface.my2024",
+              "ocean.stickface.backup", "grandma.stickface.saved1"]
+    leftover = ".default_theme.stickface.writing-AbCdEf"
+    a_minute_ago = time.time() - 60
+    for name in family + [leftover]:
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(name.encode())
+        os.utime(os.path.join(folder, name), (a_minute_ago, a_minute_ago))
+    mine = os.path.join(s.home, "Documents", "mine.stickface")
+    os.makedirs(os.path.dirname(mine))
+    precious = (struct.pack(">I", 40) + "StickafaceSaveGameV4".encode("utf-16-be")
+                + struct.pack(">I", 38) + "default_theme.theme".encode("utf-16-be"))
+    with open(mine, "wb") as f:
+        f.write(precious)
+    kept = os.path.join(folder, "default_theme.stickface")
+    os.symlink(mine, kept)
+    s._start_accessibility()
+    s.start_app()
+    s0, win, play, m = s.wait_board(garden)
+    left = sorted(n for n in os.listdir(folder) if not n.endswith(".lock"))
+    check(all(n in left for n in family) and leftover not in left,
+          f"the start keeps the family's files and removes only the leftover: {left}")
+    check(os.path.islink(kept + ".damaged") and not os.path.lexists(kept),
+          "the link in place of the kept file is moved aside whole")
+    s.click(s.palette_point(m, garden, "sun"))
+    s.click(m.point(500, 500))
+    wait_for(lambda: os.path.isfile(kept) and not os.path.islink(kept)
+             and kept_items(s, "default_theme.theme"), 10, "the board kept in a file of its own")
+    with open(mine, "rb") as f:
+        check(f.read() == precious, "the child's own saved game the link named is unchanged")
+    s.key("ctrl+q")
+    s.app.wait(10)
+
+    os.mkdir(kept + ".lock")
+    s.start_app()
+    shot, win, play, m = s.wait_board(garden)
+    s.click(s.palette_point(m, garden, "cat"))
+    s.click(m.point(600, 600))
+
+    def notice():
+        return [o["name"] for o in s.accessible_tree()
+                if o["role"] == "label" and o["name"].startswith("Boards are not being kept")]
+    shown = wait_for(notice, 15, "the notice in the window's status area")
+    check("default_theme.stickface.lock is locked" in shown[0],
+          f"a quiet notice says the boards are not kept, and why: {shown}")
+    check(len(s.visible_windows("^Blip Buddy$")) == 1, "no box opens for it")
+    s.save(s.shot().crop(s.geometry(s.main)), "notice")
+    s.key("ctrl+q")
+    quit_pressed = time.monotonic()
+    s.app.wait(10)
+    took = time.monotonic() - quit_pressed
+    check(took < 2.0, f"Quit with a board that cannot be kept ends the game in {took:.2f}s "
+          "(it waited 4.1 s for the lock)")
+
+
 def scenario_two_games(s):
     """Two games at once on one data folder, each placing pictures for a minute, one of them
     killed at the end: every kept file is a whole board that a new start shows."""
@@ -1822,6 +1888,7 @@ SCENARIOS = {
                         settings={"Language": "english.soundtheme", "Sound": "on"}),
     "picture": dict(run=scenario_picture),
     "keep": dict(run=scenario_keep, window_manager=True),
+    "keptfiles": dict(run=scenario_keptfiles),
     "twogames": dict(run=scenario_two_games),
     "play": dict(run=scenario_play, window_manager=True),
     "scale": dict(run=scenario_scale, env={"QT_SCALE_FACTOR": "2"}),
