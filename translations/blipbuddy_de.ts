@@ -106,6 +106,10 @@
         <translation>Die gespeicherte Datei stammt aus einer neueren Version von Blip Buddy und kann mit dieser Version nicht geöffnet werden.</translation>
     </message>
     <message>
+        <source>The saved file holds more than %1 pictures, more than Blip Buddy can show.</source>
+        <translation>Die gespeicherte Datei enthält mehr als %1 Bilder, mehr als Blip Buddy zeigen kann.</translation>
+    </message>
+    <message>
         <source>Could not load file.</source>
         <translation>Die Datei konnte nicht geöffnet werden.</translation>
     </message>

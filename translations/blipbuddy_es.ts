@@ -106,6 +106,10 @@
         <translation>El archivo guardado es de una versión más reciente de Blip Buddy y no se puede abrir con esta versión.</translation>
     </message>
     <message>
+        <source>The saved file holds more than %1 pictures, more than Blip Buddy can show.</source>
+        <translation>El archivo guardado tiene más de %1 imágenes, más de las que Blip Buddy puede mostrar.</translation>
+    </message>
+    <message>
         <source>Could not load file.</source>
         <translation>No se pudo abrir el archivo.</translation>
     </message>

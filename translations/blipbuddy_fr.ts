@@ -106,6 +106,10 @@
         <translation>Le fichier enregistré provient d&apos;une version plus récente de Blip Buddy et ne peut pas être ouvert avec cette version.</translation>
     </message>
     <message>
+        <source>The saved file holds more than %1 pictures, more than Blip Buddy can show.</source>
+        <translation>Le fichier enregistré contient plus de %1 images, plus que Blip Buddy ne peut en afficher.</translation>
+    </message>
+    <message>
         <source>Could not load file.</source>
         <translation>Impossible d&apos;ouvrir le fichier.</translation>
     </message>

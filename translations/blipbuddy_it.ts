@@ -106,6 +106,10 @@
         <translation>Il file salvato proviene da una versione più recente di Blip Buddy e non può essere aperto con questa versione.</translation>
     </message>
     <message>
+        <source>The saved file holds more than %1 pictures, more than Blip Buddy can show.</source>
+        <translation>Il file salvato contiene più di %1 immagini, più di quante Blip Buddy ne possa mostrare.</translation>
+    </message>
+    <message>
         <source>Could not load file.</source>
         <translation>Impossibile aprire il file.</translation>
     </message>

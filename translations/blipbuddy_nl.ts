@@ -106,6 +106,10 @@
         <translation>Het opgeslagen bestand komt uit een nieuwere versie van Blip Buddy en kan niet met deze versie worden geopend.</translation>
     </message>
     <message>
+        <source>The saved file holds more than %1 pictures, more than Blip Buddy can show.</source>
+        <translation>Het opgeslagen bestand bevat meer dan %1 plaatjes, meer dan Blip Buddy kan tonen.</translation>
+    </message>
+    <message>
         <source>Could not load file.</source>
         <translation>Kan het bestand niet openen.</translation>
     </message>

@@ -106,6 +106,10 @@
         <translation>Zapisany plik pochodzi z nowszej wersji programu Blip Buddy i nie można go otworzyć w tej wersji.</translation>
     </message>
     <message>
+        <source>The saved file holds more than %1 pictures, more than Blip Buddy can show.</source>
+        <translation>Zapisany plik zawiera ponad %1 obrazków, więcej niż Blip Buddy może pokazać.</translation>
+    </message>
+    <message>
         <source>Could not load file.</source>
         <translation>Nie można otworzyć pliku.</translation>
     </message>

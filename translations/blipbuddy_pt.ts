@@ -106,6 +106,10 @@
         <translation>O arquivo salvo é de uma versão mais recente do Blip Buddy e não pode ser aberto nesta versão.</translation>
     </message>
     <message>
+        <source>The saved file holds more than %1 pictures, more than Blip Buddy can show.</source>
+        <translation>O arquivo salvo tem mais de %1 figuras, mais do que o Blip Buddy consegue mostrar.</translation>
+    </message>
+    <message>
         <source>Could not load file.</source>
         <translation>Não foi possível abrir o arquivo.</translation>
     </message>

@@ -106,6 +106,10 @@
         <translation>Den sparade filen kommer från en nyare version av Blip Buddy och kan inte öppnas med den här versionen.</translation>
     </message>
     <message>
+        <source>The saved file holds more than %1 pictures, more than Blip Buddy can show.</source>
+        <translation>Den sparade filen innehåller fler än %1 bilder, fler än Blip Buddy kan visa.</translation>
+    </message>
+    <message>
         <source>Could not load file.</source>
         <translation>Det gick inte att öppna filen.</translation>
     </message>

@@ -106,6 +106,10 @@
         <translation>Kaydedilen dosya Blip Buddy&apos;nin daha yeni bir sürümünden ve bu sürümle açılamıyor.</translation>
     </message>
     <message>
+        <source>The saved file holds more than %1 pictures, more than Blip Buddy can show.</source>
+        <translation>Kaydedilen dosyada %1 resimden fazlası var, Blip Buddy&apos;nin gösterebileceğinden fazla.</translation>
+    </message>
+    <message>
         <source>Could not load file.</source>
         <translation>Dosya açılamadı.</translation>
     </message>

@@ -127,40 +127,41 @@ LoadResult readHeader(QFile &file, QDataStream &stream, SavedGame &game, QString
     return LoadResult::Ok;
 }
 
-bool readBody(QFile &file, QDataStream &stream, SavedGame &game, QString &errorString)
+LoadResult readBody(QFile &file, QDataStream &stream, SavedGame &game, QString &errorString)
 {
     const qint64 size = file.size();
     if (stream.atEnd())
-        return Logging::reject(&errorString, QStringLiteral("names no gameboard"));
+        return failed(errorString, QStringLiteral("names no gameboard"));
     if (!stringFits(file, size, 0))
-        return Logging::reject(&errorString,
+        return failed(errorString,
                                QStringLiteral("its gameboard's name is cut short or too long"));
     stream >> game.gameboard;
     if (stream.status() != QDataStream::Ok)
-        return Logging::reject(&errorString, QStringLiteral("its gameboard's name is cut short"));
+        return failed(errorString, QStringLiteral("its gameboard's name is cut short"));
     while (!stream.atEnd()) {
         // Made only for a refusal: a file may hold a hundred thousand pictures.
         const auto picture
             = [&game] { return QStringLiteral("picture %1: ").arg(game.items.size() + 1); };
         if (!stringFits(file, size, 16)) // the element id follows the position
-            return Logging::reject(&errorString,
+            return failed(errorString,
                                    picture() + QStringLiteral("name cut short or too long"));
         SavedItem item;
         stream >> item.pos >> item.elementId >> item.zValue;
         if (stream.status() != QDataStream::Ok)
-            return Logging::reject(&errorString, picture() + QStringLiteral("cut short"));
-        if (game.items.size() == maximumItems)
-            return Logging::reject(&errorString,
-                                   QStringLiteral("more than %1 pictures").arg(maximumItems));
+            return failed(errorString, picture() + QStringLiteral("cut short"));
+        if (game.items.size() == maximumItems) {
+            errorString = QStringLiteral("more than %1 pictures").arg(maximumItems);
+            return LoadResult::TooManyPictures;
+        }
         if (!isSane(item))
-            return Logging::reject(&errorString,
+            return failed(errorString,
                                    picture() + QStringLiteral("position or depth out of range"));
         game.items.append(item);
     }
     if (file.error() != QFile::NoError)
-        return Logging::reject(&errorString,
+        return failed(errorString,
                                QStringLiteral("cannot read it: %1").arg(file.errorString()));
-    return true;
+    return LoadResult::Ok;
 }
 
 } // namespace
@@ -174,8 +175,8 @@ LoadResult read(const QString &path, SavedGame &game, QString *errorString)
     SavedGame read;
     QString why;
     LoadResult result = readHeader(file, stream, read, why);
-    if (result == LoadResult::Ok && !readBody(file, stream, read, why))
-        result = LoadResult::Failed;
+    if (result == LoadResult::Ok)
+        result = readBody(file, stream, read, why);
     if (result != LoadResult::Ok) {
         Logging::refused(path, why, errorString);
         return result;

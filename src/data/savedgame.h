@@ -34,6 +34,7 @@ enum class LoadResult {
     Ok,
     OldVersion, // the header of a version older than this program reads
     NewerVersion, // the header of a version newer than this program reads
+    TooManyPictures, // more than maximumItems pictures
     Failed, // no such file, or damaged, cut short, beyond a limit or naming no installed board
 };
 
@@ -49,7 +50,9 @@ constexpr int newestVersion = 4;
 // 50 kB): a file beyond one of them is refused as soon as that shows, before it fills memory.
 constexpr qint64 maximumFileSize
     = qint64(16) * 1024 * 1024; // bytes, checked before anything is read
-constexpr qsizetype maximumItems = 100000;
+// A board of this many pictures starts in well under a second in about 100 MB; memory grew
+// faster than the pictures beyond it (bench/crowded.sh), so more are refused.
+constexpr qsizetype maximumItems = 10000;
 constexpr qsizetype maximumNameLength = 100000; // characters of a gameboard or element name
 // Positions are in drawing units: the shipped drawings are a few thousand across, and beyond
 // this a position is no drawing's (NaN and the infinities broke the painter's pixel counts).

@@ -342,6 +342,31 @@ private slots:
                  savedGame(headerV4, defaultTheme, ring + red));
     }
 
+    // A board of more pictures than the game shows well is refused with a message of its own
+    // and changes nothing; one of exactly that many loads.
+    void tooManyPicturesAreRefused_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<LoadResult>("result");
+        QTest::newRow("the limit") << int(SavedGameCodec::maximumItems) << LoadResult::Ok;
+        QTest::newRow("one more") << int(SavedGameCodec::maximumItems + 1)
+                                  << LoadResult::TooManyPictures;
+        QTest::newRow("100,000") << 100000 << LoadResult::TooManyPictures;
+    }
+    void tooManyPicturesAreRefused()
+    {
+        QFETCH(int, count);
+        QFETCH(LoadResult, result);
+        writeFile(path(QStringLiteral("many.stickface")),
+                  savedGame(headerV4, defaultTheme,
+                            record(50, 60, QStringLiteral("red"), 5).repeated(count)));
+        TopLevel window;
+        PlayGround *playGround = playGroundOf(window);
+        decorateBoard(playGround);
+        QCOMPARE(playGround->loadBoard(path(QStringLiteral("many.stickface"))), result);
+        QCOMPARE(playGround->undoStack()->count(), result == LoadResult::Ok ? count : 3);
+    }
+
     // A file whose records all name no picture of its board gives "Could not load file." and
     // changes nothing: it loaded as an empty board, the child's gone without a word.
     void noRecordOfAPictureIsRefused_data() { recordsOfNoPictureAreDropped_data(); }
@@ -724,8 +749,6 @@ private slots:
         QTest::newRow("gameboard name longer than a name may be")
             << head + utf16String(QString(SavedGameCodec::maximumNameLength + 1, u'o')) + rec
             << file;
-        QTest::newRow("more records than a board may have")
-            << head + name + rec.repeated(SavedGameCodec::maximumItems + 1) << file;
         QTest::newRow("id of length 0xfffffffe")
             << head + name + beDouble(1) + beDouble(2) + be32(0xfffffffe) + rec << file;
         QTest::newRow("version 2 record cut")
