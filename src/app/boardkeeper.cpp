@@ -30,7 +30,7 @@ BoardKeeper::BoardKeeper(BoardSet *boards, const QString &folder, QObject *paren
                              << (m_folder.isEmpty() ? QStringLiteral("(none)") : m_folder);
         if (!m_folder.isEmpty())
             setNotice(tr("Boards are not being kept: %1 cannot be written (%2).")
-                              .arg(QDir::toNativeSeparators(m_folder), tr("no such folder")));
+                          .arg(QDir::toNativeSeparators(m_folder), tr("no such folder")));
         m_folder.clear();
         return;
     }
@@ -168,10 +168,11 @@ void BoardKeeper::writeEnded(const QString &themeFile, KeptBoards::WriteResult r
                                  << "; tried again with the next change)";
         board.changed = true;
         const QString path = QDir::toNativeSeparators(filePath(themeFile));
-        setNotice(result == KeptBoards::WriteResult::Locked
-                      ? tr("Boards are not being kept: %1 is locked.")
-                            .arg(QDir::toNativeSeparators(KeptBoards::lockPath(filePath(themeFile))))
-                      : tr("Boards are not being kept: %1 cannot be written (%2).").arg(path, why));
+        setNotice(
+            result == KeptBoards::WriteResult::Locked
+                ? tr("Boards are not being kept: %1 is locked.")
+                      .arg(QDir::toNativeSeparators(KeptBoards::lockPath(filePath(themeFile))))
+                : tr("Boards are not being kept: %1 cannot be written (%2).").arg(path, why));
     }
     board.failing = !written;
     emit boardWritten(themeFile, written);

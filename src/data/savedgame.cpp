@@ -71,7 +71,8 @@ int versionOf(const QString &header)
         return -1;
     const QStringView digits = QStringView(header).mid(headerPrefix.size());
     if (digits.isEmpty() || digits.size() > 6 || (digits.size() > 1 && digits.startsWith(u'0'))
-        || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        || !std::all_of(digits.begin(), digits.end(),
+                        [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return -1;
     return digits.toInt();
 }
@@ -80,8 +81,9 @@ LoadResult refuseHeader(const QString &header, QString &errorString)
 {
     const int version = versionOf(header);
     if (version < 0)
-        return failed(errorString, QStringLiteral("saved game header is '%1', no version of one")
-                                       .arg(shownHeader(header)));
+        return failed(errorString,
+                      QStringLiteral("saved game header is '%1', no version of one")
+                          .arg(shownHeader(header)));
     errorString = QStringLiteral("saved game of version %1; this program reads %2 to %3")
                       .arg(version)
                       .arg(SavedGameCodec::oldestVersion)
@@ -133,8 +135,7 @@ LoadResult readBody(QFile &file, QDataStream &stream, SavedGame &game, QString &
     if (stream.atEnd())
         return failed(errorString, QStringLiteral("names no gameboard"));
     if (!stringFits(file, size, 0))
-        return failed(errorString,
-                               QStringLiteral("its gameboard's name is cut short or too long"));
+        return failed(errorString, QStringLiteral("its gameboard's name is cut short or too long"));
     stream >> game.gameboard;
     if (stream.status() != QDataStream::Ok)
         return failed(errorString, QStringLiteral("its gameboard's name is cut short"));
@@ -143,8 +144,7 @@ LoadResult readBody(QFile &file, QDataStream &stream, SavedGame &game, QString &
         const auto picture
             = [&game] { return QStringLiteral("picture %1: ").arg(game.items.size() + 1); };
         if (!stringFits(file, size, 16)) // the element id follows the position
-            return failed(errorString,
-                                   picture() + QStringLiteral("name cut short or too long"));
+            return failed(errorString, picture() + QStringLiteral("name cut short or too long"));
         SavedItem item;
         stream >> item.pos >> item.elementId >> item.zValue;
         if (stream.status() != QDataStream::Ok)
@@ -155,12 +155,11 @@ LoadResult readBody(QFile &file, QDataStream &stream, SavedGame &game, QString &
         }
         if (!isSane(item))
             return failed(errorString,
-                                   picture() + QStringLiteral("position or depth out of range"));
+                          picture() + QStringLiteral("position or depth out of range"));
         game.items.append(item);
     }
     if (file.error() != QFile::NoError)
-        return failed(errorString,
-                               QStringLiteral("cannot read it: %1").arg(file.errorString()));
+        return failed(errorString, QStringLiteral("cannot read it: %1").arg(file.errorString()));
     return LoadResult::Ok;
 }
 
@@ -202,8 +201,7 @@ bool write(const QString &path, const SavedGame &game)
         return false;
     // commit() does not notice a failed flush of the write buffer (a full disk) and would
     // replace the old file with a short one, so the buffer is flushed and checked first.
-    return writeTo(file, game) && file.flush() && file.error() == QFile::NoError
-        && file.commit();
+    return writeTo(file, game) && file.flush() && file.error() == QFile::NoError && file.commit();
 }
 
 } // namespace SavedGameCodec

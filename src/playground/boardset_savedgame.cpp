@@ -85,8 +85,9 @@ bool BoardSet::namesAPicture(const SavedGame &game) const
         for (const PaletteObject &object : gameboard->objects)
             pictures.insert(object.elementId);
     }
-    return std::any_of(game.items.cbegin(), game.items.cend(),
-                       [&pictures](const SavedItem &item) { return pictures.contains(item.elementId); });
+    return std::any_of(game.items.cbegin(), game.items.cend(), [&pictures](const SavedItem &item) {
+        return pictures.contains(item.elementId);
+    });
 }
 
 LoadResult BoardSet::replaceBoard(const SavedGame &game)

@@ -78,7 +78,8 @@ bool ModuleFile::check(const QString &canonicalPath)
                 O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     struct stat file = {};
     if (m_fd < 0 || fstat(m_fd, &file) != 0) {
-        m_why = QStringLiteral("it cannot be opened: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+        m_why = QStringLiteral("it cannot be opened: %1")
+                    .arg(QString::fromLocal8Bit(strerror(errno)));
         return false;
     }
     if (!S_ISREG(file.st_mode)) {
@@ -92,8 +93,7 @@ bool ModuleFile::check(const QString &canonicalPath)
 bool ModuleFile::isWholeElf(int fd, qint64 size, QString *why)
 {
     Elf64_Ehdr header;
-    if (!readAt(fd, &header, sizeof header, 0)
-        || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0
+    if (!readAt(fd, &header, sizeof header, 0) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0
         || header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_ident[EI_DATA] != ELFDATA2LSB
         || header.e_phentsize != sizeof(Elf64_Phdr)) {
         *why = QStringLiteral("it is not a 64-bit ELF library");

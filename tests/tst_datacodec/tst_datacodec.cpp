@@ -114,9 +114,8 @@ private slots:
         QTest::newRow("empty file") << QByteArray() << file << failed << u"empty file"_s;
         QTest::newRow("header cut short")
             << head.left(20) << file << failed << u"its header claims more bytes than it has"_s;
-        QTest::newRow("another header")
-            << utf16(QStringLiteral("Foo")) + name << file << failed
-            << u"saved game header is 'Foo', no version of one"_s;
+        QTest::newRow("another header") << utf16(QStringLiteral("Foo")) + name << file << failed
+                                        << u"saved game header is 'Foo', no version of one"_s;
         QTest::newRow("long header, shown short")
             << utf16(QString(500, u'x')) << file << failed
             << u"saved game header is '"_s + QString(40, u'x') + u"...', no version"_s;
@@ -129,8 +128,8 @@ private slots:
             << utf16(QStringLiteral("StickafaceSaveGameV%1").arg(SavedGameCodec::newestVersion + 1))
                 + name
             << file << int(LoadResult::NewerVersion)
-            << u"saved game of version %1; this program reads 2 to %2"_s.arg(
-                   SavedGameCodec::newestVersion + 1)
+            << u"saved game of version %1; this program reads 2 to %2"_s
+                   .arg(SavedGameCodec::newestVersion + 1)
                    .arg(SavedGameCodec::newestVersion);
         QTest::newRow("header only") << head << file << failed << u"names no gameboard"_s;
         QTest::newRow("second picture cut short")

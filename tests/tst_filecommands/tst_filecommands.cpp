@@ -131,13 +131,15 @@ private slots:
             << QStringList { oldVersionText };
         QTest::newRow("load a file of a newer version")
             << QByteArray("fileOpen") << QStringLiteral("file")
-            << savedGame(QStringLiteral("StickafaceSaveGameV%1").arg(SavedGameCodec::newestVersion + 1),
-                         otherTheme)
+            << savedGame(
+                   QStringLiteral("StickafaceSaveGameV%1").arg(SavedGameCodec::newestVersion + 1),
+                   otherTheme)
             << QStringList { newerVersionText };
         QTest::newRow("load a file of too many pictures")
             << QByteArray("fileOpen") << QStringLiteral("file")
             << savedGame(headerV4, otherTheme,
-                         record(1, 2, QStringLiteral("red"), 3).repeated(SavedGameCodec::maximumItems + 1))
+                         record(1, 2, QStringLiteral("red"), 3)
+                             .repeated(SavedGameCodec::maximumItems + 1))
             << QStringList { QStringLiteral("The saved file holds more than 10,000 pictures, more "
                                             "than Blip Buddy can show.") };
         QTest::newRow("load a file headed V1")

@@ -16,8 +16,8 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
-#include <QStatusBar>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -573,10 +573,11 @@ private slots:
             << kept + QStringLiteral(".damaged") << 3600 << false << false;
         QTest::newRow("the lock") << kept + QStringLiteral(".lock") << 3600 << false << false;
         // The family's own files, and what an older version of the game left.
-        for (const char *family : { "default_theme.stickface.backup", "default_theme.stickface.before",
-                                    "default_theme.stickface.copy01", "default_theme.stickface.my2024",
-                                    "ocean.stickface.backup", "grandma.stickface.saved1",
-                                    "default_theme.stickface.AbCdEf" })
+        for (const char *family :
+             { "default_theme.stickface.backup", "default_theme.stickface.before",
+               "default_theme.stickface.copy01", "default_theme.stickface.my2024",
+               "ocean.stickface.backup", "grandma.stickface.saved1",
+               "default_theme.stickface.AbCdEf" })
             QTest::newRow(family) << QString::fromLatin1(family) << 60 << false << false;
     }
 
@@ -631,8 +632,8 @@ private slots:
         QFETCH(bool, plantedAfterStart);
         const QString kept = keptPath(defaultTheme);
         const QString mine = m_dir.filePath(QStringLiteral("Documents/mine.stickface"));
-        const auto cleanup = qScopeGuard(
-            [] { QDir(KeptBoards::defaultFolder()).removeRecursively(); });
+        const auto cleanup
+            = qScopeGuard([] { QDir(KeptBoards::defaultFolder()).removeRecursively(); });
         writeFile(mine, target);
         QVERIFY(QDir().mkpath(KeptBoards::defaultFolder()));
         if (!plantedAfterStart)
@@ -656,10 +657,11 @@ private slots:
     {
         QTest::addColumn<QString>("blocker");
         QTest::addColumn<QString>("notice");
-        QTest::newRow("a folder at the lock") << QStringLiteral("lock folder")
-                                              << QStringLiteral("default_theme.stickface.lock is locked.");
-        QTest::newRow("a read-only folder") << QStringLiteral("read-only")
-                                            << QStringLiteral("cannot be written");
+        QTest::newRow("a folder at the lock")
+            << QStringLiteral("lock folder")
+            << QStringLiteral("default_theme.stickface.lock is locked.");
+        QTest::newRow("a read-only folder")
+            << QStringLiteral("read-only") << QStringLiteral("cannot be written");
     }
     void boardsNotKeptGiveANotice()
     {
@@ -667,7 +669,8 @@ private slots:
         QFETCH(QString, notice);
         const QDir folder(KeptBoards::defaultFolder());
         const auto cleanup = qScopeGuard([&folder] {
-            QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile::setPermissions(folder.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
             QDir(folder).removeRecursively();
         });
         QVERIFY(folder.mkpath(QStringLiteral(".")));

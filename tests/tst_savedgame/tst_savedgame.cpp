@@ -376,7 +376,8 @@ private slots:
         QByteArray bad = record(50, 60, id, 5);
         if (id == QLatin1String("null"))
             bad = beDouble(50) + beDouble(60) + be32(0xffffffff) + beDouble(5);
-        writeFile(path(QStringLiteral("none.stickface")), savedGame(headerV4, defaultTheme, bad + bad));
+        writeFile(path(QStringLiteral("none.stickface")),
+                  savedGame(headerV4, defaultTheme, bad + bad));
         TopLevel window;
         PlayGround *playGround = playGroundOf(window);
         decorateBoard(playGround);
@@ -669,20 +670,21 @@ private slots:
         const auto headed = [&rest](const QString &header) { return utf16String(header) + rest; };
         const int newer = SavedGameCodec::newestVersion + 1;
         QTest::newRow("a newer version")
-            << headed(QStringLiteral("StickafaceSaveGameV%1").arg(newer)) << LoadResult::NewerVersion;
+            << headed(QStringLiteral("StickafaceSaveGameV%1").arg(newer))
+            << LoadResult::NewerVersion;
         QTest::newRow("a far newer version")
             << headed(QStringLiteral("StickafaceSaveGameV999999")) << LoadResult::NewerVersion;
-        QTest::newRow("version 1") << headed(QStringLiteral("StickafaceSaveGameV1"))
-                                   << LoadResult::OldVersion;
-        QTest::newRow("version 0") << headed(QStringLiteral("StickafaceSaveGameV0"))
-                                   << LoadResult::OldVersion;
+        QTest::newRow("version 1")
+            << headed(QStringLiteral("StickafaceSaveGameV1")) << LoadResult::OldVersion;
+        QTest::newRow("version 0")
+            << headed(QStringLiteral("StickafaceSaveGameV0")) << LoadResult::OldVersion;
         QTest::newRow("lower case")
             << headed(QStringLiteral("stickafacesavegamev4")) << LoadResult::Failed;
         QTest::newRow("trailing space")
             << headed(QStringLiteral("StickafaceSaveGameV4 ")) << LoadResult::Failed;
         QTest::newRow("V1") << headed(QStringLiteral("V1")) << LoadResult::Failed;
-        QTest::newRow("no number") << headed(QStringLiteral("StickafaceSaveGameV"))
-                                   << LoadResult::Failed;
+        QTest::newRow("no number")
+            << headed(QStringLiteral("StickafaceSaveGameV")) << LoadResult::Failed;
         QTest::newRow("a leading zero")
             << headed(QStringLiteral("StickafaceSaveGameV04")) << LoadResult::Failed;
         QTest::newRow("empty header") << headed(QString(u""_s)) << LoadResult::Failed;

@@ -473,8 +473,7 @@ private slots:
             QTest::addRow("cut to %d bytes", size) << u"cut-%1.so"_s.arg(size) << u"cut short"_s;
         QTest::newRow("a folder") << u"folder.so"_s << u"not a regular file"_s;
         QTest::newRow("a FIFO") << u"fifo.so"_s << u"not a regular file"_s;
-        QTest::newRow("writable by others")
-            << u"writable.so"_s << u"file is writable by others"_s;
+        QTest::newRow("writable by others") << u"writable.so"_s << u"file is writable by others"_s;
         QTest::newRow("in a folder writable by others")
             << u"open/blipbuddy-wordstream.so"_s << u"folder is writable by others"_s;
         QTest::newRow("another user's") << u"theirs.so"_s << u"belongs to another user"_s;
@@ -495,8 +494,7 @@ private slots:
             QFile::remove(path); // a fixture of an earlier run
         if (name == u"not-a-library.so"_s)
             writeFile(path, "<soundtheme name=\"Not a library\"/>\n");
-        if (name.startsWith(u"cut-"_s))
-            {
+        if (name.startsWith(u"cut-"_s)) {
             QFile module(real);
             QVERIFY(module.open(QIODevice::ReadOnly));
             writeFile(path, module.read(name.mid(4).chopped(3).toInt()));
