@@ -105,9 +105,10 @@ bool ModuleFile::isWholeElf(int fd, qint64 size, QString *why)
         *why = QStringLiteral("it is cut short (%1 bytes, its headers lie beyond)").arg(size);
         return false;
     }
-    for (int i = 0; i < header.e_phnum; ++i) {
+    for (quint64 i = 0; i < header.e_phnum; ++i) {
         Elf64_Phdr segment;
-        if (!readAt(fd, &segment, sizeof segment, qint64(header.e_phoff + i * sizeof segment))
+        const quint64 at = header.e_phoff + i * sizeof segment;
+        if (!readAt(fd, &segment, sizeof segment, qint64(at))
             || !fits(segment.p_offset, segment.p_filesz, size)) {
             *why = QStringLiteral("it is cut short (%1 bytes, part %2 lies beyond)")
                        .arg(size)
