@@ -8,7 +8,9 @@
 #   bench/crowded.sh [BUILD_DIR] [RUNS]      (defaults: build, 3)
 #
 # Prints medians and the ratios against the floor; appends them to $BLIPBUDDY_BENCH_CSV when
-# it is set. Goal: 100,000 pictures within 500 MB and drawn within 2 s, or refused at once.
+# it is set. Goal: 100,000 pictures within 500 MB and drawn within 2 s, or refused at once
+# (a board holds at most SavedGameCodec::maximumItems, 10,000: a kept board of more is moved
+# aside at the start).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
@@ -38,6 +40,7 @@ for count in "${counts[@]}"; do
     hwm=$(awk '{ print $4 / 1024 }' "$BENCH_TMP/$count.txt" | bench_median)
     printf 'BENCH crowded %6d pictures  board drawn %7.1f ms  idle RSS %7.1f MB  peak RSS %7.1f MB  (%d runs)\n' \
         "$count" "${frame[$count]}" "${rss[$count]}" "$hwm" "$runs"
+    bench_report "crowded-drawn-ms-$count" current "${frame[$count]}" "$runs"
     bench_report "crowded-rss-mb-$count" current "${rss[$count]}" "$runs"
     bench_report "crowded-peak-mb-$count" current "$hwm" "$runs"
 done

@@ -757,11 +757,12 @@ def scenario_boards(s):
     log("ok: a new start shows Under the Sea, the board chosen last")
 
 
-def record_monitor(s):
-    """Starts recording the null sink's monitor; returns a function giving the samples so far."""
-    rec = os.path.join(s.dir, "speech.raw")
+def record_monitor(s, name="speech"):
+    """Starts recording the null sink's monitor and waits for its first quarter second; returns
+    a function giving the samples so far."""
+    rec = os.path.join(s.dir, name + ".raw")
     s._spawn(["parecord", "-d", "e2e.monitor", "--raw", "--format=s16le", "--channels=1",
-              "--rate=22050", "--latency-msec=20", rec], "parecord.log")
+              "--rate=22050", "--latency-msec=20", rec], name + ".log")
 
     def samples():
         a = array.array("h")
@@ -770,6 +771,8 @@ def record_monitor(s):
                 data = f.read()
             a.frombytes(data[:len(data) // 2 * 2])
         return a
+    wait_for(lambda: len(samples()) > 22050 // 4, 15, "a quarter second of recording",
+             lambda: s.read_log(name + ".log"))
     return samples
 
 
@@ -809,8 +812,6 @@ def scenario_nomodules(s):
     source, prog = s.copy_program(modules=False)
     garden = s.boards["default_theme.theme"]
     samples = record_monitor(s)
-    wait_for(lambda: len(samples()) > 22050 // 4, 15, "a quarter second of recording",
-             lambda: s.read_log("parecord.log"))
     for beside in ("missing", "folder", "fifo", "cut 1000", "cut 20000", "writable"):
         plant_module(source, prog, beside)
         open(os.path.join(s.dir, "app.log"), "w").close()
@@ -885,8 +886,6 @@ def scenario_words(s, suffix):
     samples = record_monitor(s)
     s.start_app()
     s0, win, play, m = s.wait_board(garden)
-    wait_for(lambda: len(samples()) > 22050 // 4, 15, "a quarter second of recording",
-             lambda: s.read_log("parecord.log"))
     quiet = samples()
     check(max(map(abs, quiet), default=0) < 300, "the null sink is silent before the pick-up")
     s.click(s.palette_point(m, garden, "sun"))
@@ -939,8 +938,6 @@ def scenario_damagedwords(s):
     samples = record_monitor(s)
     s.start_app()
     s0, win, play, m = s.wait_board(garden)
-    wait_for(lambda: len(samples()) > 22050 // 4, 15, "a quarter second of recording",
-             lambda: s.read_log("parecord.log"))
     for word in DAMAGED_WORDS:
         for _ in range(2):
             s.click(s.palette_point(m, garden, word))
@@ -1027,8 +1024,6 @@ def scenario_desktop(s, code):
     check((stored.get("Language"), stored.get("Sound")) == (desktop["theme"], "on"),
           f"the first start stored Language={desktop['theme']} and Sound=on ({stored})")
 
-    wait_for(lambda: len(samples()) > 22050 // 4, 15, "a quarter second of recording",
-             lambda: s.read_log("parecord.log"))
     quiet = samples()
     check(max(map(abs, quiet), default=0) < 300, "the null sink is silent before the pick-up")
     s.click(s.palette_point(m, garden, "sun"))
@@ -1176,8 +1171,6 @@ def scenario_frozenserver(s):
 
     query()
     samples = record_monitor(s)
-    wait_for(lambda: len(samples()) > 22050 // 4, 15, "a quarter second of recording",
-             lambda: s.read_log("parecord.log"))
     os.kill(s.pulse.pid, signal.SIGSTOP)
     stopped = time.monotonic()
     log("PulseAudio stopped with SIGSTOP")
@@ -1272,8 +1265,6 @@ def scenario_formats(s):
     s.start_app()
     s0, win, play, m = s.wait_board(garden)
     samples = record_monitor(s)
-    wait_for(lambda: len(samples()) > 22050 // 4, 15, "a quarter second of recording",
-             lambda: s.read_log("parecord.log"))
     at = lambda word: s.palette_point(m, garden, word)
     spoken_within(s, samples, at("sunflower"), 5)  # the stream is open
     for word in ("sun", "cloud", "tree", "sunflower", "tulip", "sun", "rainbow", "cloud", "sun",
@@ -1289,8 +1280,7 @@ def scenario_formats(s):
     s.pulse.wait(10)
     time.sleep(4)
     s._start_pulse()
-    samples = record_monitor(s)
-    wait_for(lambda: len(samples()) > 22050 // 4, 15, "a quarter second of recording")
+    samples = record_monitor(s, "after-restart")
     for word in ("sun", "tree"):
         check(spoken_within(s, samples, at(word), 1.5, attempts=5),
               f"after a server gone for 4 s, {word} is heard again")
