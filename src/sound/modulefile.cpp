@@ -2,6 +2,7 @@
 #include "modulefile.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 #include <elf.h>
 #include <fcntl.h>
@@ -56,9 +57,28 @@ ModuleFile::~ModuleFile()
         close(m_fd);
 }
 
+namespace {
+
+// The descriptors of the modules loaded, by device and inode; never closed.
+QHash<QPair<quint64, quint64>, int> &keptDescriptors()
+{
+    static QHash<QPair<quint64, quint64>, int> kept;
+    return kept;
+}
+
+} // namespace
+
 QString ModuleFile::loadName() const
 {
-    return QStringLiteral("/proc/self/fd/%1").arg(m_fd);
+    return QStringLiteral("/proc/self/fd/%1").arg(keptDescriptors().value(m_identity, m_fd));
+}
+
+void ModuleFile::keepOpen()
+{
+    if (keptDescriptors().contains(m_identity))
+        return; // loaded before by that descriptor's name; this one is closed
+    keptDescriptors().insert(m_identity, m_fd);
+    m_fd = -1;
 }
 
 // Opened without following a link (the path is canonical) and without blocking on a FIFO;
@@ -82,6 +102,7 @@ bool ModuleFile::check(const QString &canonicalPath)
                     .arg(QString::fromLocal8Bit(strerror(errno)));
         return false;
     }
+    m_identity = { quint64(file.st_dev), quint64(file.st_ino) };
     if (!S_ISREG(file.st_mode)) {
         m_why = QStringLiteral("it is not a regular file");
         return false;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPair>
 #include <QString>
 
 // A module file the game may load: the exact file named (no other name or folder is tried),
@@ -20,12 +21,13 @@ public:
     bool isOpen() const { return m_fd >= 0; }
     // Why the file was refused.
     QString why() const { return m_why; }
-    // A name of the very file checked, for dlopen (the descriptor's, /proc/self/fd/N): the
-    // file at path may be replaced after the checks, this one cannot.
+    // A name of the very file checked, for dlopen (a descriptor's, /proc/self/fd/N): the
+    // file at path may be replaced after the checks, this one cannot. The same file loaded
+    // before keeps the name it was loaded by.
     QString loadName() const;
-    // Once loaded: the descriptor stays open for the rest of the run, so that no later module
-    // gets the same name, which the loader would take for this one.
-    void keepOpen() { m_fd = -1; }
+    // Once loaded: one descriptor of the file stays open for the rest of the run, so that no
+    // later module gets its name, which the loader would take for this one.
+    void keepOpen();
 
     // Whether the ELF file of this descriptor and size holds every part its headers name.
     static bool isWholeElf(int fd, qint64 size, QString *why);
@@ -35,4 +37,5 @@ private:
 
     int m_fd = -1; // owned
     QString m_why;
+    QPair<quint64, quint64> m_identity; // device and inode of what was opened
 };

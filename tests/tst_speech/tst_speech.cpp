@@ -524,6 +524,30 @@ private slots:
         QVERIFY2(lines.size() == 1 && lines.first().contains(path) && lines.first().contains(why),
                  qPrintable(lines.join(u'\n')));
     }
+
+    // Every window makes its stream: the module made again keeps one descriptor of its file
+    // open, not one for each.
+    void moduleLoadedAgainKeepsOneDescriptor()
+    {
+        const QString real
+            = QFileInfo(QCoreApplication::applicationDirPath() + u"/blipbuddy-wordstream.so"_s)
+                  .canonicalFilePath();
+        const auto descriptorsOfModule = [&real] {
+            int count = 0;
+            const QDir folder(u"/proc/self/fd"_s);
+            const QStringList names
+                = folder.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+            for (const QString &name : names)
+                count += QFile::symLinkTarget(folder.filePath(name)) == real ? 1 : 0;
+            return count;
+        };
+        QVERIFY(SoundModules::createWordStreamFrom(real));
+        const int once = descriptorsOfModule();
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(SoundModules::createWordStreamFrom(real));
+        QCOMPARE(descriptorsOfModule(), once);
+        QCOMPARE(once, 1);
+    }
 };
 
 QTEST_MAIN(TestSpeech)
