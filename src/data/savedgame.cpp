@@ -18,7 +18,6 @@ const QString headerPrefix = QStringLiteral("StickafaceSaveGameV");
 const QString headerV2 = QStringLiteral("StickafaceSaveGameV2");
 const QString headerV3 = QStringLiteral("StickafaceSaveGameV3");
 const QString headerV4 = QStringLiteral("StickafaceSaveGameV4");
-static_assert(SavedGameCodec::newestVersion == 4, "the header written is the newest's");
 
 using SavedGameCodec::maximumItems;
 

@@ -42,7 +42,8 @@ enum class LoadResult {
 namespace SavedGameCodec {
 
 // The saved games' headers are "StickafaceSaveGameV" and a version. This program reads the
-// versions from oldestVersion to newestVersion, and writes the newest.
+// versions from oldestVersion to newestVersion, and writes the newest: a new version raises
+// newestVersion, and a file of a later one gets a message of its own.
 constexpr int oldestVersion = 2;
 constexpr int newestVersion = 4;
 
