@@ -1255,9 +1255,8 @@ def formats_word(ogg, folder, word):
     """A make_word for private_language: words of other rates and channel counts, and one of
     a rate of 1 Hz."""
     if word == "rainbow":
-        subprocess.run(["ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
-                        "sine=frequency=0.2:sample_rate=1:duration=3", "-c:a", "libvorbis",
-                        os.path.join(folder, "rainbow.ogg")], check=True)
+        subprocess.run(["sox", "-n", "-r", "1", "-c", "1", os.path.join(folder, "rainbow.ogg"),
+                        "synth", "3", "sine", "0.2"], check=True, capture_output=True)
         return "rainbow.ogg"
     conversions = {"sun": ("wav", "rate", "44100", "channels", "2"),
                    "cloud": ("flac", "rate", "48000"), "tree": ("mp3",),
