@@ -121,6 +121,7 @@ private:
     };
 
     bool canShowGameboard(const QString &themeFile) const;
+    bool namesAPicture(const SavedGame &game) const;
     bool loadDrawing(const QString &themeFile, const QByteArray &drawing);
     void takePalette(const QString &themeFile, const Gameboard &gameboard);
     Board &boardFor(const QString &themeFile);
