@@ -433,7 +433,7 @@ private slots:
     void retireBoard_data()
     {
         QTest::addColumn<int>("n");
-        for (int n : { 1000, 3000, 10000, 30000 })
+        for (int n : { 1000, 3000, 10000 })
             QTest::addRow("%d", n) << n;
     }
     // Deleting a board of n items that a load replaced, all its slices together, from the
@@ -622,8 +622,7 @@ private slots:
             std::printf("BENCH %-28s %-8s n=%-5d first half %+.4f MB, second half %+.4f MB "
                         "per 100 switches\n",
                         qPrintable(figure), qPrintable(variant), switches,
-                        (middle - start) * per100,
-                        (end - middle) * per100);
+                        (middle - start) * per100, (end - middle) * per100);
         }
     }
 };

@@ -96,10 +96,9 @@ void BoardRetirer::gather(Retired &retired)
         const auto *picture = qgraphicsitem_cast<const ToDraw *>(item);
         return picture ? picture->sceneArrival() : 0;
     };
-    std::stable_sort(retired.items.begin(), retired.items.end(),
-                     [&](const QGraphicsItem *a, const QGraphicsItem *b) {
-                         return arrival(a) < arrival(b);
-                     });
+    std::stable_sort(
+        retired.items.begin(), retired.items.end(),
+        [&](const QGraphicsItem *a, const QGraphicsItem *b) { return arrival(a) < arrival(b); });
 }
 
 // Deletes until the clock passes untilNs; says whether all of retired is gone. The history

@@ -68,8 +68,7 @@ class PaintCounter : public QObject
 public:
     explicit PaintCounter(int *paints)
         : m_paints(paints)
-    {
-    }
+    { }
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Paint)
