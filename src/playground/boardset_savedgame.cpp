@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QGraphicsScene>
+#include <QSet>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -46,22 +47,6 @@ bool BoardSet::canShowGameboard(const QString &themeFile) const
         && Gameboard::read(DataFolders::pics(), themeFile).has_value();
 }
 
-// Whether any record names a picture of the game's gameboard, read before it is shown.
-bool BoardSet::hasAnyPicture(const SavedGame &game) const
-{
-    QSet<QString> pictures;
-    if (game.gameboard == m_gameboardFile && m_board) {
-        for (const QString &id : m_paletteOrder)
-            pictures.insert(id);
-    } else if (const std::optional<Gameboard> gameboard
-               = Gameboard::read(DataFolders::pics(), game.gameboard)) {
-        for (const PaletteObject &object : gameboard->objects)
-            pictures.insert(object.elementId);
-    }
-    return std::any_of(game.items.cbegin(), game.items.cend(),
-                       [&](const SavedItem &item) { return pictures.contains(item.elementId); });
-}
-
 // The whole file is read and checked before anything is touched, so a damaged file, or one
 // naming a gameboard that is not installed, leaves every board as it was.
 LoadResult BoardSet::readBoard(const QString &path, SavedGame &game) const
@@ -76,13 +61,32 @@ LoadResult BoardSet::readBoard(const QString &path, SavedGame &game) const
             QStringLiteral("names the gameboard %1, which cannot be shown").arg(read.gameboard));
         return LoadResult::Failed;
     }
-    if (!read.items.isEmpty() && !hasAnyPicture(read)) {
+    if (!read.items.isEmpty() && !namesAPicture(read)) {
         Logging::refused(path,
-                         QStringLiteral("none of its pictures is one of %1").arg(read.gameboard));
+                         QStringLiteral("none of its %1 records names a picture of %2")
+                             .arg(read.items.size())
+                             .arg(read.gameboard));
         return LoadResult::Failed;
     }
     game = std::move(read);
     return LoadResult::Ok;
+}
+
+// A file whose records all name something else (an unknown id, the background, "svg", noise)
+// would load as an empty board: the child's board gone without a word.
+bool BoardSet::namesAPicture(const SavedGame &game) const
+{
+    QSet<QString> pictures;
+    if (game.gameboard == QFileInfo(m_gameboardFile).fileName() && m_board) {
+        for (auto it = m_palette.cbegin(); it != m_palette.cend(); ++it)
+            pictures.insert(it.key());
+    } else if (const auto gameboard = Gameboard::read(DataFolders::pics(), game.gameboard)) {
+        for (const PaletteObject &object : gameboard->objects)
+            pictures.insert(object.elementId);
+    }
+    return std::any_of(game.items.cbegin(), game.items.cend(), [&pictures](const SavedItem &item) {
+        return pictures.contains(item.elementId);
+    });
 }
 
 // One step, so that Undo brings back the board as it was before the load. A game none of whose
