@@ -21,8 +21,8 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
-#include <QWindowStateChangeEvent>
 #include <QStatusBar>
+#include <QWindowStateChangeEvent>
 
 TopLevel::TopLevel()
 {
