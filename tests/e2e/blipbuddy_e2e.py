@@ -625,6 +625,9 @@ def scenario_place(s):
         ["xprop", "-id", str(s.main), "_NET_WM_ICON"]).stdout.decode(errors="replace"), 10,
         "the window's icon (_NET_WM_ICON) for the window manager")
     check(icon, "the window has the program's icon")
+    wm_class = s.run(["xprop", "-id", str(s.main), "WM_CLASS"]).stdout.decode().strip()
+    check(wm_class == 'WM_CLASS(STRING) = "blipbuddy", "blipbuddy"',
+          f"the window class matches the desktop entry's StartupWMClass=blipbuddy: {wm_class}")
     bg = m.rect(garden.background)
     toolbar = (win[0], win[1], win[2], play[1] - win[1])
     below_toolbar = (0, play[1], sw, sh - play[1])  # the toolbar's Undo button changes on its own
@@ -712,6 +715,17 @@ def scenario_boards(s):
     check(peak > 0.25, f"the click on the rocket is heard: sox peak {peak:.2f} (silence stays below"
           f" 0.01), loud within {heard:.2f}s")
 
+    # Mixers and compositors show the speech's client and stream by the program's name and icon.
+    for kind in ("clients", "sink-inputs"):
+        listed = s.run(["pactl", "list", kind]).stdout.decode(errors="replace")
+        ours = [block for block in listed.split("\n\n") if "net.zemvolt.BlipBuddy" in block]
+        properties = dict(re.findall(r'^\s*((?:application|media)\.[\w.]+) = "(.*)"$',
+                                     ours[0] if ours else "", re.M))
+        wanted = {"application.name": "Blip Buddy", "application.id": "net.zemvolt.BlipBuddy",
+                  "application.icon_name": "net.zemvolt.BlipBuddy", "media.role": "game"}
+        check(all(properties.get(k) == v for k, v in wanted.items()),
+              f"pactl list {kind} shows the game by its name and icon: "
+              f"{ {k: properties.get(k) for k in wanted} }")
     a = m.point(400, 400)
     s.click(a)
     sp1 = s.wait_change(sp0, area, "the rocket on Outer Space")
