@@ -420,7 +420,7 @@ class Session:
         if failed and self.artifacts:
             dest = os.path.join(self.artifacts, self.scenario)
             shutil.rmtree(dest, ignore_errors=True)
-            shutil.copytree(self.dir, dest, ignore=shutil.ignore_patterns("run", ".cache"),
+            shutil.copytree(self.dir, dest, ignore=shutil.ignore_patterns("run", ".cache", "*bus"),
                             ignore_dangling_symlinks=True)
             print(f"screenshots and logs kept in {dest}", flush=True)
         for p in reversed(self.procs):
@@ -1485,8 +1485,11 @@ def scenario_access(s):
     log("ok: Tab gives the sun the accessible focus")
     s.key("Return")
     held = wait_for(lambda: [c for c in tree()["children"] if c["focused"]
-                             and c["description"] == "Held"], 10, "the held sun to have the focus")
-    check(held[0]["name"] == "Sun", "Return picks the sun up: the held sun is a child with the focus")
+                             and c["description"].startswith("Held")], 10,
+                    "the held sun to have the focus")
+    check(held[0]["name"] == "Sun" and held[0]["description"] == "Held, row 3, column 3",
+          "Return picks the sun up: the held sun is a child with the focus, in the middle of the "
+          f"board ({held[0]['description']!r})")
     s.key("Return")
     placed = wait_for(lambda: (lambda c: c if len(c) == objects + 1 else None)(tree()["children"]),
                       10, "the placed sun as a child")
@@ -1500,6 +1503,117 @@ def scenario_access(s):
                      10, "Redo to put the sun back")
     check(again[-1]["name"] == "Sun" and again[-1]["description"] == "On the board",
           "Undo and Redo take the placed sun off the tree and put it back")
+
+
+ATSPI_LISTEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_listen.py")
+
+
+def write_kept(s, theme_file, items):
+    """A kept board of version 4, as read_kept reads it, with the items (x, y, element, z)."""
+    def qstring(text):
+        data = text.encode("utf-16-be")
+        return struct.pack(">I", len(data)) + data
+    os.makedirs(kept_folder(s), exist_ok=True)
+    with open(os.path.join(kept_folder(s), theme_file.replace(".theme", ".stickface")), "wb") as f:
+        f.write(qstring("StickafaceSaveGameV4") + qstring(theme_file))
+        for x, y, element, z in items:
+            f.write(struct.pack(">dd", x, y) + qstring(element) + struct.pack(">d", z))
+
+
+def atspi_signals(path):
+    """The accessibility events dbus-monitor saw, as (member, [top-level argument types])."""
+    with open(path, errors="replace") as f:
+        text = f.read()
+    signals = []
+    for block in re.split(r"^(?=signal )", text, flags=re.M):
+        member = re.search(r"interface=org\.a11y\.atspi\.Event\.\w+; member=(\w+)", block)
+        if member:
+            signals.append((member.group(1), re.findall(r"^   (\w+)", block, re.M)))
+    return signals
+
+
+def scenario_hearing(s):
+    """A keyboard session as a screen reader hears it, through the accessibility bus: each
+    pick-up, put-down and Esc gives a focus event on a named picture (the put-down one says it
+    is on the board, a step of the held one where it is), every event signal is well-formed (its
+    fourth argument a variant), and a board of 30 pictures gives as many signals per step as
+    an empty one."""
+    garden = s.boards["default_theme.theme"]
+    python = atspi_python()
+    s._start_accessibility()
+    address = s.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
+                     "/org/a11y/bus", "org.a11y.Bus.GetAddress"]).stdout.decode().strip()
+    listened = os.path.join(s.dir, "listened.jsonl")
+    s._spawn(["sh", "-c", f'exec "$0" "$1" > "{listened}"', python, ATSPI_LISTEN], "listen.log")
+    wait_for(lambda: os.path.exists(listened) and "ready" in open(listened).read(), 15,
+             "the listener to register", lambda: s.read_log("listen.log"))
+    steps = [("Tab", "Tab to the sun", ("focus", "To pick up")),
+             ("Return", "a pick-up", ("focus", "Held, row 3, column 3")),
+             ("Right", "a step of the held sun", ("description", "Held, row 3, column 3")),
+             ("Return", "a put-down", ("focus", "On the board")),
+             ("Return", "another pick-up", ("focus", "Held, row 3, column 3")),
+             ("Escape", "Esc", ("focus", "To pick up"))]
+    rounds, problems = {}, []
+
+    def expect(condition, message):
+        """Goes on after a miss, so that a failure lists every one of them."""
+        if condition:
+            log("ok: " + message)
+        else:
+            log("MISSED: " + message)
+            problems.append(message)
+    for placed in (0, 30):
+        items = [(60 + 25 * (i % 10), 500 + 40 * (i // 10), sorted(garden.palette)[i % 5], i + 1)
+                 for i in range(placed)]
+        write_kept(s, garden.theme_file, items)
+        monitored = os.path.join(s.dir, f"monitor-{placed}.log")
+        monitor = s._spawn(["sh", "-c", f'exec dbus-monitor --address "$0" "$1" "$2" > "{monitored}"',
+                            address, "type='signal',interface='org.a11y.atspi.Event.Object'",
+                            "type='signal',interface='org.a11y.atspi.Event.Focus'"], "monitor.log")
+        s.start_app()
+        s.wait_board(garden)
+        time.sleep(1)  # the program learns of the listeners from the registry
+        counts = []
+        for key, what, (kind, description) in steps:
+            heard_before = len(open(listened).read().splitlines())
+            seen_before = len(atspi_signals(monitored))
+            s.key(key)
+
+            def heard():
+                lines = open(listened).read().splitlines()[heard_before:]
+                return [json.loads(line) for line in lines]
+
+            def told(events):
+                return [e for e in events if (e["type"].startswith("focus") if kind == "focus"
+                                              else "description" in e["type"])
+                        and e.get("name") == "Sun" and e.get("description") == description]
+            try:
+                wait_for(lambda: told(heard()), 5, f"{what}: {kind} of the sun, '{description}'")
+            except Failure as e:
+                expect(False, f"{e}; heard {heard()}")
+            # The step's signals have come once nothing more comes for a while.
+            last, quiet_since = -1, time.monotonic()
+            while time.monotonic() - quiet_since < 0.5:
+                now = len(atspi_signals(monitored))
+                if now != last:
+                    last, quiet_since = now, time.monotonic()
+                time.sleep(0.05)
+            counts.append(last - seen_before)
+            log(f"{what} on a board of {placed}: {last - seen_before} signals")
+        signals = atspi_signals(monitored)
+        malformed = [(m, a) for m, a in signals if len(a) < 4 or a[3] != "variant"]
+        expect(signals and not malformed,
+               f"all {len(signals)} event signals on a board of {placed} are well-formed "
+               f"(malformed: {len(malformed)}, such as {malformed[:2]})")
+        expect(sum(1 for m, _ in signals if m == "ChildrenChanged") > 0,
+               "pictures coming and going are told (ChildrenChanged)")
+        rounds[placed] = counts
+        s.stop_app()
+        monitor.terminate()
+    expect(rounds[30] == rounds[0], f"signals per step do not grow with the pictures on the "
+           f"board: {rounds[0]} with none, {rounds[30]} with 30")
+    if problems:
+        raise Failure(f"{len(problems)} missed:\n" + "\n".join(problems))
 
 
 def scenario_screenshots(s, out, boards_and_pictures):
@@ -1564,6 +1678,7 @@ SCENARIOS = {
     "play": dict(run=scenario_play, window_manager=True),
     "scale": dict(run=scenario_scale, env={"QT_SCALE_FACTOR": "2"}),
     "access": dict(run=scenario_access),
+    "hearing": dict(run=scenario_hearing),
     "reasons": dict(run=scenario_reasons),
     "nomodules": dict(run=scenario_nomodules, sound=True,
                       settings={"Language": "english.soundtheme", "Sound": "on"}),

@@ -1470,7 +1470,6 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("change");
         QTest::addColumn<QStringList>("told");
-        const QString reorder = u"ObjectReorder play area"_s;
         const QStringList blueHeld = { u"ObjectCreated Blue Held"_s, u"StateChanged Blue Held"_s,
                                        u"DescriptionChanged Blue Held"_s };
         const QStringList bluePutDown
@@ -1480,31 +1479,30 @@ private slots:
                                   << QStringList { u"ObjectDestroyed Red Held"_s,
                                                    u"ObjectCreated Red On the board"_s,
                                                    u"StateChanged Red On the board"_s,
-                                                   u"DescriptionChanged Red On the board"_s,
-                                                   reorder };
+                                                   u"DescriptionChanged Red On the board"_s };
         QTest::newRow("move") << u"hold blue"_s << u"click board"_s
-                              << bluePutDown + QStringList { reorder };
+                              << bluePutDown;
         QTest::newRow("removal") << u"hold blue"_s << u"click outside"_s
-                                 << QStringList { u"ObjectDestroyed Blue Held"_s, reorder };
+                                 << QStringList { u"ObjectDestroyed Blue Held"_s };
         QTest::newRow("undo") << QString() << u"&Undo"_s
-                              << QStringList { u"ObjectDestroyed Blue On the board"_s, reorder };
+                              << QStringList { u"ObjectDestroyed Blue On the board"_s };
         QTest::newRow("redo") << u"&Undo"_s << u"&Redo"_s
-                              << QStringList { u"ObjectCreated Blue On the board"_s, reorder };
+                              << QStringList { u"ObjectCreated Blue On the board"_s };
         QTest::newRow("New") << QString() << u"&New"_s
-                             << QStringList { u"ObjectDestroyed Blue On the board"_s, reorder };
+                             << QStringList { u"ObjectDestroyed Blue On the board"_s };
         QTest::newRow("pick-up from the palette")
             << QString() << u"hold red"_s
             << QStringList { u"ObjectCreated Red Held"_s, u"StateChanged Red Held"_s,
-                             u"DescriptionChanged Red Held"_s, reorder };
+                             u"DescriptionChanged Red Held"_s };
         QTest::newRow("pick-up from the board")
             << QString() << u"hold blue"_s
             << QStringList { u"ObjectDestroyed Blue On the board"_s } + blueHeld
-                + QStringList { reorder };
+               ;
         QTest::newRow("cancel") << u"hold blue"_s << u"cancel"_s
-                                << bluePutDown + QStringList { reorder };
+                                << bluePutDown;
         QTest::newRow("cancel of a palette picture")
             << u"hold red"_s << u"cancel"_s
-            << QStringList { u"ObjectDestroyed Red Held"_s, reorder };
+            << QStringList { u"ObjectDestroyed Red Held"_s };
         QTest::newRow("a click on nothing") << QString() << u"click board"_s << QStringList();
     }
 
