@@ -2,6 +2,7 @@
 #include "toplevel.h"
 
 #include "boardkeeper.h"
+#include "filedropfilter.h"
 #include "datafolders.h"
 #include "firstframewatcher.h"
 #include "keptboards.h"
@@ -34,6 +35,9 @@ TopLevel::TopLevel()
     connect(qApp, &QCoreApplication::aboutToQuit, this, &TopLevel::keepBoardsNow);
     m_speechPlayer = new SpeechPlayer(this, this);
     setCentralWidget(m_playGround);
+    m_playGround->viewport()->installEventFilter(new FileDropFilter(
+        [this](const QString &path) { return wantsDroppedFile(path); },
+        [this](const QString &path) { fileDropped(path); }, this));
 
     m_gameboardGroup = new QActionGroup(this);
     m_gameboardGroup->setExclusive(true);

@@ -1598,6 +1598,9 @@ def scenario_hearing(s):
                 if now != last:
                     last, quiet_since = now, time.monotonic()
                 time.sleep(0.05)
+            if key == "Escape" or what == "a put-down":
+                expect(any(e["type"] == "object:children-changed:remove" for e in heard()),
+                       f"{what} on a board of {placed}: the held sun's going is told")
             counts.append(last - seen_before)
             log(f"{what} on a board of {placed}: {last - seen_before} signals")
         signals = atspi_signals(monitored)
