@@ -438,6 +438,13 @@ class Session:
         with open(self.settings_path, "w") as f:
             f.write("[General]\n" + "".join(f"{k}={v}\n" for k, v in settings.items()))
 
+    def read_log_whole(self, name):
+        try:
+            with open(os.path.join(self.dir, name), errors="replace") as f:
+                return f.read()
+        except OSError:
+            return ""
+
     def read_log(self, name):
         try:
             with open(os.path.join(self.dir, name), errors="replace") as f:
@@ -1505,6 +1512,52 @@ def scenario_access(s):
           "Undo and Redo take the placed sun off the tree and put it back")
 
 
+WESTON_SIZE = (1200, 760)
+
+
+def scenario_wayland(s):
+    """The program natively on Wayland: a weston nested in the Xvfb (its X11 back end, the kiosk
+    shell filling its output with the window) runs it with QT_QPA_PLATFORM=wayland. The window
+    asks for its title and the app id of its desktop entry; a click on the sun in the palette and
+    one on the board, sent to weston's window with xdotool, put the sun there, and the kept board
+    holds it."""
+    garden = s.boards["default_theme.theme"]
+    socket = "bbe2e-wayland"
+    s._spawn(["weston", "--backend=x11-backend.so", "--use-pixman", "--shell=kiosk-shell.so",
+              f"--socket={socket}", f"--width={WESTON_SIZE[0]}", f"--height={WESTON_SIZE[1]}",
+              "--idle-time=0"], "weston.log")
+    wait_for(lambda: os.path.exists(os.path.join(s.runtime, socket)), 20, "weston's socket",
+             lambda: s.read_log("weston.log"))
+    s.main = wait_for(lambda: next((int(w) for w in s.run(
+        ["xdotool", "search", "--onlyvisible", "--class", "weston"], check=False).stdout.split()),
+        None), 20, "weston's window", lambda: s.read_log("weston.log"))
+    log(f"weston runs in window {s.main}")
+    env = dict(s.env, QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=socket, WAYLAND_DEBUG="client")
+    env.pop("DISPLAY")  # a Wayland-only session: no XWayland to fall back on
+    logf = open(os.path.join(s.dir, "app.log"), "ab")
+    s.app = subprocess.Popen([s.binary], env=env, stdout=logf, stderr=subprocess.STDOUT,
+                             stdin=subprocess.DEVNULL, preexec_fn=_die_with_parent, cwd=s.dir)
+    logf.close()
+    s.procs.append(s.app)
+    asked = lambda: re.findall(r"xdg_toplevel@\d+\.(set_title|set_app_id)\(\"([^\"]*)\"\)",
+                               s.read_log_whole("app.log"))
+    wait_for(lambda: ("set_app_id", "net.zemvolt.BlipBuddy") in asked(), 30,
+             "the window's app id", lambda: s.read_log("app.log"))
+    check(("set_title", "Blip Buddy") in asked() and ("set_app_id", "net.zemvolt.BlipBuddy") in asked(),
+          f"the Wayland window is titled Blip Buddy with the app id net.zemvolt.BlipBuddy: {asked()}")
+    g0, win, play, m = s.wait_board(garden)
+    # weston takes the pointer once it has left its window and come back.
+    s.run(["xdotool", "mousemove", str(WESTON_SIZE[0] + 100), str(WESTON_SIZE[1] + 100)])
+    s.run(["xdotool", "mousemove", str(WESTON_SIZE[0] // 2), str(WESTON_SIZE[1] // 2)])
+    s.click(s.palette_point(m, garden, "sun"))
+    s.click(m.point(500, 500))
+    s.wait_change(g0, play, "the sun on the board")
+    log("ok: a click on the sun and one on the board put it there, through weston")
+    items = wait_for(lambda: kept_items(s, garden.theme_file), 10, "the kept board",
+                     lambda: str(os.listdir(kept_folder(s)) if os.path.isdir(kept_folder(s)) else []))
+    check([e for _, _, e, _ in items] == ["sun"], f"the kept board holds the sun: {items}")
+
+
 ATSPI_LISTEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_listen.py")
 
 
@@ -1682,6 +1735,7 @@ SCENARIOS = {
     "scale": dict(run=scenario_scale, env={"QT_SCALE_FACTOR": "2"}),
     "access": dict(run=scenario_access),
     "hearing": dict(run=scenario_hearing),
+    "wayland": dict(run=scenario_wayland),
     "reasons": dict(run=scenario_reasons),
     "nomodules": dict(run=scenario_nomodules, sound=True,
                       settings={"Language": "english.soundtheme", "Sound": "on"}),
