@@ -248,9 +248,98 @@ def _die_with_parent():
     _libc.prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG: no stray servers if this script is killed
 
 
+XORG_TOUCH_CONFIG = """
+Section "ServerFlags"
+    Option "AutoAddDevices" "false"
+    Option "AutoEnableDevices" "false"
+EndSection
+Section "Device"
+    Identifier "dummy"
+    Driver "dummy"
+    VideoRam 32768
+EndSection
+Section "Monitor"
+    Identifier "monitor"
+    HorizSync 5.0-1000.0
+    VertRefresh 5.0-200.0
+    Modeline "1600x1000" 132.25 1600 1696 1864 2128 1000 1003 1013 1038
+EndSection
+Section "Screen"
+    Identifier "screen"
+    Device "dummy"
+    Monitor "monitor"
+    DefaultDepth 24
+    SubSection "Display"
+        Depth 24
+        Modes "1600x1000"
+        Virtual 1600 1000
+    EndSubSection
+EndSection
+Section "InputDevice"
+    Identifier "touch"
+    Driver "inputtest"
+    Option "DeviceType" "Touch"
+    Option "SocketPath" "{socket}"
+    Option "TouchCount" "5"
+EndSection
+Section "ServerLayout"
+    Identifier "layout"
+    Screen "screen"
+    InputDevice "touch"
+EndSection
+"""
+
+
+class TouchScreen:
+    """A client of Xorg's inputtest driver (xf86-input-inputtest-protocol.h, version 1.1): touch
+    events of 1056 bytes, axes 0 and 1 from 0 to 0xffff across the screen. The driver takes one
+    client per server run, so this one stays connected."""
+
+    BEGIN, UPDATE, END = 18, 19, 20  # XI_TouchBegin, XI_TouchUpdate, XI_TouchEnd
+
+    def __init__(self, path, screen):
+        self.screen = screen
+        self.sock = wait_for(lambda: self._connect(path), 10, "the touch driver's socket")
+        self.sock.sendall(struct.pack("<IIHH", 12, 0, 1, 1))  # the client's version
+        reply = self.sock.recv(12)
+        if len(reply) != 12 or struct.unpack("<IIHH", reply)[1] != 0:
+            raise Failure(f"the touch driver answered {reply.hex()} to our version")
+
+    @staticmethod
+    def _connect(path):
+        import socket
+        sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        try:
+            sock.connect(path)
+            return sock
+        except OSError:
+            sock.close()
+            return None
+
+    def send(self, kind, point, touch_id=1):
+        axes = [(point[i] + 0.5) * 0x10000 / self.screen[i] for i in (0, 1)] + [0.0] * 62
+        valuators = (struct.pack("<I", 0) + bytes([0b11]) + bytes(7) + bytes(4)
+                     + struct.pack("<64d", *axes) + struct.pack("<64d", *([0.0] * 64)))
+        body = struct.pack("<II", touch_id, kind) + valuators
+        self.sock.sendall(struct.pack("<II", 8 + len(body), 6) + body)  # XF86IT_EVENT_TOUCH
+
+    def tap(self, point):
+        self.send(self.BEGIN, point)
+        time.sleep(0.05)
+        self.send(self.END, point)
+
+    def drag(self, start, end, steps=12):
+        self.send(self.BEGIN, start)
+        for i in range(1, steps + 1):
+            time.sleep(0.03)
+            self.send(self.UPDATE, tuple(start[k] + (end[k] - start[k]) * i / steps for k in (0, 1)))
+        time.sleep(0.05)
+        self.send(self.END, end)
+
+
 class Session:
     def __init__(self, binary, scenario, artifacts, screen=TEST_SCREEN, sound=False, settings=None,
-                 desktop=None, window_manager=False, env=None):
+                 desktop=None, window_manager=False, env=None, touch=False):
         self.binary = os.path.abspath(binary)
         self.scenario, self.artifacts, self.screen = scenario, artifacts, screen
         self.procs = []
@@ -285,7 +374,10 @@ class Session:
         try:
             pics = os.path.join(os.path.dirname(self.binary), "pics")
             self.boards = {f: Board(pics, f) for f in sorted(os.listdir(pics)) if f.endswith(".theme")}
-            self._start_x()
+            if touch:
+                self._start_xorg_touch()
+            else:
+                self._start_x()
             if window_manager:
                 self._start_window_manager()
             if sound:
@@ -314,6 +406,11 @@ class Session:
                                  f"{self.screen[0]}x{self.screen[1]}x24", "-nolisten", "tcp",
                                  "-noreset"], "xvfb.log", pass_fds=(w,))
         os.close(w)
+        self.env["DISPLAY"] = self._read_display(r, "xvfb.log")
+        log(f"Xvfb on display {self.env['DISPLAY']}, screen {self.screen[0]}x{self.screen[1]}")
+
+    def _read_display(self, r, logname):
+        """The display number the server writes to the pipe once it takes clients."""
         text = b""
         deadline = time.monotonic() + 20
         while not text.endswith(b"\n"):
@@ -321,11 +418,29 @@ class Session:
             chunk = os.read(r, 64) if ready else b""
             if not chunk:
                 os.close(r)
-                raise Failure("Xvfb did not start:\n" + self.read_log("xvfb.log"))
+                raise Failure("the X server did not start:\n" + self.read_log(logname))
             text += chunk
         os.close(r)
-        self.env["DISPLAY"] = ":" + text.decode().strip()
-        log(f"Xvfb on display {self.env['DISPLAY']}, screen {self.screen[0]}x{self.screen[1]}")
+        return ":" + text.decode().strip()
+
+    def _start_xorg_touch(self):
+        """Xorg with the dummy video driver and the inputtest driver's touch screen, fed through
+        its socket (TouchScreen.send): a real XInput2 touch device, which this kernel cannot
+        make (no uinput)."""
+        self.touch_socket = os.path.join(self.dir, "touch.sock")
+        config = os.path.join(self.dir, "xorg.conf")
+        w, h = self.screen
+        if (w, h) != (1600, 1000):
+            raise Failure("the touch screen's X server has a mode for 1600x1000 only")
+        with open(config, "w") as f:
+            f.write(XORG_TOUCH_CONFIG.format(socket=self.touch_socket))
+        r, wfd = os.pipe()
+        self._spawn(["/usr/lib/xorg/Xorg", "-displayfd", str(wfd), "-config", config,
+                     "-logfile", os.path.join(self.dir, "xorg.log"), "-novtswitch", "-sharevts",
+                     "-noreset", "-nolisten", "tcp"], "xorg.out", pass_fds=(wfd,))
+        os.close(wfd)
+        self.env["DISPLAY"] = self._read_display(r, "xorg.log")
+        log(f"Xorg with an inputtest touch screen on display {self.env['DISPLAY']}, {w}x{h}")
 
     def _start_window_manager(self):
         """Full screen needs a window manager to honour it."""
@@ -420,7 +535,7 @@ class Session:
         if failed and self.artifacts:
             dest = os.path.join(self.artifacts, self.scenario)
             shutil.rmtree(dest, ignore_errors=True)
-            shutil.copytree(self.dir, dest, ignore=shutil.ignore_patterns("run", ".cache", "*bus"),
+            shutil.copytree(self.dir, dest, ignore=shutil.ignore_patterns("run", ".cache", "*bus", "*.sock"),
                             ignore_dangling_symlinks=True)
             print(f"screenshots and logs kept in {dest}", flush=True)
         for p in reversed(self.procs):
@@ -1512,6 +1627,54 @@ def scenario_access(s):
           "Undo and Redo take the placed sun off the tree and put it back")
 
 
+def scenario_touch(s):
+    """Touch through a real X driver (Xorg's inputtest touch screen): a tap on the sun in the
+    palette shows it on the screen and puts nothing on the board yet, a second tap places it
+    there; a one-finger drag from the cat in the palette places it where the finger lifts. The
+    kept board holds both where the fingers left them."""
+    garden = s.boards["default_theme.theme"]
+    screen = TouchScreen(s.touch_socket, s.screen)
+    s.start_app()
+    g0, win, play, m = s.wait_board(garden)
+
+    def kept_centres():
+        items = kept_items(s, garden.theme_file) or []
+        return {e: (x + garden.palette[e][2] * garden.scales[e] / 2,
+                    y + garden.palette[e][3] * garden.scales[e] / 2) for x, y, e, _ in items}
+
+    def placed_at(element, point):
+        expected = ((point[0] - m.ox) / m.scale, (point[1] - m.oy) / m.scale)
+        centres = wait_for(lambda: (lambda c: c if element in c else None)(kept_centres()), 10,
+                           f"the {element} in the kept board")
+        got = centres[element]
+        check(abs(got[0] - expected[0]) < 12 and abs(got[1] - expected[1]) < 12,
+              f"the {element} lies where the finger left it: its middle at "
+              f"({got[0]:.0f}, {got[1]:.0f}) on the drawing, the finger at "
+              f"({expected[0]:.0f}, {expected[1]:.0f})")
+
+    sun = s.palette_point(m, garden, "sun")
+    screen.tap(sun)
+    shown = s.wait_change(g0, play, "the tapped sun shown")
+    box = diff_box(g0, shown, play)
+    check(inside(box, (sun[0] - 80, sun[1] - 80, 160, 160)),
+          f"a tap on the sun shows it under the finger: the screen changed in {box} only")
+    time.sleep(0.3)
+    check(not kept_items(s, garden.theme_file), "a tap alone puts nothing on the board")
+    target = m.point(450, 450)
+    screen.tap(target)
+    placed_at("sun", target)
+    s1 = s.wait_shot("the sun drawn where it was put", lambda shot: diff_box(
+        shown, shot, play) is not None and diff_box(g0, shot, play) is not None)
+    box = diff_box(g0, s1, play)
+    check(inside(box, (target[0] - 60, target[1] - 60, 120, 120)),
+          f"a second tap shows the sun there alone: the screen changed in {box}")
+
+    cat, lifted = s.palette_point(m, garden, "cat"), m.point(750, 600)
+    screen.drag(cat, lifted)
+    placed_at("cat", lifted)
+    s.wait_change(s1, play, "the dragged cat drawn")
+
+
 WESTON_SIZE = (1200, 760)
 
 
@@ -1736,6 +1899,7 @@ SCENARIOS = {
     "access": dict(run=scenario_access),
     "hearing": dict(run=scenario_hearing),
     "wayland": dict(run=scenario_wayland),
+    "touch": dict(run=scenario_touch, touch=True, screen=(1600, 1000)),
     "reasons": dict(run=scenario_reasons),
     "nomodules": dict(run=scenario_nomodules, sound=True,
                       settings={"Language": "english.soundtheme", "Sound": "on"}),
@@ -1801,7 +1965,8 @@ def main():
     session = Session(args.binary, args.scenario, args.artifacts, screen=scenario.get("screen", TEST_SCREEN),
                       sound=scenario.get("sound", False), settings=scenario.get("settings"),
                       desktop=scenario.get("desktop"),
-                      window_manager=scenario.get("window_manager", False), env=scenario.get("env"))
+                      window_manager=scenario.get("window_manager", False), env=scenario.get("env"),
+                      touch=scenario.get("touch", False))
     failed = True
     try:
         scenario["run"](session)
