@@ -2,8 +2,8 @@
 #include "toplevel.h"
 
 #include "boardkeeper.h"
-#include "filedropfilter.h"
 #include "datafolders.h"
+#include "filedropfilter.h"
 #include "firstframewatcher.h"
 #include "keptboards.h"
 #include "playground.h"
@@ -35,9 +35,9 @@ TopLevel::TopLevel()
     connect(qApp, &QCoreApplication::aboutToQuit, this, &TopLevel::keepBoardsNow);
     m_speechPlayer = new SpeechPlayer(this, this);
     setCentralWidget(m_playGround);
-    m_playGround->viewport()->installEventFilter(new FileDropFilter(
-        [this](const QString &path) { return wantsDroppedFile(path); },
-        [this](const QString &path) { fileDropped(path); }, this));
+    m_playGround->viewport()->installEventFilter(
+        new FileDropFilter([this](const QString &path) { return wantsDroppedFile(path); },
+                           [this](const QString &path) { fileDropped(path); }, this));
 
     m_gameboardGroup = new QActionGroup(this);
     m_gameboardGroup->setExclusive(true);

@@ -6,6 +6,7 @@
 #include "hand.h"
 #include "picturetarget.h"
 
+#include <QAccessible>
 #include <QCursor>
 #include <QGraphicsView>
 #include <QHash>
@@ -118,6 +119,7 @@ private:
     void stepHeld(int dx, int dy, bool small);
     void showKeyboardFocus(bool shown);
     void notifyAccessibleFocus();
+    void notifyAccessibleChild(int index, QAccessible::Event type);
     QList<Target> collectTargets() const;
     void targetsChanged();
     void heldTargetChanged();

@@ -284,17 +284,9 @@ void PlayGround::setPutDownTold(const QString &elementId)
     if (m_putDownTold == elementId)
         return;
     const QString before = std::exchange(m_putDownTold, elementId);
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(this);
-    for (const QString &changed : { before, elementId }) {
-        const int index = int(m_targets.indexOf(Target { changed, nullptr, false }));
-        QAccessibleInterface *picture = view && index >= 0 ? view->child(index) : nullptr;
-        if (!picture)
-            continue;
-        QAccessibleEvent event(picture, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    for (const QString &changed : { before, elementId })
+        notifyAccessibleChild(int(m_targets.indexOf(Target { changed, nullptr, false })),
+                              QAccessible::DescriptionChanged);
 }
 
 bool PlayGround::letGoByKeys()
@@ -308,14 +300,8 @@ bool PlayGround::letGoByKeys()
 // A step of the held picture: a screen reader hears where it is now (its description).
 void PlayGround::notifyHeldMoved()
 {
-    if (!QAccessible::isActive() || !m_hand.holding())
-        return;
-    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(this);
-    QAccessibleInterface *held = view ? view->child(int(m_targets.size()) - 1) : nullptr;
-    if (!held)
-        return;
-    QAccessibleEvent event(held, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    if (m_hand.holding())
+        notifyAccessibleChild(int(m_targets.size()) - 1, QAccessible::DescriptionChanged);
 }
 
 QPoint PlayGround::heldCell() const
@@ -332,13 +318,18 @@ QPoint PlayGround::heldCell() const
 
 void PlayGround::notifyAccessibleFocus()
 {
-    if (!QAccessible::isActive() || !hasFocus())
+    if (hasFocus())
+        notifyAccessibleChild(focusIndex(), QAccessible::Focus);
+}
+
+void PlayGround::notifyAccessibleChild(int index, QAccessible::Event type)
+{
+    if (!QAccessible::isActive() || index < 0)
         return;
-    const int index = focusIndex();
     QAccessibleInterface *view = QAccessible::queryAccessibleInterface(this);
-    QAccessibleInterface *child = view && index >= 0 ? view->child(index) : nullptr;
+    QAccessibleInterface *child = view ? view->child(index) : nullptr;
     if (!child)
         return;
-    QAccessibleEvent event(child, QAccessible::Focus);
+    QAccessibleEvent event(child, type);
     QAccessible::updateAccessibility(&event);
 }

@@ -371,14 +371,14 @@ private slots:
         QTest::addColumn<QStringList>("files"); // in the temporary folder; "http:" is remote
         QTest::addColumn<bool>("taken");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("a saved game") << QStringList { u"good.stickface"_s } << true
-                                      << QStringList();
+        QTest::newRow("a saved game")
+            << QStringList { u"good.stickface"_s } << true << QStringList();
         QTest::newRow("a saved game with its ending in capitals")
             << QStringList { u"GOOD.STICKFACE"_s } << true << QStringList();
         QTest::newRow("a damaged saved game")
             << QStringList { u"damaged.stickface"_s } << true << QStringList { loadFailedText };
-        QTest::newRow("a picture file") << QStringList { u"picture.png"_s } << false
-                                        << QStringList();
+        QTest::newRow("a picture file")
+            << QStringList { u"picture.png"_s } << false << QStringList();
         QTest::newRow("a saved game in a file of another ending")
             << QStringList { u"good.txt"_s } << false << QStringList();
         QTest::newRow("a remote saved game")
@@ -399,10 +399,10 @@ private slots:
         for (const QString &file : std::as_const(files)) {
             const bool remote = file.startsWith(u"http:"_s);
             const QString name = remote ? file.mid(5) : file;
-            writeFile(dir.filePath(name), name.startsWith(u"damaged"_s) ? good.left(30)
-                                              : name.endsWith(u".png"_s)
-                                              ? pngBytes(Qt::blue, QSize(8, 8))
-                                              : good);
+            writeFile(dir.filePath(name),
+                      name.startsWith(u"damaged"_s)  ? good.left(30)
+                          : name.endsWith(u".png"_s) ? pngBytes(Qt::blue, QSize(8, 8))
+                                                     : good);
             urls.append(remote ? QUrl(u"http://example.invalid/"_s + name)
                                : QUrl::fromLocalFile(dir.filePath(name)));
         }

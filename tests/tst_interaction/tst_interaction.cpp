@@ -1480,8 +1480,7 @@ private slots:
                                                    u"ObjectCreated Red On the board"_s,
                                                    u"StateChanged Red On the board"_s,
                                                    u"DescriptionChanged Red On the board"_s };
-        QTest::newRow("move") << u"hold blue"_s << u"click board"_s
-                              << bluePutDown;
+        QTest::newRow("move") << u"hold blue"_s << u"click board"_s << bluePutDown;
         QTest::newRow("removal") << u"hold blue"_s << u"click outside"_s
                                  << QStringList { u"ObjectDestroyed Blue Held"_s };
         QTest::newRow("undo") << QString() << u"&Undo"_s
@@ -1496,13 +1495,10 @@ private slots:
                              u"DescriptionChanged Red Held"_s };
         QTest::newRow("pick-up from the board")
             << QString() << u"hold blue"_s
-            << QStringList { u"ObjectDestroyed Blue On the board"_s } + blueHeld
-               ;
-        QTest::newRow("cancel") << u"hold blue"_s << u"cancel"_s
-                                << bluePutDown;
+            << QStringList { u"ObjectDestroyed Blue On the board"_s } + blueHeld;
+        QTest::newRow("cancel") << u"hold blue"_s << u"cancel"_s << bluePutDown;
         QTest::newRow("cancel of a palette picture")
-            << u"hold red"_s << u"cancel"_s
-            << QStringList { u"ObjectDestroyed Red Held"_s };
+            << u"hold red"_s << u"cancel"_s << QStringList { u"ObjectDestroyed Red Held"_s };
         QTest::newRow("a click on nothing") << QString() << u"click board"_s << QStringList();
     }
 

@@ -99,8 +99,8 @@ void PulseOutput::connectToServer()
         Locked locked(m_mainLoop);
         ++m_connection;
         pa_proplist *properties = programProperties();
-        m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_mainLoop),
-                                                 nullptr, properties);
+        m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_mainLoop), nullptr,
+                                                 properties);
         pa_proplist_free(properties);
         if (m_context) {
             pa_context_set_state_callback(m_context, &PulseOutput::contextStateChanged, this);
