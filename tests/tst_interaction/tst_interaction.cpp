@@ -1435,6 +1435,46 @@ private slots:
         QVERIFY(!held->isValid());
     }
 
+    // What a screen reader hears of keyboard play: the held picture says where it is on the
+    // board (row and column of five by five) or that it is off it, and a palette picture put
+    // down from it says it is on the board until the next key.
+    void accessibleKeyboardDescriptions()
+    {
+        Game game;
+        QAccessibleInterface *view = QAccessible::queryAccessibleInterface(game.playGround);
+        game.playGround->setFocus();
+        game.key(Qt::Key_Tab);
+        const auto focused = [view] {
+            QAccessibleInterface *child = view->focusChild();
+            return child
+                ? child->text(QAccessible::Name) + u", "_s + child->text(QAccessible::Description)
+                : QString();
+        };
+        QCOMPARE(focused(), u"Red, To pick up"_s);
+        game.key(Qt::Key_Return); // held in the middle of the area (20..260 by 20..220)
+        QCOMPARE(focused(), u"Red, Held, row 3, column 3"_s);
+        game.key(Qt::Key_Left, Qt::NoModifier, 3); // steps of 12
+        game.key(Qt::Key_Up, Qt::NoModifier, 3);
+        QCOMPARE(focused(), u"Red, Held, row 2, column 2"_s);
+        game.key(Qt::Key_Right, Qt::NoModifier, 13);
+        QCOMPARE(focused(), u"Red, Held, row 2, column 5"_s);
+        game.key(Qt::Key_Right);
+        QCOMPARE(focused(), u"Red, Held, off the board"_s);
+        game.key(Qt::Key_Left, Qt::NoModifier, 2);
+        game.key(Qt::Key_Return);
+        QVERIFY(game.holdsNothing());
+        QCOMPARE(focused(), u"Red, On the board"_s);
+        game.key(Qt::Key_Tab);
+        game.key(Qt::Key_Backtab);
+        QCOMPARE(focused(), u"Red, To pick up"_s);
+        // Put down off the board, nothing is on it to be heard of.
+        game.key(Qt::Key_Return);
+        game.key(Qt::Key_Right, Qt::NoModifier, 12);
+        game.key(Qt::Key_Return);
+        QVERIFY(game.holdsNothing());
+        QCOMPARE(focused(), u"Red, To pick up"_s);
+    }
+
     // Another language gives the pictures other names, and an assistive tool that has read
     // them is told of each.
     void otherLanguageRenamesPictures()
