@@ -1685,6 +1685,54 @@ def scenario_touch(s):
     s.wait_change(s1, play, "the dragged cat drawn")
 
 
+def scenario_orca(s):
+    """Orca itself, headless (speech through speech-dispatcher and eSpeak NG to the null sink),
+    in a PID namespace of its own, as its start-up ends other Orca processes of the user: what
+    it says after each key of a keyboard session, read from its debug log once it has ended
+    (Orca writes the log through a buffer). A pick-up says where the held picture is, a
+    put-down that it is on the board, Esc that it is back to be picked up."""
+    s._start_accessibility()
+    debug_log = os.path.join(s.dir, "orca.debug")
+    orca = s._spawn(["unshare", "--pid", "--fork", "--mount-proc", "--kill-child=SIGTERM", "orca",
+                     f"--debug-file={debug_log}"], "orca.log")
+
+    def spoken():
+        with open(debug_log, errors="replace") as f:
+            return re.findall(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '([^']*)'", f.read(), re.M)
+    wait_for(lambda: os.path.exists(debug_log) and any(t == "Screen reader on." for *_, t in spoken()),
+             30, "Orca to start", lambda: s.read_log("orca.log"))
+    time.sleep(2)  # its listeners registered
+    log("Orca speaks")
+    s.start_app()
+    s.wait_board(s.boards["default_theme.theme"])
+    time.sleep(1)
+    keys = (("Tab", ["Sun image.", "To pick up."]),
+            ("Return", ["Sun image.", "Held, row 3, column 3."]),
+            ("Return", ["Sun image.", "On the board."]),
+            ("Return", ["Sun image.", "Held, row 3, column 3."]),
+            ("Escape", ["Sun image.", "To pick up."]))
+    pressed = []
+    for key, _ in keys:
+        now = time.localtime()
+        pressed.append(now.tm_hour * 3600 + now.tm_min * 60 + now.tm_sec
+                       + (time.time() % 1))
+        s.key(key)
+        time.sleep(1.5)
+    # Orca itself (the namespace's first process) ends cleanly on SIGTERM, writing out its log.
+    for child in s.run(["pgrep", "-P", str(orca.pid)], check=False).stdout.split():
+        os.kill(int(child), signal.SIGTERM)
+    try:
+        orca.wait(15)
+    except subprocess.TimeoutExpired:
+        raise Failure("Orca did not end on SIGTERM")
+    said = [(int(h) * 3600 + int(m) * 60 + float(sec), text) for h, m, sec, text in spoken()]
+    for n, (key, heard) in enumerate(keys):
+        until = pressed[n + 1] if n + 1 < len(keys) else float("inf")
+        words = [text for at, text in said if pressed[n] <= at < until]
+        check(any(words[i:i + len(heard)] == heard for i in range(len(words))),
+              f"after {key} Orca says {' '.join(heard)} (it said {words})")
+
+
 WESTON_SIZE = (1200, 760)
 
 
@@ -1910,6 +1958,7 @@ SCENARIOS = {
     "hearing": dict(run=scenario_hearing),
     "wayland": dict(run=scenario_wayland),
     "touch": dict(run=scenario_touch, touch=True, screen=(1600, 1000)),
+    "orca": dict(run=scenario_orca, sound=True),
     "reasons": dict(run=scenario_reasons),
     "nomodules": dict(run=scenario_nomodules, sound=True,
                       settings={"Language": "english.soundtheme", "Sound": "on"}),
