@@ -4,6 +4,7 @@
 #include "boardkeeper.h"
 #include "childlock.h"
 #include "datafolders.h"
+#include "filedropfilter.h"
 #include "firstframewatcher.h"
 #include "keptboards.h"
 #include "playground.h"
@@ -47,6 +48,9 @@ TopLevel::TopLevel()
                              locked ? QStringLiteral("on") : QStringLiteral("off"));
         m_playGround->setFocus();
     });
+    m_playGround->viewport()->installEventFilter(
+        new FileDropFilter([this](const QString &path) { return wantsDroppedFile(path); },
+                           [this](const QString &path) { fileDropped(path); }, this));
 
     m_gameboardGroup = new QActionGroup(this);
     m_gameboardGroup->setExclusive(true);
