@@ -119,7 +119,7 @@ private:
     };
 
     bool canShowGameboard(const QString &themeFile) const;
-    bool loadDrawing(const QString &themeFile, const QByteArray &drawing);
+    bool loadDrawing(const QString &themePath, const QString &themeFile, const QByteArray &drawing);
     void takePalette(const QString &themeFile, const Gameboard &gameboard);
     Board &boardFor(const QString &themeFile);
     std::unique_ptr<QUndoStack> makeUndoStack(const QString &themeFile);

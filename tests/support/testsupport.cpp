@@ -34,6 +34,9 @@ void isolateSettings()
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
     static QTemporaryDir data;
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    // No school's folder of the machine running the tests reaches them.
+    static QTemporaryDir system;
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(system.path()));
     dataIsolated = true;
     clearSettings();
 }
@@ -163,9 +166,11 @@ QByteArray fixtureDrawing()
 }
 
 void writeFixtureGameboard(const QString &themeFile, const QString &displayName,
-                           const QString &bgcolor, const QString &drawingFile)
+                           const QString &bgcolor, const QString &drawingFile,
+                           const QString &folder)
 {
-    writeFile(picsFolder() + drawingFile, fixtureDrawing());
+    const QString pics = folder.isEmpty() ? picsFolder() : folder;
+    writeFile(pics + drawingFile, fixtureDrawing());
     const QString theme = QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
 <gameboard name="%1" gameboard="%2" bgcolor="%3">
   <object name="red" sound="Red" scale="1"/>
@@ -175,7 +180,42 @@ void writeFixtureGameboard(const QString &themeFile, const QString &displayName,
 </gameboard>
 )")
                               .arg(displayName.toHtmlEscaped(), drawingFile, bgcolor);
-    writeFile(picsFolder() + themeFile, theme.toUtf8());
+    writeFile(pics + themeFile, theme.toUtf8());
+}
+
+static QString dataFolder(const char *variable, const QString &name)
+{
+    const QString root = QFile::decodeName(qgetenv(variable)).section(QLatin1Char(':'), 0, 0);
+    return root + QStringLiteral("/blipbuddy/") + name + QLatin1Char('/');
+}
+
+QString userPicsFolder()
+{
+    return dataFolder("XDG_DATA_HOME", QStringLiteral("pics"));
+}
+
+QString userSoundsFolder()
+{
+    return dataFolder("XDG_DATA_HOME", QStringLiteral("sounds"));
+}
+
+QString systemPicsFolder()
+{
+    return dataFolder("XDG_DATA_DIRS", QStringLiteral("pics"));
+}
+
+QString systemSoundsFolder()
+{
+    return dataFolder("XDG_DATA_DIRS", QStringLiteral("sounds"));
+}
+
+void clearOwnFolders()
+{
+    if (!dataIsolated)
+        qFatal("clearOwnFolders() before isolateSettings()");
+    for (const QString &folder :
+         { userPicsFolder(), userSoundsFolder(), systemPicsFolder(), systemSoundsFolder() })
+        QDir(folder).removeRecursively();
 }
 
 void resetToFixtureGameboards()
