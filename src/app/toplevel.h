@@ -36,6 +36,9 @@ public:
     void selectLanguage(const QString &fileName);
 
     void openBoardFile(const QString &path);
+    // "Make a Board...", starting with this picture when one is given (a picture dropped on the
+    // game); the board made is shown at once.
+    void makeBoard(const QString &picturePath = QString());
     // Opens the speech player's stream right after the window's first frame, off the path of
     // the first click. Call after show().
     void prepareSpeechAfterFirstFrame();
@@ -55,6 +58,7 @@ private slots:
     void toggleFullScreen();
     void leaveFullScreen();
     void aboutApplication();
+    void removeBoard();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -70,6 +74,8 @@ private:
     void readSettings(QString &gameboardFile, QString &languageFile);
     void writeSettings();
     void recheckShownGameboard();
+    void refreshGameboards();
+    void updateRemoveBoard();
     QString dialogFolder(const QString &key, QStandardPaths::StandardLocation firstTime) const;
     void rememberDialogFolder(const QString &key, const QString &chosenPath);
     void warn(const QString &text);
@@ -82,6 +88,7 @@ private:
     QMap<QString, QAction *> m_languageActions;
     QAction *m_noSoundAction = nullptr;
     QAction *m_fullScreenAction = nullptr;
+    QAction *m_removeBoardAction = nullptr; // enabled for a board of the user's own
     QShortcut *m_leaveFullScreen = nullptr; // Esc, while in full screen
     PlayGround *m_playGround = nullptr; // the central widget
     // A child of the window made after the play area and deleted before it (~TopLevel).

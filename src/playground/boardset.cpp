@@ -31,11 +31,20 @@ BoardSet::Board::~Board() = default;
 
 QList<Catalogue::Entry> BoardSet::scanGameboards()
 {
+    m_gameboardFiles.clear();
     QList<Catalogue::Entry> entries
         = Catalogue::scanAll(DataFolders::picsFolders(), QStringLiteral(".theme"));
     for (const Catalogue::Entry &entry : std::as_const(entries))
         m_gameboardFiles.insert(entry.fileName);
     return entries;
+}
+
+void BoardSet::forgetGameboard(const QString &themeFile)
+{
+    if (themeFile == m_gameboardFile)
+        return;
+    m_boards.erase(themeFile);
+    m_loadedDrawings.remove(themeFile);
 }
 
 QRectF BoardSet::backgroundRect() const

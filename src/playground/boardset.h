@@ -40,6 +40,9 @@ public:
 
     // The catalogue's gameboards; only these can be shown or named by a saved game.
     QList<Catalogue::Entry> scanGameboards();
+    // Drops the board and history of a gameboard that is gone (not the one shown), so that a
+    // new one of its name starts empty.
+    void forgetGameboard(const QString &themeFile);
     // Makes themeFile the current gameboard; false, with nothing changed, when it cannot be
     // read or its drawing does not parse.
     bool loadGameboard(const QString &themeFile);
