@@ -67,7 +67,7 @@ MakeBoardDialog::MakeBoardDialog(std::function<QString(const QString &)> picture
     m_pictures->setGridSize(QSize(tileSize + 52, tileSize + 34));
     m_pictures->setResizeMode(QListView::Adjust);
     m_pictures->setMovement(QListView::Static);
-    m_pictures->setMinimumSize(560, 260);
+    m_pictures->setMinimumSize(640, 400);
     m_count = new QLabel(this);
 
     auto pictureRow = new QHBoxLayout;
@@ -171,8 +171,8 @@ QList<QListWidgetItem *> MakeBoardDialog::checkedItems() const
 
 void MakeBoardDialog::updateCount()
 {
-    m_count->setText(tr("%n picture(s) chosen for the palette (at most %1).", nullptr,
-                        int(checkedItems().size()))
+    m_count->setText(tr("Pictures chosen for the palette: %1 (at most %2)")
+                         .arg(checkedItems().size())
                          .arg(BoardMaker::maxPictures));
 }
 

@@ -59,6 +59,7 @@ private slots:
     void leaveFullScreen();
     void aboutApplication();
     void removeBoard();
+    void recordNames();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -75,6 +76,7 @@ private:
     void writeSettings();
     void recheckShownGameboard();
     void refreshGameboards();
+    void refreshLanguages();
     void updateRemoveBoard();
     QString dialogFolder(const QString &key, QStandardPaths::StandardLocation firstTime) const;
     void rememberDialogFolder(const QString &key, const QString &chosenPath);
@@ -89,6 +91,7 @@ private:
     QAction *m_noSoundAction = nullptr;
     QAction *m_fullScreenAction = nullptr;
     QAction *m_removeBoardAction = nullptr; // enabled for a board of the user's own
+    QAction *m_recordSeparator = nullptr; // the languages stand above it
     QShortcut *m_leaveFullScreen = nullptr; // Esc, while in full screen
     PlayGround *m_playGround = nullptr; // the central widget
     // A child of the window made after the play area and deleted before it (~TopLevel).

@@ -100,6 +100,9 @@ void TopLevel::setupChoiceMenus()
     m_noSoundAction->setCheckable(true);
     connect(m_noSoundAction, &QAction::triggered, this, &TopLevel::soundOff);
     m_languageGroup->addAction(m_noSoundAction);
+    m_recordSeparator = m_languageMenu->addSeparator();
+    QAction *recordAction = m_languageMenu->addAction(tr("&Record Names..."));
+    connect(recordAction, &QAction::triggered, this, &TopLevel::recordNames);
 
     QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
     QAction *aboutAction = helpMenu->addAction(tr("&About"));

@@ -7,6 +7,8 @@
 #include "makeboarddialog.h"
 #include "playground.h"
 #include "programnames.h"
+#include "recordnamesdialog.h"
+#include "speechplayer.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -73,4 +75,34 @@ void TopLevel::updateRemoveBoard()
     const QString themeFile = m_playGround->currentGameboard();
     m_removeBoardAction->setEnabled(!themeFile.isEmpty()
                                     && QFileInfo(DataFolders::userPics() + themeFile).isFile());
+}
+
+void TopLevel::recordNames()
+{
+    RecordNamesDialog dialog(m_speechPlayer, m_playGround->currentGameboard(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    refreshLanguages();
+    // A language recorded further is loaded again, with its new words.
+    if (m_speechPlayer->currentLanguage() == dialog.themeFile())
+        m_speechPlayer->loadLanguage(dialog.themeFile());
+    else
+        selectLanguage(dialog.themeFile());
+    m_playGround->picturesRenamed();
+}
+
+// The Speech menu's languages read again from the folders, after one was recorded.
+void TopLevel::refreshLanguages()
+{
+    for (QAction *action : std::as_const(m_languageActions)) {
+        const QSignalBlocker blocker(action);
+        m_languageGroup->removeAction(action);
+        delete action;
+    }
+    m_languageActions.clear();
+    m_speechPlayer->registerLanguages();
+    if (QAction *current = m_languageActions.value(m_speechPlayer->currentLanguage())) {
+        const QSignalBlocker blocker(current);
+        current->setChecked(soundEnabled());
+    }
 }

@@ -2,6 +2,7 @@
 #include "soundmodules.h"
 
 #include "datafolders.h"
+#include "wordrecorder.h"
 #include "wordstream.h"
 
 #include <QLibrary>
@@ -33,6 +34,13 @@ std::unique_ptr<Output> createFrom(const QString &path, const char *factoryName)
 std::unique_ptr<WordStream> createWordStreamFrom(const QString &path)
 {
     return createFrom<WordStream>(path, "blipbuddyCreateWordStream");
+}
+
+std::unique_ptr<WordRecorder> createWordRecorder()
+{
+    return createFrom<WordRecorder>(
+        DataFolders::module(QStringLiteral("blipbuddy-wordstream.so")),
+        "blipbuddyCreateWordRecorder");
 }
 
 std::unique_ptr<WordStream> createWordStream()

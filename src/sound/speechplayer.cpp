@@ -137,6 +137,20 @@ void SpeechPlayer::play(const QString &soundName)
     emit wordStarted(path);
 }
 
+void SpeechPlayer::playRecording(const QByteArray &data)
+{
+    prepare();
+    QString error;
+    if (m_stream && !m_stream->play(data, &error))
+        qWarning("Speech: a recording not played: %s", qUtf8Printable(error));
+}
+
+void SpeechPlayer::stop()
+{
+    if (m_stream)
+        m_stream->stop();
+}
+
 bool SpeechPlayer::loadLanguage(const QString &fileName)
 {
     std::optional<SoundTheme> theme;
@@ -171,6 +185,7 @@ QString SpeechPlayer::pictureName(const QString &soundName) const
 
 void SpeechPlayer::registerLanguages()
 {
+    m_choosable.clear();
     const auto entries
         = Catalogue::scanAll(DataFolders::soundsFolders(), QStringLiteral(".soundtheme"));
     for (const Catalogue::Entry &entry : entries) {
