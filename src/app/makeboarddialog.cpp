@@ -78,9 +78,16 @@ MakeBoardDialog::MakeBoardDialog(std::function<QString(const QString &)> picture
     form->addRow(tr("Picture:"), pictureRow);
     form->addRow(tr("&Name:"), m_name);
     form->addRow(tr("P&alette:"), m_world);
-    auto buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("&Make the Board"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &MakeBoardDialog::accept);
+    auto buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    // Not an accept button, which would be the default: the Return that closes the file dialog
+    // reaches this one, and must neither make the board nor cancel.
+    QPushButton *make = buttons->addButton(tr("&Make the Board"), QDialogButtonBox::ActionRole);
+    // Nor may a dialog make a button of its own the default (QDialog takes the first one that
+    // is autoDefault): Return does nothing here.
+    const QList<QPushButton *> pushButtons = findChildren<QPushButton *>();
+    for (QPushButton *pushButton : pushButtons)
+        pushButton->setAutoDefault(false);
+    connect(make, &QPushButton::clicked, this, &MakeBoardDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &MakeBoardDialog::reject);
     auto layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -126,6 +133,13 @@ void MakeBoardDialog::addWorlds()
         }
     }
     m_world->addItem(tr("A mix of my own"));
+}
+
+void MakeBoardDialog::setWorld(const QString &themeFile)
+{
+    const int index = m_world->findData(themeFile);
+    if (index >= 0)
+        m_world->setCurrentIndex(index);
 }
 
 void MakeBoardDialog::chooseWorld(int index)
@@ -184,6 +198,8 @@ void MakeBoardDialog::choosePicture()
         tr("Pictures (*.png *.jpg *.jpeg *.svg)"));
     if (!path.isEmpty())
         setPicture(path);
+    // The name comes next; the Return that closed the file dialog reaches it, and does nothing.
+    m_name->setFocus();
 }
 
 QString MakeBoardDialog::faultText(BoardMaker::Fault fault) const

@@ -29,6 +29,8 @@ public:
     // Starts with this picture, as if chosen (a picture dropped on the game).
     void setPicture(const QString &path);
     QString picturePath() const { return m_picturePath; }
+    // Ticks the pictures of that shipped gameboard (the one shown, at first).
+    void setWorld(const QString &themeFile);
     // The theme file written, once accepted.
     QString themeFile() const { return m_themeFile; }
 

@@ -20,6 +20,7 @@
 void TopLevel::makeBoard(const QString &picturePath)
 {
     MakeBoardDialog dialog([this](const QString &sound) { return pictureName(sound); }, this);
+    dialog.setWorld(m_playGround->currentGameboard());
     if (!picturePath.isEmpty())
         dialog.setPicture(picturePath);
     if (dialog.exec() != QDialog::Accepted)

@@ -108,10 +108,13 @@ QStringList checkedDataOf(const QList<QAction *> &actions)
     return result;
 }
 
-// The language entries: the Speech menu without its first entry, "&No Sound".
+// The language entries: the Speech menu's checkable entries after the first, "&No Sound"
+// (Record Names and its separator stand below them).
 QList<QAction *> languageEntries(TopLevel &window)
 {
-    return speechMenu(window)->actions().mid(1);
+    QList<QAction *> entries = speechMenu(window)->actions().mid(1);
+    entries.removeIf([](const QAction *action) { return !action->isCheckable(); });
+    return entries;
 }
 
 // The sound file that speaking "Red" hands to the speech's stream, relative to the sounds
@@ -395,7 +398,8 @@ private slots:
         TopLevel window;
         QVERIFY(gameboardMenu(window)->actions().isEmpty());
         const QList<QAction *> speech = speechMenu(window)->actions();
-        QCOMPARE(textsOf(speech), QStringList { QStringLiteral("&No Sound") });
+        QCOMPARE(textsOf(speech),
+                 (QStringList { u"&No Sound"_s, QString(), u"&Record Names..."_s }));
         QCOMPARE(catcher.texts(),
                  QStringList { QStringLiteral("Error while loading the playground.") });
 
