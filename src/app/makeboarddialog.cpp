@@ -4,6 +4,7 @@
 #include "boardmaker.h"
 #include "catalogue.h"
 #include "datafolders.h"
+#include "elementrender.h"
 #include "gameboard.h"
 #include "programnames.h"
 
@@ -19,8 +20,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QSet>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
@@ -33,15 +34,7 @@ enum Role { FolderRole = Qt::UserRole, ThemeRole, ElementRole, BoundsRole };
 
 QIcon tileIcon(QSvgRenderer &renderer, const QString &elementId)
 {
-    QPixmap pixmap(tileSize, tileSize);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    QSizeF bounds = renderer.boundsOnElement(elementId).size();
-    bounds.scale(tileSize, tileSize, Qt::KeepAspectRatio);
-    renderer.render(&painter, elementId,
-                    QRectF(QPointF((tileSize - bounds.width()) / 2, (tileSize - bounds.height()) / 2),
-                           bounds));
-    return QIcon(pixmap);
+    return QIcon(QPixmap::fromImage(renderElementInSquare(renderer, elementId, tileSize)));
 }
 
 } // namespace

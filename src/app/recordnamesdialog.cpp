@@ -3,6 +3,7 @@
 
 #include "catalogue.h"
 #include "datafolders.h"
+#include "elementrender.h"
 #include "gameboard.h"
 #include "ownname.h"
 #include "soundmodules.h"
@@ -31,16 +32,7 @@ constexpr int pictureSide = 240;
 
 QPixmap pictureOf(QSvgRenderer &renderer, const QString &elementId)
 {
-    QPixmap pixmap(pictureSide, pictureSide);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    QSizeF bounds = renderer.boundsOnElement(elementId).size();
-    bounds.scale(pictureSide, pictureSide, Qt::KeepAspectRatio);
-    renderer.render(&painter, elementId,
-                    QRectF(QPointF((pictureSide - bounds.width()) / 2,
-                                   (pictureSide - bounds.height()) / 2),
-                           bounds));
-    return pixmap;
+    return QPixmap::fromImage(renderElementInSquare(renderer, elementId, pictureSide));
 }
 
 QPushButton *button(const QString &text, QWidget *parent, QLayout *layout)

@@ -42,8 +42,7 @@ void TopLevel::removeBoard()
     name.replace(QChar(0xfffe), QLatin1Char('&'));
     const auto answer = QMessageBox::question(
         this, ProgramNames::windowTitle(),
-        tr("Remove the board \"%1\"? Its picture and the pictures put on it go with it.")
-            .arg(name),
+        tr("Remove the board \"%1\"? Its picture and the pictures put on it go with it.").arg(name),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
@@ -57,15 +56,25 @@ void TopLevel::removeBoard()
     refreshGameboards();
 }
 
+namespace {
+
+// Takes a choice menu's entries away, without a word to their slots.
+void removeEntries(QMap<QString, QAction *> &entries, QActionGroup *group)
+{
+    for (QAction *action : std::as_const(entries)) {
+        const QSignalBlocker blocker(action);
+        group->removeAction(action);
+        delete action;
+    }
+    entries.clear();
+}
+
+} // namespace
+
 // The Game Board menu read again from the folders, after a board was made or removed.
 void TopLevel::refreshGameboards()
 {
-    for (QAction *action : std::as_const(m_gameboardActions)) {
-        const QSignalBlocker blocker(action);
-        m_gameboardGroup->removeAction(action);
-        delete action;
-    }
-    m_gameboardActions.clear();
+    removeEntries(m_gameboardActions, m_gameboardGroup);
     m_playGround->registerGameboards();
     recheckShownGameboard();
     updateRemoveBoard();
@@ -95,12 +104,7 @@ void TopLevel::recordNames()
 // The Speech menu's languages read again from the folders, after one was recorded.
 void TopLevel::refreshLanguages()
 {
-    for (QAction *action : std::as_const(m_languageActions)) {
-        const QSignalBlocker blocker(action);
-        m_languageGroup->removeAction(action);
-        delete action;
-    }
-    m_languageActions.clear();
+    removeEntries(m_languageActions, m_languageGroup);
     m_speechPlayer->registerLanguages();
     if (QAction *current = m_languageActions.value(m_speechPlayer->currentLanguage())) {
         const QSignalBlocker blocker(current);

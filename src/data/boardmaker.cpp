@@ -18,7 +18,6 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -202,8 +201,8 @@ QString pictureMarkup(const PaletteEntry &entry, const QRectF &place)
                           "%8</g>\n")
         .arg(entry.object.elementId.toHtmlEscaped(), QString::number(scale, 'f', 6), number(x),
              number(y), QString::number(from.center().x() - side / 2, 'f', 3),
-             QString::number(from.center().y() - side / 2, 'f', 3),
-             QString::number(side, 'f', 3), entry.markup);
+             QString::number(from.center().y() - side / 2, 'f', 3), QString::number(side, 'f', 3),
+             entry.markup);
 }
 
 // The side of a palette picture's box, for count pictures.
@@ -222,9 +221,8 @@ QString paletteMarkup(const QList<PaletteEntry> &entries)
     const double cellWidth = (panelRight - panelLeft) / columns;
     const double cellHeight = areaHeight / rows;
     const double size = boxSide(count);
-    QString tiles = QStringLiteral(
-                        "<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"22\" "
-                        "fill=\"#ffffff\" fill-opacity=\"0.85\"/>\n")
+    QString tiles = QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"22\" "
+                                   "fill=\"#ffffff\" fill-opacity=\"0.85\"/>\n")
                         .arg(number(panelLeft - 8), number(areaY - 8),
                              number(panelRight - panelLeft + 16), number(areaHeight + 16));
     QString groups;
@@ -248,20 +246,22 @@ QByteArray drawingFor(const QImage &picture, const QColor &colour,
     QSizeF shown = QSizeF(picture.size()).scaled(areaWidth, areaHeight, Qt::KeepAspectRatio);
     const double x = areaX + (areaWidth - shown.width()) / 2;
     const double y = areaY + (areaHeight - shown.height()) / 2;
-    const QString head = QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-        "version=\"1.2\" baseProfile=\"tiny\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\">\n"
-        "<rect width=\"%1\" height=\"%2\" fill=\"%3\"/>\n"
-        "<rect id=\"background\" x=\"%4\" y=\"%5\" width=\"%6\" height=\"%7\" fill=\"%3\"/>\n")
+    const QString head = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                        "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                        "xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                                        "version=\"1.2\" baseProfile=\"tiny\" width=\"%1\" "
+                                        "height=\"%2\" viewBox=\"0 0 %1 %2\">\n"
+                                        "<rect width=\"%1\" height=\"%2\" fill=\"%3\"/>\n"
+                                        "<rect id=\"background\" x=\"%4\" y=\"%5\" width=\"%6\" "
+                                        "height=\"%7\" fill=\"%3\"/>\n")
                              .arg(boardWidth)
                              .arg(boardHeight)
                              .arg(colour.name(), number(areaX), number(areaY), number(areaWidth),
                                   number(areaHeight));
-    const QString image = QStringLiteral("<image x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" "
-                                         "preserveAspectRatio=\"none\" xlink:href=\"")
-                              .arg(number(x), number(y), number(shown.width()),
-                                   number(shown.height()));
+    const QString image
+        = QStringLiteral("<image x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" "
+                         "preserveAspectRatio=\"none\" xlink:href=\"")
+              .arg(number(x), number(y), number(shown.width()), number(shown.height()));
     return head.toUtf8() + image.toUtf8() + dataUrl(picture) + "\"/>\n"
         + paletteMarkup(entries).toUtf8() + "</svg>\n";
 }
@@ -269,23 +269,16 @@ QByteArray drawingFor(const QImage &picture, const QColor &colour,
 QByteArray themeFor(const QString &name, const QString &drawingFile, const QColor &colour,
                     const QList<PaletteEntry> &entries)
 {
-    QString theme = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                   "<gameboard name=\"%1\" gameboard=\"%2\" bgcolor=\"%3\">\n")
-                        .arg(QString(name).replace(QLatin1Char('&'), QLatin1String("&&")).toHtmlEscaped(),
-                             drawingFile.toHtmlEscaped(), colour.name());
+    QString theme
+        = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                         "<gameboard name=\"%1\" gameboard=\"%2\" bgcolor=\"%3\">\n")
+              .arg(QString(name).replace(QLatin1Char('&'), QLatin1String("&&")).toHtmlEscaped(),
+                   drawingFile.toHtmlEscaped(), colour.name());
     for (const PaletteEntry &entry : entries)
         theme += QStringLiteral("  <object name=\"%1\" sound=\"%2\" scale=\"%3\"/>\n")
-                     .arg(entry.object.elementId.toHtmlEscaped(), entry.object.sound.toHtmlEscaped(),
-                          QString::number(entry.object.scale));
+                     .arg(entry.object.elementId.toHtmlEscaped(),
+                          entry.object.sound.toHtmlEscaped(), QString::number(entry.object.scale));
     return (theme + QStringLiteral("</gameboard>\n")).toUtf8();
-}
-
-bool writeWhole(const QString &path, const QByteArray &data)
-{
-    QSaveFile file(path);
-    // commit() misses a failed flush of the write buffer (a full disk), so flush first.
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush()
-        && file.commit();
 }
 
 } // namespace
@@ -335,9 +328,9 @@ Fault make(const QString &folder, const QString &name, const QImage &picture,
     const QColor colour = averageColour(picture);
     // The drawing first: a theme without it would be a board that cannot be shown.
     if (!QDir().mkpath(folder)
-        || !writeWhole(folder + drawing, drawingFor(picture, colour, entries)))
+        || !SafeFile::writeWhole(folder + drawing, drawingFor(picture, colour, entries)))
         return Fault::CannotWrite;
-    if (!writeWhole(folder + theme, themeFor(base, drawing, colour, entries))) {
+    if (!SafeFile::writeWhole(folder + theme, themeFor(base, drawing, colour, entries))) {
         QFile::remove(folder + drawing);
         return Fault::CannotWrite;
     }

@@ -38,9 +38,11 @@ QString folder(const QString &name)
 QStringList folders(const QString &name)
 {
     QStringList found;
-    const QStringList roots = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    const QStringList roots
+        = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
     for (const QString &root : roots)
-        found.append(QDir::cleanPath(root + QStringLiteral("/blipbuddy/") + name) + QLatin1Char('/'));
+        found.append(QDir::cleanPath(root + QStringLiteral("/blipbuddy/") + name)
+                     + QLatin1Char('/'));
     found.append(folder(name));
     found.removeDuplicates();
     return found;
@@ -48,9 +50,8 @@ QStringList folders(const QString &name)
 
 QString userFolder(const QString &name)
 {
-    return QDir::cleanPath(
-               QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-               + QStringLiteral("/blipbuddy/") + name)
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                           + QStringLiteral("/blipbuddy/") + name)
         + QLatin1Char('/');
 }
 

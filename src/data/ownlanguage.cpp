@@ -2,22 +2,14 @@
 #include "ownlanguage.h"
 
 #include "ownname.h"
+#include "safefile.h"
 
 #include <QDir>
 #include <QHash>
-#include <QSaveFile>
 
 namespace OwnLanguage {
 
 namespace {
-
-bool writeWhole(const QString &path, const QByteArray &data)
-{
-    QSaveFile file(path);
-    // commit() misses a failed flush of the write buffer (a full disk), so flush first.
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush()
-        && file.commit();
-}
 
 QString soundLine(const SoundTheme::Sound &sound)
 {
@@ -47,7 +39,7 @@ Fault write(const QString &soundsFolder, const QString &name, const SoundTheme &
         SoundTheme::Sound sound { word.sound, base.fileFor(word.sound), word.text };
         if (!word.recording.isEmpty()) {
             sound.file = folderName + QLatin1Char('/') + word.sound + QStringLiteral(".flac");
-            if (!writeWhole(soundsFolder + sound.file, word.recording))
+            if (!SafeFile::writeWhole(soundsFolder + sound.file, word.recording))
                 return Fault::CannotWrite;
         }
         if (!sound.file.isEmpty())
@@ -63,8 +55,9 @@ Fault write(const QString &soundsFolder, const QString &name, const SoundTheme &
             theme += soundLine(changed.take(word.sound));
     }
     theme += QStringLiteral("</soundtheme>\n");
-    return writeWhole(soundsFolder + themeFileFor(name), theme.toUtf8()) ? Fault::None
-                                                                          : Fault::CannotWrite;
+    return SafeFile::writeWhole(soundsFolder + themeFileFor(name), theme.toUtf8())
+        ? Fault::None
+        : Fault::CannotWrite;
 }
 
 } // namespace OwnLanguage

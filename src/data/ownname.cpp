@@ -15,8 +15,8 @@ bool isAcceptable(const QString &name)
         || trimmed.contains(QLatin1String("..")))
         return false;
     return std::none_of(trimmed.cbegin(), trimmed.cend(), [](QChar c) {
-        return c.category() == QChar::Other_Control
-            || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+        return c.category() == QChar::Other_Control || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator;
     });
 }
 

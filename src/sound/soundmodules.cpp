@@ -38,9 +38,8 @@ std::unique_ptr<WordStream> createWordStreamFrom(const QString &path)
 
 std::unique_ptr<WordRecorder> createWordRecorder()
 {
-    return createFrom<WordRecorder>(
-        DataFolders::module(QStringLiteral("blipbuddy-wordstream.so")),
-        "blipbuddyCreateWordRecorder");
+    return createFrom<WordRecorder>(DataFolders::module(QStringLiteral("blipbuddy-wordstream.so")),
+                                    "blipbuddyCreateWordRecorder");
 }
 
 std::unique_ptr<WordStream> createWordStream()

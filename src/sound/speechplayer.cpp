@@ -94,8 +94,7 @@ void SpeechPlayer::warmUpDecoder() const
     if (!m_stream || m_soundTheme.sounds.isEmpty())
         return;
     QByteArray data;
-    const QString path
-        = soundPath(DataFolders::soundsFolders(), m_soundTheme.sounds.first().file);
+    const QString path = soundPath(DataFolders::soundsFolders(), m_soundTheme.sounds.first().file);
     if (SafeFile::readRegularFile(path, data, maxWordFileSize))
         m_stream->warmUp(data);
 }

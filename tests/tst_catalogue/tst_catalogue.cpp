@@ -450,20 +450,27 @@ private slots:
         const QList<QAction *> speech = speechMenu(window)->actions();
         QVERIFY(!speech.isEmpty());
         QCOMPARE(speech.first()->text(), QStringLiteral("&No Sound"));
-        const QList<QAction *> languages = speech.mid(1);
+        const QList<QAction *> languages = languageEntries(window);
         QCOMPARE(dataOf(languages), expected);
         QStringList expectedTexts;
         for (const QString &file : expected)
             expectedTexts.append(names.at(files.indexOf(file)));
         QCOMPARE(shownTextsOf(textsOf(languages)), shownTextsOf(expectedTexts));
-        // Each entry, and No Sound, can be reached by a letter of its own.
+        // Each entry, No Sound and Record Names can be reached by a letter of its own; one
+        // separator stands above Record Names.
         QSet<QString> mnemonics;
-        for (QAction *action : speech)
+        int separators = 0;
+        for (QAction *action : speech) {
+            if (action->isSeparator()) {
+                ++separators;
+                continue;
+            }
             mnemonics.insert(QKeySequence::mnemonic(action->text()).toString());
+        }
         QVERIFY(!mnemonics.contains(QString()));
-        QCOMPARE(mnemonics.size(), speech.size());
-        for (QAction *action : speech)
-            QVERIFY(!action->isSeparator());
+        QCOMPARE(mnemonics.size(), speech.size() - 1);
+        QCOMPARE(separators, 1);
+        QCOMPARE(speech.last()->text(), u"&Record Names..."_s);
         QCOMPARE(catcher.texts(), QStringList());
     }
 
@@ -602,9 +609,11 @@ private slots:
         QMenu *boards = gameboardMenu(window);
         QMenu *speech = speechMenu(window);
         const QList<QAction *> boardEntries = boards->actions();
-        const QList<QAction *> speechEntries = speech->actions();
+        QList<QAction *> speechEntries = speech->actions();
         QCOMPARE(boardEntries.size(), 3);
-        QCOMPARE(speechEntries.size(), 3);
+        // No Sound, two languages, then Record Names under a separator.
+        QCOMPARE(speechEntries.size(), 5);
+        speechEntries.removeIf([](const QAction *action) { return !action->isCheckable(); });
 
         QActionGroup *boardGroup = boardEntries.first()->actionGroup();
         QActionGroup *languageGroup = speechEntries.first()->actionGroup(); // "&No Sound"'s

@@ -262,7 +262,7 @@ private slots:
         QTest::newRow("No Sound") << "&Speech" << 0 << "&No Sound"
                                   << ""
                                   << "" << true;
-        QTest::newRow("Record Names") << "&Speech" << 2 << "&Record Names..."
+        QTest::newRow("Record Names") << "&Speech" << 3 << "&Record Names..."
                                       << ""
                                       << "" << false;
         QTest::newRow("About") << "&Help" << 0 << "&About"
@@ -307,7 +307,9 @@ private slots:
         }
         QCOMPARE(action->shortcuts(), keys);
         QCOMPARE(action->isCheckable(), checkable);
-        QVERIFY(action->isEnabled() || text == u"&Undo"_s || text == u"&Redo"_s);
+        // Undo and Redo wait for a change, Remove This Board for a board of the user's own.
+        QVERIFY(action->isEnabled() || text == u"&Undo"_s || text == u"&Redo"_s
+                || text == u"&Remove This Board..."_s);
         if (icon.isEmpty()) {
             QVERIFY(action->icon().isNull());
             return;

@@ -2,9 +2,9 @@
 // "Make a Board..." and "Remove This Board...": a board of the user's own picture, written
 // into the user's folder whole or not at all, shown at once, kept, and taken away again.
 #include "boardset.h"
-#include "gameboardrenderer.h"
 #include "drawingcheck.h"
 #include "filetestsupport.h"
+#include "gameboardrenderer.h"
 #include "makeboarddialog.h"
 #include "playground.h"
 #include "testsupport.h"
@@ -212,8 +212,8 @@ private slots:
         QTest::addColumn<QString>("message");
 
         const QByteArray png = imageBytes("png");
-        QTest::newRow("not an image") << u"notes.png"_s << QByteArray("just some words\n")
-                                      << u"A"_s << 0 << u"not a picture"_s;
+        QTest::newRow("not an image") << u"notes.png"_s << QByteArray("just some words\n") << u"A"_s
+                                      << 0 << u"not a picture"_s;
         QTest::newRow("corrupt") << u"broken.png"_s << png.left(png.size() / 2) << u"A"_s << 0
                                  << u"damaged"_s;
         QTest::newRow("over 50 megapixels")
@@ -223,8 +223,8 @@ private slots:
             << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9\" height=\"9\">"
                           "<image href=\"/etc/passwd\" width=\"9\" height=\"9\"/></svg>")
             << u"A"_s << 0 << u"damaged"_s;
-        for (const char *name : { "a/b", "..", "../up", "tab\there", "line\nbreak", "   ", "",
-                                  ".hidden" })
+        for (const char *name :
+             { "a/b", "..", "../up", "tab\there", "line\nbreak", "   ", "", ".hidden" })
             QTest::newRow(qPrintable(u"name \"%1\""_s.arg(QString::fromUtf8(name))))
                 << u"p.png"_s << png << QString::fromUtf8(name) << 0 << u"without \"/\""_s;
         QTest::newRow("no picture ticked")
@@ -282,7 +282,8 @@ private slots:
             messages = makeBoard(window, picture);
         }
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages.first().contains(u"could not be written"_s), qPrintable(messages.first()));
+        QVERIFY2(messages.first().contains(u"could not be written"_s),
+                 qPrintable(messages.first()));
         QCOMPARE(userFiles(), QStringList());
         QCOMPARE(playGroundOf(window)->currentGameboard(), u"default_theme.theme"_s);
     }

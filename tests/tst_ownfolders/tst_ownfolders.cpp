@@ -113,9 +113,9 @@ private slots:
                                             << none << QString() << Where::User;
         QTest::newRow("user's does not parse")
             << QList { Where::Shipped } << QList { Where::User } << u"xml"_s << Where::Shipped;
-        QTest::newRow("user's drawing missing") << QList { Where::System, Where::Shipped }
-                                                << QList { Where::User } << u"drawing"_s
-                                                << Where::System;
+        QTest::newRow("user's drawing missing")
+            << QList { Where::System, Where::Shipped } << QList { Where::User } << u"drawing"_s
+            << Where::System;
         QTest::newRow("user's lists no picture")
             << QList { Where::Shipped } << QList { Where::User } << u"empty"_s << Where::Shipped;
     }
@@ -145,8 +145,7 @@ private slots:
         QCOMPARE(gameboardTexts(window).count(u"&Other"_s), 1);
         gameboardAction(&window, u"other.theme"_s)->trigger();
         QCOMPARE(playGroundOf(window)->currentGameboard(), u"other.theme"_s);
-        QCOMPARE(playGroundOf(window)->boards()->backgroundColor(),
-                 QColor(colours.at(int(shown))));
+        QCOMPARE(playGroundOf(window)->boards()->backgroundColor(), QColor(colours.at(int(shown))));
     }
 
     // A broken board of the user's changes nothing else: the other boards are all there.
@@ -164,8 +163,8 @@ private slots:
     // shipped words of another language where it names them.
     void languageOfTheUser()
     {
-        writeLanguage(soundsFolder(), u"fixture.soundtheme"_s, u"Fixture"_s,
-                      u"Fixture/red.wav"_s, u"Fixture/blue.wav"_s);
+        writeLanguage(soundsFolder(), u"fixture.soundtheme"_s, u"Fixture"_s, u"Fixture/red.wav"_s,
+                      u"Fixture/blue.wav"_s);
         writeFile(soundsFolder() + u"Fixture/red.wav"_s, wavBytes());
         writeFile(soundsFolder() + u"Fixture/blue.wav"_s, wavBytes());
         writeLanguage(userSoundsFolder(), u"grandma.soundtheme"_s, u"Grandma"_s,

@@ -225,7 +225,8 @@ private:
             QElapsedTimer clock;
             clock.start();
             while (written < word.size() && clock.elapsed() < 5000) {
-                const ssize_t n = ::write(fd, word.constData() + written, size_t(word.size() - written));
+                const ssize_t n
+                    = ::write(fd, word.constData() + written, size_t(word.size() - written));
                 if (n > 0)
                     written += n;
                 else
@@ -242,12 +243,12 @@ private:
     {
         m_pipe = m_dir.filePath(u"mic.pipe"_s);
         QFile::remove(m_pipe);
-        const QString id = NullSinkServer::run(
-                               u"pactl"_s,
-                               { u"load-module"_s, u"module-pipe-source"_s, u"source_name=mic"_s,
-                                 u"file="_s + m_pipe, u"format=float32le"_s, u"rate=48000"_s,
-                                 u"channels=1"_s })
-                               .trimmed();
+        const QString id
+            = NullSinkServer::run(u"pactl"_s,
+                                  { u"load-module"_s, u"module-pipe-source"_s, u"source_name=mic"_s,
+                                    u"file="_s + m_pipe, u"format=float32le"_s, u"rate=48000"_s,
+                                    u"channels=1"_s })
+                  .trimmed();
         m_module = id;
         NullSinkServer::run(u"pactl"_s, { u"set-default-source"_s, u"mic"_s });
         return !id.isEmpty() && id.toInt() >= 0;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pulsewordrecorder.h"
 
+#include "pulselocked.h"
+
 #include <QByteArray>
 
 #include <pulse/pulseaudio.h>
@@ -11,22 +13,6 @@
 #include <cstring>
 
 namespace {
-
-class Locked
-{
-public:
-    explicit Locked(pa_threaded_mainloop *mainLoop)
-        : m_mainLoop(mainLoop)
-    {
-        pa_threaded_mainloop_lock(m_mainLoop);
-    }
-    ~Locked() { pa_threaded_mainloop_unlock(m_mainLoop); }
-    Locked(const Locked &) = delete;
-    Locked &operator=(const Locked &) = delete;
-
-private:
-    pa_threaded_mainloop *m_mainLoop;
-};
 
 // A FLAC file written into memory through libsndfile's virtual I/O.
 struct MemoryOut
@@ -43,7 +29,9 @@ sf_count_t outLength(void *file)
 sf_count_t outSeek(sf_count_t offset, int whence, void *file)
 {
     auto out = static_cast<MemoryOut *>(file);
-    sf_count_t base = whence == SEEK_CUR ? out->position : whence == SEEK_END ? out->data.size() : 0;
+    sf_count_t base = whence == SEEK_CUR ? out->position
+        : whence == SEEK_END             ? out->data.size()
+                                         : 0;
     if (base + offset < 0)
         return -1;
     out->position = base + offset;
@@ -62,8 +50,9 @@ sf_count_t outRead(void *to, sf_count_t count, void *file)
 sf_count_t outWrite(const void *from, sf_count_t count, void *file)
 {
     auto out = static_cast<MemoryOut *>(file);
-    if (out->position + count > out->data.size())
-        out->data.resize(qsizetype(out->position + count));
+    const sf_count_t end = out->position + count;
+    if (end > out->data.size())
+        out->data.resize(qsizetype(end));
     std::memcpy(out->data.data() + out->position, from, size_t(count));
     out->position += count;
     return count;
@@ -93,7 +82,7 @@ PulseWordRecorder::~PulseWordRecorder()
     if (!m_mainLoop)
         return;
     {
-        Locked locked(m_mainLoop);
+        PulseLocked locked(m_mainLoop);
         dropConnection();
     }
     pa_threaded_mainloop_stop(m_mainLoop);
@@ -131,7 +120,7 @@ void PulseWordRecorder::start()
         fail(Fault::NoServer, QStringLiteral("no PulseAudio thread"));
         return;
     }
-    Locked locked(m_mainLoop);
+    PulseLocked locked(m_mainLoop);
     // A connection that failed before is made anew: the server may be back.
     if (m_context && pa_context_get_state(m_context) != PA_CONTEXT_READY)
         dropConnection();
@@ -198,8 +187,8 @@ void PulseWordRecorder::streamChanged(pa_stream *stream, void *self)
                 recorder->m_state = State::Recording;
         }
         pa_operation *operation = pa_context_get_source_info_by_index(
-            recorder->m_context, pa_stream_get_device_index(stream),
-            &PulseWordRecorder::sourceInfo, recorder);
+            recorder->m_context, pa_stream_get_device_index(stream), &PulseWordRecorder::sourceInfo,
+            recorder);
         if (operation)
             pa_operation_unref(operation);
         break;
@@ -266,7 +255,7 @@ void PulseWordRecorder::stop()
 {
     if (!m_mainLoop)
         return;
-    Locked locked(m_mainLoop);
+    PulseLocked locked(m_mainLoop);
     if (m_stream) {
         m_stopping = true;
         pa_stream_set_read_callback(m_stream, nullptr, nullptr);
