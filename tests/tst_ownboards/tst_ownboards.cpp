@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Make a Board..." and "Remove This Board...": a board of the user's own picture, written
 // into the user's folder whole or not at all, shown at once, kept, and taken away again.
+#include "boardmaker.h"
 #include "boardset.h"
 #include "drawingcheck.h"
 #include "filetestsupport.h"
+#include "gameboard.h"
 #include "gameboardrenderer.h"
 #include "makeboarddialog.h"
 #include "playground.h"
@@ -20,9 +22,12 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <thread>
 
 using namespace TestSupport;
 using namespace FileTestSupport;
@@ -172,6 +177,9 @@ private slots:
             const PaletteObject ring = playGroundOf(window)->palette().value(u"ring"_s);
             QCOMPARE(ring.sound, u"Ring"_s);
             QVERIFY(actionNamed(window, u"&Remove This Board..."_s)->isEnabled());
+            // A picture put on it is kept like on any board.
+            playGroundOf(window)->boards()->addItem(u"red"_s, QPointF(100, 100));
+            window.close(); // writes the kept boards
         }
         QCOMPARE(userFiles(), (QStringList { u"Our Garden.svg"_s, u"Our Garden.theme"_s }));
         QByteArray drawing;
@@ -182,6 +190,30 @@ private slots:
         QVERIFY(QFile::remove(picture));
         TopLevel again;
         QCOMPARE(playGroundOf(again)->currentGameboard(), u"Our Garden.theme"_s);
+        QCOMPARE(playGroundOf(again)->boards()->placedItems().size(), 1);
+    }
+
+    // Two games making a board of one name at once: whichever wins, its files are whole.
+    void twoGamesAtOnce()
+    {
+        QImage picture(400, 300, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QByteArray drawing;
+        QVERIFY(DrawingCheck::readDrawing(picsFolder(), u"fixture.svg"_s, drawing));
+        QSvgRenderer renderer(drawing);
+        QList<BoardMaker::Picture> pictures;
+        for (const char *id : { "red", "ring" })
+            pictures.append({ picsFolder(), u"default_theme.theme"_s, QString::fromLatin1(id),
+                              renderer.boundsOnElement(QString::fromLatin1(id)) });
+        for (int round = 0; round < 10; ++round) {
+            clearOwnFolders();
+            std::thread other(
+                [&] { BoardMaker::make(userPicsFolder(), u"Same"_s, picture, pictures); });
+            BoardMaker::make(userPicsFolder(), u"Same"_s, picture, pictures);
+            other.join();
+            QVERIFY(Gameboard::read(userPicsFolder(), u"Same.theme"_s).has_value());
+            QCOMPARE(userFiles(), (QStringList { u"Same.svg"_s, u"Same.theme"_s }));
+        }
     }
 
     // A mix of pictures: only those ticked, each once, with their own scale.

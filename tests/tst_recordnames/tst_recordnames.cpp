@@ -3,8 +3,11 @@
 // private PulseAudio server, fed a known word) becomes a language of its own, trimmed and as
 // loud as the shipped words, which the game then speaks; a microphone that is absent, muted or
 // taken away gets a message and writes nothing.
+#include "filetestsupport.h"
 #include "nullsinkserver.h"
+#include "ownlanguage.h"
 #include "recordnamesdialog.h"
+#include "soundtheme.h"
 #include "speechplayer.h"
 #include "testsupport.h"
 #include "toplevel.h"
@@ -23,9 +26,11 @@
 
 #include <cmath>
 #include <fcntl.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace TestSupport;
+using namespace FileTestSupport;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -132,6 +137,47 @@ private slots:
         // A picture without a recording speaks the language it was made from.
         window.playSound(u"Blue"_s);
         QCOMPARE(words.last().first().toString(), soundsFolder() + u"Fixture/blue.wav"_s);
+    }
+
+    // A full disk as the language is saved: a message, and no sound theme naming a file that
+    // is not whole.
+    void fullDisk()
+    {
+        TopLevel window;
+        speechEntry(window, u"&Fixture"_s)->trigger();
+        QString status;
+        runDialog(window, [&](QWidget *dialog) {
+            dialog->findChild<QLineEdit *>()->setText(u"Grandma"_s);
+            recordWord(dialog, true);
+            FileSizeLimit limit(1024);
+            QVERIFY(limit.isActive());
+            buttonOf(dialog, u"&Save the Language"_s)->click();
+            status = statusOf(dialog);
+        });
+        QVERIFY2(status.contains(u"could not be written"_s), qPrintable(status));
+        QVERIFY(!QFile::exists(userSoundsFolder() + u"Grandma.soundtheme"_s));
+        QVERIFY(!QFile::exists(userSoundsFolder() + u"Grandma/Red.flac"_s));
+        QVERIFY(!speechEntry(window, u"&Grandma"_s));
+    }
+
+    // Two games saving a language of one name at once: the sound theme is whole either way.
+    void twoGamesAtOnce()
+    {
+        const std::optional<SoundTheme> base
+            = SoundTheme::read(soundsFolder() + u"fixture.soundtheme"_s);
+        QVERIFY(base);
+        const QList<OwnLanguage::Word> words { { u"Red"_s, u"red"_s, wavBytes(48000, 1, 300) } };
+        for (int round = 0; round < 10; ++round) {
+            std::thread other(
+                [&] { OwnLanguage::write(userSoundsFolder(), u"Grandma"_s, *base, words); });
+            OwnLanguage::write(userSoundsFolder(), u"Grandma"_s, *base, words);
+            other.join();
+            const std::optional<SoundTheme> written
+                = SoundTheme::read(userSoundsFolder() + u"Grandma.soundtheme"_s);
+            QVERIFY(written);
+            QCOMPARE(written->fileFor(u"Red"_s), u"Grandma/Red.flac"_s);
+            QCOMPARE(readAll(userSoundsFolder() + u"Grandma/Red.flac"_s), words.first().recording);
+        }
     }
 
     // Trimming and loudness of a known signal.
