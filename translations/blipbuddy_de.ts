@@ -5,7 +5,7 @@
     <name>MakeBoardDialog</name>
     <message>
         <source>Make a Board</source>
-        <translation>Brett machen</translation>
+        <translation>Spielfeld machen</translation>
     </message>
     <message>
         <source>No picture chosen yet.</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>&amp;Make the Board</source>
-        <translation>Brett &amp;machen</translation>
+        <translation>Spielfeld &amp;machen</translation>
     </message>
     <message>
         <source>A mix of my own</source>
@@ -49,15 +49,15 @@
     </message>
     <message>
         <source>Please give the board a name without &quot;/&quot;, &quot;..&quot; or control characters, not only spaces.</source>
-        <translation>Bitte geben Sie dem Brett einen Namen ohne „/“, „..“ oder Steuerzeichen, nicht nur aus Leerzeichen.</translation>
+        <translation>Bitte gib dem Spielfeld einen Namen ohne „/“, „..“ oder Steuerzeichen, nicht nur aus Leerzeichen.</translation>
     </message>
     <message>
         <source>There is a board of your own with that name already. Please choose another name.</source>
-        <translation>Es gibt schon ein eigenes Brett mit diesem Namen. Bitte wählen Sie einen anderen Namen.</translation>
+        <translation>Es gibt schon ein eigenes Spielfeld mit diesem Namen. Bitte wähle einen anderen Namen.</translation>
     </message>
     <message>
         <source>This file is not a picture the game can use. Please choose a PNG, JPEG or SVG picture.</source>
-        <translation>Diese Datei ist kein Bild, das das Spiel verwenden kann. Bitte wählen Sie ein PNG-, JPEG- oder SVG-Bild.</translation>
+        <translation>Diese Datei ist kein Bild, das das Spiel verwenden kann. Bitte wähle ein PNG-, JPEG- oder SVG-Bild.</translation>
     </message>
     <message>
         <source>This picture is damaged and cannot be read.</source>
@@ -65,19 +65,19 @@
     </message>
     <message>
         <source>This picture is too large (more than 50 megapixels). Please choose a smaller one.</source>
-        <translation>Dieses Bild ist zu groß (mehr als 50 Megapixel). Bitte wählen Sie ein kleineres.</translation>
+        <translation>Dieses Bild ist zu groß (mehr als 50 Megapixel). Bitte wähle ein kleineres.</translation>
     </message>
     <message>
         <source>Please choose at least one picture for the palette, and at most %1.</source>
-        <translation>Bitte wählen Sie mindestens ein Bild für die Palette, höchstens %1.</translation>
+        <translation>Bitte wähle mindestens ein Bild für die Palette, höchstens %1.</translation>
     </message>
     <message>
         <source>The board could not be written into %1. Is the disk full?</source>
-        <translation>Das Brett konnte nicht nach %1 geschrieben werden. Ist der Datenträger voll?</translation>
+        <translation>Das Spielfeld konnte nicht nach %1 geschrieben werden. Ist der Datenträger voll?</translation>
     </message>
     <message>
         <source>Please choose a picture for the board first.</source>
-        <translation>Bitte wählen Sie zuerst ein Bild für das Brett.</translation>
+        <translation>Bitte wähle zuerst ein Bild für das Spielfeld.</translation>
     </message>
 </context>
 <context>
@@ -100,6 +100,14 @@
     </message>
 </context>
 <context>
+    <name>ProgramTranslator</name>
+    <message>
+        <source>en</source>
+        <comment>the code of the language of this catalogue</comment>
+        <translation>de</translation>
+    </message>
+</context>
+<context>
     <name>RecordNamesDialog</name>
     <message>
         <source>Record Names</source>
@@ -111,11 +119,11 @@
     </message>
     <message>
         <source>This board</source>
-        <translation>Dieses Brett</translation>
+        <translation>Dieses Spielfeld</translation>
     </message>
     <message>
         <source>All boards</source>
-        <translation>Alle Bretter</translation>
+        <translation>Alle Spielfelder</translation>
     </message>
     <message>
         <source>Sound level</source>
@@ -171,7 +179,7 @@
     </message>
     <message>
         <source>Recording... Say the name, then press Stop.</source>
-        <translation>Aufnahme läuft... Sagen Sie den Namen, dann drücken Sie „Stopp“.</translation>
+        <translation>Aufnahme läuft... Sag den Namen und drück dann „Stopp“.</translation>
     </message>
     <message>
         <source>Nothing was heard. Is the microphone switched on and not muted?</source>
@@ -191,23 +199,23 @@
     </message>
     <message>
         <source>No microphone was found. Please plug one in and try again.</source>
-        <translation>Es wurde kein Mikrofon gefunden. Bitte schließen Sie eines an und versuchen Sie es noch einmal.</translation>
+        <translation>Es wurde kein Mikrofon gefunden. Bitte schließ eines an und versuch es noch einmal.</translation>
     </message>
     <message>
         <source>The microphone is muted. Please switch it on and try again.</source>
-        <translation>Das Mikrofon ist stummgeschaltet. Bitte schalten Sie es ein und versuchen Sie es noch einmal.</translation>
+        <translation>Das Mikrofon ist stummgeschaltet. Bitte schalte es ein und versuch es noch einmal.</translation>
     </message>
     <message>
         <source>The microphone went away while recording. Please try again.</source>
-        <translation>Das Mikrofon ist während der Aufnahme verschwunden. Bitte versuchen Sie es noch einmal.</translation>
+        <translation>Das Mikrofon ist während der Aufnahme verschwunden. Bitte versuch es noch einmal.</translation>
     </message>
     <message>
         <source>Please give the language a name without &quot;/&quot;, &quot;..&quot; or control characters, not only spaces.</source>
-        <translation>Bitte geben Sie der Sprache einen Namen ohne „/“, „..“ oder Steuerzeichen, nicht nur aus Leerzeichen.</translation>
+        <translation>Bitte gib der Sprache einen Namen ohne „/“, „..“ oder Steuerzeichen, nicht nur aus Leerzeichen.</translation>
     </message>
     <message>
         <source>Please record at least one name first.</source>
-        <translation>Bitte nehmen Sie zuerst mindestens einen Namen auf.</translation>
+        <translation>Bitte nimm zuerst mindestens einen Namen auf.</translation>
     </message>
     <message>
         <source>The language could not be written into %1. Is the disk full?</source>
@@ -318,7 +326,7 @@
     </message>
     <message>
         <source>Blip Buddy is a game for young children: pick up pictures and decorate a gameboard with them, and hear each one named.&lt;br&gt;It is free software, licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;br&gt;Icons from the Adwaita icon theme by the GNOME Project (recoloured), CC BY-SA 3.0 or LGPL-3; pictures from Twemoji by Twitter, Inc and other contributors, CC-BY 4.0; voices synthesised with Festival (CMU ARCTIC slt HTS voice, BSD-style licences) and eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</source>
-        <translation>Blip Buddy ist ein Spiel für kleine Kinder: Sie nehmen Bilder, schmücken damit ein Spielfeld und hören, wie jedes Bild heißt.&lt;br&gt;Es ist freie Software unter der GNU General Public License, Version 3 oder neuer (GPL-3.0-or-later).&lt;br&gt;Symbole aus dem Adwaita-Symbolthema des GNOME-Projekts (umgefärbt), CC BY-SA 3.0 oder LGPL-3; Bilder aus Twemoji von Twitter, Inc und weiteren Mitwirkenden, CC-BY 4.0; Stimmen erzeugt mit Festival (CMU-ARCTIC-Stimme „slt“ für HTS, BSD-artige Lizenzen) und eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</translation>
+        <translation>Blip Buddy ist ein Spiel für kleine Kinder: Nimm Bilder, schmücke damit ein Spielfeld und hör, wie jedes Bild heißt.&lt;br&gt;Es ist freie Software unter der GNU General Public License, Version 3 oder neuer (GPL-3.0-or-later).&lt;br&gt;Symbole aus dem Adwaita-Symbolthema des GNOME-Projekts (umgefärbt), CC BY-SA 3.0 oder LGPL-3; Bilder aus Twemoji von Twitter, Inc und weiteren Mitwirkenden, CC-BY 4.0; Stimmen erzeugt mit Festival (CMU-ARCTIC-Stimme „slt“ für HTS, BSD-artige Lizenzen) und eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Game &amp;Board</source>
@@ -334,11 +342,11 @@
     </message>
     <message>
         <source>&amp;Make a Board...</source>
-        <translation>Brett &amp;machen...</translation>
+        <translation>Spielfeld &amp;machen...</translation>
     </message>
     <message>
         <source>&amp;Remove This Board...</source>
-        <translation>Dieses Brett &amp;entfernen...</translation>
+        <translation>Dieses Spielfeld &amp;entfernen...</translation>
     </message>
     <message>
         <source>&amp;Record Names...</source>
@@ -346,11 +354,11 @@
     </message>
     <message>
         <source>Remove the board &quot;%1&quot;? Its picture and the pictures put on it go with it.</source>
-        <translation>Das Brett „%1“ entfernen? Sein Bild und die daraufgelegten Bilder verschwinden mit ihm.</translation>
+        <translation>Das Spielfeld „%1“ entfernen? Sein Bild und die daraufgelegten Bilder verschwinden mit ihm.</translation>
     </message>
     <message>
         <source>The board could not be removed from %1.</source>
-        <translation>Das Brett konnte nicht aus %1 entfernt werden.</translation>
+        <translation>Das Spielfeld konnte nicht aus %1 entfernt werden.</translation>
     </message>
 </context>
 </TS>

@@ -100,6 +100,14 @@
     </message>
 </context>
 <context>
+    <name>ProgramTranslator</name>
+    <message>
+        <source>en</source>
+        <comment>the code of the language of this catalogue</comment>
+        <translation>es</translation>
+    </message>
+</context>
+<context>
     <name>RecordNamesDialog</name>
     <message>
         <source>Record Names</source>

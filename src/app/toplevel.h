@@ -29,7 +29,8 @@ public:
     QString pictureName(const QString &soundName) const override;
     bool soundEnabled() const override;
 
-    void registerGameboard(const QString &menuText, const QString &fileName) override;
+    void registerGameboard(const QString &menuText, const QString &fileName,
+                           const QMap<QString, QString> &localNames) override;
     void registerLanguage(const QString &menuText, const QString &fileName, bool enabled) override;
 
     void selectGameboard(const QString &fileName) override;
@@ -78,6 +79,9 @@ private:
     void refreshGameboards();
     void refreshLanguages();
     void updateRemoveBoard();
+    QString gameboardName(const QString &fileName) const;
+    void insertGameboardAction(QAction *action);
+    void renameGameboards();
     QString dialogFolder(const QString &key, QStandardPaths::StandardLocation firstTime) const;
     void rememberDialogFolder(const QString &key, const QString &chosenPath);
     void warn(const QString &text);
@@ -87,6 +91,12 @@ private:
     QMenu *m_gameboardMenu = nullptr;
     QMenu *m_languageMenu = nullptr;
     QMap<QString, QAction *> m_gameboardActions;
+    struct GameboardNames
+    {
+        QString fallback;
+        QMap<QString, QString> local; // BCP 47 tag -> name
+    };
+    QMap<QString, GameboardNames> m_gameboardNames; // by theme file, as registered
     QMap<QString, QAction *> m_languageActions;
     QAction *m_noSoundAction = nullptr;
     QAction *m_fullScreenAction = nullptr;

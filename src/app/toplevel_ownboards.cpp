@@ -75,6 +75,7 @@ void removeEntries(QMap<QString, QAction *> &entries, QActionGroup *group)
 void TopLevel::refreshGameboards()
 {
     removeEntries(m_gameboardActions, m_gameboardGroup);
+    m_gameboardNames.clear();
     m_playGround->registerGameboards();
     recheckShownGameboard();
     updateRemoveBoard();

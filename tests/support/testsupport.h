@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -44,11 +45,12 @@ QByteArray wavBytes(int rate = 8000, int channels = 1, int ms = 60);
 QByteArray fixtureDrawing();
 // Writes pics/<themeFile> naming <drawingFile> (also written, with fixtureDrawing()) and the
 // objects red (scale 1, sound "Red"), ring (scale 2, sound "Ring"), blue (scale 0.5, sound
-// "Blue") and wide (scale 1, sound "Wide").
-// A folder, when given, takes the place of pics/.
+// "Blue") and wide (scale 1, sound "Wide"), and the name in other languages (BCP 47 tag ->
+// name) as the shipped themes give it. A folder, when given, takes the place of pics/.
 void writeFixtureGameboard(const QString &themeFile, const QString &displayName,
                            const QString &bgcolor = QStringLiteral("#336699"),
                            const QString &drawingFile = QStringLiteral("fixture.svg"),
+                           const QMap<QString, QString> &localNames = {},
                            const QString &folder = QString());
 // The user's own pics/ and sounds/ (under XDG_DATA_HOME) and a school's (the first of
 // XDG_DATA_DIRS), which isolateSettings() points at temporary folders; emptied here.

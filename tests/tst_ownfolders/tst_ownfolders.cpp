@@ -82,9 +82,9 @@ private slots:
     // Each folder's boards are in the menu and load, whatever folder they come from.
     void boardsOfEveryFolder()
     {
-        writeFixtureGameboard(u"mine.theme"_s, u"&Mine"_s, u"#00ff00"_s, u"mine.svg"_s,
+        writeFixtureGameboard(u"mine.theme"_s, u"&Mine"_s, u"#00ff00"_s, u"mine.svg"_s, {},
                               userPicsFolder());
-        writeFixtureGameboard(u"school.theme"_s, u"&School"_s, u"#0000ff"_s, u"school.svg"_s,
+        writeFixtureGameboard(u"school.theme"_s, u"&School"_s, u"#0000ff"_s, u"school.svg"_s, {},
                               systemPicsFolder());
         TopLevel window;
         QCOMPARE(gameboardTexts(window),
@@ -128,7 +128,7 @@ private slots:
         const QStringList colours { u"#111111"_s, u"#222222"_s, u"#333333"_s };
         for (Where where : good)
             writeFixtureGameboard(u"other.theme"_s, u"&Other"_s, colours.at(int(where)),
-                                  u"other.svg"_s, picsOf(where));
+                                  u"other.svg"_s, {}, picsOf(where));
         for (Where where : broken) {
             const QString folder = picsOf(where);
             if (breakage == u"xml"_s)
@@ -153,7 +153,7 @@ private slots:
     {
         writeFile(userPicsFolder() + u"broken.theme"_s, "<gameboard");
         writeFile(userPicsFolder() + u"huge.theme"_s, QByteArray(9 * 1024 * 1024, ' '));
-        writeFixtureGameboard(u"mine.theme"_s, u"&Mine"_s, u"#00ff00"_s, u"mine.svg"_s,
+        writeFixtureGameboard(u"mine.theme"_s, u"&Mine"_s, u"#00ff00"_s, u"mine.svg"_s, {},
                               userPicsFolder());
         TopLevel window;
         QCOMPARE(gameboardTexts(window), (QStringList { u"&Default"_s, u"&Mine"_s, u"&Other"_s }));
