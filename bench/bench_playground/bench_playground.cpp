@@ -345,7 +345,7 @@ private slots:
         const QString path = KeptBoards::filePath(scratchFolder() + QStringLiteral("kept"), theme);
         Case write;
         write.op = [&] {
-            if (!KeptBoards::write(path, board))
+            if (KeptBoards::write(path, board) != KeptBoards::WriteResult::Written)
                 qFatal("keeping failed");
         };
         measure(QStringLiteral("keep-write"), n, write);

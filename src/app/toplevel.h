@@ -68,6 +68,7 @@ protected:
 
 private:
     void keepBoardsNow();
+    void showKeepingNotice(const QString &notice);
     void setupActions();
     std::pair<QAction *, QAction *> setupEditMenu();
     void setupChoiceMenus();

@@ -122,6 +122,7 @@ private:
     };
 
     bool canShowGameboard(const QString &themeFile) const;
+    bool namesAPicture(const SavedGame &game) const;
     bool loadDrawing(const QString &themePath, const QString &themeFile, const QByteArray &drawing);
     void takePalette(const QString &themeFile, const Gameboard &gameboard);
     Board &boardFor(const QString &themeFile);
