@@ -77,11 +77,6 @@ QString userSounds()
     return userFolder(QStringLiteral("sounds"));
 }
 
-bool isUserFolder(const QString &folder)
-{
-    return folder == userPics() || folder == userSounds();
-}
-
 QString firstHolding(const QStringList &folders, const QString &relativePath)
 {
     if (relativePath.isEmpty() || QDir::isAbsolutePath(relativePath)

@@ -24,8 +24,6 @@ QString userSounds();
 // The first of folders holding relativePath as a file, or an empty string. A path that is
 // absolute or has a ".." part is found nowhere: a theme names only files inside a folder.
 QString firstHolding(const QStringList &folders, const QString &relativePath);
-// The user's own folder among folders: the first, by the order above.
-bool isUserFolder(const QString &folder);
 
 // The program's icon drawn at size x size pixels: beside the executable where it is there (the
 // build tree), else where the package puts it in the hicolor icon theme.
