@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -204,6 +205,7 @@ private slots:
         QTest::newRow("muted") << u"muted"_s << u"muted"_s;
         QTest::newRow("taken away") << u"taken away"_s << u"went away"_s;
         QTest::newRow("silent") << u"silent"_s << u"Nothing was heard"_s;
+        QTest::newRow("no sound server") << u"no server"_s << u"cannot be reached"_s;
     }
     void microphoneFaults()
     {
@@ -213,6 +215,10 @@ private slots:
             qputenv("PULSE_SOURCE", "no_such_microphone");
         if (fault == u"muted"_s)
             NullSinkServer::run(u"pactl"_s, { u"set-source-mute"_s, u"mic"_s, u"1"_s });
+        const QByteArray server = qgetenv("PULSE_SERVER");
+        const auto restoreServer = qScopeGuard([&server] { qputenv("PULSE_SERVER", server); });
+        if (fault == u"no server"_s)
+            qputenv("PULSE_SERVER", "unix:/nonexistent/pulse/native");
         TopLevel window;
         speechEntry(window, u"&Fixture"_s)->trigger();
         QStringList seen;
