@@ -40,6 +40,13 @@ public:
     // "Make a Board...", starting with this picture when one is given (a picture dropped on the
     // game); the board made is shown at once.
     void makeBoard(const QString &picturePath = QString());
+    // A file dragged onto the board (see FileDropFilter): whether it is taken, and taking it
+    // when it lands. A saved game opens as Load opens it, with its messages.
+    bool wantsDroppedFile(const QString &path);
+    void fileDropped(const QString &path);
+    // The hook for a picture file among them, asked while it is dragged (drop false) and when
+    // it lands (true): none is taken yet, so its drag is refused and nothing happens.
+    bool takeDroppedPicture(const QString &path, bool drop);
     // Opens the speech player's stream right after the window's first frame, off the path of
     // the first click. Call after show().
     void prepareSpeechAfterFirstFrame();
