@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pulseoutput.h"
 
-#include "pulselocked.h"
 #include "programnames.h"
+#include "pulselocked.h"
 #include "soundfiledecoder.h"
 #include "wordhead.h"
 
