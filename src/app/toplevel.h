@@ -42,6 +42,9 @@ public:
     void comeToFront();
     // The Child Lock (see ChildLock), remembered until a grown-up leaves it.
     void lockForChild();
+    // "Make a Board...", starting with this picture when one is given (a picture dropped on the
+    // game); the board made is shown at once.
+    void makeBoard(const QString &picturePath = QString());
     // A file dragged onto the board (see FileDropFilter): whether it is taken, and taking it
     // when it lands. A saved game opens as Load opens it, with its messages.
     bool wantsDroppedFile(const QString &path);
@@ -68,6 +71,8 @@ private slots:
     void toggleFullScreen();
     void leaveFullScreen();
     void aboutApplication();
+    void removeBoard();
+    void recordNames();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -85,6 +90,9 @@ private:
     void writeSettings();
     void recheckShownGameboard();
     QString saveFileName(const QString &folder, const QString &filter, const QString &ending);
+    void refreshGameboards();
+    void refreshLanguages();
+    void updateRemoveBoard();
     QString gameboardName(const QString &fileName) const;
     void insertGameboardAction(QAction *action);
     void renameGameboards();
@@ -106,6 +114,8 @@ private:
     QMap<QString, QAction *> m_languageActions;
     QAction *m_noSoundAction = nullptr;
     QAction *m_fullScreenAction = nullptr;
+    QAction *m_removeBoardAction = nullptr; // enabled for a board of the user's own
+    QAction *m_recordSeparator = nullptr; // the languages stand above it
     QShortcut *m_leaveFullScreen = nullptr; // Esc, while in full screen
     bool m_maximizedBeforeFullScreen = false; // kept across starts (windowMaximizedKey)
     PlayGround *m_playGround = nullptr; // the central widget
