@@ -141,6 +141,7 @@ private:
     QCursor m_heldCursor; // the held picture at its placed size, also drawn as the preview
     Target m_focus; // the picture the keys last reached
     QString m_putDownTold; // see putDownTold()
+    QPoint m_heldCellTold; // the held picture's cell as tools last heard it (notifyHeldMoved)
     QString m_shownGameboard; // whose scene is shown
     bool m_keyboardFocusShown = false; // the keys are in use: their frame is drawn
     QList<Target> m_targets; // see targets(); brought up to date by targetsChanged()

@@ -2273,8 +2273,9 @@ def scenario_orca(s):
     """Orca itself, headless (speech through speech-dispatcher and eSpeak NG to the null sink),
     in a PID namespace of its own, as its start-up ends other Orca processes of the user: what
     it says after each key of a keyboard session, read from its debug log once it has ended
-    (Orca writes the log through a buffer). A pick-up says where the held picture is, a
-    put-down that it is on the board, Esc that it is back to be picked up."""
+    (Orca writes the log through a buffer). A pick-up says where the held picture is, and so
+    does a step into another row or column; a put-down that it is on the board, Esc that it is
+    back to be picked up."""
     s._start_accessibility()
     debug_log = os.path.join(s.dir, "orca.debug")
     orca = s._spawn(["unshare", "--pid", "--fork", "--mount-proc", "--kill-child=SIGTERM", "orca",
@@ -2290,8 +2291,11 @@ def scenario_orca(s):
     s.start_app()
     s.wait_board(s.boards["default_theme.theme"])
     time.sleep(1)
+    # Four steps to the right take the held sun a column further (a step is a twentieth of the
+    # board, a column a fifth).
     keys = (("Tab", ["Sun image.", "To pick up."]),
             ("Return", ["Sun image.", "Held, row 3, column 3."]),
+            ("Right Right Right Right", ["Held, row 3, column 4"]),
             ("Return", ["Sun image.", "On the board."]),
             ("Return", ["Sun image.", "Held, row 3, column 3."]),
             ("Escape", ["Sun image.", "To pick up."]))
@@ -2300,7 +2304,7 @@ def scenario_orca(s):
         now = time.localtime()
         pressed.append(now.tm_hour * 3600 + now.tm_min * 60 + now.tm_sec
                        + (time.time() % 1))
-        s.key(key)
+        s.key(*key.split())
         time.sleep(1.5)
     # Orca itself (the namespace's first process) ends cleanly on SIGTERM, writing out its log.
     for child in s.run(["pgrep", "-P", str(orca.pid)], check=False).stdout.split():
