@@ -11,6 +11,7 @@
 #include <utility>
 
 class BoardKeeper;
+class ChildLock;
 class PlayGround;
 class QActionGroup;
 class QShortcut;
@@ -37,6 +38,20 @@ public:
     void selectLanguage(const QString &fileName);
 
     void openBoardFile(const QString &path);
+    // Another start of the game asked for the window: un-minimised, raised and active.
+    void comeToFront();
+    // The Child Lock (see ChildLock), remembered until a grown-up leaves it.
+    void lockForChild();
+    // "Make a Board...", starting with this picture when one is given (a picture dropped on the
+    // game); the board made is shown at once.
+    void makeBoard(const QString &picturePath = QString());
+    // A file dragged onto the board (see FileDropFilter): whether it is taken, and taking it
+    // when it lands. A saved game opens as Load opens it, with its messages.
+    bool wantsDroppedFile(const QString &path);
+    void fileDropped(const QString &path);
+    // The hook for a picture file among them, asked while it is dragged (drop false) and when
+    // it lands (true): none is taken yet, so its drag is refused and nothing happens.
+    bool takeDroppedPicture(const QString &path, bool drop);
     // Opens the speech player's stream right after the window's first frame, off the path of
     // the first click. Call after show().
     void prepareSpeechAfterFirstFrame();
@@ -56,6 +71,8 @@ private slots:
     void toggleFullScreen();
     void leaveFullScreen();
     void aboutApplication();
+    void removeBoard();
+    void recordNames();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -63,6 +80,7 @@ protected:
 
 private:
     void keepBoardsNow();
+    void showKeepingNotice(const QString &notice);
     void setupActions();
     std::pair<QAction *, QAction *> setupEditMenu();
     void setupChoiceMenus();
@@ -71,6 +89,10 @@ private:
     void readSettings(QString &gameboardFile, QString &languageFile);
     void writeSettings();
     void recheckShownGameboard();
+    QString saveFileName(const QString &folder, const QString &filter, const QString &ending);
+    void refreshGameboards();
+    void refreshLanguages();
+    void updateRemoveBoard();
     QString gameboardName(const QString &fileName) const;
     void insertGameboardAction(QAction *action);
     void renameGameboards();
@@ -92,11 +114,15 @@ private:
     QMap<QString, QAction *> m_languageActions;
     QAction *m_noSoundAction = nullptr;
     QAction *m_fullScreenAction = nullptr;
+    QAction *m_removeBoardAction = nullptr; // enabled for a board of the user's own
+    QAction *m_recordSeparator = nullptr; // the languages stand above it
     QShortcut *m_leaveFullScreen = nullptr; // Esc, while in full screen
+    bool m_maximizedBeforeFullScreen = false; // kept across starts (windowMaximizedKey)
     PlayGround *m_playGround = nullptr; // the central widget
     // A child of the window made after the play area and deleted before it (~TopLevel).
     BoardKeeper *m_boardKeeper = nullptr;
     SpeechPlayer *m_speechPlayer = nullptr; // a child of the window
+    ChildLock *m_childLock = nullptr; // a child of the window
     // The stored language while none is loaded (sound was off at the start): kept for a later
     // choice of sound, not emptied by the first write.
     QString m_rememberedLanguage;

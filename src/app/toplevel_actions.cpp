@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toplevel.h"
 
+#include "childlock.h"
 #include "datafolders.h"
 #include "fileiconengine.h"
 #include "ignorecontextmenueventfilter.h"
@@ -60,6 +61,14 @@ void TopLevel::setupActions()
     printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(printAction, &QAction::triggered, this, &TopLevel::filePrint);
     gameMenu->addSeparator();
+    QAction *makeBoardAction = gameMenu->addAction(tr("&Make a Board..."));
+    connect(makeBoardAction, &QAction::triggered, this, [this] { makeBoard(); });
+    m_removeBoardAction = gameMenu->addAction(tr("&Remove This Board..."));
+    m_removeBoardAction->setEnabled(false);
+    connect(m_removeBoardAction, &QAction::triggered, this, &TopLevel::removeBoard);
+    QAction *lockAction = gameMenu->addAction(tr("&Child Lock"));
+    connect(lockAction, &QAction::triggered, this, &TopLevel::lockForChild);
+    gameMenu->addSeparator();
     QAction *quitAction
         = gameMenu->addAction(loadIcon(QStringLiteral("application-exit")), tr("&Quit"));
     quitAction->setShortcuts(keysWith(QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence::Quit));
@@ -68,6 +77,9 @@ void TopLevel::setupActions()
     const auto [undoAction, redoAction] = setupEditMenu();
     setupChoiceMenus();
     setupToolBar({ newAction, printAction, nullptr, undoAction, redoAction });
+    // What the Child Lock leaves at hand besides the pictures: this list only.
+    for (QAction *action : { undoAction, redoAction })
+        m_childLock->keepAtHand(action);
 }
 
 std::pair<QAction *, QAction *> TopLevel::setupEditMenu()
@@ -94,6 +106,9 @@ void TopLevel::setupChoiceMenus()
     m_noSoundAction->setCheckable(true);
     connect(m_noSoundAction, &QAction::triggered, this, &TopLevel::soundOff);
     m_languageGroup->addAction(m_noSoundAction);
+    m_recordSeparator = m_languageMenu->addSeparator();
+    QAction *recordAction = m_languageMenu->addAction(tr("&Record Names..."));
+    connect(recordAction, &QAction::triggered, this, &TopLevel::recordNames);
 
     QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
     QAction *aboutAction = helpMenu->addAction(tr("&About"));

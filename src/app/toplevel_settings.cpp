@@ -65,6 +65,9 @@ bool TopLevel::restoreWindow()
     const QByteArray geometry = SettingsStore::value(ProgramNames::windowKey()).toByteArray();
     if (geometry.isEmpty() || !restoreGeometry(geometry))
         return false;
+    if (isFullScreen())
+        m_maximizedBeforeFullScreen
+            = SettingsStore::value(ProgramNames::windowMaximizedKey()).toBool();
     m_fullScreenAction->setChecked(isFullScreen());
     m_leaveFullScreen->setEnabled(isFullScreen());
     return true;
@@ -74,7 +77,8 @@ bool TopLevel::restoreWindow()
 void TopLevel::closeEvent(QCloseEvent *event)
 {
     keepBoardsNow();
-    SettingsStore::store(ProgramNames::windowKey(), saveGeometry());
+    SettingsStore::store({ { ProgramNames::windowKey(), saveGeometry() },
+                           { ProgramNames::windowMaximizedKey(), m_maximizedBeforeFullScreen } });
     QMainWindow::closeEvent(event);
 }
 
@@ -90,6 +94,7 @@ void TopLevel::selectGameboard(const QString &fileName)
         for (const PaletteObject &object : m_playGround->palette())
             sounds.append(object.sound);
         m_speechPlayer->setWordsInPlay(sounds);
+        updateRemoveBoard();
         return;
     }
     if (fileName == ProgramNames::defaultGameboard()) {

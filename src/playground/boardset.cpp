@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
-#include <QScopedValueRollback>
 #include <QUndoStack>
 
 #include <utility>
@@ -31,11 +30,20 @@ BoardSet::Board::~Board() = default;
 
 QList<Catalogue::Entry> BoardSet::scanGameboards()
 {
+    m_gameboardFiles.clear();
     QList<Catalogue::Entry> entries
-        = Catalogue::scan(DataFolders::pics(), QStringLiteral(".theme"));
+        = Catalogue::scanAll(DataFolders::picsFolders(), QStringLiteral(".theme"));
     for (const Catalogue::Entry &entry : std::as_const(entries))
         m_gameboardFiles.insert(entry.fileName);
     return entries;
+}
+
+void BoardSet::forgetGameboard(const QString &themeFile)
+{
+    if (themeFile == m_gameboardFile)
+        return;
+    m_boards.erase(themeFile);
+    m_loadedDrawings.remove(themeFile);
 }
 
 QRectF BoardSet::backgroundRect() const
@@ -76,8 +84,10 @@ bool BoardSet::loadGameboard(const QString &themeFile)
 {
     // Everything that can fail is checked before the shared renderer is touched: the board
     // on screen is drawn through it, so a failed load must leave it alone.
-    const std::optional<Gameboard> gameboard = Gameboard::read(DataFolders::pics(), themeFile);
-    if (!gameboard || !loadDrawing(themeFile, gameboard->drawing))
+    QString folder;
+    const std::optional<Gameboard> gameboard
+        = Gameboard::readFirst(DataFolders::picsFolders(), themeFile, &folder);
+    if (!gameboard || !loadDrawing(folder + themeFile, themeFile, gameboard->drawing))
         return false;
     takePalette(themeFile, *gameboard);
     const bool firstShown = m_boards.find(themeFile) == m_boards.end();
@@ -98,7 +108,8 @@ bool BoardSet::loadGameboard(const QString &themeFile)
 // Loads the drawing into the shared renderer if it parses, after whatever holds a picture has
 // let go. With no drawing yet there is nothing to protect, so the first drawing is parsed only
 // once; so is a drawing that this gameboard loaded before, byte for byte.
-bool BoardSet::loadDrawing(const QString &themeFile, const QByteArray &drawing)
+bool BoardSet::loadDrawing(const QString &themePath, const QString &themeFile,
+                           const QByteArray &drawing)
 {
     const bool firstDrawing = !m_renderer.isValid();
     bool parsed = true;
@@ -109,8 +120,7 @@ bool BoardSet::loadDrawing(const QString &themeFile, const QByteArray &drawing)
         parsed = probe.load(drawing);
     }
     if (!parsed) {
-        Logging::refused(DataFolders::pics() + themeFile,
-                         QStringLiteral("its drawing does not parse as SVG"));
+        Logging::refused(themePath, QStringLiteral("its drawing does not parse as SVG"));
         return false;
     }
     emit gameboardAboutToChange();
@@ -159,10 +169,8 @@ BoardSet::Board &BoardSet::boardFor(const QString &themeFile)
 std::unique_ptr<QUndoStack> BoardSet::makeUndoStack(const QString &themeFile)
 {
     auto stack = std::make_unique<QUndoStack>();
-    connect(stack.get(), &QUndoStack::indexChanged, this, [this, themeFile] {
-        if (!m_quietChanges)
-            emit boardChanged(themeFile);
-    });
+    connect(stack.get(), &QUndoStack::indexChanged, this,
+            [this, themeFile] { emit boardChanged(themeFile); });
     m_undoGroup.addStack(stack.get());
     return stack;
 }
@@ -179,11 +187,18 @@ std::unique_ptr<ToDraw> BoardSet::newItem(const PaletteObject &object, const QPo
     return item;
 }
 
+// A board holds no more pictures than a saved game may: a kept board beyond it would be
+// refused at the next start.
 void BoardSet::addItem(const QString &elementId, const QPointF &topLeft)
 {
     const auto object = m_palette.constFind(elementId);
     if (!m_board || object == m_palette.constEnd())
         return;
+    if (m_board->scene->items().size() > SavedGameCodec::maximumItems) { // and the background
+        qCInfo(lcPlayground) << "A board holds" << SavedGameCodec::maximumItems
+                             << "pictures at most: the picture is not put down";
+        return;
+    }
     m_board->undoStack->push(
         new ActionAdd(newItem(*object, topLeft, m_nextZValue), m_board->scene.get()));
     ++m_nextZValue;

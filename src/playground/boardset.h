@@ -16,6 +16,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class QGraphicsItem;
 class QGraphicsScene;
@@ -40,6 +41,9 @@ public:
 
     // The catalogue's gameboards; only these can be shown or named by a saved game.
     QList<Catalogue::Entry> scanGameboards();
+    // Drops the board and history of a gameboard that is gone (not the one shown), so that a
+    // new one of its name starts empty.
+    void forgetGameboard(const QString &themeFile);
     // Makes themeFile the current gameboard; false, with nothing changed, when it cannot be
     // read or its drawing does not parse.
     bool loadGameboard(const QString &themeFile);
@@ -53,6 +57,8 @@ public:
     const QMap<QString, PaletteObject> &palette() const { return m_palette; }
     const QStringList &paletteOrder() const { return m_paletteOrder; }
     QRectF backgroundRect() const;
+    // The current board's drawing, under all its pictures (owned by its scene), or null.
+    QGraphicsItem *backgroundItem() const { return m_board ? m_board->background : nullptr; }
     QRectF drawingRect() const;
 
     // The current board's, or null before the first gameboard. Both change at a load: nothing
@@ -76,11 +82,12 @@ public:
     bool saveBoard(const QString &path) const;
     // Reads a saved game whole and checks that it names a gameboard that can be shown.
     LoadResult readBoard(const QString &path, SavedGame &game) const;
-    // The current board's items are replaced by the game's, with an empty history; a game of
-    // another gameboard is refused.
+    // The current board's items are replaced by the game's, as one step; a game of another
+    // gameboard, or one none of whose pictures this gameboard has, is refused.
     LoadResult replaceBoard(const SavedGame &game);
-    // As replaceBoard, with the history of the items emptied (a kept board brought back).
+    // The game's items on the current board with an empty history (a kept board brought back).
     LoadResult restoreBoard(const SavedGame &game);
+    // New: the current board's pictures go, as one step.
     void clearBoard();
 
     // Puts a new picture of the palette on the current board at topLeft, as one step.
@@ -119,12 +126,13 @@ private:
     };
 
     bool canShowGameboard(const QString &themeFile) const;
-    bool loadDrawing(const QString &themeFile, const QByteArray &drawing);
+    bool namesAPicture(const SavedGame &game) const;
+    bool loadDrawing(const QString &themePath, const QString &themeFile, const QByteArray &drawing);
     void takePalette(const QString &themeFile, const Gameboard &gameboard);
     Board &boardFor(const QString &themeFile);
     std::unique_ptr<QUndoStack> makeUndoStack(const QString &themeFile);
     void renewBoard();
-    void placeLoadedItems(const SavedGame &game);
+    std::vector<std::unique_ptr<ToDraw>> loadedItems(const SavedGame &game);
     std::unique_ptr<ToDraw> newItem(const PaletteObject &object, const QPointF &pos, double zValue);
     void returned(ToDraw *item);
 
@@ -145,5 +153,4 @@ private:
     // go before another gameboard's drawing is loaded (gameboardAboutToChange).
     const ToDraw *m_lent = nullptr;
     QSize m_pixelSize { 1, 1 };
-    bool m_quietChanges = false; // while a load pushes its items: one boardChanged at the end
 };

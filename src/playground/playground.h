@@ -6,7 +6,9 @@
 #include "hand.h"
 #include "picturetarget.h"
 
+#include <QAccessible>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QGraphicsView>
 #include <QHash>
 
@@ -50,6 +52,8 @@ public:
     bool loadGameboard(const QString &themeFile) { return m_boards.loadGameboard(themeFile); }
     // Reads a saved game whole, shows its gameboard through the host and puts its board there.
     LoadResult loadBoard(const QString &path);
+    // New: what is held goes back, then the board's pictures go, as one step.
+    void clearBoard();
     // Lets go of what is held, as Undo and a gameboard switch do; says whether anything was.
     bool letGo() { return m_hand.letGo(); }
 
@@ -72,6 +76,13 @@ public:
     // Whether the held picture is drawn on the board (touch and keyboard play), and where.
     bool showsPreview() const { return m_hand.shown(); }
     QRectF previewRect() const { return m_hand.shownRect(); }
+    // Where the preview's middle is on the background area, as row and column (from 1) of a
+    // grid of heldGridSide() by heldGridSide(); a null point off the area or with no preview.
+    QPoint heldCell() const;
+    static int heldGridSide() { return 5; }
+    // The palette picture that the keys just put on the board (its element id), until the
+    // next key: assistive tools hear its put-down as the frame goes back to it.
+    QString putDownTold() const { return m_putDownTold; }
 
 protected:
     bool event(QEvent *event) override;
@@ -96,6 +107,7 @@ private:
     void heldStateChanged(Hand::State from, Hand::State to);
     void pickedUp(const QString &elementId);
 
+    QString paletteAt(const QPointF &point) const;
     bool pickUpAt(const QPoint &viewPos, Hand::Input input);
     QCursor cursorFor(const QString &elementId, int width, int height);
     void updateShownArea(const QRectF &sceneRect);
@@ -103,10 +115,17 @@ private:
 
     bool keyboardKey(QKeyEvent *event);
     void keyboardSelect();
+    void putDownByKeys();
+    void setPutDownTold(const QString &elementId);
+    bool letGoByKeys();
+    void notifyHeldMoved();
     void moveFocus(int step);
+    void moveFocusToward(int dx, int dy);
+    QRectF sceneRectOf(const Target &target) const;
     void stepHeld(int dx, int dy, bool small);
     void showKeyboardFocus(bool shown);
     void notifyAccessibleFocus();
+    void notifyAccessibleChild(int index, QAccessible::Event type);
     QList<Target> collectTargets() const;
     void targetsChanged();
     void heldTargetChanged();
@@ -121,8 +140,13 @@ private:
     QString m_doubleClickKeeps; // the palette picture the last press picked up
     QCursor m_heldCursor; // the held picture at its placed size, also drawn as the preview
     Target m_focus; // the picture the keys last reached
+    QString m_putDownTold; // see putDownTold()
+    QPoint m_heldCellTold; // the held picture's cell as tools last heard it (notifyHeldMoved)
     QString m_shownGameboard; // whose scene is shown
     bool m_keyboardFocusShown = false; // the keys are in use: their frame is drawn
     QList<Target> m_targets; // see targets(); brought up to date by targetsChanged()
     QHash<QString, QCursor> m_cursors; // cursor pictures by element id and size, see cursorFor
+    QString m_lastSpoken; // the palette picture whose name a pick-up said last, and when
+    QElapsedTimer m_lastSpokenAt;
+    static constexpr int sameNameAgainMs = 1000;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playground.h"
 
+#include "atspinotice.h"
 #include "playgroundaccessible.h"
 #include "playgroundhost.h"
 #include "todraw.h"
@@ -9,6 +10,7 @@
 #include <QGraphicsScene>
 #include <QKeyEvent>
 
+#include <cmath>
 #include <utility>
 
 QList<PlayGround::Target> PlayGround::collectTargets() const
@@ -138,7 +140,7 @@ bool PlayGround::keyboardKey(QKeyEvent *event)
     const bool small = event->modifiers() & Qt::ShiftModifier;
     switch (event->key()) {
     case Qt::Key_Escape:
-        return m_hand.letGo();
+        return letGoByKeys();
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
@@ -148,20 +150,16 @@ bool PlayGround::keyboardKey(QKeyEvent *event)
         return true;
     case Qt::Key_Left:
     case Qt::Key_Up:
-        if (m_hand.holding())
-            stepHeld(event->key() == Qt::Key_Left ? -1 : 0, event->key() == Qt::Key_Up ? -1 : 0,
-                     small);
-        else
-            moveFocus(-1);
-        return true;
     case Qt::Key_Right:
-    case Qt::Key_Down:
+    case Qt::Key_Down: {
+        const int dx = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;
+        const int dy = event->key() == Qt::Key_Up ? -1 : event->key() == Qt::Key_Down ? 1 : 0;
         if (m_hand.holding())
-            stepHeld(event->key() == Qt::Key_Right ? 1 : 0, event->key() == Qt::Key_Down ? 1 : 0,
-                     small);
+            stepHeld(dx, dy, small);
         else
-            moveFocus(1);
+            moveFocusToward(dx, dy);
         return true;
+    }
     default:
         return false;
     }
@@ -197,10 +195,11 @@ void PlayGround::focusOutEvent(QFocusEvent *event)
 void PlayGround::keyboardSelect()
 {
     showKeyboardFocus(true);
+    setPutDownTold(QString());
     if (m_hand.holding()) {
         if (!m_hand.shown())
             stepHeld(0, 0, false);
-        m_hand.putDown(m_hand.centre());
+        putDownByKeys();
         return;
     }
     const QList<Target> all = targets();
@@ -232,6 +231,52 @@ void PlayGround::moveFocus(int step)
     const int next
         = index < 0 ? (step > 0 ? 0 : count - 1) : ((index + step) % count + count) % count;
     m_focus = all.at(next);
+    setPutDownTold(QString());
+    showKeyboardFocus(true);
+    viewport()->update();
+    notifyAccessibleFocus();
+}
+
+QRectF PlayGround::sceneRectOf(const Target &target) const
+{
+    return target.item ? target.item->sceneBoundingRect()
+                       : m_boards.renderer()->boundsOnElement(target.elementId);
+}
+
+// The arrows go as the screen shows the pictures: to the nearest one in that direction among
+// the palette's (its rows and columns) or among the placed ones. One that lies mostly to the
+// side counts twice its distance there, so that Down keeps to the column.
+void PlayGround::moveFocusToward(int dx, int dy)
+{
+    const QList<Target> all = targets();
+    const int index = focusIndex();
+    if (index < 0) {
+        moveFocus(dx + dy > 0 ? 1 : -1);
+        return;
+    }
+    const Target &from = all.at(index);
+    const QRectF fromRect = sceneRectOf(from);
+    const double reach = (dx != 0 ? fromRect.width() : fromRect.height()) / 4;
+    int best = -1;
+    double bestScore = 0;
+    for (int i = 0; i < all.size(); ++i) {
+        const Target &to = all.at(i);
+        if (i == index || to.held || (to.item == nullptr) != (from.item == nullptr))
+            continue;
+        const QPointF offset = sceneRectOf(to).center() - fromRect.center();
+        const double along = offset.x() * dx + offset.y() * dy;
+        const double aside = std::abs(offset.x() * dy) + std::abs(offset.y() * dx);
+        if (along <= reach)
+            continue;
+        const double score = along + 2 * aside;
+        if (best < 0 || score < bestScore) {
+            best = i;
+            bestScore = score;
+        }
+    }
+    if (best < 0)
+        return;
+    m_focus = all.at(best);
     showKeyboardFocus(true);
     viewport()->update();
     notifyAccessibleFocus();
@@ -262,15 +307,80 @@ void PlayGround::showKeyboardFocus(bool shown)
     viewport()->update();
 }
 
+// The frame goes back to the picture the keys reached, and a screen reader follows it: without
+// a focus event it would stay on the held picture, which is gone. A palette picture put on the
+// board is heard as being there (PictureAccessible's description) until the next key.
+void PlayGround::putDownByKeys()
+{
+    const bool fromPalette = !m_hand.item();
+    const QString elementId = m_hand.elementId();
+    const qsizetype before = m_boards.scene()->items().size();
+    m_hand.putDown(m_hand.centre());
+    if (fromPalette && m_boards.scene()->items().size() > before)
+        setPutDownTold(elementId);
+    notifyAccessibleFocus();
+}
+
+// Tools keep what they read of a picture: its description is told again when this changes it.
+void PlayGround::setPutDownTold(const QString &elementId)
+{
+    if (m_putDownTold == elementId)
+        return;
+    const QString before = std::exchange(m_putDownTold, elementId);
+    for (const QString &changed : { before, elementId })
+        notifyAccessibleChild(int(m_targets.indexOf(Target { changed, nullptr, false })),
+                              QAccessible::DescriptionChanged);
+}
+
+bool PlayGround::letGoByKeys()
+{
+    if (!m_hand.letGo())
+        return false;
+    notifyAccessibleFocus();
+    return true;
+}
+
+// A step of the held picture into another row or column: a screen reader hears where it is
+// now (its description). Steps within one cell would say the same again.
+void PlayGround::notifyHeldMoved()
+{
+    if (!m_hand.holding())
+        return;
+    const QPoint cell = heldCell();
+    if (std::exchange(m_heldCellTold, cell) != cell)
+        notifyAccessibleChild(int(m_targets.size()) - 1, QAccessible::DescriptionChanged);
+}
+
+QPoint PlayGround::heldCell() const
+{
+    const QRectF area = backgroundRect();
+    const QPointF at = m_hand.centre();
+    if (!m_hand.shown() || area.isEmpty() || !area.contains(at))
+        return QPoint();
+    const int side = heldGridSide();
+    const int column = qBound(1, int((at.x() - area.left()) * side / area.width()) + 1, side);
+    const int row = qBound(1, int((at.y() - area.top()) * side / area.height()) + 1, side);
+    return QPoint(column, row);
+}
+
 void PlayGround::notifyAccessibleFocus()
 {
-    if (!QAccessible::isActive() || !hasFocus())
+    if (hasFocus())
+        notifyAccessibleChild(focusIndex(), QAccessible::Focus);
+}
+
+void PlayGround::notifyAccessibleChild(int index, QAccessible::Event type)
+{
+    if (!QAccessible::isActive() || index < 0)
         return;
-    const int index = focusIndex();
     QAccessibleInterface *view = QAccessible::queryAccessibleInterface(this);
-    QAccessibleInterface *child = view && index >= 0 ? view->child(index) : nullptr;
+    QAccessibleInterface *child = view ? view->child(index) : nullptr;
     if (!child)
         return;
-    QAccessibleEvent event(child, QAccessible::Focus);
+    if (type == QAccessible::DescriptionChanged) {
+        AtSpiNotice::descriptionChanged(child);
+        return;
+    }
+    QAccessibleEvent event(child, type);
     QAccessible::updateAccessibility(&event);
 }

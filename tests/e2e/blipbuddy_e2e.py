@@ -19,7 +19,9 @@ import ctypes
 import ctypes.util
 import glob
 import json
+import math
 import os
+import random
 import re
 import select
 import shutil
@@ -193,7 +195,7 @@ class Board:
         root = re.search(r"<gameboard\b[^>]*>", theme).group(0)
         self.theme_file = theme_file
         self.name = re.search(r'\bname="([^"]*)"', root).group(1).replace("&amp;", "&")
-        self.mnemonic = self.name[self.name.index("&") + 1].lower()
+        self.mnemonic = self.name[self.name.index("&") + 1].lower() if "&" in self.name else None
         # The name in the program's other languages, by language code.
         self.names = {m.group(1): m.group(2).replace("&amp;", "&") for m in
                       re.finditer(r'<name xml:lang="([^"]+)">([^<]*)</name>', theme)}
@@ -215,6 +217,13 @@ class Board:
             tx, ty, s = float(m.group(2)), float(m.group(3)), float(m.group(4))
             if m.group(1) in self.scales:
                 self.palette[m.group(1)] = (tx, ty, 36 * s, 36 * s)
+        # Those of a board made in the game: a matrix over the unpainted square of the box.
+        number = r"(-?[\d.]+)"
+        for m in re.finditer(rf'<g id="(\w+)" transform="matrix\({number} 0 0 {number} {number} {number}\)">'
+                             rf'<rect x="{number}" y="{number}" width="{number}"', svg):
+            k, tx, ty, rx, ry, side = (float(m.group(i)) for i in (2, 4, 5, 6, 7, 8))
+            if m.group(1) in self.scales:
+                self.palette[m.group(1)] = (tx + k * rx, ty + k * ry, k * side, k * side)
 
 
 class Mapping:
@@ -251,9 +260,98 @@ def _die_with_parent():
     _libc.prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG: no stray servers if this script is killed
 
 
+XORG_TOUCH_CONFIG = """
+Section "ServerFlags"
+    Option "AutoAddDevices" "false"
+    Option "AutoEnableDevices" "false"
+EndSection
+Section "Device"
+    Identifier "dummy"
+    Driver "dummy"
+    VideoRam 32768
+EndSection
+Section "Monitor"
+    Identifier "monitor"
+    HorizSync 5.0-1000.0
+    VertRefresh 5.0-200.0
+    Modeline "1600x1000" 132.25 1600 1696 1864 2128 1000 1003 1013 1038
+EndSection
+Section "Screen"
+    Identifier "screen"
+    Device "dummy"
+    Monitor "monitor"
+    DefaultDepth 24
+    SubSection "Display"
+        Depth 24
+        Modes "1600x1000"
+        Virtual 1600 1000
+    EndSubSection
+EndSection
+Section "InputDevice"
+    Identifier "touch"
+    Driver "inputtest"
+    Option "DeviceType" "Touch"
+    Option "SocketPath" "{socket}"
+    Option "TouchCount" "5"
+EndSection
+Section "ServerLayout"
+    Identifier "layout"
+    Screen "screen"
+    InputDevice "touch"
+EndSection
+"""
+
+
+class TouchScreen:
+    """A client of Xorg's inputtest driver (xf86-input-inputtest-protocol.h, version 1.1): touch
+    events of 1056 bytes, axes 0 and 1 from 0 to 0xffff across the screen. The driver takes one
+    client per server run, so this one stays connected."""
+
+    BEGIN, UPDATE, END = 18, 19, 20  # XI_TouchBegin, XI_TouchUpdate, XI_TouchEnd
+
+    def __init__(self, path, screen):
+        self.screen = screen
+        self.sock = wait_for(lambda: self._connect(path), 10, "the touch driver's socket")
+        self.sock.sendall(struct.pack("<IIHH", 12, 0, 1, 1))  # the client's version
+        reply = self.sock.recv(12)
+        if len(reply) != 12 or struct.unpack("<IIHH", reply)[1] != 0:
+            raise Failure(f"the touch driver answered {reply.hex()} to our version")
+
+    @staticmethod
+    def _connect(path):
+        import socket
+        sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        try:
+            sock.connect(path)
+            return sock
+        except OSError:
+            sock.close()
+            return None
+
+    def send(self, kind, point, touch_id=1):
+        axes = [(point[i] + 0.5) * 0x10000 / self.screen[i] for i in (0, 1)] + [0.0] * 62
+        valuators = (struct.pack("<I", 0) + bytes([0b11]) + bytes(7) + bytes(4)
+                     + struct.pack("<64d", *axes) + struct.pack("<64d", *([0.0] * 64)))
+        body = struct.pack("<II", touch_id, kind) + valuators
+        self.sock.sendall(struct.pack("<II", 8 + len(body), 6) + body)  # XF86IT_EVENT_TOUCH
+
+    def tap(self, point):
+        self.send(self.BEGIN, point)
+        time.sleep(0.05)
+        self.send(self.END, point)
+
+    def drag(self, start, end, steps=12):
+        self.send(self.BEGIN, start)
+        for i in range(1, steps + 1):
+            time.sleep(0.03)
+            self.send(self.UPDATE, tuple(start[k] + (end[k] - start[k]) * i / steps for k in (0, 1)))
+        time.sleep(0.05)
+        self.send(self.END, end)
+
+
 class Session:
     def __init__(self, binary, scenario, artifacts, screen=TEST_SCREEN, sound=False, settings=None,
-                 desktop=None, window_manager=False, env=None):
+                 desktop=None, window_manager=False, env=None, touch=False):
         self.binary = os.path.abspath(binary)
         self.scenario, self.artifacts, self.screen = scenario, artifacts, screen
         self.procs = []
@@ -288,7 +386,10 @@ class Session:
         try:
             pics = os.path.join(os.path.dirname(self.binary), "pics")
             self.boards = {f: Board(pics, f) for f in sorted(os.listdir(pics)) if f.endswith(".theme")}
-            self._start_x()
+            if touch:
+                self._start_xorg_touch()
+            else:
+                self._start_x()
             if window_manager:
                 self._start_window_manager()
             if sound:
@@ -305,8 +406,10 @@ class Session:
 
     def _spawn(self, args, logname, **kw):
         logf = open(os.path.join(self.dir, logname), "ab")
-        p = subprocess.Popen(args, env=self.env, stdout=logf, stderr=subprocess.STDOUT,
-                             stdin=subprocess.DEVNULL, preexec_fn=_die_with_parent, cwd=self.dir, **kw)
+        streams = dict(stdout=logf, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
+        streams.update(kw)
+        p = subprocess.Popen(args, env=self.env, preexec_fn=_die_with_parent, cwd=self.dir,
+                             **streams)
         logf.close()
         self.procs.append(p)
         return p
@@ -317,6 +420,11 @@ class Session:
                                  f"{self.screen[0]}x{self.screen[1]}x24", "-nolisten", "tcp",
                                  "-noreset"], "xvfb.log", pass_fds=(w,))
         os.close(w)
+        self.env["DISPLAY"] = self._read_display(r, "xvfb.log")
+        log(f"Xvfb on display {self.env['DISPLAY']}, screen {self.screen[0]}x{self.screen[1]}")
+
+    def _read_display(self, r, logname):
+        """The display number the server writes to the pipe once it takes clients."""
         text = b""
         deadline = time.monotonic() + 20
         while not text.endswith(b"\n"):
@@ -324,11 +432,29 @@ class Session:
             chunk = os.read(r, 64) if ready else b""
             if not chunk:
                 os.close(r)
-                raise Failure("Xvfb did not start:\n" + self.read_log("xvfb.log"))
+                raise Failure("the X server did not start:\n" + self.read_log(logname))
             text += chunk
         os.close(r)
-        self.env["DISPLAY"] = ":" + text.decode().strip()
-        log(f"Xvfb on display {self.env['DISPLAY']}, screen {self.screen[0]}x{self.screen[1]}")
+        return ":" + text.decode().strip()
+
+    def _start_xorg_touch(self):
+        """Xorg with the dummy video driver and the inputtest driver's touch screen, fed through
+        its socket (TouchScreen.send): a real XInput2 touch device, which this kernel cannot
+        make (no uinput)."""
+        self.touch_socket = os.path.join(self.dir, "touch.sock")
+        config = os.path.join(self.dir, "xorg.conf")
+        w, h = self.screen
+        if (w, h) != (1600, 1000):
+            raise Failure("the touch screen's X server has a mode for 1600x1000 only")
+        with open(config, "w") as f:
+            f.write(XORG_TOUCH_CONFIG.format(socket=self.touch_socket))
+        r, wfd = os.pipe()
+        self._spawn(["/usr/lib/xorg/Xorg", "-displayfd", str(wfd), "-config", config,
+                     "-logfile", os.path.join(self.dir, "xorg.log"), "-novtswitch", "-sharevts",
+                     "-noreset", "-nolisten", "tcp"], "xorg.out", pass_fds=(wfd,))
+        os.close(wfd)
+        self.env["DISPLAY"] = self._read_display(r, "xorg.log")
+        log(f"Xorg with an inputtest touch screen on display {self.env['DISPLAY']}, {w}x{h}")
 
     def _start_window_manager(self):
         """Full screen needs a window manager to honour it."""
@@ -385,12 +511,17 @@ class Session:
             with open(os.path.join(prog, "sounds", name), "w", encoding="utf-8") as f:
                 f.write(theme)
 
-    def _start_accessibility(self):
-        """A session bus of its own with the accessibility bus on it, as a desktop has."""
+    def start_session_bus(self):
+        """A session bus of its own, as a desktop has."""
         bus = os.path.join(self.dir, "bus")
         self._spawn(["dbus-daemon", "--session", "--nofork", "--address=unix:path=" + bus], "dbus.log")
         wait_for(lambda: os.path.exists(bus), 10, "the session bus", lambda: self.read_log("dbus.log"))
-        self.env.update(DBUS_SESSION_BUS_ADDRESS="unix:path=" + bus, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.env.update(DBUS_SESSION_BUS_ADDRESS="unix:path=" + bus)
+
+    def _start_accessibility(self):
+        """A session bus of its own with the accessibility bus on it, as a desktop has."""
+        self.start_session_bus()
+        self.env.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self._spawn([ATSPI_BUS_LAUNCHER, "--launch-immediately"], "atspi.log")
         wait_for(lambda: self.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
                                    "/org/a11y/bus", "org.a11y.Bus.GetAddress"], check=False).returncode == 0,
@@ -402,8 +533,8 @@ class Session:
         p = self.run([DEBIAN_PYTHON, ATSPI_TREE, "Blip Buddy"], check=False)
         return json.loads(p.stdout.decode() or "[]") if p.returncode == 0 else []
 
-    def start_app(self):
-        self.app = self._spawn([self.binary], "app.log")
+    def start_app(self, args=()):
+        self.app = self._spawn([self.binary, *args], "app.log")
         started = time.monotonic()
         self.main = wait_for(lambda: (self.visible_windows("^Blip Buddy$") or [None])[0], 30,
                              "the window titled Blip Buddy", lambda: self.read_log("app.log"))
@@ -423,7 +554,7 @@ class Session:
         if failed and self.artifacts:
             dest = os.path.join(self.artifacts, self.scenario)
             shutil.rmtree(dest, ignore_errors=True)
-            shutil.copytree(self.dir, dest, ignore=shutil.ignore_patterns("run", ".cache"),
+            shutil.copytree(self.dir, dest, ignore=shutil.ignore_patterns("run", ".cache", "*bus", "*.sock"),
                             ignore_dangling_symlinks=True)
             print(f"screenshots and logs kept in {dest}", flush=True)
         for p in reversed(self.procs):
@@ -440,6 +571,13 @@ class Session:
     def write_settings(self, settings):
         with open(self.settings_path, "w") as f:
             f.write("[General]\n" + "".join(f"{k}={v}\n" for k, v in settings.items()))
+
+    def read_log_whole(self, name):
+        try:
+            with open(os.path.join(self.dir, name), errors="replace") as f:
+                return f.read()
+        except OSError:
+            return ""
 
     def read_log(self, name):
         try:
@@ -496,6 +634,18 @@ class Session:
                          f"menu {index} to open")
         self.run(["xdotool", "key", mnemonic])
         wait_for(lambda: popup not in self.visible_windows(), 10, "the menu to close")
+
+    def file_dialog_titled(self, path, open_dialog, title_regex):
+        """As file_dialog, for a dialog of its own title, opened from another dialog."""
+        before = set(self.visible_windows())
+        open_dialog()
+        dialog = wait_for(lambda: (set(self.visible_windows(title_regex)) - before or {None}).pop(),
+                          15, "the file dialog")
+        focused = lambda: self.run(["xdotool", "getwindowfocus"], check=False).stdout.strip()
+        wait_for(lambda: focused() == str(dialog).encode(), 10, "the file dialog to take the keyboard")
+        self.run(["xdotool", "type", "--delay", "4", path])
+        self.run(["xdotool", "key", "Return"])
+        wait_for(lambda: dialog not in self.visible_windows(), 15, "the file dialog to close")
 
     def file_dialog(self, path, open_dialog):
         """Opens a file dialog (open_dialog() presses the keys), types the full path into it and
@@ -615,19 +765,27 @@ def settings_of(session):
 
 
 def scenario_place(s):
-    """First start with an empty settings store: the default board in a window of half the
-    screen; a palette picture placed inside the background area appears there and nowhere else;
-    it is clipped at the area's edge, taken off the board when put down outside, and undone."""
+    """First start with an empty settings store: the default board in a maximised window; a
+    palette picture placed inside the background area appears there and nowhere else; a click
+    on the palette while holding a placed picture puts that back and holds the palette's; a
+    picture is clipped at the area's edge, taken off the board when put down with less than a
+    quarter of it inside, and undone."""
     garden = s.boards["default_theme.theme"]
     s.start_app()
+    maximised = lambda: s.run(["xprop", "-id", str(s.main), "_NET_WM_STATE"]).stdout.decode()
+    wait_for(lambda: "MAXIMIZED_VERT" in maximised() and "MAXIMIZED_HORZ" in maximised(), 10,
+             "the first start's window to be maximised", maximised)
     s0, win, play, m = s.wait_board(garden)
     sw, sh = s.screen
-    half = (int(sw / 2 + 0.5), int(sh / 2 + 0.5))
-    check(win[2:] == half, f"window is {win[2]}x{win[3]}, half the {sw}x{sh} screen rounded up")
+    check(win[2] > sw * 0.95 and win[3] > sh * 0.9,
+          f"the first start's window is maximised: {win[2]}x{win[3]} on {sw}x{sh}")
     icon = wait_for(lambda: "_NET_WM_ICON(CARDINAL)" in s.run(
         ["xprop", "-id", str(s.main), "_NET_WM_ICON"]).stdout.decode(errors="replace"), 10,
         "the window's icon (_NET_WM_ICON) for the window manager")
     check(icon, "the window has the program's icon")
+    wm_class = s.run(["xprop", "-id", str(s.main), "WM_CLASS"]).stdout.decode().strip()
+    check(wm_class == 'WM_CLASS(STRING) = "blipbuddy", "blipbuddy"',
+          f"the window class matches the desktop entry's StartupWMClass=blipbuddy: {wm_class}")
     bg = m.rect(garden.background)
     toolbar = (win[0], win[1], win[2], play[1] - win[1])
     below_toolbar = (0, play[1], sw, sh - play[1])  # the toolbar's Undo button changes on its own
@@ -656,9 +814,16 @@ def scenario_place(s):
     check(diff_box(s0, s1, toolbar) is not None, "the toolbar changed too (Undo became enabled)")
 
     s.click(centre)  # pick the placed sun up again ...
-    s.click(s.palette_point(m, garden, "apple"))  # ... and put it down on the palette
-    s.wait_same(s0, below_toolbar, "the sun put down on the palette is gone, the palette untouched")
-    log("ok: a placed picture put down on the palette leaves the board and draws nothing there")
+    s.click(s.palette_point(m, garden, "apple"))  # ... and take the apple instead
+    s.wait_same(s1, below_toolbar, "a palette click while holding the sun puts the sun back")
+    s.key("Escape")
+    s.wait_same(s1, below_toolbar, "the apple held is let go")
+    log("ok: a palette click while holding a placed picture puts it back and draws nothing there")
+    s.click(centre)
+    # Centred left of the area's edge by 0.3 of its size, a fifth of the sun would show.
+    s.click((round(bg[0] - 0.3 * size), bg[1] + bg[3] // 2))
+    s.wait_same(s0, below_toolbar, "the sun put down mostly outside the area is gone")
+    log("ok: a placed picture put down mostly outside the area leaves the board")
     s.key("ctrl+z")
     s.wait_same(s1, below_toolbar, "Ctrl+Z puts the sun back")
     log("ok: Ctrl+Z undoes the removal")
@@ -715,6 +880,17 @@ def scenario_boards(s):
     check(peak > 0.25, f"the click on the rocket is heard: sox peak {peak:.2f} (silence stays below"
           f" 0.01), loud within {heard:.2f}s")
 
+    # Mixers and compositors show the speech's client and stream by the program's name and icon.
+    for kind in ("clients", "sink-inputs"):
+        listed = s.run(["pactl", "list", kind]).stdout.decode(errors="replace")
+        ours = [block for block in listed.split("\n\n") if "net.zemvolt.BlipBuddy" in block]
+        properties = dict(re.findall(r'^\s*((?:application|media)\.[\w.]+) = "(.*)"$',
+                                     ours[0] if ours else "", re.M))
+        wanted = {"application.name": "Blip Buddy", "application.id": "net.zemvolt.BlipBuddy",
+                  "application.icon_name": "net.zemvolt.BlipBuddy", "media.role": "game"}
+        check(all(properties.get(k) == v for k, v in wanted.items()),
+              f"pactl list {kind} shows the game by its name and icon: "
+              f"{ {k: properties.get(k) for k in wanted} }")
     a = m.point(400, 400)
     s.click(a)
     sp1 = s.wait_change(sp0, area, "the rocket on Outer Space")
@@ -757,11 +933,12 @@ def scenario_boards(s):
     log("ok: a new start shows Under the Sea, the board chosen last")
 
 
-def record_monitor(s):
-    """Starts recording the null sink's monitor; returns a function giving the samples so far."""
-    rec = os.path.join(s.dir, "speech.raw")
+def record_monitor(s, name="speech"):
+    """Starts recording the null sink's monitor and waits for its first quarter second; returns
+    a function giving the samples so far."""
+    rec = os.path.join(s.dir, name + ".raw")
     s._spawn(["parecord", "-d", "e2e.monitor", "--raw", "--format=s16le", "--channels=1",
-              "--rate=22050", "--latency-msec=20", rec], "parecord.log")
+              "--rate=22050", "--latency-msec=20", rec], name + ".log")
 
     def samples():
         a = array.array("h")
@@ -770,66 +947,121 @@ def record_monitor(s):
                 data = f.read()
             a.frombytes(data[:len(data) // 2 * 2])
         return a
+    wait_for(lambda: len(samples()) > 22050 // 4, 15, "a quarter second of recording",
+             lambda: s.read_log(name + ".log"))
     return samples
 
 
+def plant_module(source, prog, beside):
+    """The module beside the copy of the program made as beside says ("missing", "folder",
+    "fifo", "cut N", "writable"), and the real module planted where a search would look:
+    the copy's haswell/ folder, a lib-prefixed name, and ../lib/games/blipbuddy/."""
+    real = os.path.join(source, "blipbuddy-wordstream.so")
+    path = os.path.join(prog, "blipbuddy-wordstream.so")
+    for planted in (os.path.join(prog, "haswell", "blipbuddy-wordstream.so"),
+                    os.path.join(prog, "libblipbuddy-wordstream.so"),
+                    os.path.join(prog, "..", "lib", "games", "blipbuddy", "blipbuddy-wordstream.so")):
+        os.makedirs(os.path.dirname(planted), exist_ok=True)
+        shutil.copy(real, planted)
+    if os.path.isdir(path) and not os.path.islink(path):
+        os.rmdir(path)
+    elif os.path.lexists(path):
+        os.remove(path)
+    if beside == "folder":
+        os.mkdir(path)
+    elif beside == "fifo":
+        os.mkfifo(path)
+    elif beside.startswith("cut "):
+        with open(real, "rb") as f, open(path, "wb") as out:
+            out.write(f.read(int(beside[4:])))
+    elif beside == "writable":
+        shutil.copy(real, path)
+        os.chmod(path, 0o666)
+
+
 def scenario_nomodules(s):
-    """A copy of the program without the speech's module beside it (a broken installation),
-    with sound on: it starts, each pick-up is silent and puts the log's reason in one line, and
-    the board plays as ever."""
-    _, prog = s.copy_program(modules=False)
-    check(not glob.glob(os.path.join(prog, "*.so")), "the copy has no module beside it")
+    """A copy of the program whose speech module is missing, a folder, a FIFO, cut short or
+    writable by others, with the real module planted where a library search would look (its
+    haswell/ folder, a lib-prefixed name, ../lib/games/blipbuddy): with sound on it starts, each
+    pick-up is silent (so nothing planted was loaded), one log line says why, and the board plays
+    as ever. A cut module crashed every start."""
+    source, prog = s.copy_program(modules=False)
     garden = s.boards["default_theme.theme"]
     samples = record_monitor(s)
-    s.start_app()
-    s0, win, play, m = s.wait_board(garden)
-    wait_for(lambda: len(samples()) > 22050 // 4, 15, "a quarter second of recording",
-             lambda: s.read_log("parecord.log"))
-    heard = len(samples())
-    below_toolbar = (0, play[1], s.screen[0], s.screen[1] - play[1])
-    centre = m.point(garden.background[0] + garden.background[2] * 0.5,
-                     garden.background[1] + garden.background[3] * 0.5)
-    s.click(s.palette_point(m, garden, "sun"))
-    s.click(centre)
-    s1 = s.wait_change(s0, below_toolbar, "the sun put down without speech")
-    s.click(s.palette_point(m, garden, "apple"))
-    s.click((centre[0] + 80, centre[1]))
-    s.wait_change(s1, below_toolbar, "the apple put down without speech")
-    time.sleep(0.5)
-    check(s.app.poll() is None, "the game runs on without its speech modules")
-    check(max(map(abs, samples()[heard:]), default=0) < 300, "the pick-ups are silent")
-    reasons = [line for line in s.read_log("app.log").splitlines() if line.startswith("Speech:")]
-    check(len(reasons) == 1 and "blipbuddy-wordstream.so" in reasons[0],
-          f"the log names the missing module once: {reasons}")
-    log("ok: without its modules the game is silent, says why in its log, and plays on")
+    for beside in ("missing", "folder", "fifo", "cut 1000", "cut 20000", "writable"):
+        plant_module(source, prog, beside)
+        open(os.path.join(s.dir, "app.log"), "w").close()
+        s.start_app()
+        s0, win, play, m = s.wait_board(garden)
+        heard = len(samples())
+        below_toolbar = (0, play[1], s.screen[0], s.screen[1] - play[1])
+        centre = m.point(garden.background[0] + garden.background[2] * 0.5,
+                         garden.background[1] + garden.background[3] * 0.5)
+        s.click(s.palette_point(m, garden, "sun"))
+        s.click(centre)
+        s1 = s.wait_change(s0, below_toolbar, "the sun put down without speech")
+        s.click(s.palette_point(m, garden, "apple"))
+        s.click((centre[0] + 80, centre[1]))
+        s.wait_change(s1, below_toolbar, "the apple put down without speech")
+        time.sleep(0.5)
+        check(s.app.poll() is None, f"module {beside}: the game runs on without its speech")
+        check(max(map(abs, samples()[heard:]), default=0) < 300,
+              f"module {beside}: the pick-ups are silent, nothing planted was loaded")
+        reasons = [line for line in s.read_log("app.log").splitlines() if "Speech:" in line]
+        check(len(reasons) == 1 and "blipbuddy-wordstream.so" in reasons[0]
+              and reasons[0].startswith("blipbuddy.sound: "),
+              f"module {beside}: the log names the module once: {reasons}")
+        s.key("ctrl+n")  # the next start shows an empty board again
+        s.stop_app()
+    log("ok: without a module it may load the game is silent, says why in its log, and plays on")
+
+
+def private_language(s, name, make_word):
+    """A copy of the program whose only language is name (its file name.lower() + ".soundtheme"),
+    the shipped English one with each word's file made by make_word(english_ogg, folder, word),
+    which returns the new file's name in folder (or None to keep the English file). Returns
+    the folder of the copy's English words."""
+    source, prog = s.copy_program(linked=("pics", "icons"))
+    words = os.path.join(prog, "sounds", name)
+    os.makedirs(words)
+    with open(os.path.join(source, "sounds", "english.soundtheme"), encoding="utf-8") as f:
+        theme = f.read()
+    english = os.path.join(source, "sounds", "English")
+    os.symlink(english, os.path.join(prog, "sounds", "English"))
+    names = [n[:-4] for n in sorted(os.listdir(english)) if n.endswith(".ogg")]
+    with concurrent.futures.ThreadPoolExecutor(8) as pool:
+        made = dict(zip(names, pool.map(
+            lambda n: make_word(os.path.join(english, n + ".ogg"), words, n), names)))
+    theme = re.sub(r'file="English/([^"]*)\.ogg"',
+                   lambda m: f'file="{name}/{made[m.group(1)]}"' if made.get(m.group(1))
+                   else m.group(0), theme)
+    theme = re.sub(r'(<soundtheme\b[^>]*\bname=")[^"]*"', rf'\1{name}"', theme, count=1)
+    with open(os.path.join(prog, "sounds", name.lower() + ".soundtheme"), "w",
+              encoding="utf-8") as f:
+        f.write(theme)
+    return english
+
+
+def sox_to(suffix, *effects):
+    """A make_word for private_language: the English word converted by sox."""
+    def make(ogg, folder, word):
+        out = f"{word}.{suffix}"
+        done = subprocess.run(["sox", ogg, os.path.join(folder, out), *effects], capture_output=True)
+        if done.returncode != 0:
+            raise Failure(f"sox could not convert {ogg}: {done.stderr.decode(errors='replace')}")
+        return out
+    return make
 
 
 def scenario_words(s, suffix):
     """A copy of the program whose only language, "Converted", has every shipped English word
     converted by sox to a file of another format (WAV or FLAC): with sound on, picking up the sun
     is heard on the null sink, loud, and only after the pick-up."""
-    source, prog = s.copy_program(linked=("pics", "icons"))
-    words = os.path.join(prog, "sounds", "Converted")
-    os.makedirs(words)
-    with open(os.path.join(source, "sounds", "english.soundtheme"), encoding="utf-8") as f:
-        theme = f.read()
-    english = os.path.join(source, "sounds", "English")
-    names = [n[:-4] for n in sorted(os.listdir(english)) if n.endswith(".ogg")]
-    with concurrent.futures.ThreadPoolExecutor(8) as pool:
-        done = list(pool.map(lambda n: subprocess.run(
-            ["sox", os.path.join(english, n + ".ogg"), os.path.join(words, f"{n}.{suffix}")],
-            capture_output=True).returncode, names))
-    check(done and not any(done), f"sox converted the {len(names)} English words to .{suffix}")
-    theme = re.sub(r'file="English/([^"]*)\.ogg"', rf'file="Converted/\1.{suffix}"', theme)
-    theme = re.sub(r'(<soundtheme\b[^>]*\bname=")[^"]*"', r'\1Converted"', theme, count=1)
-    with open(os.path.join(prog, "sounds", "converted.soundtheme"), "w", encoding="utf-8") as f:
-        f.write(theme)
+    private_language(s, "Converted", sox_to(suffix))
     garden = s.boards["default_theme.theme"]
     samples = record_monitor(s)
     s.start_app()
     s0, win, play, m = s.wait_board(garden)
-    wait_for(lambda: len(samples()) > 22050 // 4, 15, "a quarter second of recording",
-             lambda: s.read_log("parecord.log"))
     quiet = samples()
     check(max(map(abs, quiet), default=0) < 300, "the null sink is silent before the pick-up")
     s.click(s.palette_point(m, garden, "sun"))
@@ -838,6 +1070,66 @@ def scenario_words(s, suffix):
     peak = max(map(abs, samples()[len(quiet):])) / 32768
     check(s.app.poll() is None, "the game runs on after the word")
     log(f"ok: a word of a .{suffix} language is heard (peak {peak:.2f}; silence stays below 0.01)")
+
+
+def wav_header(rate, channels, data_bytes, bits=16):
+    """A PCM WAV header that claims what it is given, true or not."""
+    return (b"RIFF" + struct.pack("<I", (36 + data_bytes) & 0xffffffff) + b"WAVEfmt "
+            + struct.pack("<IHHIIHH", 16, 1, channels, rate, rate * channels * bits // 8,
+                          channels * bits // 8, bits)
+            + b"data" + struct.pack("<I", data_bytes))
+
+
+def damaged_word(ogg, folder, word):
+    """A make_word for private_language: the recordings of DAMAGED_WORDS, the rest unchanged."""
+    if word not in DAMAGED_WORDS:
+        return None
+    name, make, _ = DAMAGED_WORDS[word]
+    with open(ogg, "rb") as f:
+        original = f.read()
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(make(original))
+    return name
+
+
+# word: (file, its bytes from the English Ogg, refused). A header that claims more than the file
+# holds, or 200 channels (mixed to one), still plays what there is: silence here.
+DAMAGED_WORDS = {
+    "sun": ("sun.ogg", lambda ogg: b"", True),
+    "cloud": ("cloud.wav", lambda ogg: wav_header(22050, 1, 0x7ffffff0) + bytes(4000), False),
+    "rainbow": ("rainbow.wav", lambda ogg: wav_header(0, 1, 4000) + bytes(4000), True),
+    "tree": ("tree.ogg", lambda ogg: ogg[:200], True),
+    "fir_tree": ("fir_tree.ogg", lambda ogg: random.Random(7).randbytes(6000), True),
+    "tulip": ("tulip.wav", lambda ogg: wav_header(22050, 200, 4000) + bytes(4000), False),
+}
+
+
+def scenario_damagedwords(s):
+    """A language whose recordings of six pictures are damaged (empty, a WAV whose header claims
+    2 GB, one of rate 0, one of 200 channels, an Ogg cut to 200 bytes, random bytes): each is
+    picked up, let go with Esc and picked up again, twice in a row; the game runs on, logs each
+    skipped word, and the next sound word is heard."""
+    private_language(s, "Damaged", damaged_word)
+    garden = s.boards["default_theme.theme"]
+    samples = record_monitor(s)
+    s.start_app()
+    s0, win, play, m = s.wait_board(garden)
+    for word in DAMAGED_WORDS:
+        for _ in range(2):
+            s.click(s.palette_point(m, garden, word))
+            time.sleep(0.15)
+            s.key("Escape")
+        check(s.app.poll() is None, f"{word} ({DAMAGED_WORDS[word][0]}) picked up twice: the "
+              "game runs on")
+    quiet = len(samples())
+    s.click(s.palette_point(m, garden, "sunflower"))
+    wait_for(lambda: max(map(abs, samples()[quiet:]), default=0) > 0.25 * 32768, 10,
+             "the sound word after the damaged ones on the null sink", lambda: s.read_log("app.log"))
+    skipped = [line for line in s.read_log("app.log").splitlines() if "skipped" in line]
+    named = {w for w, (f, _, _) in DAMAGED_WORDS.items() if any(f in line for line in skipped)}
+    refused = {w for w, (_, _, r) in DAMAGED_WORDS.items() if r}
+    check(named == refused, f"the log names each word that cannot be decoded: {sorted(named)}")
+    log("ok: damaged words are skipped, twice in a row, and the next word is heard")
 
 
 def scenario_reasons(s):
@@ -915,8 +1207,6 @@ def scenario_desktop(s, code):
     check((stored.get("Language"), stored.get("Sound")) == (desktop["theme"], "on"),
           f"the first start stored Language={desktop['theme']} and Sound=on ({stored})")
 
-    wait_for(lambda: len(samples()) > 22050 // 4, 15, "a quarter second of recording",
-             lambda: s.read_log("parecord.log"))
     quiet = samples()
     check(max(map(abs, quiet), default=0) < 300, "the null sink is silent before the pick-up")
     s.click(s.palette_point(m, garden, "sun"))
@@ -1030,9 +1320,159 @@ def scenario_soundserver(s):
           f"again within {took:.2f}s" if took is not None else
           f"the server back after {gone:.1f}s without one: no pick-up is heard")
 
+def mixed_word(ogg, folder, word):
+    """A make_word for private_language: a word in each of the formats the stream decodes."""
+    conversions = {"sun": ("wav",), "cloud": ("flac",), "rainbow": ("mp3",),
+                   "tree": ("wav", "rate", "44100", "channels", "2")}
+    return sox_to(*conversions[word])(ogg, folder, word) if word in conversions else None
+
+
+def scenario_frozenserver(s):
+    """The sound server is stopped (SIGSTOP, not gone) for 60 s while the game runs: words of
+    every format picked up meanwhile never hold the window, which answers an accessibility query
+    within a second throughout and puts pictures down; continued (SIGCONT), a pick-up is heard
+    again, and Quit ends the game at once."""
+    private_language(s, "Mixed", mixed_word)
+    s._start_accessibility()
+    garden = s.boards["default_theme.theme"]
+    s.start_app()
+    s0, win, play, m = s.wait_board(garden)
+    probe = s._spawn([atspi_python(), os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                   "atspi_probe.py"), "--serve", str(s.app.pid)],
+                     "probe.log", stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+
+    def query():
+        probe.stdin.write(b"?\n")
+        probe.stdin.flush()
+        ready, _, _ = select.select([probe.stdout], [], [], 5)
+        if not ready:
+            raise Failure("the window did not answer an accessibility query within 5 s")
+        answer = json.loads(probe.stdout.readline())
+        if "error" in answer or answer["seconds"] > 1.0:
+            raise Failure(f"the window did not answer an accessibility query within 1 s: {answer}")
+        return answer["seconds"]
+
+    query()
+    samples = record_monitor(s)
+    os.kill(s.pulse.pid, signal.SIGSTOP)
+    stopped = time.monotonic()
+    log("PulseAudio stopped with SIGSTOP")
+    words = ["sun", "cloud", "rainbow", "tree", "tulip"]
+    slowest, shot, turn = 0.0, s0, 0
+    try:
+        while time.monotonic() - stopped < 60:
+            word = words[turn % len(words)]
+            s.click(s.palette_point(m, garden, word))
+            slowest = max(slowest, query())
+            if turn % 4 == 3:
+                s.click(m.point(300 + 60 * (turn % 9), 500))
+                shot = s.wait_change(shot, play, f"the {word} put down while the server is stopped")
+            else:
+                s.key("Escape")
+            slowest = max(slowest, query())
+            turn += 1
+            time.sleep(0.5)
+        check(s.app.poll() is None, f"{turn} pick-ups of every format over 60 s with the server "
+              f"stopped: the window answered each query, within {slowest:.2f}s at most")
+    finally:
+        os.kill(s.pulse.pid, signal.SIGCONT)
+    log("PulseAudio continued with SIGCONT")
+    query()
+    quiet = len(samples())
+    heard = False
+    for _ in range(8):
+        s.click(s.palette_point(m, garden, "sunflower"))
+        try:
+            wait_for(lambda: max(map(abs, samples()[quiet:]), default=0) > 0.25 * 32768, 2,
+                     "the spoken name on the null sink")
+            heard = True
+            break
+        except Failure:
+            s.key("Escape")
+    check(heard, "once the server goes on, a pick-up is heard again")
+    query()
+    s.key("Escape")
+    s.key("ctrl+q")
+    try:
+        s.app.wait(3)
+    except subprocess.TimeoutExpired:
+        raise Failure("Quit did not end the game within 3 s after the server went on")
+    check(s.app.returncode == 0, "Quit ends the game")
+
+
+def loud_after(samples, start):
+    return max(map(abs, samples()[start:]), default=0) > 0.25 * 32768
+
+
+def spoken_within(s, samples, point, seconds, attempts=1):
+    """Picks up the palette picture at point (attempts times at most, each let go again with
+    Esc) until its name is heard on the null sink within seconds; whether it was."""
+    for _ in range(attempts):
+        # Only this word counts: the one before has ended.
+        wait_for(lambda: max(map(abs, samples()[-2205:]), default=0) < 300, 5,
+                 "the word before to end")
+        start = len(samples())
+        s.click(point)
+        try:
+            wait_for(lambda: loud_after(samples, start), seconds, "the spoken name")
+            return True
+        except Failure:
+            pass
+        finally:
+            s.key("Escape")
+            time.sleep(0.3)
+    return False
+
+
+def formats_word(ogg, folder, word):
+    """A make_word for private_language: words of other rates and channel counts, and one of
+    a rate of 1 Hz."""
+    if word == "rainbow":
+        subprocess.run(["sox", "-n", "-r", "1", "-c", "1", os.path.join(folder, "rainbow.ogg"),
+                        "synth", "3", "sine", "0.2"], check=True, capture_output=True)
+        return "rainbow.ogg"
+    conversions = {"sun": ("wav", "rate", "44100", "channels", "2"),
+                   "cloud": ("flac", "rate", "48000"), "tree": ("mp3",),
+                   "tulip": ("wav", "rate", "8000")}
+    return sox_to(*conversions[word])(ogg, folder, word) if word in conversions else None
+
+
+def scenario_formats(s):
+    """Words of other rates and channel counts than the one before (a WAV of 44.1 kHz stereo, a
+    FLAC of 48 kHz, an MP3, an Ogg of 22.05 kHz, a WAV of 8 kHz, and after an Ogg of 1 Hz) are
+    each heard within half a second of their pick-up; after a sound server that is gone for 4 s
+    (longer than Qt's own engine ever waited), WAV and MP3 words are heard again."""
+    private_language(s, "Formats", formats_word)
+    garden = s.boards["default_theme.theme"]
+    s.start_app()
+    s0, win, play, m = s.wait_board(garden)
+    samples = record_monitor(s)
+    at = lambda word: s.palette_point(m, garden, word)
+    spoken_within(s, samples, at("sunflower"), 5)  # the stream is open
+    for word in ("sun", "cloud", "tree", "sunflower", "tulip", "sun", "rainbow", "cloud", "sun",
+                 "tree"):
+        if word == "rainbow":
+            s.click(at(word))  # three samples, three seconds long
+            time.sleep(0.5)
+            s.key("Escape")
+            continue
+        check(spoken_within(s, samples, at(word), 0.5), f"the {word}'s word is heard within 0.5 s "
+              "of its pick-up")
+    os.kill(s.pulse.pid, signal.SIGKILL)
+    s.pulse.wait(10)
+    time.sleep(4)
+    s._start_pulse()
+    samples = record_monitor(s, "after-restart")
+    for word in ("sun", "tree"):
+        check(spoken_within(s, samples, at(word), 1.5, attempts=5),
+              f"after a server gone for 4 s, {word} is heard again")
+
+
 def scenario_files(s):
-    """Pictures placed, saved with Ctrl+S through the file dialog, Ctrl+N clears the board, another
-    board is chosen, Ctrl+O loads the file: its board comes back exactly, one undo step per item."""
+    """Pictures placed, saved with Ctrl+S through the file dialog (the name typed without its
+    ending gets .stickface); Ctrl+N clears the board as one step: Ctrl+Z gives it back pixel for
+    pixel and the kept file as it was, Ctrl+Shift+Z clears again. Another board is chosen, Ctrl+O
+    loads the file: its board comes back exactly, as one step that Ctrl+Z takes back whole."""
     garden, ocean = s.boards["default_theme.theme"], s.boards["ocean.theme"]
     s.start_app()
     s0, win, play, m = s.wait_board(garden)
@@ -1044,16 +1484,34 @@ def scenario_files(s):
         s.click(m.point(*at))
         shot = s.wait_change(shot, area, f"the {element} on the board")
     s1 = shot
-    path = os.path.join(s.dir, "board.stickface")
-    s.file_dialog(path, lambda: s.key("ctrl+s"))
-    wait_for(lambda: os.path.exists(path) and os.path.getsize(path) > 0, 10, "the saved file")
+    typed = os.path.join(s.dir, "Emma garden")
+    path = typed + ".stickface"
+    s.file_dialog(typed, lambda: s.key("ctrl+s"))
+    wait_for(lambda: os.path.exists(path) and os.path.getsize(path) > 0, 10, "the saved file",
+             lambda: str(os.listdir(s.dir)))
+    check(not os.path.exists(typed), "Save added .stickface to the name typed without it")
     with open(path, "rb") as f:
         head = f.read(44)
     check(head == struct.pack(">I", 40) + "StickafaceSaveGameV4".encode("utf-16-be"),
           f"Ctrl+S wrote {os.path.getsize(path)} bytes starting with the saved game header")
+    kept = os.path.join(kept_folder(s), "default_theme.stickface")
+    wait_for(lambda: len(kept_items(s, "default_theme.theme") or []) == 3, 10, "the kept board")
+    with open(kept, "rb") as f:
+        kept_before = f.read()
+
+    def kept_now():
+        with open(kept, "rb") as f:
+            return f.read()
+
     s.key("ctrl+n")
     s.wait_same(s0, area, "Ctrl+N clears the board")
-    log("ok: Ctrl+N cleared the board")
+    wait_for(lambda: kept_items(s, "default_theme.theme") == [], 10, "the kept board emptied")
+    s.key("ctrl+z")
+    s.wait_same(s1, area, "Ctrl+Z after New gives the board back pixel for pixel")
+    wait_for(lambda: kept_now() == kept_before, 10, "the kept file as it was before New")
+    log("ok: New is one step: Undo gives the board and its kept file back as they were")
+    s.key("ctrl+shift+z")
+    s.wait_same(s0, area, "Ctrl+Shift+Z clears the board again")
     s.menu(2, ocean.mnemonic)
     s.wait_board(ocean)
     s.file_dialog(path, lambda: s.key("ctrl+o"))
@@ -1061,11 +1519,10 @@ def scenario_files(s):
     s.wait_same(s1, area, "Ctrl+O brings the saved Garden board back")
     log("ok: Ctrl+O switched back to Garden and the board is identical to the saved one")
     s.key("ctrl+z")
-    one = s.wait_change(s1, area, "one Ctrl+Z after loading")
-    check(diff_box(s0, one, area) is not None, "one Ctrl+Z takes off one loaded picture, not all")
-    s.key("ctrl+z", "ctrl+z")
-    s.wait_same(s0, area, "three Ctrl+Z empty the loaded board")
-    log("ok: the loaded board has one undo step per picture")
+    s.wait_same(s0, area, "one Ctrl+Z after loading gives back the board before the load")
+    s.key("ctrl+shift+z")
+    s.wait_same(s1, area, "Ctrl+Shift+Z loads it again")
+    log("ok: the load is one undo step")
 
 
 def kept_folder(s):
@@ -1169,50 +1626,312 @@ def scenario_keep(s):
     s.wait_same(g1, area, "Garden is still kept as it was")
 
 
-def scenario_two_games(s):
-    """Two games at once on one data folder, each placing pictures for a minute, one of them
-    killed at the end: every kept file is a whole board that a new start shows."""
+def scenario_keptfiles(s):
+    """The boards folder holds the family's own files (named like a write's leftovers once
+    were), a leftover of a write of ours, and a link in place of the Garden's kept file (to the
+    child's own saved game): the start leaves the family's files, removes only the leftover and
+    moves the link aside, and a change is kept in a file of its own, never written through the
+    link. Then a folder at the kept file's lock's name: a change gives a quiet notice in the
+    window's status area, read through AT-SPI, and Quit ends the game at once."""
     garden = s.boards["default_theme.theme"]
+    folder = kept_folder(s)
+    os.makedirs(folder)
+    family = ["default_theme.stickface.backup", "default_theme.stickface.before",
+              "default_theme.stickface.copy01", "default_theme.stickface.my2024",
+              "ocean.stickface.backup", "grandma.stickface.saved1"]
+    leftover = ".default_theme.stickface.writing-AbCdEf"
+    a_minute_ago = time.time() - 60
+    for name in family + [leftover]:
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(name.encode())
+        os.utime(os.path.join(folder, name), (a_minute_ago, a_minute_ago))
+    mine = os.path.join(s.home, "Documents", "mine.stickface")
+    os.makedirs(os.path.dirname(mine))
+    precious = (struct.pack(">I", 40) + "StickafaceSaveGameV4".encode("utf-16-be")
+                + struct.pack(">I", 38) + "default_theme.theme".encode("utf-16-be"))
+    with open(mine, "wb") as f:
+        f.write(precious)
+    kept = os.path.join(folder, "default_theme.stickface")
+    os.symlink(mine, kept)
+    s._start_accessibility()
+    s.start_app()
+    s0, win, play, m = s.wait_board(garden)
+    left = sorted(n for n in os.listdir(folder) if not n.endswith(".lock"))
+    check(all(n in left for n in family) and leftover not in left,
+          f"the start keeps the family's files and removes only the leftover: {left}")
+    check(os.path.islink(kept + ".damaged") and not os.path.lexists(kept),
+          "the link in place of the kept file is moved aside whole")
+    s.click(s.palette_point(m, garden, "sun"))
+    s.click(m.point(500, 500))
+    wait_for(lambda: os.path.isfile(kept) and not os.path.islink(kept)
+             and kept_items(s, "default_theme.theme"), 10, "the board kept in a file of its own")
+    with open(mine, "rb") as f:
+        check(f.read() == precious, "the child's own saved game the link named is unchanged")
+    s.key("ctrl+q")
+    s.app.wait(10)
+
+    os.mkdir(kept + ".lock")
+    s.start_app()
+    shot, win, play, m = s.wait_board(garden)
+    s.click(s.palette_point(m, garden, "cat"))
+    s.click(m.point(600, 600))
+
+    def notice():
+        return [o["name"] for o in s.accessible_tree()
+                if o["role"] == "label" and o["name"].startswith("Boards are not being kept")]
+    shown = wait_for(notice, 15, "the notice in the window's status area")
+    check("default_theme.stickface.lock is locked" in shown[0],
+          f"a quiet notice says the boards are not kept, and why: {shown}")
+    check(len(s.visible_windows("^Blip Buddy$")) == 1, "no box opens for it")
+    s.save(s.shot().crop(s.geometry(s.main)), "notice")
+    s.key("ctrl+q")
+    quit_pressed = time.monotonic()
+    s.app.wait(10)
+    took = time.monotonic() - quit_pressed
+    check(took < 2.0, f"Quit with a board that cannot be kept ends the game in {took:.2f}s "
+          "(it waited 4.1 s for the lock)")
+
+
+def scenario_two_games(s, bus):
+    """Started twice, the second start hands over to the first game and ends with status 0: the
+    first window, minimised, comes to the front, and the second opens no window and writes no
+    kept board; the first plays on and keeps its board. Through the session bus (the name
+    net.zemvolt.BlipBuddy) or, without one, the lock file beside the kept boards."""
+    garden = s.boards["default_theme.theme"]
+    if bus:
+        s.start_session_bus()
     s.start_app()
     first = s.main
-    empty, _, play, _ = s.wait_board(garden)
-    second_app = s._spawn([s.binary], "app2.log")
-    second = wait_for(lambda: ([w for w in s.visible_windows("^Blip Buddy$") if w != first]
-                               or [None])[0], 30, "the second window", lambda: s.read_log("app2.log"))
-    s.run(["xdotool", "windowmove", "--sync", str(second), "800", "500"])
-    games = []
-    for window in (first, second):
-        s.main = window
-        _, _, _, m = s.wait_board(garden)
-        games.append((window, m))
-    s.main = first
-    elements = sorted(garden.palette)
+    empty, _, play, m = s.wait_board(garden)
     bx, by, bw, bh = garden.background
-    placed = 0
+    s.click(s.palette_point(m, garden, "sun"))
+    s.click(m.point(bx + bw * 0.3, by + bh * 0.4))
+    wait_for(lambda: len(kept_items(s, "default_theme.theme") or []) == 1, 10, "the kept sun")
+    kept = os.path.join(kept_folder(s), "default_theme.stickface")
+    with open(kept, "rb") as f:
+        kept_bytes = f.read()
+    if bus:
+        owner = s.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                       "/org/freedesktop/DBus", "org.freedesktop.DBus.GetNameOwner",
+                       "string:net.zemvolt.BlipBuddy"], check=False)
+        check(owner.returncode == 0, "the first game owns net.zemvolt.BlipBuddy on the session bus")
+    s.run(["xdotool", "windowminimize", "--sync", str(first)])
+    wait_for(lambda: first not in s.visible_windows("^Blip Buddy$"), 10, "the window minimised")
+
     started = time.monotonic()
-    while time.monotonic() - started < 60:
-        for window, m in games:
-            element = elements[placed % len(elements)]
-            at = (bx + bw * (0.1 + 0.8 * ((placed * 37) % 100) / 100),
-                  by + bh * (0.1 + 0.8 * ((placed * 61) % 100) / 100))
-            s.click(s.palette_point(m, garden, element))
-            s.click(m.point(*at))
-            placed += 1
-    log(f"placed {placed} pictures in two windows in {time.monotonic() - started:.0f}s")
-    second_app.kill()
-    s.app.kill()
-    second_app.wait(10)
-    s.app.wait(10)
-    names = sorted(os.listdir(kept_folder(s)))
-    log(f"kept folder after both were killed: {names}")
-    kept = [n for n in names if n.endswith(".stickface")]
-    check(kept == ["default_theme.stickface"], f"one kept file for the one board played: {kept}")
-    board, items = read_kept(os.path.join(kept_folder(s), kept[0]))
-    check(board == "default_theme.theme" and len(items) > 0,
-          f"the kept file is a whole board of Garden with {len(items)} pictures")
+    second = s._spawn([s.binary], "app2.log")
+    try:
+        code = second.wait(20)
+    except subprocess.TimeoutExpired:
+        raise Failure("the second start did not end:\n" + s.read_log("app2.log"))
+    check(code == 0, f"the second start ended with status 0 after "
+                     f"{time.monotonic() - started:.1f}s ({code})")
+    wait_for(lambda: first in s.visible_windows("^Blip Buddy$"), 10, "the first window shown again")
+    active = lambda: s.run(["xdotool", "getactivewindow"], check=False).stdout.strip()
+    wait_for(lambda: active() == str(first).encode(), 10, "the first window to be active",
+             lambda: f"active window {active()}, first {first}")
+    check(s.visible_windows("^Blip Buddy$") == [first], "one window: the first, at the front")
+    with open(kept, "rb") as f:
+        check(f.read() == kept_bytes, "the second start wrote no kept board")
+    check(s.app.poll() is None, "the first game goes on")
+    _, _, _, m = s.wait_board(garden)
+    s.click(s.palette_point(m, garden, "cat"))
+    s.click(m.point(bx + bw * 0.6, by + bh * 0.6))
+    wait_for(lambda: len(kept_items(s, "default_theme.theme") or []) == 2, 10,
+             "the first game to keep its next picture")
+    log("ok: the first game plays on and keeps its board")
+
+
+def scenario_child_lock(s):
+    """Game > Child Lock: full screen without the menu bar, the file buttons or their keys; the
+    pictures, Undo and Redo stay. A short Esc leaves nothing (the ring fills and empties); the
+    lock is on again after a restart and with --child-lock; Esc held two seconds leaves it."""
+    garden = s.boards["default_theme.theme"]
     s.start_app()
-    s.wait_change(empty, play, "a new start shows the kept pictures on Garden")
-    log("ok: a new start shows the kept board")
+    s.wait_board(garden)
+    state = lambda: s.run(["xprop", "-id", str(s.main), "_NET_WM_STATE"]).stdout.decode()
+    menus = lambda: s.run(["xdotool", "search", "--onlyvisible", "--classname", "blipbuddy"],
+                          check=False).stdout.split()
+
+    def locked(what):
+        wait_for(lambda: "FULLSCREEN" in state(), 10, f"{what}: full screen", state)
+        shot, win, play, m = s.wait_board(garden)
+        check(win[2:] == s.screen, f"{what}: the window fills the screen")
+        # No menu bar: Alt opens nothing; the file keys do nothing.
+        before = set(menus())
+        s.key("alt")
+        time.sleep(0.5)
+        s.key("Down")
+        time.sleep(0.5)
+        check(set(menus()) == before, f"{what}: no menu opens")
+        s.key("Escape")
+        s.click(s.palette_point(m, garden, "sun"))
+        s.click(m.point(garden.background[0] + 300, garden.background[1] + 300))
+        placed = s.wait_change(shot, play, f"{what}: a sun placed")
+        s.key("ctrl+n", "ctrl+s", "ctrl+p", "ctrl+o", "F11")
+        time.sleep(0.5)
+        s.wait_same(placed, play, f"{what}: New, Save, Print, Load and F11 do nothing")
+        s.key("ctrl+z")
+        s.wait_same(shot, play, f"{what}: Undo works")
+        s.key("ctrl+q")
+        time.sleep(0.5)
+        check(s.app.poll() is None, f"{what}: Ctrl+Q quits nothing")
+        return play
+
+    def hold_escape(seconds):
+        s.focus_main()
+        s.run(["xdotool", "keydown", "Escape"])
+        time.sleep(seconds)
+        s.run(["xdotool", "keyup", "Escape"])
+
+    s.menu(0, "c")
+    play = locked("Child Lock from the Game menu")
+    settled = s.settle()
+    s.focus_main()
+    s.run(["xdotool", "keydown", "Escape"])
+    time.sleep(0.8)
+    ring = s.shot()
+    s.run(["xdotool", "keyup", "Escape"])
+    cx, cy = s.screen[0] // 2, s.screen[1] // 2
+    check(diff_box(settled, ring, (cx - 90, cy - 90, 180, 180)) is not None,
+          "Esc held shows the ring filling")
+    time.sleep(1.5)
+    check("FULLSCREEN" in state(), "a short Esc does not leave the lock")
+    s.wait_same(settled, play, "the ring is gone once Esc is let go")
+
+    s.stop_app()
+    s.start_app()
+    locked("after a restart")
+    hold_escape(2.6)
+    wait_for(lambda: "FULLSCREEN" not in state(), 10, "Esc held two seconds to leave the lock",
+             state)
+    before = set(menus())
+    s.key("alt", "Down")
+    wait_for(lambda: set(menus()) - before, 10, "the Game menu to open again")
+    s.key("Escape", "Escape")
+    log("ok: Esc held two seconds leaves the lock; the menus are back")
+    s.stop_app()
+    s.start_app()
+    s.wait_board(garden)
+    check("FULLSCREEN" not in state(), "left, the lock stays off at the next start")
+    s.stop_app()
+    s.start_app(["--child-lock"])
+    locked("started with --child-lock")
+
+
+def scenario_hurry(s):
+    """Clicks in a hurry on every board: bursts of clicks at random on palette tiles and anywhere
+    in the play area (between board and palette, its edges), and ten quick clicks on one tile.
+    No kept board may then hold a picture of which less than about a quarter lies inside the
+    background area (the sizes here are the tiles', which the pictures nearly fill)."""
+    import random
+    rng = random.Random(27)
+    s.start_app()
+    first = s.boards["default_theme.theme"]
+    s.wait_board(first)
+    mnemonics = [b.mnemonic for b in s.boards.values()]
+    boards = [b for b in s.boards.values() if mnemonics.count(b.mnemonic) == 1]
+    current = first
+    for board in boards:
+        s.key("Escape")
+        if board is not current:
+            s.menu(2, board.mnemonic)
+            current = board
+        _, _, play, m = s.wait_board(board)
+        px, py, pw, ph = play
+        tiles = sorted(board.palette)
+        points = []
+        for _ in range(40):
+            if rng.random() < 0.5:
+                x, y, w, h = board.palette[rng.choice(tiles)]
+                points.append(m.point(x + rng.random() * w, y + rng.random() * h))
+            else:
+                points.append((px + rng.randrange(pw), py + rng.randrange(ph)))
+        points += [s.palette_point(m, board, tiles[0])] * 10
+        command = ["xdotool"]
+        for x, y in points:
+            command += ["mousemove", str(x), str(y), "click", "--delay", "1", "1", "sleep", "0.03"]
+        clicked = time.monotonic()
+        s.run(command, timeout=60)
+        log(f"{board.theme_file}: {len(points)} clicks in {time.monotonic() - clicked:.1f}s")
+    s.key("Escape")
+    s.menu(0, "q")
+    wait_for(lambda: s.app.poll() is not None, 15, "Quit to end the program")
+    worst = 1.0
+    counted = 0
+    for board in boards:
+        items = kept_items(s, board.theme_file) or []
+        bx, by, bw, bh = board.background
+        bx1, by1 = min(bx + bw, board.size[0]), min(by + bh, board.size[1])
+        bx, by = max(bx, 0), max(by, 0)
+        for x, y, element, _ in items:
+            _, _, w, h = board.palette[element]
+            scale = board.scales[element]
+            w, h = w * scale, h * scale
+            inside = (max(0.0, min(x + w, bx1) - max(x, bx))
+                      * max(0.0, min(y + h, by1) - max(y, by)))
+            share = inside / (w * h)
+            worst = min(worst, share)
+            counted += 1
+            if share < 0.2:
+                raise Failure(f"{board.theme_file}: {element} at ({x:.1f}, {y:.1f}) shows "
+                              f"{share:.0%} of itself inside the background area")
+    check(counted > 0, f"{counted} pictures kept on {len(boards)} boards, each at least a fifth "
+                       f"inside the background area (the least {worst:.0%})")
+
+
+def loud_spans(samples, rate, threshold=0.05 * 32768, gap=0.15):
+    """The (start, end) seconds of the stretches of sound, 10 ms windows apart by at most gap."""
+    step = rate // 100
+    spans = []
+    for i in range(0, len(samples) - step, step):
+        if max(map(abs, samples[i:i + step])) < threshold:
+            continue
+        t = i / rate
+        if spans and t - spans[-1][1] <= gap:
+            spans[-1][1] = t + 0.01
+        else:
+            spans.append([t, t + 0.01])
+    return spans
+
+
+def scenario_quick_words(s):
+    """Ten clicks in a second on the sun's tile speak "sun" once, to its end: the sound lasts as
+    long as the word, not as the clicks plus the word. Holding the sun, a click on the apple's
+    tile holds the apple and speaks it; the next click puts the apple down."""
+    garden = s.boards["default_theme.theme"]
+    rate = 22050
+    samples = record_monitor(s)
+    s.start_app()
+    s0, win, play, m = s.wait_board(garden)
+    wait_for(lambda: len(samples()) > rate // 2, 15, "half a second of recording",
+             lambda: s.read_log("parecord.log"))
+    word = os.path.join(os.path.dirname(s.binary), "sounds", "English", "sun.ogg")
+    length = float(s.run(["soxi", "-D", word]).stdout.decode())
+    sun = s.palette_point(m, garden, "sun")
+    start = len(samples())
+    command = ["xdotool"]
+    for i in range(10):
+        command += ["mousemove", str(sun[0] + i % 3), str(sun[1]), "click", "--delay", "1", "1",
+                    "sleep", "0.1"]
+    s.run(command)
+    time.sleep(length + 1.0)
+    spans = loud_spans(samples()[start:], rate)
+    log(f"sound after ten clicks: {[(round(a, 2), round(b, 2)) for a, b in spans]}, "
+        f"the word lasts {length:.2f}s")
+    check(len(spans) == 1 and spans[0][1] - spans[0][0] < length + 0.15,
+          "ten clicks in a second play the word once, without a restart")
+    start = len(samples())
+    s.click(s.palette_point(m, garden, "apple"))
+    wait_for(lambda: loud_spans(samples()[start:], rate), 10, "the apple's name to be heard")
+    log("ok: a click on the apple's tile while holding the sun speaks the apple")
+    bx, by, bw, bh = garden.background
+    s.click(m.point(bx + bw / 2, by + bh / 2))
+    after = s.wait_change(s0, play, "the held picture put down")
+    box = diff_box(s0, after, play)
+    x, y, w, h = garden.palette["apple"]
+    size = w * garden.scales["apple"] * m.scale
+    check(box[2] - box[0] < size * 1.1, f"the picture put down is the apple's size ({size:.0f})")
 
 
 def scenario_picture(s):
@@ -1227,8 +1946,9 @@ def scenario_picture(s):
         s.click(s.palette_point(m, garden, element))
         s.click(m.point(*at))
         shot = s.wait_change(shot, play, f"the {element} on the board")
-    path = os.path.join(s.dir, "board-picture")  # no extension: it must still be a PNG
-    s.file_dialog(path, lambda: s.menu(0, "a"))  # Game > Save as Picture...
+    typed = os.path.join(s.dir, "board-picture")  # no extension: it gets .png
+    path = typed + ".png"
+    s.file_dialog(typed, lambda: s.menu(0, "a"))  # Game > Save as Picture...
     wait_for(lambda: os.path.exists(path) and open(path, "rb").read()[-8:-4] == b"IEND", 10,
              "the PNG file")
     started = time.monotonic()
@@ -1481,8 +2201,11 @@ def scenario_access(s):
     log("ok: Tab gives the sun the accessible focus")
     s.key("Return")
     held = wait_for(lambda: [c for c in tree()["children"] if c["focused"]
-                             and c["description"] == "Held"], 10, "the held sun to have the focus")
-    check(held[0]["name"] == "Sun", "Return picks the sun up: the held sun is a child with the focus")
+                             and c["description"].startswith("Held")], 10,
+                    "the held sun to have the focus")
+    check(held[0]["name"] == "Sun" and held[0]["description"] == "Held, row 3, column 3",
+          "Return picks the sun up: the held sun is a child with the focus, in the middle of the "
+          f"board ({held[0]['description']!r})")
     s.key("Return")
     placed = wait_for(lambda: (lambda c: c if len(c) == objects + 1 else None)(tree()["children"]),
                       10, "the placed sun as a child")
@@ -1496,6 +2219,266 @@ def scenario_access(s):
                      10, "Redo to put the sun back")
     check(again[-1]["name"] == "Sun" and again[-1]["description"] == "On the board",
           "Undo and Redo take the placed sun off the tree and put it back")
+
+
+def scenario_touch(s):
+    """Touch through a real X driver (Xorg's inputtest touch screen): a tap on the sun in the
+    palette shows it on the screen and puts nothing on the board yet, a second tap places it
+    there; a one-finger drag from the cat in the palette places it where the finger lifts. The
+    kept board holds both where the fingers left them."""
+    garden = s.boards["default_theme.theme"]
+    screen = TouchScreen(s.touch_socket, s.screen)
+    s.start_app()
+    g0, win, play, m = s.wait_board(garden)
+
+    def kept_centres():
+        items = kept_items(s, garden.theme_file) or []
+        return {e: (x + garden.palette[e][2] * garden.scales[e] / 2,
+                    y + garden.palette[e][3] * garden.scales[e] / 2) for x, y, e, _ in items}
+
+    def placed_at(element, point):
+        expected = ((point[0] - m.ox) / m.scale, (point[1] - m.oy) / m.scale)
+        centres = wait_for(lambda: (lambda c: c if element in c else None)(kept_centres()), 10,
+                           f"the {element} in the kept board")
+        got = centres[element]
+        check(abs(got[0] - expected[0]) < 12 and abs(got[1] - expected[1]) < 12,
+              f"the {element} lies where the finger left it: its middle at "
+              f"({got[0]:.0f}, {got[1]:.0f}) on the drawing, the finger at "
+              f"({expected[0]:.0f}, {expected[1]:.0f})")
+
+    sun = s.palette_point(m, garden, "sun")
+    screen.tap(sun)
+    shown = s.wait_change(g0, play, "the tapped sun shown")
+    box = diff_box(g0, shown, play)
+    check(inside(box, (sun[0] - 80, sun[1] - 80, 160, 160)),
+          f"a tap on the sun shows it under the finger: the screen changed in {box} only")
+    time.sleep(0.3)
+    check(not kept_items(s, garden.theme_file), "a tap alone puts nothing on the board")
+    target = m.point(450, 450)
+    screen.tap(target)
+    placed_at("sun", target)
+    s1 = s.wait_shot("the sun drawn where it was put", lambda shot: diff_box(
+        shown, shot, play) is not None and diff_box(g0, shot, play) is not None)
+    box = diff_box(g0, s1, play)
+    check(inside(box, (target[0] - 60, target[1] - 60, 120, 120)),
+          f"a second tap shows the sun there alone: the screen changed in {box}")
+
+    cat, lifted = s.palette_point(m, garden, "cat"), m.point(750, 600)
+    screen.drag(cat, lifted)
+    placed_at("cat", lifted)
+    s.wait_change(s1, play, "the dragged cat drawn")
+
+
+def scenario_orca(s):
+    """Orca itself, headless (speech through speech-dispatcher and eSpeak NG to the null sink),
+    in a PID namespace of its own, as its start-up ends other Orca processes of the user: what
+    it says after each key of a keyboard session, read from its debug log once it has ended
+    (Orca writes the log through a buffer). A pick-up says where the held picture is, and so
+    does a step into another row or column; a put-down that it is on the board, Esc that it is
+    back to be picked up."""
+    s._start_accessibility()
+    debug_log = os.path.join(s.dir, "orca.debug")
+    orca = s._spawn(["unshare", "--pid", "--fork", "--mount-proc", "--kill-child=SIGTERM", "orca",
+                     f"--debug-file={debug_log}"], "orca.log")
+
+    def spoken():
+        with open(debug_log, errors="replace") as f:
+            return re.findall(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '([^']*)'", f.read(), re.M)
+    wait_for(lambda: os.path.exists(debug_log) and any(t == "Screen reader on." for *_, t in spoken()),
+             30, "Orca to start", lambda: s.read_log("orca.log"))
+    time.sleep(2)  # its listeners registered
+    log("Orca speaks")
+    s.start_app()
+    s.wait_board(s.boards["default_theme.theme"])
+    time.sleep(1)
+    # Four steps to the right take the held sun a column further (a step is a twentieth of the
+    # board, a column a fifth).
+    keys = (("Tab", ["Sun image.", "To pick up."]),
+            ("Return", ["Sun image.", "Held, row 3, column 3."]),
+            ("Right Right Right Right", ["Held, row 3, column 4"]),
+            ("Return", ["Sun image.", "On the board."]),
+            ("Return", ["Sun image.", "Held, row 3, column 3."]),
+            ("Escape", ["Sun image.", "To pick up."]))
+    pressed = []
+    for key, _ in keys:
+        now = time.localtime()
+        pressed.append(now.tm_hour * 3600 + now.tm_min * 60 + now.tm_sec
+                       + (time.time() % 1))
+        s.key(*key.split())
+        time.sleep(1.5)
+    # Orca itself (the namespace's first process) ends cleanly on SIGTERM, writing out its log.
+    for child in s.run(["pgrep", "-P", str(orca.pid)], check=False).stdout.split():
+        os.kill(int(child), signal.SIGTERM)
+    try:
+        orca.wait(15)
+    except subprocess.TimeoutExpired:
+        raise Failure("Orca did not end on SIGTERM")
+    said = [(int(h) * 3600 + int(m) * 60 + float(sec), text) for h, m, sec, text in spoken()]
+    for n, (key, heard) in enumerate(keys):
+        until = pressed[n + 1] if n + 1 < len(keys) else float("inf")
+        words = [text for at, text in said if pressed[n] <= at < until]
+        check(any(words[i:i + len(heard)] == heard for i in range(len(words))),
+              f"after {key} Orca says {' '.join(heard)} (it said {words})")
+
+
+WESTON_SIZE = (1200, 760)
+
+
+def scenario_wayland(s):
+    """The program natively on Wayland: a weston nested in the Xvfb (its X11 back end, the kiosk
+    shell filling its output with the window) runs it with QT_QPA_PLATFORM=wayland. The window
+    asks for its title and the app id of its desktop entry; a click on the sun in the palette and
+    one on the board, sent to weston's window with xdotool, put the sun there, and the kept board
+    holds it."""
+    garden = s.boards["default_theme.theme"]
+    socket = "bbe2e-wayland"
+    s._spawn(["weston", "--backend=x11-backend.so", "--use-pixman", "--shell=kiosk-shell.so",
+              f"--socket={socket}", f"--width={WESTON_SIZE[0]}", f"--height={WESTON_SIZE[1]}",
+              "--idle-time=0"], "weston.log")
+    wait_for(lambda: os.path.exists(os.path.join(s.runtime, socket)), 20, "weston's socket",
+             lambda: s.read_log("weston.log"))
+    s.main = wait_for(lambda: next((int(w) for w in s.run(
+        ["xdotool", "search", "--onlyvisible", "--class", "weston"], check=False).stdout.split()),
+        None), 20, "weston's window", lambda: s.read_log("weston.log"))
+    log(f"weston runs in window {s.main}")
+    env = dict(s.env, QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=socket, WAYLAND_DEBUG="client")
+    env.pop("DISPLAY")  # a Wayland-only session: no XWayland to fall back on
+    logf = open(os.path.join(s.dir, "app.log"), "ab")
+    s.app = subprocess.Popen([s.binary], env=env, stdout=logf, stderr=subprocess.STDOUT,
+                             stdin=subprocess.DEVNULL, preexec_fn=_die_with_parent, cwd=s.dir)
+    logf.close()
+    s.procs.append(s.app)
+    asked = lambda: re.findall(r"xdg_toplevel@\d+\.(set_title|set_app_id)\(\"([^\"]*)\"\)",
+                               s.read_log_whole("app.log"))
+    wait_for(lambda: ("set_app_id", "net.zemvolt.BlipBuddy") in asked(), 30,
+             "the window's app id", lambda: s.read_log("app.log"))
+    check(("set_title", "Blip Buddy") in asked() and ("set_app_id", "net.zemvolt.BlipBuddy") in asked(),
+          f"the Wayland window is titled Blip Buddy with the app id net.zemvolt.BlipBuddy: {asked()}")
+    g0, win, play, m = s.wait_board(garden)
+    # weston takes the pointer once it has left its window and come back.
+    s.run(["xdotool", "mousemove", str(WESTON_SIZE[0] + 100), str(WESTON_SIZE[1] + 100)])
+    s.run(["xdotool", "mousemove", str(WESTON_SIZE[0] // 2), str(WESTON_SIZE[1] // 2)])
+    s.click(s.palette_point(m, garden, "sun"))
+    s.click(m.point(500, 500))
+    s.wait_change(g0, play, "the sun on the board")
+    log("ok: a click on the sun and one on the board put it there, through weston")
+    items = wait_for(lambda: kept_items(s, garden.theme_file), 10, "the kept board",
+                     lambda: str(os.listdir(kept_folder(s)) if os.path.isdir(kept_folder(s)) else []))
+    check([e for _, _, e, _ in items] == ["sun"], f"the kept board holds the sun: {items}")
+
+
+ATSPI_LISTEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_listen.py")
+
+
+def write_kept(s, theme_file, items):
+    """A kept board of version 4, as read_kept reads it, with the items (x, y, element, z)."""
+    def qstring(text):
+        data = text.encode("utf-16-be")
+        return struct.pack(">I", len(data)) + data
+    os.makedirs(kept_folder(s), exist_ok=True)
+    with open(os.path.join(kept_folder(s), theme_file.replace(".theme", ".stickface")), "wb") as f:
+        f.write(qstring("StickafaceSaveGameV4") + qstring(theme_file))
+        for x, y, element, z in items:
+            f.write(struct.pack(">dd", x, y) + qstring(element) + struct.pack(">d", z))
+
+
+def atspi_signals(path):
+    """The accessibility events dbus-monitor saw, as (member, [top-level argument types])."""
+    with open(path, errors="replace") as f:
+        text = f.read()
+    signals = []
+    for block in re.split(r"^(?=signal )", text, flags=re.M):
+        member = re.search(r"interface=org\.a11y\.atspi\.Event\.\w+; member=(\w+)", block)
+        if member:
+            signals.append((member.group(1), re.findall(r"^   (\w+)", block, re.M)))
+    return signals
+
+
+def scenario_hearing(s):
+    """A keyboard session as a screen reader hears it, through the accessibility bus: each
+    pick-up, put-down and Esc gives a focus event on a named picture (the put-down one says it
+    is on the board, a step of the held one where it is), every event signal is well-formed (its
+    fourth argument a variant), and a board of 30 pictures gives as many signals per step as
+    an empty one."""
+    garden = s.boards["default_theme.theme"]
+    python = atspi_python()
+    s._start_accessibility()
+    address = s.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
+                     "/org/a11y/bus", "org.a11y.Bus.GetAddress"]).stdout.decode().strip()
+    listened = os.path.join(s.dir, "listened.jsonl")
+    s._spawn(["sh", "-c", f'exec "$0" "$1" > "{listened}"', python, ATSPI_LISTEN], "listen.log")
+    wait_for(lambda: os.path.exists(listened) and "ready" in open(listened).read(), 15,
+             "the listener to register", lambda: s.read_log("listen.log"))
+    steps = [("Tab", "Tab to the sun", ("focus", "To pick up")),
+             ("Return", "a pick-up", ("focus", "Held, row 3, column 3")),
+             ("Right", "a step of the held sun", ("description", "Held, row 3, column 3")),
+             ("Return", "a put-down", ("focus", "On the board")),
+             ("Return", "another pick-up", ("focus", "Held, row 3, column 3")),
+             ("Escape", "Esc", ("focus", "To pick up"))]
+    rounds, problems = {}, []
+
+    def expect(condition, message):
+        """Goes on after a miss, so that a failure lists every one of them."""
+        if condition:
+            log("ok: " + message)
+        else:
+            log("MISSED: " + message)
+            problems.append(message)
+    for placed in (0, 30):
+        items = [(60 + 25 * (i % 10), 500 + 40 * (i // 10), sorted(garden.palette)[i % 5], i + 1)
+                 for i in range(placed)]
+        write_kept(s, garden.theme_file, items)
+        monitored = os.path.join(s.dir, f"monitor-{placed}.log")
+        monitor = s._spawn(["sh", "-c", f'exec dbus-monitor --address "$0" "$1" "$2" > "{monitored}"',
+                            address, "type='signal',interface='org.a11y.atspi.Event.Object'",
+                            "type='signal',interface='org.a11y.atspi.Event.Focus'"], "monitor.log")
+        s.start_app()
+        s.wait_board(garden)
+        time.sleep(1)  # the program learns of the listeners from the registry
+        counts = []
+        for key, what, (kind, description) in steps:
+            heard_before = len(open(listened).read().splitlines())
+            seen_before = len(atspi_signals(monitored))
+            s.key(key)
+
+            def heard():
+                lines = open(listened).read().splitlines()[heard_before:]
+                return [json.loads(line) for line in lines]
+
+            def told(events):
+                return [e for e in events if (e["type"].startswith("focus") if kind == "focus"
+                                              else "description" in e["type"])
+                        and e.get("name") == "Sun" and e.get("description") == description]
+            try:
+                wait_for(lambda: told(heard()), 5, f"{what}: {kind} of the sun, '{description}'")
+            except Failure as e:
+                expect(False, f"{e}; heard {heard()}")
+            # The step's signals have come once nothing more comes for a while.
+            last, quiet_since = -1, time.monotonic()
+            while time.monotonic() - quiet_since < 0.5:
+                now = len(atspi_signals(monitored))
+                if now != last:
+                    last, quiet_since = now, time.monotonic()
+                time.sleep(0.05)
+            if key == "Escape" or what == "a put-down":
+                expect(any(e["type"] == "object:children-changed:remove" for e in heard()),
+                       f"{what} on a board of {placed}: the held sun's going is told")
+            counts.append(last - seen_before)
+            log(f"{what} on a board of {placed}: {last - seen_before} signals")
+        signals = atspi_signals(monitored)
+        malformed = [(m, a) for m, a in signals if len(a) < 4 or a[3] != "variant"]
+        expect(signals and not malformed,
+               f"all {len(signals)} event signals on a board of {placed} are well-formed "
+               f"(malformed: {len(malformed)}, such as {malformed[:2]})")
+        expect(sum(1 for m, _ in signals if m == "ChildrenChanged") > 0,
+               "pictures coming and going are told (ChildrenChanged)")
+        rounds[placed] = counts
+        s.stop_app()
+        monitor.terminate()
+    expect(rounds[30] == rounds[0], f"signals per step do not grow with the pictures on the "
+           f"board: {rounds[0]} with none, {rounds[30]} with 30")
+    if problems:
+        raise Failure(f"{len(problems)} missed:\n" + "\n".join(problems))
 
 
 def scenario_screenshots(s, out, boards_and_pictures):
@@ -1544,8 +2527,84 @@ def last_toolbar_button(shot, win, play):
     return ((left + right) // 2, (rows[0] + rows[-1]) // 2)
 
 
+def new_window(s, title_regex, before, what):
+    return wait_for(lambda: (set(s.visible_windows(title_regex)) - before or {None}).pop(), 15, what)
+
+
+def scenario_own(s):
+    """Make a Board and Record Names through the real window: a board made of a generated PNG
+    with the garden's palette is shown at once and comes back after a restart; a name recorded
+    from the sound server's microphone (a pipe source fed a known word) is the new language's,
+    and the game speaks it on the null sink."""
+    picture = os.path.join(s.dir, "house.png")
+    s.run(["convert", "-size", "1200x900", "xc:#bfe6f8", "-fill", "#5fa83f", "-draw",
+           "rectangle 0,600 1200,900", "-fill", "#c0392b", "-draw", "polygon 170,350 530,350 350,200",
+           picture])
+    user = os.path.join(s.home, ".local", "share", "blipbuddy")
+    garden = s.boards["default_theme.theme"]
+    s.start_app()
+    s0, _, _, _ = s.wait_board(garden)
+    before = set(s.visible_windows())
+    s.menu(0, "m")
+    dialog = new_window(s, "^Make a Board", before, "the Make a Board dialog")
+    s.file_dialog_titled(picture, lambda: s.run(["xdotool", "key", "alt+p"]), "^Choose a Picture")
+    s.run(["xdotool", "windowfocus", "--sync", str(dialog)])
+    # The name field has the keyboard, prefilled with the file's name.
+    s.run(["xdotool", "key", "End", *(["BackSpace"] * 12)])
+    s.run(["xdotool", "type", "--delay", "4", "Our House"])
+    # "Make the Board" stands left of Cancel in the dialog's bottom right corner.
+    dx, dy, dw, dh = s.geometry(dialog)
+    s.click((dx + dw - 160, dy + dh - 24))
+    wait_for(lambda: dialog not in s.visible_windows(), 15, "Make a Board to close")
+    check(os.path.isfile(os.path.join(user, "pics", "Our House.theme")), "the theme is written")
+    own = Board(os.path.join(user, "pics"), "Our House.theme")
+    s1, _, _, m = s.wait_board(own)
+    log("ok: the board made is shown at once")
+
+    pipe = os.path.join(s.runtime, "mic.pipe")  # not kept with a failure's files
+    s.run(["pactl", "load-module", "module-pipe-source", "source_name=mic", "file=" + pipe,
+           "format=float32le", "rate=48000", "channels=1"])
+    s.run(["pactl", "set-default-source", "mic"])
+    before = set(s.visible_windows())
+    s.menu(3, "r")
+    dialog = new_window(s, "^Record Names", before, "the Record Names dialog")
+    s.run(["xdotool", "windowfocus", "--sync", str(dialog)])
+    s.run(["xdotool", "type", "--delay", "4", "Grandma"])
+    s.run(["xdotool", "key", "alt+r"])
+    time.sleep(0.6)
+    word = array.array("f", [0.0] * 14400)
+    word.extend(0.3 * math.sin(2 * math.pi * 300 * i / 48000) * math.sin(math.pi * i / 19200)
+                for i in range(19200))
+    word.extend([0.0] * 14400)
+    fd = os.open(pipe, os.O_WRONLY)
+    os.write(fd, word.tobytes())
+    os.close(fd)
+    time.sleep(0.6)
+    s.run(["xdotool", "key", "alt+t"])
+    time.sleep(0.3)
+    s.run(["xdotool", "key", "alt+s"])
+    wait_for(lambda: dialog not in s.visible_windows(), 15, "Record Names to close")
+    flac = os.path.join(user, "sounds", "Grandma", "sun.flac")
+    check(os.path.isfile(flac), "the first picture's name is recorded: " + str(os.listdir(user)))
+    seconds = float(s.run(["soxi", "-D", flac]).stdout)
+    check(abs(seconds - 0.4) < 0.05, f"the recording is the word's length: {seconds:.3f} s")
+    samples = record_monitor(s)
+    wait_for(lambda: len(samples()) > 22050 // 4, 15, "a quarter second of recording")
+    quiet = len(samples())
+    s.click(s.palette_point(m, own, "sun"))
+    wait_for(lambda: max(map(abs, samples()[quiet:]), default=0) > 0.2 * 32768, 10,
+             "the recorded name on the null sink", lambda: s.read_log("app.log"))
+    s.key("Escape")
+    log(f"ok: the recorded name ({seconds:.3f} s) is spoken")
+
+    s.stop_app()
+    s.start_app()
+    s.wait_board(own)
+    log("ok: the board made comes back after a restart")
+
+
 SCENARIOS = {
-    "place": dict(run=scenario_place),
+    "place": dict(run=scenario_place, window_manager=True),
     "boards": dict(run=scenario_boards, sound=True,
                    settings={"Gameboard": "space.theme", "Language": "english.soundtheme",
                              "Sound": "on"}),
@@ -1556,15 +2615,33 @@ SCENARIOS = {
                         settings={"Language": "english.soundtheme", "Sound": "on"}),
     "picture": dict(run=scenario_picture),
     "keep": dict(run=scenario_keep, window_manager=True),
-    "twogames": dict(run=scenario_two_games),
+    "keptfiles": dict(run=scenario_keptfiles),
+    "twogames": dict(run=lambda s: scenario_two_games(s, bus=True), window_manager=True),
+    "twogames_nobus": dict(run=lambda s: scenario_two_games(s, bus=False), window_manager=True),
     "play": dict(run=scenario_play, window_manager=True),
+    "childlock": dict(run=scenario_child_lock, window_manager=True),
+    "hurry": dict(run=scenario_hurry),
+    "quickwords": dict(run=scenario_quick_words, sound=True,
+                       settings={"Language": "english.soundtheme", "Sound": "on"}),
     "scale": dict(run=scenario_scale, env={"QT_SCALE_FACTOR": "2"}),
     "access": dict(run=scenario_access),
+    "hearing": dict(run=scenario_hearing),
+    "wayland": dict(run=scenario_wayland),
+    "touch": dict(run=scenario_touch, touch=True, screen=(1600, 1000)),
+    "orca": dict(run=scenario_orca, sound=True),
     "reasons": dict(run=scenario_reasons),
     "nomodules": dict(run=scenario_nomodules, sound=True,
                       settings={"Language": "english.soundtheme", "Sound": "on"}),
     "wavwords": dict(run=lambda s: scenario_words(s, "wav"), sound=True,
                      settings={"Language": "converted.soundtheme", "Sound": "on"}),
+    "own": dict(run=scenario_own, sound=True,
+                settings={"Language": "english.soundtheme", "Sound": "on"}),
+    "damagedwords": dict(run=scenario_damagedwords, sound=True,
+                         settings={"Language": "damaged.soundtheme", "Sound": "on"}),
+    "frozenserver": dict(run=scenario_frozenserver, sound=True,
+                         settings={"Language": "mixed.soundtheme", "Sound": "on"}),
+    "formats": dict(run=scenario_formats, sound=True,
+                    settings={"Language": "formats.soundtheme", "Sound": "on"}),
     "flacwords": dict(run=lambda s: scenario_words(s, "flac"), sound=True,
                       settings={"Language": "converted.soundtheme", "Sound": "on"}),
 }
@@ -1628,7 +2705,8 @@ def main():
     session = Session(args.binary, args.scenario, args.artifacts, screen=scenario.get("screen", TEST_SCREEN),
                       sound=scenario.get("sound", False), settings=scenario.get("settings"),
                       desktop=scenario.get("desktop"),
-                      window_manager=scenario.get("window_manager", False), env=scenario.get("env"))
+                      window_manager=scenario.get("window_manager", False), env=scenario.get("env"),
+                      touch=scenario.get("touch", False))
     failed = True
     try:
         scenario["run"](session)

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "filetestsupport.h"
+#include "makeboarddialog.h"
+#include "savedgame.h"
 #include "testsupport.h"
 #include "toplevel.h"
 
+#include <QDir>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +27,8 @@ const QString oldVersionText
     = QStringLiteral("The saved file is from an old version of Blip Buddy and unfortunately "
                      "cannot be opened with this version.");
 const QString loadFailedText = QStringLiteral("Could not load file.");
+const QString newerVersionText = QStringLiteral(
+    "The saved file is from a newer version of Blip Buddy and cannot be opened with this version.");
 const QString saveFailedText = QStringLiteral("Could not save file.");
 
 // The file dialog's own question before it overwrites an existing file; the catcher answers
@@ -126,10 +133,22 @@ private slots:
             << QByteArray("fileOpen") << QStringLiteral("file")
             << savedGame(QStringLiteral("StickafaceSaveGameV1"), otherTheme)
             << QStringList { oldVersionText };
-        QTest::newRow("load a version 5 file")
+        QTest::newRow("load a file of a newer version")
             << QByteArray("fileOpen") << QStringLiteral("file")
-            << savedGame(QStringLiteral("StickafaceSaveGameV5"), otherTheme)
-            << QStringList { oldVersionText };
+            << savedGame(
+                   QStringLiteral("StickafaceSaveGameV%1").arg(SavedGameCodec::newestVersion + 1),
+                   otherTheme)
+            << QStringList { newerVersionText };
+        QTest::newRow("load a file of too many pictures")
+            << QByteArray("fileOpen") << QStringLiteral("file")
+            << savedGame(headerV4, otherTheme,
+                         record(1, 2, QStringLiteral("red"), 3)
+                             .repeated(SavedGameCodec::maximumItems + 1))
+            << QStringList { QStringLiteral("The saved file holds more than 10,000 pictures, more "
+                                            "than Blip Buddy can show.") };
+        QTest::newRow("load a file headed V1")
+            << QByteArray("fileOpen") << QStringLiteral("file")
+            << savedGame(QStringLiteral("V1"), otherTheme) << QStringList { loadFailedText };
         QTest::newRow("load a cut-off record")
             << QByteArray("fileOpen") << QStringLiteral("file") << good.left(good.size() - 3)
             << QStringList { loadFailedText };
@@ -213,7 +232,7 @@ private slots:
         const bool loaded = slot == "fileOpen" && expected.isEmpty();
         if (loaded) {
             QCOMPARE(playGround->currentGameboard(), otherTheme);
-            QCOMPARE(playGround->undoStack()->count(), placedItems(playGround->scene()).size());
+            QCOMPARE(playGround->undoStack()->count(), 1); // the load is one step
         } else {
             QCOMPARE(playGround->currentGameboard(), defaultTheme);
             QCOMPARE(itemStates(playGround->scene()), items);
@@ -311,24 +330,25 @@ private slots:
         QVERIFY(placedItems(playGround->scene()).isEmpty());
         QVERIFY(QMetaObject::invokeMethod(&window, "fileOpen"));
         QCOMPARE(itemStates(playGround->scene()), items);
-        QCOMPARE(playGround->undoStack()->count(), items.size());
         QCOMPARE(driver.seen.size(), 2);
         QVERIFY(catcher.messages.isEmpty());
 
-        // Each loaded picture is one step that the Undo entry takes back.
+        // The load is one step: Undo brings back the emptied board, Redo loads again.
         QAction *undo = actionNamed(window, QStringLiteral("&Undo"));
         QAction *redo = actionNamed(window, QStringLiteral("&Redo"));
         QCOMPARE(playGround->boards()->undoGroup()->activeStack(), playGround->undoStack());
         QVERIFY(undo->isEnabled());
         QVERIFY(!redo->isEnabled());
         undo->trigger();
-        QCOMPARE(placedItems(playGround->scene()).size(), items.size() - 1);
+        QVERIFY(placedItems(playGround->scene()).isEmpty());
         QVERIFY(redo->isEnabled());
+        redo->trigger();
+        QCOMPARE(itemStates(playGround->scene()), items);
     }
 
-    // New empties the board and history of the gameboard on screen only; Undo brings
-    // nothing back.
-    void newThenUndoBringsNothingBack()
+    // New empties the board on screen as one step: Undo brings every picture back where it
+    // was, Redo empties it again; a picture held goes back first; other boards keep theirs.
+    void newIsOneStep()
     {
         ModalCatcher catcher;
         TopLevel window;
@@ -338,19 +358,22 @@ private slots:
         const QList<ItemState> defaultItems = itemStates(playGround->scene());
         window.selectGameboard(otherTheme);
         decorateBoard(playGround);
+        const QList<ItemState> otherItems = itemStates(playGround->scene());
         QAction *undo = actionNamed(window, QStringLiteral("&Undo"));
         QAction *redo = actionNamed(window, QStringLiteral("&Redo"));
         QVERIFY(undo && redo);
-        QVERIFY(undo->isEnabled());
-        QVERIFY(redo->isEnabled());
+        const QList<ToDraw *> placed = placedItems(playGround->scene());
+        QVERIFY(playGround->hand()->pickUpPlaced(placed.first(), Hand::Input::Mouse,
+                                                 placed.first()->pos()));
 
         actionNamed(window, QStringLiteral("&New"))->trigger();
+        QVERIFY(!playGround->hand()->holding());
         QVERIFY(placedItems(playGround->scene()).isEmpty());
-        QCOMPARE(playGround->undoStack()->count(), 0);
-        QVERIFY(!undo->isEnabled());
+        QVERIFY(undo->isEnabled());
         QVERIFY(!redo->isEnabled());
         undo->trigger();
-        playGround->boards()->undoGroup()->undo();
+        QCOMPARE(itemStates(playGround->scene()), otherItems);
+        redo->trigger();
         QVERIFY(placedItems(playGround->scene()).isEmpty());
         QCOMPARE(playGround->currentGameboard(), otherTheme);
 
@@ -359,6 +382,127 @@ private slots:
         QCOMPARE(itemStates(playGround->scene()), defaultItems);
         QVERIFY(undo->isEnabled());
         QVERIFY(catcher.messages.isEmpty());
+    }
+
+    // Save gives a name typed without the saved game's ending that ending, so that Load's
+    // filter lists the file; a name that ends right is kept.
+    void saveAddsTheEnding_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("no ending") << u"Emma garden"_s << u"Emma garden.stickface"_s;
+        QTest::newRow("its ending") << u"board.stickface"_s << u"board.stickface"_s;
+        QTest::newRow("its ending in capitals") << u"board.STICKFACE"_s << u"board.STICKFACE"_s;
+        QTest::newRow("another ending") << u"board.v2"_s << u"board.v2.stickface"_s;
+    }
+
+    void saveAddsTheEnding()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        ModalCatcher catcher;
+        TopLevel window;
+        FileDialogDriver driver(catcher, &window);
+        decorateBoard(playGroundOf(window));
+        driver.answer = dir.filePath(typed);
+        QVERIFY(QMetaObject::invokeMethod(&window, "fileSave"));
+        QVERIFY(catcher.messages.isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { name });
+        QVERIFY(playGroundOf(window)->boards()->saveBoard(dir.filePath(u"direct"_s)));
+        QCOMPARE(readAll(dir.filePath(name)), readAll(dir.filePath(u"direct"_s)));
+    }
+
+    // Files dragged from a file manager onto the board: a saved game is taken and opens as
+    // Load opens it, with its messages; a picture file, any other file or a remote one is
+    // refused while it is dragged and changes nothing when it lands.
+    void droppedFiles_data()
+    {
+        QTest::addColumn<QStringList>("files"); // in the temporary folder; "http:" is remote
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("offered"); // the picture Make a Board opens with
+        QTest::newRow("a saved game")
+            << QStringList { u"good.stickface"_s } << true << QStringList() << QString();
+        QTest::newRow("a saved game with its ending in capitals")
+            << QStringList { u"GOOD.STICKFACE"_s } << true << QStringList() << QString();
+        QTest::newRow("a damaged saved game") << QStringList { u"damaged.stickface"_s } << true
+                                              << QStringList { loadFailedText } << QString();
+        QTest::newRow("a picture file")
+            << QStringList { u"picture.png"_s } << true << QStringList() << u"picture.png"_s;
+        QTest::newRow("a picture file with its ending in capitals")
+            << QStringList { u"PICTURE.PNG"_s } << true << QStringList() << u"PICTURE.PNG"_s;
+        QTest::newRow("a text file")
+            << QStringList { u"notes.txt"_s } << false << QStringList() << QString();
+        QTest::newRow("a saved game in a file of another ending")
+            << QStringList { u"good.txt"_s } << false << QStringList() << QString();
+        QTest::newRow("a remote saved game")
+            << QStringList { u"http:good.stickface"_s } << false << QStringList() << QString();
+        QTest::newRow("a remote picture")
+            << QStringList { u"http:picture.png"_s } << false << QStringList() << QString();
+        QTest::newRow("a text file and a saved game")
+            << QStringList { u"notes.txt"_s, u"good.stickface"_s } << true << QStringList()
+            << QString();
+    }
+
+    void droppedFiles()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(bool, taken);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, offered);
+        QTemporaryDir dir;
+        const QByteArray good
+            = savedGame(headerV4, otherTheme, record(40, 50, QStringLiteral("ring"), 6));
+        QList<QUrl> urls;
+        for (const QString &file : std::as_const(files)) {
+            const bool remote = file.startsWith(u"http:"_s);
+            const QString name = remote ? file.mid(5) : file;
+            writeFile(dir.filePath(name),
+                      name.startsWith(u"damaged"_s) ? good.left(30)
+                          : name.endsWith(u".png"_s, Qt::CaseInsensitive)
+                          ? pngBytes(Qt::blue, QSize(8, 8))
+                          : good);
+            urls.append(remote ? QUrl(u"http://example.invalid/"_s + name)
+                               : QUrl::fromLocalFile(dir.filePath(name)));
+        }
+        ModalCatcher catcher;
+        QString offeredPicture;
+        catcher.dialogHandler = [&offeredPicture](QWidget *modal) {
+            if (auto dialog = qobject_cast<MakeBoardDialog *>(modal)) {
+                offeredPicture = QFileInfo(dialog->picturePath()).fileName();
+                dialog->reject();
+            }
+        };
+        TopLevel window;
+        PlayGround *playGround = playGroundOf(window);
+        decorateBoard(playGround);
+        const QList<ItemState> items = itemStates(playGround->scene());
+        QMimeData data;
+        data.setUrls(urls);
+        QWidget *board = playGround->viewport();
+        const QPoint at = board->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(board, &enter);
+        // The scene takes every drag's entry; its moves say whether it may land.
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(board, &move);
+        QCOMPARE(move.isAccepted(), taken);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(board, &drop); // a refused one too: nothing may come of it
+        if (taken)
+            QVERIFY(drop.isAccepted());
+        QTRY_COMPARE(catcher.texts(), expected);
+        if (!offered.isEmpty())
+            QTRY_COMPARE(offeredPicture, offered);
+        if (taken && expected.isEmpty() && offered.isEmpty()) {
+            QTRY_COMPARE(playGround->currentGameboard(), otherTheme);
+            QCOMPARE(placedItems(playGround->scene()).size(), 1);
+        } else {
+            QTest::qWait(50); // a drop is taken after the drag's source has its answer
+            QCOMPARE(playGround->currentGameboard(), defaultTheme);
+            QCOMPARE(itemStates(playGround->scene()), items);
+        }
     }
 
     // An empty path (a cancelled dialog) is no file to open.

@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointingDevice>
 #include <QPrintDialog>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -198,12 +199,13 @@ private slots:
         QCOMPARE(mnemonics.size(), titles.size());
 
         // Nothing beyond the table below; the catalogue fills Game Board and follows No Sound.
-        QCOMPARE(menuTitled(window, u"&Game"_s)->actions().size(), 9);
+        QCOMPARE(menuTitled(window, u"&Game"_s)->actions().size(), 13);
         QCOMPARE(menuTitled(window, u"&Edit"_s)->actions().size(), 2);
         QCOMPARE(menuTitled(window, u"Game &Board"_s)->actions().size(), 2);
         const auto speech = menuTitled(window, u"&Speech"_s)->actions();
-        QCOMPARE(speech.size(), 2);
+        QCOMPARE(speech.size(), 4);
         QCOMPARE(speech.at(1)->text(), QStringLiteral("&Fixture")); // no separator between
+        QVERIFY(speech.at(2)->isSeparator()); // the languages stand above Record Names
         QCOMPARE(menuTitled(window, u"&Help"_s)->actions().size(), 1);
     }
 
@@ -240,7 +242,19 @@ private slots:
         QTest::newRow("separator 3") << "&Game" << 7 << ""
                                      << ""
                                      << "" << false;
-        QTest::newRow("Quit") << "&Game" << 8 << "&Quit"
+        QTest::newRow("Make a Board") << "&Game" << 8 << "&Make a Board..."
+                                      << ""
+                                      << "" << false;
+        QTest::newRow("Remove This Board") << "&Game" << 9 << "&Remove This Board..."
+                                           << ""
+                                           << "" << false;
+        QTest::newRow("Child Lock") << "&Game" << 10 << "&Child Lock"
+                                    << ""
+                                    << "" << false;
+        QTest::newRow("separator 4") << "&Game" << 11 << ""
+                                     << ""
+                                     << "" << false;
+        QTest::newRow("Quit") << "&Game" << 12 << "&Quit"
                               << "Ctrl+Q"
                               << "application-exit" << false;
         QTest::newRow("Undo") << "&Edit" << 0 << "&Undo"
@@ -252,6 +266,9 @@ private slots:
         QTest::newRow("No Sound") << "&Speech" << 0 << "&No Sound"
                                   << ""
                                   << "" << true;
+        QTest::newRow("Record Names") << "&Speech" << 3 << "&Record Names..."
+                                      << ""
+                                      << "" << false;
         QTest::newRow("About") << "&Help" << 0 << "&About"
                                << ""
                                << "" << false;
@@ -294,7 +311,9 @@ private slots:
         }
         QCOMPARE(action->shortcuts(), keys);
         QCOMPARE(action->isCheckable(), checkable);
-        QVERIFY(action->isEnabled() || text == u"&Undo"_s || text == u"&Redo"_s);
+        // Undo and Redo wait for a change, Remove This Board for a board of the user's own.
+        QVERIFY(action->isEnabled() || text == u"&Undo"_s || text == u"&Redo"_s
+                || text == u"&Remove This Board..."_s);
         if (icon.isEmpty()) {
             QVERIFY(action->icon().isNull());
             return;
@@ -607,16 +626,19 @@ private slots:
                  languageLoaded ? QStringLiteral("fixture.soundtheme") : QString());
     }
 
+    // The first start is maximized, for small hands; left, the window has half the screen.
     void windowSize()
     {
         TopLevel window;
         const QRect available = window.screen()->availableGeometry();
-        const QSize expected(qRound(available.width() / 2.0), qRound(available.height() / 2.0));
-        QCOMPARE(expected, QSize(401, 286)); // halves round up
-        QCOMPARE(window.size(), expected);
+        const QSize half(qRound(available.width() / 2.0), qRound(available.height() / 2.0));
+        QCOMPARE(half, QSize(401, 286)); // halves round up
+        QVERIFY(window.windowState() & Qt::WindowMaximized);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.size(), expected);
+        QVERIFY(window.isMaximized());
+        window.showNormal();
+        QTRY_COMPARE(window.size(), half);
     }
 
     void fullScreenToggle_data()
@@ -635,6 +657,8 @@ private slots:
         if (maximisedBefore) {
             window.showMaximized();
             QVERIFY(window.isMaximized());
+        } else {
+            window.showNormal();
         }
         QAction *fullScreen = toolBar(window)->actions().value(6);
         QVERIFY(fullScreen);
@@ -647,9 +671,69 @@ private slots:
         fullScreen->trigger();
         QVERIFY(!fullScreen->isChecked());
         QVERIFY(!window.isFullScreen());
-        QVERIFY(!window.isMaximized());
-        QCOMPARE(window.windowState(), Qt::WindowNoState);
+        // Back as it was: a maximized window maximized again.
+        QCOMPARE(window.windowState(), maximisedBefore ? Qt::WindowMaximized : Qt::WindowNoState);
         QVERIFY(window.isVisible());
+    }
+
+    // Child Lock: full screen, no menu bar, only Undo and Redo of the actions at hand (their
+    // keys too), remembered; a short Esc, a long one released in time, a long touch away from
+    // the corners leave nothing; Esc held two seconds or a touch held in a corner leave it.
+    void childLock_data()
+    {
+        QTest::addColumn<bool>("byTouch");
+        QTest::newRow("Esc held") << false;
+        QTest::newRow("a finger held in a corner") << true;
+    }
+
+    void childLock()
+    {
+        QFETCH(bool, byTouch);
+        TopLevel window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PlayGround *view = playGroundOf(window);
+        menuEntry(window, u"&Game"_s, u"&Child Lock"_s)->trigger();
+        QVERIFY(window.isFullScreen());
+        QVERIFY(window.menuBar()->isHidden());
+        QStringList atHand;
+        for (QAction *action : window.findChildren<QAction *>()) {
+            if (action->isVisible() && !action->isSeparator() && !action->text().isEmpty())
+                atHand.append(action->text());
+        }
+        atHand.removeDuplicates();
+        atHand.sort();
+        QCOMPARE(atHand, (QStringList { u"&Redo"_s, u"&Undo"_s }));
+        QCOMPARE(stored(u"ChildLock"_s), u"on"_s);
+        QTest::keyClick(view, Qt::Key_F11);
+        QVERIFY(window.isFullScreen());
+
+        QTest::keyPress(view, Qt::Key_Escape);
+        QTest::qWait(1500);
+        QTest::keyRelease(view, Qt::Key_Escape);
+        QTest::qWait(1000);
+        QVERIFY(window.isFullScreen());
+        QPointingDevice *finger = QTest::createTouchDevice();
+        const QPoint middle = view->rect().center();
+        QTest::touchEvent(view->viewport(), finger).press(0, middle);
+        QTest::qWait(2300);
+        QTest::touchEvent(view->viewport(), finger).release(0, middle);
+        QVERIFY(window.isFullScreen());
+
+        if (byTouch) {
+            const QPoint corner = view->viewport()->mapFrom(
+                &window, QPoint(window.width() - 5, window.height() - 5));
+            QTest::touchEvent(view->viewport(), finger).press(0, corner);
+            QTRY_VERIFY_WITH_TIMEOUT(!window.isFullScreen(), 4000);
+            QTest::touchEvent(view->viewport(), finger).release(0, corner);
+        } else {
+            QTest::keyPress(view, Qt::Key_Escape);
+            QTRY_VERIFY_WITH_TIMEOUT(!window.isFullScreen(), 4000);
+            QTest::keyRelease(view, Qt::Key_Escape);
+        }
+        QVERIFY(window.menuBar()->isVisible());
+        QVERIFY(menuEntry(window, u"&Game"_s, u"&New"_s)->isVisible());
+        QCOMPARE(stored(u"ChildLock"_s), u"off"_s);
     }
 
     void aboutBox()
@@ -686,7 +770,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         PlayGround *view = playGroundOf(window);
         QVERIFY(view->currentGameboard().isEmpty());
-        QCOMPARE(window.size(), QSize(401, 286));
+        QVERIFY(window.isMaximized());
         clickScene(view, QPointF(300, 40)); // nothing to pick up, nothing happens
         QVERIFY(view->pickedObject().isNull());
         QCOMPARE(catcher.messages.size(), 1);
