@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
+#include <QImage>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QUndoStack>
 
@@ -46,6 +48,19 @@ QRectF BoardSet::backgroundRect() const
 QRectF BoardSet::drawingRect() const
 {
     return QRectF(QPointF(0, 0), m_renderer.defaultSize());
+}
+
+QImage BoardSet::picture(const QSize &size) const
+{
+    if (!m_board || size.isEmpty())
+        return QImage();
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    m_board->scene->render(&painter, QRectF(), backgroundRect(), Qt::KeepAspectRatio);
+    painter.end();
+    return picture;
 }
 
 QGraphicsScene *BoardSet::scene() const

@@ -83,6 +83,11 @@ public:
     LoadResult restoreBoard(const SavedGame &game);
     void clearBoard();
 
+    // The current board's background area drawn from its vectors, fitted into size (the
+    // aspect ratio kept, from the top-left corner), transparent where the drawing is; a null
+    // image before the first gameboard.
+    QImage picture(const QSize &size) const;
+
     // Puts a new picture of the palette on the current board at topLeft, as one step.
     void addItem(const QString &elementId, const QPointF &topLeft);
     // Takes a placed picture of the current board off it, lent to the caller.
