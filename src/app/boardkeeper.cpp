@@ -2,6 +2,7 @@
 #include "boardkeeper.h"
 
 #include "boardset.h"
+#include "gallery.h"
 #include "keptboards.h"
 #include "savedgame.h"
 
@@ -24,6 +25,7 @@ BoardKeeper::BoardKeeper(BoardSet *boards, const QString &folder, QObject *paren
     , m_boards(boards)
     , m_folder(folder)
 {
+    m_writer.setMaxThreadCount(1);
     if (m_folder.isEmpty() || !QDir().mkpath(m_folder)) {
         qWarning().noquote() << "Boards are not kept in this run: cannot make the folder"
                              << (m_folder.isEmpty() ? QStringLiteral("(none)") : m_folder);
@@ -33,7 +35,6 @@ BoardKeeper::BoardKeeper(BoardSet *boards, const QString &folder, QObject *paren
     const QStringList leftovers = KeptBoards::removeLeftovers(m_folder);
     for (const QString &leftover : leftovers)
         qInfo().noquote() << "Removed" << leftover << "that an interrupted write left behind";
-    m_writer.setMaxThreadCount(1);
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &BoardKeeper::writeChanged);
     connect(m_boards, &BoardSet::boardChanged, this, &BoardKeeper::noteChange);
@@ -151,4 +152,17 @@ void BoardKeeper::writeEnded(const QString &themeFile, bool written)
     }
     board.failing = !written;
     emit boardWritten(themeFile, written);
+}
+
+void BoardKeeper::keepInGallery(const QString &folder, const QImage &thumbnail,
+                                const QDateTime &kept)
+{
+    const SavedGame game = m_boards->savedGame(m_boards->currentGameboard());
+    m_writer.start([this, folder, game, thumbnail, kept] {
+        QString path;
+        const Gallery::WriteResult result = Gallery::write(folder, game, thumbnail, kept, &path);
+        QMetaObject::invokeMethod(
+            this, [this, path, result] { emit galleryKept(path, int(result)); },
+            Qt::QueuedConnection);
+    });
 }

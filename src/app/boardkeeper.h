@@ -8,6 +8,8 @@
 #include <QTimer>
 
 class BoardSet;
+class QDateTime;
+class QImage;
 
 // Keeps every gameboard's board in a file of its own (see KeptBoards) and brings it back when
 // the gameboard is first shown in a later run. A changed board is written about a second after
@@ -30,9 +32,17 @@ public:
     // Writes every changed board and returns when they are written. For the window's close.
     void writeNow();
 
+    // Keeps the current board in the gallery's folder with its thumbnail: both are taken
+    // here, the files written on the keeper's thread, after the boards' writes started before.
+    void keepInGallery(const QString &folder, const QImage &thumbnail, const QDateTime &kept);
+    // Waits for the gallery's writes under way.
+    void waitForGallery() { m_writer.waitForDone(); }
+
 signals:
     // A write of a board's file has ended; written is false when it failed.
     void boardWritten(const QString &themeFile, bool written);
+    // A keepInGallery has ended: result is a Gallery::WriteResult, gamePath the file written.
+    void galleryKept(const QString &gamePath, int result);
 
 private:
     struct Board

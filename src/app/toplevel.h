@@ -6,11 +6,15 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <QPointer>
 #include <QStandardPaths>
+
+#include <functional>
 
 #include <utility>
 
 class BoardKeeper;
+class PictureGrid;
 class PlayGround;
 class QActionGroup;
 class QShortcut;
@@ -53,6 +57,9 @@ private slots:
     void changeGameboard();
     void changeLanguage();
     void toggleFullScreen();
+    void showBoardChooser();
+    void keepInGallery();
+    void showGallery();
     void leaveFullScreen();
     void aboutApplication();
 
@@ -73,6 +80,13 @@ private:
     QString dialogFolder(const QString &key, QStandardPaths::StandardLocation firstTime) const;
     void rememberDialogFolder(const QString &key, const QString &chosenPath);
     void warn(const QString &text);
+    QList<QAction *> setupPictureActions();
+    PictureGrid *openPictureGrid(const QList<QPair<QString, QString>> &entries,
+                                 const QString &current,
+                                 std::function<QImage(const QString &, const QSize &)> source);
+    void galleryKept(const QString &gamePath, int result);
+    void openFromGallery(const QString &gamePath);
+    void askToDelete(const QString &gamePath);
 
     QActionGroup *m_gameboardGroup = nullptr;
     QActionGroup *m_languageGroup = nullptr;
@@ -83,6 +97,8 @@ private:
     QAction *m_noSoundAction = nullptr;
     QAction *m_fullScreenAction = nullptr;
     QShortcut *m_leaveFullScreen = nullptr; // Esc, while in full screen
+    QPointer<PictureGrid> m_pictureGrid; // the board chooser or the gallery, while shown
+    QString m_galleryFolder;
     PlayGround *m_playGround = nullptr; // the central widget
     // A child of the window made after the play area and deleted before it (~TopLevel).
     BoardKeeper *m_boardKeeper = nullptr;

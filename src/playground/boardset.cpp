@@ -129,6 +129,8 @@ bool BoardSet::loadDrawing(const QString &themeFile, const QByteArray &drawing)
         return false;
     }
     emit gameboardAboutToChange();
+    // Drawn before the renderer takes the next drawing, which the items draw through.
+    keepCurrentPicture();
     if (!firstDrawing)
         m_renderer.load(drawing);
     m_loadedDrawings.insert(themeFile, drawing);

@@ -88,27 +88,32 @@ LoadResult BoardSet::restoreBoard(const SavedGame &game)
 void BoardSet::placeLoadedItems(const SavedGame &game)
 {
     const QScopedValueRollback<bool> quiet(m_quietChanges, true);
-    const QSizeF drawingSize = drawingRect().size();
-    const double fx = drawingSize.width() / qMax(1, m_pixelSize.width());
-    const double fy = drawingSize.height() / qMax(1, m_pixelSize.height());
     QUndoStack *stack = m_board->undoStack.get();
     // Out of the undo group while the commands are pushed: through it every push would update
     // the Undo and Redo actions.
     m_undoGroup.setActiveStack(nullptr);
     for (const SavedItem &record : game.items) {
-        // Only palette pictures are ever put down. A record of anything else (an element the
-        // drawing lacks, or one that is no picture) would be an item of no size, never seen
-        // and written out again: it is left out.
-        const auto object = m_palette.constFind(record.elementId);
-        if (object == m_palette.constEnd())
-            continue;
-        const QPointF pos = game.positionsInPixels
-            ? QPointF(record.pos.x() * fx, record.pos.y() * fy)
-            : record.pos;
-        m_nextZValue = qMax(m_nextZValue, record.zValue + 1);
-        stack->push(new ActionAdd(newItem(*object, pos, record.zValue), m_board->scene.get()));
+        if (std::unique_ptr<ToDraw> item = loadedItem(game, record))
+            stack->push(new ActionAdd(std::move(item), m_board->scene.get()));
     }
     m_undoGroup.setActiveStack(stack);
+}
+
+std::unique_ptr<ToDraw> BoardSet::loadedItem(const SavedGame &game, const SavedItem &record)
+{
+    // Only palette pictures are ever put down. A record of anything else (an element the
+    // drawing lacks, or one that is no picture) would be an item of no size, never seen
+    // and written out again: it is left out.
+    const auto object = m_palette.constFind(record.elementId);
+    if (object == m_palette.constEnd())
+        return nullptr;
+    const QSizeF drawingSize = drawingRect().size();
+    const QPointF pos = game.positionsInPixels
+        ? QPointF(record.pos.x() * drawingSize.width() / qMax(1, m_pixelSize.width()),
+                  record.pos.y() * drawingSize.height() / qMax(1, m_pixelSize.height()))
+        : record.pos;
+    m_nextZValue = qMax(m_nextZValue, record.zValue + 1);
+    return newItem(*object, pos, record.zValue);
 }
 
 // The current board gets a new scene, with the same background, and an empty history. The
