@@ -159,10 +159,8 @@ void BoardKeeper::keepInGallery(const QString &folder, const QImage &thumbnail,
 {
     const SavedGame game = m_boards->savedGame(m_boards->currentGameboard());
     m_writer.start([this, folder, game, thumbnail, kept] {
-        QString path;
-        const Gallery::WriteResult result = Gallery::write(folder, game, thumbnail, kept, &path);
+        const Gallery::WriteResult result = Gallery::write(folder, game, thumbnail, kept);
         QMetaObject::invokeMethod(
-            this, [this, path, result] { emit galleryKept(path, int(result)); },
-            Qt::QueuedConnection);
+            this, [this, result] { emit galleryKept(int(result)); }, Qt::QueuedConnection);
     });
 }

@@ -41,8 +41,8 @@ public:
 signals:
     // A write of a board's file has ended; written is false when it failed.
     void boardWritten(const QString &themeFile, bool written);
-    // A keepInGallery has ended: result is a Gallery::WriteResult, gamePath the file written.
-    void galleryKept(const QString &gamePath, int result);
+    // A keepInGallery has ended: result is a Gallery::WriteResult.
+    void galleryKept(int result);
 
 private:
     struct Board

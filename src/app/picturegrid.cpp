@@ -105,6 +105,9 @@ int PictureGrid::picturesPending() const
 
 void PictureGrid::close()
 {
+    if (m_closing)
+        return;
+    m_closing = true;
     emit closed();
     QWidget::close();
 }

@@ -71,5 +71,6 @@ private:
     QList<bool> m_drawn; // per tile: its picture is drawn at the current icon size
     QSize m_iconSize;
     int m_columns = 1;
+    bool m_closing = false;
     QTimer m_drawer; // draws the pictures in sight, a few per turn
 };

@@ -84,7 +84,7 @@ private:
     PictureGrid *openPictureGrid(const QList<QPair<QString, QString>> &entries,
                                  const QString &current,
                                  std::function<QImage(const QString &, const QSize &)> source);
-    void galleryKept(const QString &gamePath, int result);
+    void galleryKept(int result);
     void openFromGallery(const QString &gamePath);
     void askToDelete(const QString &gamePath);
 

@@ -5,6 +5,7 @@
 #include "datafolders.h"
 #include "fileiconengine.h"
 #include "gallery.h"
+#include "keptboards.h"
 #include "picturegrid.h"
 #include "playground.h"
 
@@ -12,6 +13,7 @@
 #include <QDebug>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
@@ -58,11 +60,10 @@ void TopLevel::keepInGallery()
                                  QDateTime::currentDateTime());
 }
 
-void TopLevel::galleryKept(const QString &gamePath, int result)
+void TopLevel::galleryKept(int result)
 {
     switch (Gallery::WriteResult(result)) {
     case Gallery::WriteResult::Written:
-        qInfo().noquote() << "Kept the board in the gallery as" << gamePath;
         break;
     case Gallery::WriteResult::DiskFull:
         warn(tr("The disk is full: the picture could not be kept in the gallery. "
@@ -87,8 +88,11 @@ void TopLevel::showGallery()
             QImage picture = Gallery::readThumbnail(entry, size);
             if (!picture.isNull())
                 return picture;
-            for (const QString &aside : Gallery::moveAside(entry))
-                qWarning().noquote() << "A damaged gallery file was moved to" << aside;
+            // The game itself may still open: only the thumbnail goes.
+            if (QFileInfo::exists(entry.thumbnailPath)) {
+                qWarning().noquote() << "A damaged gallery thumbnail was moved to"
+                                     << KeptBoards::moveAside(entry.thumbnailPath);
+            }
             return missingPicture(size);
         });
     grid->setAccessibleName(tr("Show the Gallery"));
