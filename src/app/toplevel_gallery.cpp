@@ -118,7 +118,7 @@ void TopLevel::openFromGallery(const QString &gamePath)
     }
     selectGameboard(game.gameboard);
     if (boards->openAsOneStep(game, QString()) != LoadResult::Ok)
-        warn(tr("Could not open file."));
+        warn(tr("Could not load file."));
 }
 
 // A picture of it and a big "yes" and "no"; the gallery is shown again after a delete.

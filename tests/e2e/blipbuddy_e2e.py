@@ -158,6 +158,29 @@ def read_png(path):
     return Image(width, height, bytes(rgb), bytes(out[3::4]))
 
 
+def scaled_image(img, width, height):
+    """img scaled down to width x height, each pixel the mean of a 3 x 3 grid of samples of its
+    block (an exported picture set beside the screen it was made from)."""
+    rgb, alpha = bytearray(width * height * 3), bytearray(width * height)
+    fx, fy = img.width / width, img.height / height
+    for y in range(height):
+        rows = [min(img.height - 1, int((y + (k + 0.5) / 3) * fy)) * img.width for k in range(3)]
+        for x in range(width):
+            cols = [min(img.width - 1, int((x + (k + 0.5) / 3) * fx)) for k in range(3)]
+            total, a = [0, 0, 0], 0
+            for r in rows:
+                for c in cols:
+                    i = r + c
+                    total[0] += img.rgb[3 * i]
+                    total[1] += img.rgb[3 * i + 1]
+                    total[2] += img.rgb[3 * i + 2]
+                    a += img.alpha[i]
+            o = y * width + x
+            rgb[3 * o:3 * o + 3] = bytes(v // 9 for v in total)
+            alpha[o] = a // 9
+    return Image(width, height, bytes(rgb), bytes(alpha))
+
+
 def diff_box(a, b, region=None):
     """Bounding box (x0, y0, x1, y1), inclusive, of the pixels that differ between two screenshots
     of the same size, within region (x, y, w, h); or None."""
@@ -1207,7 +1230,8 @@ def scenario_two_games(s):
 
 def scenario_picture(s):
     """Save as Picture through the Game menu and the file dialog: the PNG is the background area as
-    the screen shows it, with the pictures and without what lies outside the area."""
+    the screen shows it, 2,048 pixels on its longer side (the screen's size when larger), with the
+    pictures and without what lies outside the area: scaled to the screen's size, it matches."""
     garden = s.boards["default_theme.theme"]
     s.start_app()
     s0, win, play, m = s.wait_board(garden)
@@ -1225,9 +1249,12 @@ def scenario_picture(s):
     png = read_png(path)
     log(f"decoded the {png.width}x{png.height} PNG in {time.monotonic() - started:.2f}s; "
         f"background area on screen {bg[2]}x{bg[3]}")
-    check(abs(png.width - bg[2]) <= 2 and abs(png.height - bg[3]) <= 2,
-          "the PNG has the on-screen size of the background area within two pixels")
+    longer = max(2048, bg[2], bg[3])
+    check(abs(max(png.width, png.height) - longer) <= 2
+          and abs(png.width * bg[3] - png.height * bg[2]) <= 2 * (png.width + png.height),
+          f"the PNG is {longer} pixels on its longer side, shaped as the background area on screen")
     check(min(png.alpha) == 255, "every pixel of the PNG is opaque (the area is painted whole)")
+    png = scaled_image(png, bg[2], bg[3])
 
     def compare(img, ox, oy, step=1):
         """Mean channel difference, and the number of pixels off by more than 48 in a channel,
