@@ -35,8 +35,8 @@ PictureGrid::PictureGrid(const QList<Entry> &entries, const QString &current,
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->setAutoFillBackground(false);
     m_content = new QWidget;
-    m_content->setAutoFillBackground(false);
     m_scroll->setWidget(m_content);
+    m_content->setAutoFillBackground(false); // setWidget turned it on: the grid paints its ground
     m_content->installEventFilter(this);
     m_scroll->viewport()->installEventFilter(this);
     QToolButton *focused = nullptr;
@@ -249,12 +249,11 @@ void PictureGrid::mousePressEvent(QMouseEvent *)
     close();
 }
 
-// The window dimmed under the grid, so that the pictures stand out and it is clear a tap
-// beside them goes back.
+// A plain light ground: the pictures stand alone, and nothing of the board shows through.
 void PictureGrid::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(250, 250, 245, 235));
+    painter.fillRect(rect(), QColor(250, 250, 245));
 }
 
 void PictureGrid::resizeEvent(QResizeEvent *)

@@ -22,7 +22,7 @@ QIcon loadIcon(const QString &baseName, const QList<int> &sizes)
 // The tool bar's buttons for children who cannot read: the board chooser and the gallery.
 QList<QAction *> TopLevel::setupPictureActions()
 {
-    auto chooser = new QAction(loadIcon(QStringLiteral("view-app-grid"), { 48, 32, 24, 16 }),
+    auto chooser = new QAction(loadIcon(QStringLiteral("view-grid"), { 48, 32, 24, 16 }),
                                tr("Choose a Board"), this);
     // Found by name by what must keep it at hand (the Child Lock).
     chooser->setObjectName(QStringLiteral("boardChooserAction"));

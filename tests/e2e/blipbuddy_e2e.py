@@ -1560,6 +1560,125 @@ def last_toolbar_button(shot, win, play):
         left -= 1
     return ((left + right) // 2, (rows[0] + rows[-1]) // 2)
 
+GRID_GROUND = (250, 250, 245)  # the board chooser's and the gallery's ground
+
+
+def toolbar_icon(shot, win, play, colour):
+    """The middle of the toolbar's icon drawn in that colour (each icon has its own)."""
+    found = [(x, y) for y in range(win[1], play[1]) for x in range(win[0], win[0] + win[2])
+             if shot.pixel(x, y) == colour]
+    if not found:
+        raise Failure(f"no toolbar icon of colour {colour}")
+    xs, ys = [p[0] for p in found], [p[1] for p in found]
+    return ((min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2)
+
+
+def grid_pictures(shot, win):
+    """The pictures of a board chooser or gallery as (x, y, w, h), row by row: runs of at least
+    60 pixels of other colours than the grid's ground, across and down."""
+    def runs(length, at):
+        found, i = [], 0
+        while i < length:
+            if at(i) != GRID_GROUND:
+                start = i
+                while i < length and at(i) != GRID_GROUND:
+                    i += 1
+                if i - start >= 60:
+                    found.append((start, i - start))
+            i += 1
+        return found
+
+    def across(y):
+        return runs(win[2], lambda i: shot.pixel(win[0] + i, y))
+
+    # The first row's pictures, found along the row of the first non-ground pixels that run long.
+    top = next((y for y in range(win[1] + 2, win[1] + win[3] - 2) if across(y)), None)
+    if top is None:
+        return []
+    first_x, first_w = across(top + 2)[0]
+    column = win[0] + first_x + first_w // 2
+    pictures = []
+    for y0, h in runs(win[3], lambda i: shot.pixel(column, win[1] + i)):
+        middle = win[1] + y0 + h // 2
+        pictures.extend((win[0] + x0, win[1] + y0, w, h) for x0, w in across(middle))
+    return pictures
+
+
+def gallery_files(s):
+    folder = os.path.join(s.home, ".local", "share", "blipbuddy", "gallery")
+    return sorted(f for f in os.listdir(folder) if f.endswith(".stickface")) \
+        if os.path.isdir(folder) else []
+
+
+def scenario_pictures(s):
+    """The board chooser and the gallery through the real window: the chooser's big button shows
+    every gameboard as a picture, a click on the third switches to it; the keep button keeps two
+    boards with two clicks, the gallery shows them newest first and opens the first kept again;
+    its delete button asks, and "yes" removes it."""
+    garden = s.boards["default_theme.theme"]
+    in_menu = sorted(s.boards.values(), key=lambda b: b.name)
+    s.start_app()
+    shot, win, play, m = s.wait_board(garden)
+    chooser, keep, gallery = (toolbar_icon(shot, win, play, colour) for colour in
+                              ((0xe6, 0x61, 0x00), (0xc8, 0x88, 0x00), (0x26, 0xa2, 0x69)))
+
+    s.click(chooser)
+    grid = s.wait_shot("the board chooser", lambda sh: sh.pixel(win[0] + 2, win[1] + win[3] - 2)
+                       == GRID_GROUND)
+    pictures = grid_pictures(grid, win)
+    check(len(pictures) == len(in_menu), f"the chooser shows {len(in_menu)} boards as pictures "
+          f"({len(pictures)} found)")
+    x, y, w, h = pictures[2]
+    third = in_menu[2]
+    s.click((x + w // 2, y + h // 2))
+    shot, win, play, m = s.wait_board(third)
+    log(f"ok: a click on the third picture shows {third.name}")
+
+    element = next(iter(third.palette))
+    s.click(s.palette_point(m, third, element))
+    bx, by, bw, bh = m.rect(third.background)
+    s.click((bx + bw // 3, by + bh // 2))
+    first = s.wait_change(shot, play, f"the {element} on {third.name}")
+    s.click(keep)
+    wait_for(lambda: len(gallery_files(s)) == 1, 10, "the first board in the gallery")
+    s.click(s.palette_point(m, third, element))
+    s.click((bx + 2 * bw // 3, by + bh // 3))
+    second = s.wait_change(first, play, f"a second {element} on {third.name}")
+    s.click(keep)
+    wait_for(lambda: len(gallery_files(s)) == 2, 10, "the second board in the gallery")
+    kept = gallery_files(s)
+    check(all(os.path.exists(os.path.join(s.home, ".local", "share", "blipbuddy", "gallery",
+                                          f[:-len(".stickface")] + ".png")) for f in kept),
+          "each kept board has its PNG thumbnail beside it")
+
+    s.click(gallery)
+    grid = s.wait_shot("the gallery", lambda sh: sh.pixel(win[0] + 2, win[1] + win[3] - 2)
+                       == GRID_GROUND)
+    pictures = grid_pictures(grid, win)
+    check(len(pictures) == 2, f"the gallery shows two pictures ({len(pictures)} found)")
+    x, y, w, h = pictures[1]  # newest first: the first kept is the second
+    s.click((x + w // 2, y + h // 2))
+    s.wait_board(third)
+    s.wait_same(first, play, "the first kept board is shown again")
+    s.key("ctrl+z")
+    s.wait_same(second, play, "one Ctrl+Z takes the opening back")
+
+    s.click(gallery)
+    grid = s.wait_shot("the gallery again", lambda sh: sh.pixel(win[0] + 2, win[1] + win[3] - 2)
+                       == GRID_GROUND)
+    # The first delete button: the first pixel of its red cross, row by row.
+    red = next((x, y) for y in range(win[1], win[1] + win[3]) for x in range(win[0], win[0] + win[2])
+               if grid.pixel(x, y) == (0xc0, 0x1c, 0x28))
+    s.click((red[0] + 2, red[1] + 6))
+    dialog = wait_for(lambda: s.run(["xdotool", "search", "--name", "^Delete"]).stdout.split(),
+                      10, "the question before deleting")
+    dx, dy, dw, dh = s.geometry(int(dialog[-1]))
+    log(f"the question: {dw}x{dh} at ({dx}, {dy})")
+    s.run(["xdotool", "mousemove", "--sync", str(dx + dw // 2 - 76), str(dy + dh - 47), "click", "1"])
+    wait_for(lambda: gallery_files(s) == kept[:1], 10, "the newest entry deleted, the first kept left",
+             lambda: str(gallery_files(s)))
+    log("ok: yes deletes the picture from the gallery")
+
 
 SCENARIOS = {
     "place": dict(run=scenario_place),
@@ -1572,6 +1691,7 @@ SCENARIOS = {
     "soundserver": dict(run=scenario_soundserver, sound=True,
                         settings={"Language": "english.soundtheme", "Sound": "on"}),
     "picture": dict(run=scenario_picture),
+    "pictures": dict(run=scenario_pictures),
     "keep": dict(run=scenario_keep, window_manager=True),
     "twogames": dict(run=scenario_two_games),
     "play": dict(run=scenario_play, window_manager=True),

@@ -40,7 +40,7 @@ application-exit  #c01c28
 edit-undo         #2190a4
 edit-redo         #2190a4
 view-fullscreen   #c64d8f
-view-app-grid     #e66100
+view-grid         #e66100
 star-new          #c88800
 insert-image      #26a269
 edit-delete       #c01c28
@@ -58,7 +58,7 @@ echo "$icons" | while read -r base colour; do
     sed "s/#2e3436/$colour/g" "$svg" > "$tmp/$base.svg"
     sizes='16 24 32'
     # The board chooser's button is the tool bar's big one.
-    [ "$base" = view-app-grid ] && sizes='16 24 32 48'
+    [ "$base" = view-grid ] && sizes='16 24 32 48'
     for size in $sizes; do
         rsvg-convert --format=png --width="$size" --height="$size" \
             --output="$out/$base-$size.png" "$tmp/$base.svg"
