@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int spacing = 16;
-constexpr int minimumPicture = 96; // below this a child's finger misses; more scroll
 constexpr int maximumPicture = 480;
 constexpr double pictureAspect = 4.0 / 3.0;
 constexpr int tilePadding = 12; // around the picture, inside its button
@@ -37,6 +36,10 @@ PictureGrid::PictureGrid(const QList<Entry> &entries, const QString &current,
     m_content = new QWidget;
     m_scroll->setWidget(m_content);
     m_content->setAutoFillBackground(false); // setWidget turned it on: the grid paints its ground
+    // Once for every tile, which inherit it: a font of each their own cost a resolve each.
+    QFont font = m_content->font();
+    font.setPointSizeF(font.pointSizeF() * 1.4);
+    m_content->setFont(font);
     m_content->installEventFilter(this);
     m_scroll->viewport()->installEventFilter(this);
     QToolButton *focused = nullptr;
@@ -69,9 +72,6 @@ QToolButton *PictureGrid::makeTile(const Entry &entry, bool isCurrent)
     tile->setChecked(isCurrent);
     tile->setText(entry.name);
     tile->setAccessibleName(entry.name);
-    QFont font = tile->font();
-    font.setPointSizeF(font.pointSizeF() * 1.4);
-    tile->setFont(font);
     tile->installEventFilter(this);
     const QString key = entry.key;
     connect(tile, &QToolButton::clicked, this, [this, key] {
@@ -95,6 +95,12 @@ void PictureGrid::addSecondaryButtons(const QIcon &icon, const QString &name)
         m_secondary.append(button);
         button->show();
     }
+    placeTiles();
+}
+
+void PictureGrid::setMinimumPictureWidth(int width)
+{
+    m_minimumPicture = width;
     placeTiles();
 }
 
@@ -130,9 +136,9 @@ void PictureGrid::placeTiles()
             m_columns = columns;
         }
     }
-    if (bestWidth < minimumPicture) {
-        bestWidth = minimumPicture;
-        m_columns = std::max(1, area.width() / (minimumPicture + spacing + tilePadding));
+    if (bestWidth < m_minimumPicture) {
+        bestWidth = m_minimumPicture;
+        m_columns = std::max(1, area.width() / (m_minimumPicture + spacing + tilePadding));
     }
     bestWidth = std::min(bestWidth, maximumPicture);
     const QSize icon(bestWidth, int(bestWidth / pictureAspect));

@@ -32,6 +32,8 @@ public:
     PictureGrid(const QList<Entry> &entries, const QString &current, PictureSource source,
                 QWidget *parent);
 
+    // Below this many pixels across the pictures are not made smaller: the grid scrolls.
+    void setMinimumPictureWidth(int width);
     // A small button with this icon beside each picture, which emits secondary(key).
     void addSecondaryButtons(const QIcon &icon, const QString &name);
     // The pictures' buttons in the entries' order (owned by the grid).
@@ -40,6 +42,8 @@ public:
     int columns() const { return m_columns; }
     // The pictures still to be drawn.
     int picturesPending() const;
+    // Pictures in sight are still being drawn.
+    bool isDrawing() const { return m_drawer.isActive(); }
     // Closes and deletes the grid.
     void close();
 
@@ -71,6 +75,7 @@ private:
     QList<bool> m_drawn; // per tile: its picture is drawn at the current icon size
     QSize m_iconSize;
     int m_columns = 1;
+    int m_minimumPicture = 96; // below this a child's finger misses
     bool m_closing = false;
     QTimer m_drawer; // draws the pictures in sight, a few per turn
 };

@@ -96,6 +96,8 @@ void TopLevel::showGallery()
             return missingPicture(size);
         });
     grid->setAccessibleName(tr("Show the Gallery"));
+    // Pictures big enough to tell apart, and fewer in sight to read at once.
+    grid->setMinimumPictureWidth(200);
     grid->addSecondaryButtons(FileIconEngine::icon(DataFolders::icons()
                                                        + QStringLiteral("edit-delete"),
                                                    { 32, 24, 16 }),
