@@ -8,6 +8,9 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QImage>
+#include <QImageReader>
+#include <QSaveFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QScopedValueRollback>
@@ -52,6 +55,39 @@ QString BoardKeeper::filePath(const QString &themeFile) const
     return KeptBoards::filePath(m_folder, themeFile);
 }
 
+QString BoardKeeper::picturePath(const QString &themeFile) const
+{
+    if (!isKeeping())
+        return QString();
+    const QString kept = QFileInfo(filePath(themeFile)).completeBaseName();
+    return QFileInfo(m_folder).path() + QStringLiteral("/board-pictures/") + kept
+        + QStringLiteral(".png");
+}
+
+QImage BoardKeeper::keptPicture(const QString &themeFile) const
+{
+    QImageReader reader(picturePath(themeFile), "png");
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > 4096 || size.height() > 4096)
+        return QImage();
+    return reader.read();
+}
+
+// A picture that cannot be written costs only the chooser's picture after a new start.
+bool BoardKeeper::writeBoard(const QString &path, const SavedGame &game,
+                             const QString &picturePath, const QImage &picture)
+{
+    if (!KeptBoards::write(path, game))
+        return false;
+    if (!picturePath.isEmpty() && !picture.isNull()
+        && QDir().mkpath(QFileInfo(picturePath).path())) {
+        QSaveFile file(picturePath);
+        if (file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.flush())
+            file.commit();
+    }
+    return true;
+}
+
 void BoardKeeper::noteChange(const QString &themeFile)
 {
     if (m_restoring)
@@ -83,6 +119,7 @@ void BoardKeeper::restore(const QString &themeFile)
     }
     if (result == LoadResult::Ok)
         return;
+    QFile::remove(picturePath(themeFile)); // of the board that is no more
     const QString aside = KeptBoards::moveAside(path);
     if (aside.isEmpty()) {
         m_kept[themeFile].blocked = true;
@@ -106,8 +143,10 @@ void BoardKeeper::writeChanged()
         board.changed = false;
         const QString path = filePath(themeFile);
         const SavedGame game = m_boards->savedGame(themeFile);
-        m_writer.start([this, themeFile, path, game] {
-            const bool written = KeptBoards::write(path, game);
+        const QString pictureFile = picturePath(themeFile);
+        const QImage picture = boardPicture(themeFile);
+        m_writer.start([this, themeFile, path, game, pictureFile, picture] {
+            const bool written = writeBoard(path, game, pictureFile, picture);
             QMetaObject::invokeMethod(
                 this, [this, themeFile, written] { writeEnded(themeFile, written); },
                 Qt::QueuedConnection);
@@ -137,7 +176,8 @@ void BoardKeeper::writeNow()
     }
     for (const QString &themeFile : std::as_const(due))
         writeEnded(themeFile,
-                   KeptBoards::write(filePath(themeFile), m_boards->savedGame(themeFile)));
+                   writeBoard(filePath(themeFile), m_boards->savedGame(themeFile),
+                              picturePath(themeFile), boardPicture(themeFile)));
 }
 
 // A failed write is tried again with the next change; it is logged once until one succeeds.
@@ -163,4 +203,9 @@ void BoardKeeper::keepInGallery(const QString &folder, const QImage &thumbnail,
         QMetaObject::invokeMethod(
             this, [this, result] { emit galleryKept(int(result)); }, Qt::QueuedConnection);
     });
+}
+
+QImage BoardKeeper::boardPicture(const QString &themeFile) const
+{
+    return m_boards->boardPictureAsLeft(themeFile);
 }

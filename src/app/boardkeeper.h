@@ -10,6 +10,7 @@
 class BoardSet;
 class QDateTime;
 class QImage;
+struct SavedGame;
 
 // Keeps every gameboard's board in a file of its own (see KeptBoards) and brings it back when
 // the gameboard is first shown in a later run. A changed board is written about a second after
@@ -28,6 +29,11 @@ public:
 
     bool isKeeping() const { return !m_folder.isEmpty(); }
     QString filePath(const QString &themeFile) const;
+    // Each kept board's picture, for the board chooser after a new start: written with the
+    // board, beside the kept boards' folder in "board-pictures" (a PNG per gameboard). A null
+    // image when there is none or it cannot be read.
+    QString picturePath(const QString &themeFile) const;
+    QImage keptPicture(const QString &themeFile) const;
 
     // Writes every changed board and returns when they are written. For the window's close.
     void writeNow();
@@ -57,6 +63,10 @@ private:
     void writeChanged();
     void itemReturned(const QString &themeFile);
     void writeEnded(const QString &themeFile, bool written);
+    QImage boardPicture(const QString &themeFile) const;
+    // Writes the board, then its picture; runs on the writer's thread or, at the close, here.
+    static bool writeBoard(const QString &path, const SavedGame &game, const QString &picturePath,
+                           const QImage &picture);
 
     BoardSet *m_boards = nullptr; // not owned
     QString m_folder; // empty when nothing is kept

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toplevel.h"
 
+#include "boardkeeper.h"
 #include "datafolders.h"
 #include "fileiconengine.h"
 #include "picturegrid.h"
@@ -73,11 +74,15 @@ void TopLevel::showBoardChooser()
             entries.append({ file, action->iconText() });
     }
     BoardSet *boards = m_playGround->boards();
-    PictureGrid *grid
-        = openPictureGrid(entries, m_playGround->currentGameboard(),
-                          [boards](const QString &file, const QSize &size) {
-                              return boards->boardPicture(file, size);
-                          });
+    BoardKeeper *keeper = m_boardKeeper;
+    // A board not shown in this run is drawn as it was kept, else as its drawing alone.
+    PictureGrid *grid = openPictureGrid(
+        entries, m_playGround->currentGameboard(),
+        [boards, keeper](const QString &file, const QSize &size) {
+            if (!boards->hasBoardPicture(file))
+                boards->setBoardPicture(file, keeper->keptPicture(file));
+            return boards->boardPicture(file, size);
+        });
     grid->setAccessibleName(tr("Choose a Board"));
     // Through the menu's entry, so that a choice there and here are one path.
     connect(grid, &PictureGrid::chosen, this, [this](const QString &file) {

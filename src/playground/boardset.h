@@ -97,6 +97,13 @@ public:
     // drawing alone. A null image when its drawing cannot be read.
     QImage boardPicture(const QString &themeFile, const QSize &size);
     void setBoardPicture(const QString &themeFile, const QImage &picture);
+    // The current board drawn now keptPictureSide pixels on its longer side, another as it
+    // was last left (a null image for one not shown in this run).
+    QImage boardPictureAsLeft(const QString &themeFile) const;
+    bool hasBoardPicture(const QString &themeFile) const
+    {
+        return themeFile == m_gameboardFile || m_pictures.contains(themeFile);
+    }
     // The longer side of the pictures kept of boards left.
     static constexpr int keptPictureSide = 320;
 

@@ -55,6 +55,13 @@ void BoardSet::setBoardPicture(const QString &themeFile, const QImage &picture)
         m_pictures.insert(themeFile, picture);
 }
 
+QImage BoardSet::boardPictureAsLeft(const QString &themeFile) const
+{
+    if (m_board && themeFile == m_gameboardFile)
+        return picture(pictureSize(keptPictureSide));
+    return m_pictures.value(themeFile);
+}
+
 void BoardSet::keepCurrentPicture()
 {
     if (m_board)

@@ -1546,6 +1546,50 @@ def scenario_screenshots(s, out, boards_and_pictures):
         s.stop_app()
 
 
+def pictures_screenshots(s, out, boards_and_pictures):
+    """README pictures of the board chooser, with a few pictures put on each board as it is chosen
+    through the chooser itself, and of the gallery with three of them kept."""
+    garden = s.boards["default_theme.theme"]
+    in_menu = sorted(s.boards.values(), key=lambda b: b.name)
+    s.write_settings({"Gameboard": garden.theme_file, "Sound": "off"})
+    s.start_app()
+    shot, win, play, m = s.wait_board(garden)
+    chooser, keep, gallery = (toolbar_icon(shot, win, play, colour) for colour in
+                              ((0xe6, 0x61, 0x00), (0xc8, 0x88, 0x00), (0x26, 0xa2, 0x69)))
+    grid_shown = lambda sh: sh.pixel(win[0] + 2, win[1] + win[3] - 2) == GRID_GROUND
+
+    def choose(index):
+        s.click(chooser)
+        x, y, w, h = grid_pictures(s.wait_shot("the board chooser", grid_shown), win)[index]
+        s.click((x + w // 2, y + h // 2))
+        return s.wait_board(in_menu[index])
+
+    placed = {theme_file: pictures[:3] for theme_file, _, pictures in boards_and_pictures}
+    for index, board in enumerate(in_menu):
+        shot, win, play, m = choose(index)
+        for element, at in placed.get(board.theme_file, []):
+            s.click(s.palette_point(m, board, element))
+            s.click(m.point(*at))
+            shot = s.wait_change(shot, play, f"the {element} on {board.name}")
+        if board.theme_file in ("ocean.theme", "space.theme", "party.theme"):
+            s.click(keep)
+            s.settle()
+    choose(in_menu.index(garden))
+    s.click(chooser)
+    s.wait_shot("the board chooser", grid_shown)
+    s.run(["xdotool", "mousemove", str(s.screen[0] - 1), str(s.screen[1] - 1)])
+    s.settle().crop(win).save_png(os.path.join(out, "chooser.png"))
+    log("wrote chooser.png")
+    s.key("Escape")
+    s.wait_board(garden)
+    s.click(gallery)
+    s.wait_shot("the gallery", grid_shown)
+    s.run(["xdotool", "mousemove", str(s.screen[0] - 1), str(s.screen[1] - 1)])
+    s.settle().crop(win).save_png(os.path.join(out, "gallery.png"))
+    log("wrote gallery.png")
+    s.stop_app()
+
+
 def last_toolbar_button(shot, win, play):
     """The middle of the rightmost icon on the toolbar (the strip between menu bar and play area),
     each row compared with its own colour at the toolbar's right end."""
@@ -1745,7 +1789,7 @@ def main():
     parser.add_argument("--binary", required=True)
     parser.add_argument("--artifacts", help="folder that keeps screenshots and logs of a failure")
     parser.add_argument("--out", help="screenshots: the folder for the README pictures")
-    parser.add_argument("scenario", choices=sorted(SCENARIOS) + ["screenshots"])
+    parser.add_argument("scenario", choices=sorted(SCENARIOS) + ["screenshots", "pictureshots"])
     args = parser.parse_args()
     for tool in ("Xvfb", "xdotool", "xwininfo", "xprop", "import", "pulseaudio", "pactl", "parecord",
                  "sox", "openbox"):
@@ -1754,7 +1798,10 @@ def main():
             return 1
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     signal.signal(signal.SIGINT, lambda *_: sys.exit(130))
-    if args.scenario == "screenshots":
+    if args.scenario == "pictureshots":
+        scenario = dict(run=lambda s: pictures_screenshots(s, args.out, README_PICTURES),
+                        screen=SHOT_SCREEN)
+    elif args.scenario == "screenshots":
         scenario = dict(run=lambda s: scenario_screenshots(s, args.out, README_PICTURES),
                     screen=SHOT_SCREEN)
     else:

@@ -178,6 +178,37 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), playGround);
     }
 
+    // After a new start the chooser draws each board as it was kept, before it is shown; a
+    // kept board that is no board any more loses its picture with it.
+    void chooserAfterNewStart()
+    {
+        {
+            TopLevel window;
+            PlayGround *playGround = playGroundOf(window);
+            QVERIFY(showAt(window, QSize(1000, 750)));
+            window.selectGameboard(themeOf(1));
+            placeItem(playGround, u"blue"_s, QPointF(100, 100), 2);
+            window.selectGameboard(themeOf(2));
+            placeItem(playGround, u"ring"_s, QPointF(100, 100), 3);
+            window.close();
+        }
+        auto kept = [](int i) {
+            return QFileInfo(KeptBoards::defaultFolder()).path() + u"/board-pictures/"_s
+                + boardNames.at(i).toLower() + u".png"_s;
+        };
+        QVERIFY(QFile::exists(kept(1)));
+        writeFile(KeptBoards::filePath(KeptBoards::defaultFolder(), themeOf(2)), "damaged");
+        TopLevel window;
+        PlayGround *playGround = playGroundOf(window);
+        QVERIFY(showAt(window, QSize(1000, 750)));
+        QCOMPARE(playGround->currentGameboard(), themeOf(2)); // its damaged board moved aside
+        QVERIFY(!QFile::exists(kept(2)));
+        PictureGrid *grid = openGrid(window, u"boardChooserAction"_s);
+        QVERIFY(grid);
+        QVERIFY(shows(iconOf(grid->tiles().at(2)), Qt::blue)); // Barn, not shown in this run
+        QVERIFY(!shows(iconOf(grid->tiles().at(3)), QColor(0x00, 0xaa, 0x00)));
+    }
+
     // Arrows move by rows and columns, Enter chooses; Esc and a tap beside the pictures
     // close without a change.
     void chooserKeysAndClosing_data()
