@@ -120,7 +120,7 @@ private slots:
         const QString folder = Gallery::defaultFolder();
         QDir(folder).removeRecursively();
         const SavedGame game = view->boards()->savedGame(view->currentGameboard());
-        const QImage thumbnail = view->boards()->picture(view->boards()->pictureSize(320));
+        const QImage thumbnail = view->boards()->picture(view->boards()->pictureSize(Gallery::thumbnailSide));
         const QDateTime start = QDateTime::currentDateTime();
         for (int i = 0; i < entries; ++i) {
             if (Gallery::write(folder, game, thumbnail, start.addSecs(i))
@@ -177,7 +177,7 @@ private slots:
         report(QStringLiteral("keep-floor"), int(view->boards()->placedItems().size()),
                sample([] {},
                       [&] {
-                          if (view->boards()->picture(view->boards()->pictureSize(320)).isNull())
+                          if (view->boards()->picture(view->boards()->pictureSize(Gallery::thumbnailSide)).isNull())
                               qFatal("no picture");
                       },
                       [] {}));

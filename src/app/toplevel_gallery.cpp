@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int thumbnailSide = 320;
+constexpr int thumbnailSide = Gallery::thumbnailSide;
 
 // What a thumbnail that cannot be read is shown as: a grey card with a question mark.
 QImage missingPicture(const QSize &size)

@@ -12,6 +12,10 @@ struct SavedGame;
 // same name beside it, named by the time it was kept so that the names sort oldest first.
 namespace Gallery {
 
+// The longer side of a thumbnail: the gallery shows them 200 or so pixels across, and fewer
+// bytes are read the sooner.
+constexpr int thumbnailSide = 240;
+
 // GenericDataLocation + "/blipbuddy/gallery", or an empty string where the system names no
 // data folder.
 QString defaultFolder();

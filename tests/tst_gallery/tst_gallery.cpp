@@ -281,7 +281,7 @@ private slots:
         for (const Gallery::Entry &entry : entries) {
             QVERIFY(entry.kept.isValid());
             QCOMPARE(QImage(entry.thumbnailPath).size(),
-                     playGround->boards()->pictureSize(320));
+                     playGround->boards()->pictureSize(Gallery::thumbnailSide));
         }
         QVERIFY(shows(QImage(entries.at(0).thumbnailPath), Qt::blue));
         QVERIFY(!shows(QImage(entries.at(1).thumbnailPath), Qt::blue));
