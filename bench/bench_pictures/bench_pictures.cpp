@@ -120,7 +120,8 @@ private slots:
         const QString folder = Gallery::defaultFolder();
         QDir(folder).removeRecursively();
         const SavedGame game = view->boards()->savedGame(view->currentGameboard());
-        const QImage thumbnail = view->boards()->picture(view->boards()->pictureSize(Gallery::thumbnailSide));
+        const QImage thumbnail
+            = view->boards()->picture(view->boards()->pictureSize(Gallery::thumbnailSide));
         const QDateTime start = QDateTime::currentDateTime();
         for (int i = 0; i < entries; ++i) {
             if (Gallery::write(folder, game, thumbnail, start.addSecs(i))
@@ -128,12 +129,11 @@ private slots:
                 qFatal("cannot fill the gallery");
         }
         QAction *action = window.findChild<QAction *>(QStringLiteral("galleryAction"));
-        report(QStringLiteral("gallery-open-first-frame"), entries,
-               sample([] {}, [&] { openAndPaint(window, action, true); },
-                      [&] { closeGrid(window); }));
+        report(
+            QStringLiteral("gallery-open-first-frame"), entries,
+            sample([] {}, [&] { openAndPaint(window, action, true); }, [&] { closeGrid(window); }));
         report(QStringLiteral("gallery-open"), entries,
-               sample([] {}, [&] { openAndPaint(window, action); },
-                      [&] { closeGrid(window); }));
+               sample([] {}, [&] { openAndPaint(window, action); }, [&] { closeGrid(window); }));
         // The floor: the folder listed and one screen of thumbnails read.
         const int inSight = 15;
         report(QStringLiteral("gallery-floor"), entries,
@@ -177,7 +177,9 @@ private slots:
         report(QStringLiteral("keep-floor"), int(view->boards()->placedItems().size()),
                sample([] {},
                       [&] {
-                          if (view->boards()->picture(view->boards()->pictureSize(Gallery::thumbnailSide)).isNull())
+                          if (view->boards()
+                                  ->picture(view->boards()->pictureSize(Gallery::thumbnailSide))
+                                  .isNull())
                               qFatal("no picture");
                       },
                       [] {}));

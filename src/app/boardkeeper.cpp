@@ -8,11 +8,11 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QSaveFile>
-#include <QFileInfo>
 #include <QLockFile>
+#include <QSaveFile>
 #include <QScopedValueRollback>
 
 namespace {
@@ -74,8 +74,8 @@ QImage BoardKeeper::keptPicture(const QString &themeFile) const
 }
 
 // A picture that cannot be written costs only the chooser's picture after a new start.
-bool BoardKeeper::writeBoard(const QString &path, const SavedGame &game,
-                             const QString &picturePath, const QImage &picture)
+bool BoardKeeper::writeBoard(const QString &path, const SavedGame &game, const QString &picturePath,
+                             const QImage &picture)
 {
     if (!KeptBoards::write(path, game))
         return false;

@@ -21,8 +21,8 @@ constexpr int drawBudgetMs = 8; // per event loop turn, so that the grid answers
 
 } // namespace
 
-PictureGrid::PictureGrid(const QList<Entry> &entries, const QString &current,
-                         PictureSource source, QWidget *parent)
+PictureGrid::PictureGrid(const QList<Entry> &entries, const QString &current, PictureSource source,
+                         QWidget *parent)
     : QWidget(parent)
     , m_entries(entries)
     , m_source(std::move(source))

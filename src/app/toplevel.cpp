@@ -2,9 +2,9 @@
 #include "toplevel.h"
 
 #include "boardkeeper.h"
-#include "gallery.h"
 #include "datafolders.h"
 #include "firstframewatcher.h"
+#include "gallery.h"
 #include "keptboards.h"
 #include "playground.h"
 #include "programnames.h"

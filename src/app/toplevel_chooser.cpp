@@ -76,13 +76,13 @@ void TopLevel::showBoardChooser()
     BoardSet *boards = m_playGround->boards();
     BoardKeeper *keeper = m_boardKeeper;
     // A board not shown in this run is drawn as it was kept, else as its drawing alone.
-    PictureGrid *grid = openPictureGrid(
-        entries, m_playGround->currentGameboard(),
-        [boards, keeper](const QString &file, const QSize &size) {
-            if (!boards->hasBoardPicture(file))
-                boards->setBoardPicture(file, keeper->keptPicture(file));
-            return boards->boardPicture(file, size);
-        });
+    PictureGrid *grid
+        = openPictureGrid(entries, m_playGround->currentGameboard(),
+                          [boards, keeper](const QString &file, const QSize &size) {
+                              if (!boards->hasBoardPicture(file))
+                                  boards->setBoardPicture(file, keeper->keptPicture(file));
+                              return boards->boardPicture(file, size);
+                          });
     grid->setAccessibleName(tr("Choose a Board"));
     // Through the menu's entry, so that a choice there and here are one path.
     connect(grid, &PictureGrid::chosen, this, [this](const QString &file) {

@@ -82,26 +82,25 @@ void TopLevel::showGallery()
     const QList<Gallery::Entry> found = Gallery::entries(m_galleryFolder);
     for (const Gallery::Entry &entry : found)
         entries.append({ entry.gamePath, QLocale().toString(entry.kept, QLocale::ShortFormat) });
-    PictureGrid *grid = openPictureGrid(
-        entries, QString(), [](const QString &gamePath, const QSize &size) {
-            const Gallery::Entry entry = entryFor(gamePath);
-            QImage picture = Gallery::readThumbnail(entry, size);
-            if (!picture.isNull())
-                return picture;
-            // The game itself may still open: only the thumbnail goes.
-            if (QFileInfo::exists(entry.thumbnailPath)) {
-                qWarning().noquote() << "A damaged gallery thumbnail was moved to"
-                                     << KeptBoards::moveAside(entry.thumbnailPath);
-            }
-            return missingPicture(size);
-        });
+    PictureGrid *grid
+        = openPictureGrid(entries, QString(), [](const QString &gamePath, const QSize &size) {
+              const Gallery::Entry entry = entryFor(gamePath);
+              QImage picture = Gallery::readThumbnail(entry, size);
+              if (!picture.isNull())
+                  return picture;
+              // The game itself may still open: only the thumbnail goes.
+              if (QFileInfo::exists(entry.thumbnailPath)) {
+                  qWarning().noquote() << "A damaged gallery thumbnail was moved to"
+                                       << KeptBoards::moveAside(entry.thumbnailPath);
+              }
+              return missingPicture(size);
+          });
     grid->setAccessibleName(tr("Show the Gallery"));
     // Pictures big enough to tell apart, and fewer in sight to read at once.
     grid->setMinimumPictureWidth(200);
-    grid->addSecondaryButtons(FileIconEngine::icon(DataFolders::icons()
-                                                       + QStringLiteral("edit-delete"),
-                                                   { 32, 24, 16 }),
-                              tr("Delete"));
+    grid->addSecondaryButtons(
+        FileIconEngine::icon(DataFolders::icons() + QStringLiteral("edit-delete"), { 32, 24, 16 }),
+        tr("Delete"));
     connect(grid, &PictureGrid::chosen, this, &TopLevel::openFromGallery);
     connect(grid, &PictureGrid::secondary, this, &TopLevel::askToDelete);
 }

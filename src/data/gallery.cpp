@@ -61,7 +61,8 @@ QList<Gallery::Entry> Gallery::entries(const QString &folder)
     for (const QString &name : std::as_const(names)) {
         const QString path = folder + QLatin1Char('/') + name;
         const QString stem = name.left(name.size() - gameSuffix.size());
-        found.append({ path, thumbnailFor(path), QDateTime::fromString(stem.left(nameFormat.size()), nameFormat) });
+        found.append({ path, thumbnailFor(path),
+                       QDateTime::fromString(stem.left(nameFormat.size()), nameFormat) });
     }
     return found;
 }

@@ -84,7 +84,8 @@ QImage BoardSet::drawingPicture(const QString &themeFile) const
     const QRectF area = renderer.boundsOnElement(QStringLiteral("background"));
     if (area.isEmpty())
         return QImage();
-    const QSize size = area.size().scaled(keptPictureSide, keptPictureSide, Qt::KeepAspectRatio).toSize();
+    const QSize size
+        = area.size().scaled(keptPictureSide, keptPictureSide, Qt::KeepAspectRatio).toSize();
     QImage picture(size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);

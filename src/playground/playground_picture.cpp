@@ -28,8 +28,8 @@ QImage PlayGround::exportPicture() const
         return QImage();
     // Big enough to print or keep, and never smaller than the screen shows it.
     const QSize screen = mapFromScene(backgroundRect()).boundingRect().size();
-    const double longer = std::max({ double(exportLongerSide), double(screen.width()),
-                                     double(screen.height()) });
+    const double longer
+        = std::max({ double(exportLongerSide), double(screen.width()), double(screen.height()) });
     const QSize size = area.scaled(longer, longer, Qt::KeepAspectRatio).toSize();
     return m_boards.picture(size);
 }

@@ -59,9 +59,9 @@ class SmallDisk
 public:
     SmallDisk()
     {
-        m_active = QProcess::execute(u"mount"_s,
-                                     { u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=256k"_s,
-                                       u"tmpfs"_s, m_dir.path() })
+        m_active = QProcess::execute(
+                       u"mount"_s,
+                       { u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=256k"_s, u"tmpfs"_s, m_dir.path() })
             == 0;
     }
     ~SmallDisk()
@@ -160,8 +160,9 @@ private slots:
             QVERIFY(tile->isVisible());
         }
         // The Game Board menu's order.
-        QCOMPARE(names, QStringList({ u"Default"_s, u"Apple"_s, u"Barn"_s, u"Cloud"_s,
-                                      u"Dune"_s, u"Elm"_s }));
+        QCOMPARE(
+            names,
+            QStringList({ u"Default"_s, u"Apple"_s, u"Barn"_s, u"Cloud"_s, u"Dune"_s, u"Elm"_s }));
         QCOMPARE(QApplication::focusWidget(), tiles.at(2));
         QVERIFY(tiles.at(2)->isChecked());
         // The current board drawn now, the one left as it was left, an unseen one empty.

@@ -403,8 +403,7 @@ private slots:
         QCOMPARE(actions.size(), 11);
         QCOMPARE(actions.at(0)->objectName(), u"boardChooserAction"_s);
         QCOMPARE(actions.at(0)->toolTip(), u"Choose a Board"_s);
-        QCOMPARE(bar->widgetForAction(actions.at(0))->property("iconSize").toSize(),
-                 QSize(48, 48));
+        QCOMPARE(bar->widgetForAction(actions.at(0))->property("iconSize").toSize(), QSize(48, 48));
         QVERIFY(actions.at(1)->isSeparator());
         QCOMPARE(actions.at(2), menuEntry(window, u"&Game"_s, u"&New"_s));
         QCOMPARE(actions.at(3)->objectName(), u"keepInGalleryAction"_s);

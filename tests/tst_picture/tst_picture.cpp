@@ -254,8 +254,8 @@ private slots:
         QVERIFY(showAt(window, windowSize));
         placeItem(playGround, QStringLiteral("ring"), QPointF(100, 80), 1);
         placeItem(playGround, QStringLiteral("red"), QPointF(240, 100), 2);
-        const QImage screen = playGround->getPicture().toImage().convertToFormat(
-            QImage::Format_ARGB32);
+        const QImage screen
+            = playGround->getPicture().toImage().convertToFormat(QImage::Format_ARGB32);
         const QImage exported = playGround->exportPicture();
         const int longer = qMax(exported.width(), exported.height());
         const int screenLonger = qMax(screen.width(), screen.height());
@@ -264,9 +264,9 @@ private slots:
         QVERIFY(qAbs(exported.width() * area.height() - exported.height() * area.width())
                 <= area.width() + area.height());
 
-        const QImage scaled = exported.convertToFormat(QImage::Format_ARGB32)
-                                  .scaled(screen.size(), Qt::IgnoreAspectRatio,
-                                          Qt::SmoothTransformation);
+        const QImage scaled
+            = exported.convertToFormat(QImage::Format_ARGB32)
+                  .scaled(screen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         qint64 difference = 0;
         int far = 0;
         for (int y = 0; y < screen.height(); ++y) {

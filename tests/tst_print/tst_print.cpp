@@ -327,8 +327,7 @@ QString checkPrintedBoard(const QImage &page, const QRect &printable, const Boar
     const double mean = double(difference) / (double(shown.width()) * shown.height());
     // Measured: below 0.1 for the vectors, above 1 for the screen's picture scaled up.
     if (mean > 0.5)
-        return QStringLiteral("differs from the drawing by %1 grey levels on average: ")
-                   .arg(mean)
+        return QStringLiteral("differs from the drawing by %1 grey levels on average: ").arg(mean)
             + where;
     const double sharpness = edgeEnergy(shown) / edgeEnergy(drawn);
     // Measured: 0.95 to 1.04 for the vectors; 0.25 to 0.9 for the screen's picture.
@@ -370,11 +369,11 @@ QString checkPrintedPage(const QImage &page, const QPageLayout &layout, int dpi,
     return problem;
 }
 
-const QByteArray tallDrawing = fixtureDrawing()
-                                   .replace("height=\"300\" viewBox=\"0 0 400 300\"",
-                                            "height=\"450\" viewBox=\"0 0 400 450\"")
-                                   .replace("height=\"200\" fill=\"#ffffcc\"",
-                                            "height=\"400\" fill=\"#ffffcc\"");
+const QByteArray tallDrawing
+    = fixtureDrawing()
+          .replace("height=\"300\" viewBox=\"0 0 400 300\"",
+                   "height=\"450\" viewBox=\"0 0 400 450\"")
+          .replace("height=\"200\" fill=\"#ffffcc\"", "height=\"400\" fill=\"#ffffcc\"");
 
 // A board whose picture has structure everywhere, so that any shift or scaling shows.
 void decorate(PlayGround *playGround)
