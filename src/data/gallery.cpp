@@ -21,7 +21,7 @@ const QString thumbnailSuffix = QStringLiteral(".png");
 const QString nameFormat = QStringLiteral("yyyyMMdd-HHmmss-zzz");
 // Less free space than this after a failed write: the disk is full, as far as a child's
 // gallery is concerned.
-constexpr qint64 fullBelowBytes = 1024 * 1024;
+constexpr qint64 fullBelowBytes = qint64(1024) * 1024;
 
 QString thumbnailFor(const QString &gamePath)
 {
@@ -55,7 +55,7 @@ QString Gallery::defaultFolder()
 QList<Gallery::Entry> Gallery::entries(const QString &folder)
 {
     QStringList names = FolderListing::namesEndingWith(folder, gameSuffix, QDir::Files);
-    std::sort(names.begin(), names.end(), std::greater<QString>());
+    std::sort(names.begin(), names.end(), std::greater<>());
     QList<Entry> found;
     found.reserve(names.size());
     for (const QString &name : std::as_const(names)) {
