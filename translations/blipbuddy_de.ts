@@ -21,6 +21,14 @@
     </message>
 </context>
 <context>
+    <name>ProgramTranslator</name>
+    <message>
+        <source>en</source>
+        <comment>the code of the language of this catalogue</comment>
+        <translation>de</translation>
+    </message>
+</context>
+<context>
     <name>TopLevel</name>
     <message>
         <source>&amp;Game</source>
@@ -124,7 +132,7 @@
     </message>
     <message>
         <source>Blip Buddy is a game for young children: pick up pictures and decorate a gameboard with them, and hear each one named.&lt;br&gt;It is free software, licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;br&gt;Icons from the Adwaita icon theme by the GNOME Project (recoloured), CC BY-SA 3.0 or LGPL-3; pictures from Twemoji by Twitter, Inc and other contributors, CC-BY 4.0; voices synthesised with Festival (CMU ARCTIC slt HTS voice, BSD-style licences) and eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</source>
-        <translation>Blip Buddy ist ein Spiel für kleine Kinder: Sie nehmen Bilder, schmücken damit ein Spielfeld und hören, wie jedes Bild heißt.&lt;br&gt;Es ist freie Software unter der GNU General Public License, Version 3 oder neuer (GPL-3.0-or-later).&lt;br&gt;Symbole aus dem Adwaita-Symbolthema des GNOME-Projekts (umgefärbt), CC BY-SA 3.0 oder LGPL-3; Bilder aus Twemoji von Twitter, Inc und weiteren Mitwirkenden, CC-BY 4.0; Stimmen erzeugt mit Festival (CMU-ARCTIC-Stimme „slt“ für HTS, BSD-artige Lizenzen) und eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</translation>
+        <translation>Blip Buddy ist ein Spiel für kleine Kinder: Nimm Bilder, schmücke damit ein Spielfeld und hör, wie jedes Bild heißt.&lt;br&gt;Es ist freie Software unter der GNU General Public License, Version 3 oder neuer (GPL-3.0-or-later).&lt;br&gt;Symbole aus dem Adwaita-Symbolthema des GNOME-Projekts (umgefärbt), CC BY-SA 3.0 oder LGPL-3; Bilder aus Twemoji von Twitter, Inc und weiteren Mitwirkenden, CC-BY 4.0; Stimmen erzeugt mit Festival (CMU-ARCTIC-Stimme „slt“ für HTS, BSD-artige Lizenzen) und eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Game &amp;Board</source>

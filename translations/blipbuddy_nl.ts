@@ -21,6 +21,14 @@
     </message>
 </context>
 <context>
+    <name>ProgramTranslator</name>
+    <message>
+        <source>en</source>
+        <comment>the code of the language of this catalogue</comment>
+        <translation>nl</translation>
+    </message>
+</context>
+<context>
     <name>TopLevel</name>
     <message>
         <source>&amp;Game</source>

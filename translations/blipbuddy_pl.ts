@@ -21,6 +21,14 @@
     </message>
 </context>
 <context>
+    <name>ProgramTranslator</name>
+    <message>
+        <source>en</source>
+        <comment>the code of the language of this catalogue</comment>
+        <translation>pl</translation>
+    </message>
+</context>
+<context>
     <name>TopLevel</name>
     <message>
         <source>&amp;Game</source>
@@ -132,7 +140,7 @@
     </message>
     <message>
         <source>Voices decoded with libsndfile, LGPL-2.1-or-later, and libvorbis by the Xiph.Org Foundation, BSD-3-Clause.&lt;br&gt;</source>
-        <translation>Głosy dekodowane przez libsndfile, LGPL-2.1-or-later, i libvorbis fundacji Xiph.Org Foundation, BSD-3-Clause.&lt;br&gt;</translation>
+        <translation>Głosy dekodowane biblioteką libsndfile, LGPL-2.1-or-later, i biblioteką libvorbis od Xiph.Org Foundation, BSD-3-Clause.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Words and language names checked against the Unicode CLDR, Unicode License v3.&lt;br&gt;</source>

@@ -21,6 +21,14 @@
     </message>
 </context>
 <context>
+    <name>ProgramTranslator</name>
+    <message>
+        <source>en</source>
+        <comment>the code of the language of this catalogue</comment>
+        <translation>tr</translation>
+    </message>
+</context>
+<context>
     <name>TopLevel</name>
     <message>
         <source>&amp;Game</source>
@@ -84,7 +92,7 @@
     </message>
     <message>
         <source>The saved file is from an old version of Blip Buddy and unfortunately cannot be opened with this version.</source>
-        <translation>Kaydedilen dosya Blip Buddy&apos;nin eski bir sürümünden ve ne yazık ki bu sürümle açılamıyor.</translation>
+        <translation>Kaydedilen dosya Blip Buddy&apos;nin eski bir sürümüne ait; ne yazık ki bu sürümle açılamıyor.</translation>
     </message>
     <message>
         <source>Could not load file.</source>

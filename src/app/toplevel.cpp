@@ -128,6 +128,8 @@ void TopLevel::leaveFullScreen()
 void TopLevel::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        renameGameboards();
     if (event->type() != QEvent::WindowStateChange || !m_fullScreenAction)
         return;
     m_fullScreenAction->setChecked(isFullScreen());

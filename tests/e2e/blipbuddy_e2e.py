@@ -217,6 +217,9 @@ class Board:
         self.theme_file = theme_file
         self.name = re.search(r'\bname="([^"]*)"', root).group(1).replace("&amp;", "&")
         self.mnemonic = self.name[self.name.index("&") + 1].lower()
+        # The name in the program's other languages, by language code.
+        self.names = {m.group(1): m.group(2).replace("&amp;", "&") for m in
+                      re.finditer(r'<name xml:lang="([^"]+)">([^<]*)</name>', theme)}
         self.bgcolor = hex_colour(re.search(r'\bbgcolor="([^"]*)"', root).group(1))
         drawing = re.search(r'\bgameboard="([^"]*)"', root).group(1)
         self.scales = {m.group(1): float(m.group(2)) for m in
@@ -918,6 +921,13 @@ def scenario_desktop(s, code):
                 if o["role"] == "menu item" and o["parent"] == "menu bar"]
     shown = wait_for(menu_bar, 20, "the menu bar on the accessibility bus")
     check(shown == desktop["menus"], f"LANG={desktop['LANG']}: the menu bar reads {shown}")
+
+    def board_menu():
+        return sorted(o["name"] for o in s.accessible_tree()
+                      if o["role"].endswith("menu item") and desktop["menus"][2] in o["path"][:-1])
+    boards = sorted(board.names[code].replace("&", "") for board in s.boards.values())
+    listed = wait_for(board_menu, 20, "the Game Board menu on the accessibility bus")
+    check(listed == boards, f"the {desktop['menus'][2]} menu lists the boards in {code}: {listed}")
 
     def pictures():
         return [o["name"] for o in s.accessible_tree() if o["parent"] == "canvas"] or None

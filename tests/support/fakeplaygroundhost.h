@@ -22,11 +22,13 @@ public:
     {
         QString menuText;
         QString fileName;
+        QMap<QString, QString> localNames;
     };
 
     void playSound(const QString &soundName) override;
     QString pictureName(const QString &soundName) const override;
-    void registerGameboard(const QString &menuText, const QString &fileName) override;
+    void registerGameboard(const QString &menuText, const QString &fileName,
+                           const QMap<QString, QString> &localNames) override;
     void selectGameboard(const QString &fileName) override;
 
     QHash<QString, QString> pictureNames; // by sound name
