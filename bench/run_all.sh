@@ -31,5 +31,6 @@ echo "results: $BLIPBUDDY_BENCH_CSV"
 runs=${BLIPBUDDY_BENCH_RUNS:-7}
 
 "$here/playground.sh" "$build"
+"$here/pictures.sh" "$build"
 "$here/sound_latency.sh" "$build" "$runs"
 "$here/startup.sh" "$build" "$runs"

@@ -109,6 +109,17 @@ private:
         return nullptr;
     }
 
+    // Shows the window and keeps its board with one picture twice.
+    static bool keepTwo(TopLevel &window)
+    {
+        if (!showAt(window, QSize(900, 700)))
+            return false;
+        placeItem(playGroundOf(window), u"red"_s, QPointF(30, 30), 1);
+        keep(window);
+        keep(window);
+        return Gallery::entries(Gallery::defaultFolder()).size() == 2;
+    }
+
     static void keep(TopLevel &window)
     {
         window.findChild<QAction *>(u"keepInGalleryAction"_s)->trigger();
@@ -325,11 +336,7 @@ private slots:
     {
         QFETCH(QString, answer);
         TopLevel window;
-        PlayGround *playGround = playGroundOf(window);
-        QVERIFY(showAt(window, QSize(900, 700)));
-        placeItem(playGround, u"red"_s, QPointF(30, 30), 1);
-        keep(window);
-        keep(window);
+        QVERIFY(keepTwo(window));
         const QList<Gallery::Entry> entries = Gallery::entries(m_folder);
         QCOMPARE(entries.size(), 2);
 
@@ -380,10 +387,7 @@ private slots:
     {
         TopLevel window;
         PlayGround *playGround = playGroundOf(window);
-        QVERIFY(showAt(window, QSize(900, 700)));
-        placeItem(playGround, u"red"_s, QPointF(30, 30), 1);
-        keep(window);
-        keep(window);
+        QVERIFY(keepTwo(window));
         const QList<Gallery::Entry> entries = Gallery::entries(m_folder);
         writeFile(entries.at(0).thumbnailPath, "not a picture");
         writeFile(entries.at(1).gamePath, "not a saved game");
