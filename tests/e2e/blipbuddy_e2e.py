@@ -1523,6 +1523,17 @@ def scenario_access(s):
                      10, "Redo to put the sun back")
     check(again[-1]["name"] == "Sun" and again[-1]["description"] == "On the board",
           "Undo and Redo take the placed sun off the tree and put it back")
+    # The board chooser's pictures are buttons named for the boards, as a reader reads them (the
+    # current board's is checked: a check box to AT-SPI).
+    s.click(toolbar_icon(s.shot(), win, play, (0xe6, 0x61, 0x00)))
+    names = sorted(b.name.replace("&", "") for b in s.boards.values())
+    buttons = wait_for(lambda: (lambda found: found if set(names) <= set(found) else None)(
+        [o["name"] for o in s.accessible_tree() if o["parent"] == "filler"
+         and o["role"] in ("push button", "check box")]), 15,
+        "the chooser's pictures as named buttons (the current one checked)",
+        lambda: str([(o["role"], o["name"]) for o in s.accessible_tree()]))
+    check(set(names) <= set(buttons), f"the chooser's {len(names)} pictures are buttons named "
+          f"{', '.join(names)}")
 
 
 def scenario_screenshots(s, out, boards_and_pictures):
