@@ -34,3 +34,4 @@ runs=${BLIPBUDDY_BENCH_RUNS:-7}
 "$here/pictures.sh" "$build"
 "$here/sound_latency.sh" "$build" "$runs"
 "$here/startup.sh" "$build" "$runs"
+"$here/crowded.sh" "$build" 3

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>BoardKeeper</name>
+    <message>
+        <source>Boards are not being kept: %1 cannot be written (%2).</source>
+        <translation>Spielfelder werden nicht aufbewahrt: %1 kann nicht geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>Boards are not being kept: %1 is locked.</source>
+        <translation>Spielfelder werden nicht aufbewahrt: %1 ist gesperrt.</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>kein solcher Ordner</translation>
+    </message>
+</context>
+<context>
     <name>PlayGround</name>
     <message>
         <source>Held</source>
@@ -93,6 +108,14 @@
     <message>
         <source>The saved file is from an old version of Blip Buddy and unfortunately cannot be opened with this version.</source>
         <translation>Die gespeicherte Datei stammt aus einer alten Version von Blip Buddy und kann mit dieser Version leider nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The saved file is from a newer version of Blip Buddy and cannot be opened with this version.</source>
+        <translation>Die gespeicherte Datei stammt aus einer neueren Version von Blip Buddy und kann mit dieser Version nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The saved file holds more than %1 pictures, more than Blip Buddy can show.</source>
+        <translation>Die gespeicherte Datei enthält mehr als %1 Bilder, mehr als Blip Buddy zeigen kann.</translation>
     </message>
     <message>
         <source>Could not load file.</source>

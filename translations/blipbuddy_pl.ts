@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>BoardKeeper</name>
+    <message>
+        <source>Boards are not being kept: %1 cannot be written (%2).</source>
+        <translation>Plansze nie są zachowywane: nie można zapisać %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Boards are not being kept: %1 is locked.</source>
+        <translation>Plansze nie są zachowywane: %1 jest zablokowany.</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>brak takiego folderu</translation>
+    </message>
+</context>
+<context>
     <name>PlayGround</name>
     <message>
         <source>Held</source>
@@ -93,6 +108,14 @@
     <message>
         <source>The saved file is from an old version of Blip Buddy and unfortunately cannot be opened with this version.</source>
         <translation>Zapisany plik pochodzi ze starej wersji programu Blip Buddy i niestety nie można go otworzyć w tej wersji.</translation>
+    </message>
+    <message>
+        <source>The saved file is from a newer version of Blip Buddy and cannot be opened with this version.</source>
+        <translation>Zapisany plik pochodzi z nowszej wersji programu Blip Buddy i nie można go otworzyć w tej wersji.</translation>
+    </message>
+    <message>
+        <source>The saved file holds more than %1 pictures, more than Blip Buddy can show.</source>
+        <translation>Zapisany plik zawiera ponad %1 obrazków, więcej niż Blip Buddy może pokazać.</translation>
     </message>
     <message>
         <source>Could not load file.</source>

@@ -7,6 +7,8 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include "keptboards.h"
+
 class BoardSet;
 class QDateTime;
 class QImage;
@@ -15,7 +17,8 @@ struct SavedGame;
 // Keeps every gameboard's board in a file of its own (see KeptBoards) and brings it back when
 // the gameboard is first shown in a later run. A changed board is written about a second after
 // the last change, on a thread of its own so that a click never waits for the disk, and at
-// once by writeNow(). Nothing it meets is shown to the child: it writes to the log.
+// once by writeNow(). Nothing it meets is shown to the child: it writes to the log, and when
+// boards cannot be kept it has a quiet notice for a grown-up (notice(), noticeChanged).
 class BoardKeeper : public QObject
 {
     Q_OBJECT
@@ -35,9 +38,13 @@ public:
     QString picturePath(const QString &themeFile) const;
     QImage keptPicture(const QString &themeFile) const;
 
-    // Writes every changed board and returns when they are written. For the window's close.
+    // Writes every changed board and returns when they are written, or when it has waited
+    // KeptBoards::quitWaitMs for locks. For the window's close.
     void writeNow();
 
+    // Why boards are not being kept, translated, for the window's status area; empty while
+    // they are. Set at the first failure of the run, and kept.
+    QString notice() const { return m_notice; }
     // Keeps the current board in the gallery's folder with its thumbnail: both are taken
     // here, the files written on the keeper's thread, after the boards' writes started before.
     void keepInGallery(const QString &folder, const QImage &thumbnail, const QDateTime &kept);
@@ -47,6 +54,7 @@ public:
 signals:
     // A write of a board's file has ended; written is false when it failed.
     void boardWritten(const QString &themeFile, bool written);
+    void noticeChanged(const QString &notice);
     // A keepInGallery has ended: result is a Gallery::WriteResult.
     void galleryKept(int result);
 
@@ -62,11 +70,11 @@ private:
     void restore(const QString &themeFile);
     void writeChanged();
     void itemReturned(const QString &themeFile);
-    void writeEnded(const QString &themeFile, bool written);
+    void writeEnded(const QString &themeFile, KeptBoards::WriteResult result, const QString &why);
+    void setNotice(const QString &notice);
     QImage boardPicture(const QString &themeFile) const;
-    // Writes the board, then its picture; runs on the writer's thread or, at the close, here.
-    static bool writeBoard(const QString &path, const SavedGame &game, const QString &picturePath,
-                           const QImage &picture);
+    // Runs on the writer's thread, or at the close here, after the board was written.
+    static void writePicture(const QString &picturePath, const QImage &picture);
 
     BoardSet *m_boards = nullptr; // not owned
     QString m_folder; // empty when nothing is kept
@@ -75,4 +83,5 @@ private:
     QElapsedTimer m_oldestChange; // since the first change that is not being written yet
     bool m_restoring = false;
     QThreadPool m_writer; // one thread: writes run in the order they were started
+    QString m_notice;
 };

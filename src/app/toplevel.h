@@ -70,6 +70,7 @@ protected:
 
 private:
     void keepBoardsNow();
+    void showKeepingNotice(const QString &notice);
     void setupActions();
     std::pair<QAction *, QAction *> setupEditMenu();
     void setupChoiceMenus();
