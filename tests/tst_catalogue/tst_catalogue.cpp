@@ -109,10 +109,13 @@ QStringList checkedDataOf(const QList<QAction *> &actions)
     return result;
 }
 
-// The language entries: the Speech menu without its first entry, "&No Sound".
+// The language entries: the Speech menu's checkable entries after the first, "&No Sound"
+// (Record Names and its separator stand below them).
 QList<QAction *> languageEntries(TopLevel &window)
 {
-    return speechMenu(window)->actions().mid(1);
+    QList<QAction *> entries = speechMenu(window)->actions().mid(1);
+    entries.removeIf([](const QAction *action) { return !action->isCheckable(); });
+    return entries;
 }
 
 // The sound file that speaking "Red" hands to the speech's stream, relative to the sounds
@@ -468,7 +471,8 @@ private slots:
         TopLevel window;
         QVERIFY(gameboardMenu(window)->actions().isEmpty());
         const QList<QAction *> speech = speechMenu(window)->actions();
-        QCOMPARE(textsOf(speech), QStringList { QStringLiteral("&No Sound") });
+        QCOMPARE(textsOf(speech),
+                 (QStringList { u"&No Sound"_s, QString(), u"&Record Names..."_s }));
         QCOMPARE(catcher.texts(),
                  QStringList { QStringLiteral("Error while loading the playground.") });
 
@@ -519,20 +523,27 @@ private slots:
         const QList<QAction *> speech = speechMenu(window)->actions();
         QVERIFY(!speech.isEmpty());
         QCOMPARE(speech.first()->text(), QStringLiteral("&No Sound"));
-        const QList<QAction *> languages = speech.mid(1);
+        const QList<QAction *> languages = languageEntries(window);
         QCOMPARE(dataOf(languages), expected);
         QStringList expectedTexts;
         for (const QString &file : expected)
             expectedTexts.append(names.at(files.indexOf(file)));
         QCOMPARE(shownTextsOf(textsOf(languages)), shownTextsOf(expectedTexts));
-        // Each entry, and No Sound, can be reached by a letter of its own.
+        // Each entry, No Sound and Record Names can be reached by a letter of its own; one
+        // separator stands above Record Names.
         QSet<QString> mnemonics;
-        for (QAction *action : speech)
+        int separators = 0;
+        for (QAction *action : speech) {
+            if (action->isSeparator()) {
+                ++separators;
+                continue;
+            }
             mnemonics.insert(QKeySequence::mnemonic(action->text()).toString());
+        }
         QVERIFY(!mnemonics.contains(QString()));
-        QCOMPARE(mnemonics.size(), speech.size());
-        for (QAction *action : speech)
-            QVERIFY(!action->isSeparator());
+        QCOMPARE(mnemonics.size(), speech.size() - 1);
+        QCOMPARE(separators, 1);
+        QCOMPARE(speech.last()->text(), u"&Record Names..."_s);
         QCOMPARE(catcher.texts(), QStringList());
     }
 
@@ -671,9 +682,11 @@ private slots:
         QMenu *boards = gameboardMenu(window);
         QMenu *speech = speechMenu(window);
         const QList<QAction *> boardEntries = boards->actions();
-        const QList<QAction *> speechEntries = speech->actions();
+        QList<QAction *> speechEntries = speech->actions();
         QCOMPARE(boardEntries.size(), 3);
-        QCOMPARE(speechEntries.size(), 3);
+        // No Sound, two languages, then Record Names under a separator.
+        QCOMPARE(speechEntries.size(), 5);
+        speechEntries.removeIf([](const QAction *action) { return !action->isCheckable(); });
 
         QActionGroup *boardGroup = boardEntries.first()->actionGroup();
         QActionGroup *languageGroup = speechEntries.first()->actionGroup(); // "&No Sound"'s
