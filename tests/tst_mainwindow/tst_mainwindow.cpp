@@ -419,16 +419,22 @@ private slots:
         QVERIFY(bar->windowTitle().isEmpty());
 
         const auto actions = bar->actions();
-        QCOMPARE(actions.size(), 7);
-        QCOMPARE(actions.at(0), menuEntry(window, u"&Game"_s, u"&New"_s));
-        QCOMPARE(actions.at(1), menuEntry(window, u"&Game"_s, u"&Print..."_s));
-        QVERIFY(actions.at(2)->isSeparator());
-        QCOMPARE(actions.at(3), menuEntry(window, u"&Edit"_s, u"&Undo"_s));
-        QCOMPARE(actions.at(4), menuEntry(window, u"&Edit"_s, u"&Redo"_s));
-        QVERIFY(actions.at(5)->isSeparator());
-        QVERIFY(actions.at(0) && actions.at(1) && actions.at(3) && actions.at(4));
+        QCOMPARE(actions.size(), 11);
+        QCOMPARE(actions.at(0)->objectName(), u"boardChooserAction"_s);
+        QCOMPARE(actions.at(0)->toolTip(), u"Choose a Board"_s);
+        QCOMPARE(bar->widgetForAction(actions.at(0))->property("iconSize").toSize(), QSize(48, 48));
+        QVERIFY(actions.at(1)->isSeparator());
+        QCOMPARE(actions.at(2), menuEntry(window, u"&Game"_s, u"&New"_s));
+        QCOMPARE(actions.at(3)->objectName(), u"keepInGalleryAction"_s);
+        QCOMPARE(actions.at(4)->objectName(), u"galleryAction"_s);
+        QCOMPARE(actions.at(5), menuEntry(window, u"&Game"_s, u"&Print..."_s));
+        QVERIFY(actions.at(6)->isSeparator());
+        QCOMPARE(actions.at(7), menuEntry(window, u"&Edit"_s, u"&Undo"_s));
+        QCOMPARE(actions.at(8), menuEntry(window, u"&Edit"_s, u"&Redo"_s));
+        QVERIFY(actions.at(9)->isSeparator());
+        QVERIFY(actions.at(2) && actions.at(5) && actions.at(7) && actions.at(8));
 
-        QAction *fullScreen = actions.at(6);
+        QAction *fullScreen = actions.at(10);
         QCOMPARE(fullScreen->text(), QStringLiteral("Show Full Screen"));
         QVERIFY(fullScreen->isCheckable());
         QVERIFY(!fullScreen->isChecked());
@@ -660,7 +666,7 @@ private slots:
         } else {
             window.showNormal();
         }
-        QAction *fullScreen = toolBar(window)->actions().value(6);
+        QAction *fullScreen = toolBar(window)->actions().value(10);
         QVERIFY(fullScreen);
 
         fullScreen->trigger();
@@ -703,7 +709,7 @@ private slots:
         }
         atHand.removeDuplicates();
         atHand.sort();
-        QCOMPARE(atHand, (QStringList { u"&Redo"_s, u"&Undo"_s }));
+        QCOMPARE(atHand, (QStringList { u"&Redo"_s, u"&Undo"_s, u"Choose a Board"_s }));
         QCOMPARE(stored(u"ChildLock"_s), u"on"_s);
         QTest::keyClick(view, Qt::Key_F11);
         QVERIFY(window.isFullScreen());
