@@ -42,6 +42,18 @@ PlayGround *boardsOf(PlayGround *view)
 }
 #endif
 
+// The picture of a board that a kept board has beside it, where the tree makes one.
+template<typename Boards>
+auto pictureAsLeft(Boards *boards, const QString &theme, int)
+    -> decltype(boards->boardPictureAsLeft(theme))
+{
+    return boards->boardPictureAsLeft(theme);
+}
+template<typename Boards> QImage pictureAsLeft(Boards *, const QString &, long)
+{
+    return QImage();
+}
+
 const QSize fullHd(1920, 1080);
 
 // One operation under test, with the untimed steps that prepare it and undo its effect.
@@ -350,6 +362,15 @@ private slots:
                 qFatal("the board is not whole");
         };
         measure(QStringLiteral("keep-take"), n, take);
+        // The picture of it the chooser shows after a restart, also drawn on the UI thread.
+        if (!pictureAsLeft(boardsOf(view), theme, 0).isNull()) {
+            Case picture;
+            picture.op = [&] {
+                if (pictureAsLeft(boardsOf(view), theme, 0).isNull())
+                    qFatal("no picture of the board");
+            };
+            measure(QStringLiteral("keep-picture"), n, picture);
+        }
         const SavedGame board = boardsOf(view)->savedGame(theme);
         const QString path = KeptBoards::filePath(scratchFolder() + QStringLiteral("kept"), theme);
         Case write;
@@ -398,9 +419,13 @@ private slots:
             if (view->loadBoard(path) != LoadResult::Ok)
                 qFatal("load failed");
         };
-        // Whatever the load leaves for later (the old board's deletion) is done before the
-        // next sample, as it would be before the child's next click.
-        c.teardown = [] { drainEvents(); };
+        // Whatever the load leaves for later is done before the next sample, as it would be
+        // before the child's next click; the history of earlier samples goes (each load's step
+        // holds the board it replaced).
+        c.teardown = [&] {
+            drainEvents();
+            view->undoStack()->clear();
+        };
         // The same file into an empty board: without deleting the n items there before. The
         // two are sampled in turn, so that both see the machine's changing speed alike.
         Case empty = c;
@@ -426,6 +451,7 @@ private slots:
         while (stalls.size() < sampleCount() && (stalls.size() < 11 || spent.elapsed() < 20000)) {
             drawn.op();
             stalls.append(drainEvents());
+            view->undoStack()->clear();
         }
         report(QStringLiteral("load-after-stall"), n, summarize(stalls));
     }
@@ -436,8 +462,9 @@ private slots:
         for (int n : { 1000, 3000, 10000 })
             QTest::addRow("%d", n) << n;
     }
-    // Deleting a board of n items that a load replaced, all its slices together, from the
-    // load's return until the event loop is idle (the empty board's repaint included).
+    // A board of n items replaced by an empty one: the load, and all it leaves for later, until
+    // the event loop is idle (the empty board's repaint included). The old items go into the
+    // load's undo step.
     void retireBoard()
     {
         QFETCH(int, n);
@@ -445,23 +472,27 @@ private slots:
         PlayGround *view = game.view;
         const QString full = writeBoard(view, n, QStringLiteral("retire-%1.stickface").arg(n));
         const QString empty = writeBoard(view, 0, QStringLiteral("retire-empty.stickface"));
-        Case c;
-        c.setup = [&] {
-            if (view->loadBoard(full) != LoadResult::Ok)
-                qFatal("load failed");
-            drainEvents();
-            if (view->loadBoard(empty) != LoadResult::Ok)
+        const auto load = [view](const QString &path) {
+            if (view->loadBoard(path) != LoadResult::Ok)
                 qFatal("load failed");
         };
-        c.op = [] { drainEvents(); };
-        // The same with an empty board replaced: what the load leaves besides the deletion.
+        // The history of earlier samples goes first: its steps hold their boards' items.
+        Case c;
+        c.setup = [&] {
+            load(full);
+            view->undoStack()->clear();
+            drainEvents();
+        };
+        c.op = [&] {
+            load(empty);
+            drainEvents();
+        };
+        // The same with an empty board replaced: what the load costs besides the old items.
         Case none = c;
         none.setup = [&] {
-            if (view->loadBoard(empty) != LoadResult::Ok)
-                qFatal("load failed");
+            load(empty);
+            view->undoStack()->clear();
             drainEvents();
-            if (view->loadBoard(empty) != LoadResult::Ok)
-                qFatal("load failed");
         };
         measureInTurn(QStringLiteral("retire-board"), QStringLiteral("retire-board-none"), n, c,
                       none, 60);

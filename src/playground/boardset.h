@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QUndoGroup>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -92,8 +93,13 @@ public:
 
     // The current board's background area drawn from its vectors, fitted into size (the
     // aspect ratio kept, from the top-left corner), transparent where the drawing is; a null
-    // image before the first gameboard.
+    // image before the first gameboard. Taken from the picture source instead while that has
+    // one of the board as it is.
     QImage picture(const QSize &size) const;
+    // What shows the current board already drawn: a scene area scaled into a size, or a null
+    // image when it has no picture of the board as it is now (see BoardLayer::picture).
+    using PictureSource = std::function<QImage(const QRectF &sceneRect, const QSize &size)>;
+    void setPictureSource(PictureSource source) { m_pictureSource = std::move(source); }
     // The background area's size with the given longer side, or an empty size.
     QSize pictureSize(int longerSide) const;
     // A picture of the gameboard's board fitted and centred in size: the current one drawn
@@ -159,6 +165,7 @@ private:
     void keepCurrentPicture();
     QImage drawingPicture(const QString &themeFile) const;
 
+    PictureSource m_pictureSource;
     GameboardRenderer m_renderer;
     QUndoGroup m_undoGroup;
     std::map<QString, Board> m_boards; // by theme file

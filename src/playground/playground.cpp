@@ -24,6 +24,9 @@ PlayGround::PlayGround(PlayGroundHost *host, QWidget *parent)
     setAccessibleName(tr("Play area"));
     m_boards.setViewport(viewport());
     m_boards.setPixelSize(size());
+    m_boards.setPictureSource([this](const QRectF &sceneRect, const QSize &size) {
+        return m_layer.picture(scene(), sceneRect, size);
+    });
     watchItems();
     watchBoards();
     watchHand();
