@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -16,6 +17,8 @@ namespace {
 const QString headerV2 = QStringLiteral("StickafaceSaveGameV2");
 const QString headerV3 = QStringLiteral("StickafaceSaveGameV3");
 const QString headerV4 = QStringLiteral("StickafaceSaveGameV4");
+const QString headerV5 = QStringLiteral("StickafaceSaveGameV5");
+static_assert(SavedGameCodec::newestVersion == 5, "headerV5 is the newest header");
 
 using SavedGameCodec::maximumItems;
 
@@ -57,13 +60,38 @@ QString unknownHeader(const QString &header)
     QString text = header.left(shown);
     if (header.size() > shown)
         text += QStringLiteral("...");
-    return QStringLiteral("saved game header is '%1', not %2, %3 or %4")
-        .arg(text, headerV2, headerV3, headerV4);
+    return QStringLiteral("saved game header is '%1', not %2, %3, %4 or %5")
+        .arg(text, headerV2, headerV3, headerV4, headerV5);
+}
+
+// The look as the fifth format stores it: a size step, a mirror byte and an angle in degrees
+// clockwise. Anything but one of the looks the program makes is refused.
+bool readLook(QDataStream &stream, PictureLook &look)
+{
+    qint8 step = 0;
+    quint8 mirrored = 0;
+    double angle = 0;
+    stream >> step >> mirrored >> angle;
+    const double turn = angle / 45.0;
+    // NaN fails every comparison, so it is refused with the infinities.
+    if (!(step >= PictureLook::smallestStep && step <= PictureLook::largestStep) || mirrored > 1
+        || !(turn >= 0 && turn < PictureLook::turns) || turn != std::floor(turn))
+        return false;
+    look.sizeStep = step;
+    look.mirrored = mirrored == 1;
+    look.turn = int(turn);
+    return true;
+}
+
+void writeLook(QDataStream &stream, const PictureLook &look)
+{
+    stream << qint8(look.sizeStep) << quint8(look.mirrored ? 1 : 0) << look.angle();
 }
 
 // Opens the file and reads its header, in text mode for the old versions that were written
 // in it (their carriage returns are not part of the data).
-LoadResult readHeader(QFile &file, QDataStream &stream, SavedGame &game, QString &errorString)
+LoadResult readHeader(QFile &file, QDataStream &stream, SavedGame &game, bool &withLooks,
+                      QString &errorString)
 {
     if (!SafeFile::isRegularFile(file.fileName(), &errorString))
         return LoadResult::Failed;
@@ -83,7 +111,8 @@ LoadResult readHeader(QFile &file, QDataStream &stream, SavedGame &game, QString
         return failed(errorString,
                       file.size() == 0 ? QStringLiteral("empty file")
                                        : QStringLiteral("cut short in its header"));
-    if (header == headerV4)
+    withLooks = header == headerV5;
+    if (header == headerV4 || header == headerV5)
         return LoadResult::Ok;
     if (header != headerV2 && header != headerV3) {
         errorString = unknownHeader(header);
@@ -100,7 +129,8 @@ LoadResult readHeader(QFile &file, QDataStream &stream, SavedGame &game, QString
     return LoadResult::Ok;
 }
 
-bool readBody(QFile &file, QDataStream &stream, SavedGame &game, QString &errorString)
+bool readBody(QFile &file, QDataStream &stream, bool withLooks, SavedGame &game,
+              QString &errorString)
 {
     const qint64 size = file.size();
     if (stream.atEnd())
@@ -120,8 +150,12 @@ bool readBody(QFile &file, QDataStream &stream, SavedGame &game, QString &errorS
                                    picture() + QStringLiteral("name cut short or too long"));
         SavedItem item;
         stream >> item.pos >> item.elementId >> item.zValue;
+        const bool lookRead = !withLooks || readLook(stream, item.look);
         if (stream.status() != QDataStream::Ok)
             return Logging::reject(&errorString, picture() + QStringLiteral("cut short"));
+        if (!lookRead)
+            return Logging::reject(&errorString,
+                                   picture() + QStringLiteral("size, mirror or turn out of range"));
         if (game.items.size() == maximumItems)
             return Logging::reject(&errorString,
                                    QStringLiteral("more than %1 pictures").arg(maximumItems));
@@ -146,8 +180,9 @@ LoadResult read(const QString &path, SavedGame &game, QString *errorString)
     QDataStream stream;
     SavedGame read;
     QString why;
-    LoadResult result = readHeader(file, stream, read, why);
-    if (result == LoadResult::Ok && !readBody(file, stream, read, why))
+    bool withLooks = false;
+    LoadResult result = readHeader(file, stream, read, withLooks, why);
+    if (result == LoadResult::Ok && !readBody(file, stream, withLooks, read, why))
         result = LoadResult::Failed;
     if (result != LoadResult::Ok) {
         Logging::refused(path, why, errorString);
@@ -164,9 +199,14 @@ bool write(const QString &path, const SavedGame &game)
         return false;
     QDataStream stream(&file);
     stream.setVersion(QDataStream::Qt_4_5);
-    stream << headerV4 << game.gameboard;
-    for (const SavedItem &item : game.items)
+    const bool withLooks = std::any_of(game.items.cbegin(), game.items.cend(),
+                                       [](const SavedItem &item) { return !item.look.isPlain(); });
+    stream << (withLooks ? headerV5 : headerV4) << game.gameboard;
+    for (const SavedItem &item : game.items) {
         stream << item.pos << item.elementId << item.zValue;
+        if (withLooks)
+            writeLook(stream, item.look);
+    }
     // commit() does not notice a failed flush of the write buffer (a full disk) and would
     // replace the old file with a short one, so the buffer is flushed and checked first.
     return stream.status() == QDataStream::Ok && file.flush() && file.error() == QFile::NoError

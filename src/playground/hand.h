@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "picturelook.h"
+
 #include <QObject>
 #include <QPointF>
 #include <QRectF>
@@ -47,6 +49,10 @@ public:
     QString elementId() const { return m_elementId; }
     // The placed picture held, or null for a new one or none.
     ToDraw *item() const { return m_item.get(); }
+    // How the held picture is changed: it is put down so (a placed one let go keeps its own).
+    PictureLook look() const { return m_look; }
+    // Changes the held picture's look; false when nothing is held or the look is the same.
+    bool setLook(const PictureLook &look);
     // The held picture's size on the board, and where it is drawn (when shown).
     QSizeF size() const;
     QPointF centre() const { return m_centre; }
@@ -76,6 +82,8 @@ public:
 signals:
     // A picture was picked up (its element id): the view shows it and says its name.
     void pickedUp(const QString &elementId);
+    // The held picture's look changed: the view draws it anew.
+    void lookChanged();
     void stateChanged(Hand::State from, Hand::State to);
     // Where the picture is drawn changed: the area it covered and the one it covers.
     void shownMoved(const QRectF &before, const QRectF &after);
@@ -95,4 +103,5 @@ private:
     QString m_elementId; // of the picture held
     std::unique_ptr<ToDraw> m_item; // a placed picture held, lent by the boards
     QPointF m_centre; // where it is drawn while shown
+    PictureLook m_look; // of the picture held
 };

@@ -71,8 +71,10 @@ void PlayGround::watchBoards()
     connect(&m_boards, &BoardSet::sceneChanged, this, &PlayGround::showScene);
     connect(&m_boards, &BoardSet::itemReturned, this, &PlayGround::targetsChanged);
     connect(&m_boards, &BoardSet::boardChanged, this, [this](const QString &themeFile) {
-        if (themeFile == m_boards.currentGameboard())
+        if (themeFile == m_boards.currentGameboard()) {
             targetsChanged();
+            updateLookActions();
+        }
     });
 }
 

@@ -135,6 +135,8 @@ bool PlayGround::keyboardKey(QKeyEvent *event)
 {
     if (!scene() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return false;
+    if (lookKey(event))
+        return true;
     const bool small = event->modifiers() & Qt::ShiftModifier;
     switch (event->key()) {
     case Qt::Key_Escape:
@@ -234,6 +236,7 @@ void PlayGround::moveFocus(int step)
     m_focus = all.at(next);
     showKeyboardFocus(true);
     viewport()->update();
+    updateLookActions();
     notifyAccessibleFocus();
 }
 
@@ -260,6 +263,7 @@ void PlayGround::showKeyboardFocus(bool shown)
         return;
     m_keyboardFocusShown = shown;
     viewport()->update();
+    updateLookActions();
 }
 
 void PlayGround::notifyAccessibleFocus()

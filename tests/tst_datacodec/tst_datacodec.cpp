@@ -116,8 +116,8 @@ private slots:
             << head.left(20) << file << failed << u"its header claims more bytes than it has"_s;
         QTest::newRow("another header")
             << utf16(QStringLiteral("Foo")) + name << file << int(LoadResult::OldVersion)
-            << u"saved game header is 'Foo', not StickafaceSaveGameV2, StickafaceSaveGameV3 or "
-               "StickafaceSaveGameV4"_s;
+            << u"saved game header is 'Foo', not StickafaceSaveGameV2, StickafaceSaveGameV3, "
+               "StickafaceSaveGameV4 or StickafaceSaveGameV5"_s;
         QTest::newRow("long header, shown short")
             << utf16(QString(500, u'x')) << file << int(LoadResult::OldVersion)
             << u"saved game header is '"_s + QString(40, u'x') + u"...', not"_s;

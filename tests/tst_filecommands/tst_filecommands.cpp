@@ -126,9 +126,9 @@ private slots:
             << QByteArray("fileOpen") << QStringLiteral("file")
             << savedGame(QStringLiteral("StickafaceSaveGameV1"), otherTheme)
             << QStringList { oldVersionText };
-        QTest::newRow("load a version 5 file")
+        QTest::newRow("load a version 6 file")
             << QByteArray("fileOpen") << QStringLiteral("file")
-            << savedGame(QStringLiteral("StickafaceSaveGameV5"), otherTheme)
+            << savedGame(QStringLiteral("StickafaceSaveGameV6"), otherTheme)
             << QStringList { oldVersionText };
         QTest::newRow("load a cut-off record")
             << QByteArray("fileOpen") << QStringLiteral("file") << good.left(good.size() - 3)
