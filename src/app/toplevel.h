@@ -64,6 +64,7 @@ private:
     void keepBoardsNow();
     void setupActions();
     std::pair<QAction *, QAction *> setupEditMenu();
+    QList<QAction *> setupLookActions();
     void setupChoiceMenus();
     void setupToolBar(const QList<QAction *> &actions);
     bool restoreWindow();

@@ -67,7 +67,33 @@ void TopLevel::setupActions()
 
     const auto [undoAction, redoAction] = setupEditMenu();
     setupChoiceMenus();
-    setupToolBar({ newAction, printAction, nullptr, undoAction, redoAction });
+    setupToolBar(QList<QAction *> { newAction, printAction, nullptr, undoAction, redoAction,
+                                    nullptr }
+                 + setupLookActions());
+}
+
+// On the tool bar only: the play area takes their keys itself (+, -, M, R), as it does the
+// arrows, so that they reach the picture held.
+QList<QAction *> TopLevel::setupLookActions()
+{
+    const struct
+    {
+        const char *icon;
+        QString text;
+        PlayGround::LookChange change;
+    } looks[] = {
+        { "zoom-in", tr("Bigger"), PlayGround::LookChange::Bigger },
+        { "zoom-out", tr("Smaller"), PlayGround::LookChange::Smaller },
+        { "object-flip-horizontal", tr("Mirror"), PlayGround::LookChange::Mirror },
+        { "object-rotate-right", tr("Turn"), PlayGround::LookChange::TurnRight },
+    };
+    QList<QAction *> actions;
+    for (const auto &look : looks) {
+        auto action = new QAction(loadIcon(QString::fromLatin1(look.icon)), look.text, this);
+        m_playGround->connectLookAction(action, look.change);
+        actions.append(action);
+    }
+    return actions;
 }
 
 std::pair<QAction *, QAction *> TopLevel::setupEditMenu()

@@ -400,7 +400,7 @@ private slots:
         QVERIFY(bar->windowTitle().isEmpty());
 
         const auto actions = bar->actions();
-        QCOMPARE(actions.size(), 7);
+        QCOMPARE(actions.size(), 12);
         QCOMPARE(actions.at(0), menuEntry(window, u"&Game"_s, u"&New"_s));
         QCOMPARE(actions.at(1), menuEntry(window, u"&Game"_s, u"&Print..."_s));
         QVERIFY(actions.at(2)->isSeparator());
@@ -408,8 +408,16 @@ private slots:
         QCOMPARE(actions.at(4), menuEntry(window, u"&Edit"_s, u"&Redo"_s));
         QVERIFY(actions.at(5)->isSeparator());
         QVERIFY(actions.at(0) && actions.at(1) && actions.at(3) && actions.at(4));
+        // Bigger, Smaller, Mirror, Turn: grey while there is nothing to change.
+        QStringList looks;
+        for (int i = 6; i < 10; ++i) {
+            looks.append(actions.at(i)->text());
+            QVERIFY(!actions.at(i)->isEnabled());
+        }
+        QCOMPARE(looks, QStringList({ u"Bigger"_s, u"Smaller"_s, u"Mirror"_s, u"Turn"_s }));
+        QVERIFY(actions.at(10)->isSeparator());
 
-        QAction *fullScreen = actions.at(6);
+        QAction *fullScreen = actions.at(11);
         QCOMPARE(fullScreen->text(), QStringLiteral("Show Full Screen"));
         QVERIFY(fullScreen->isCheckable());
         QVERIFY(!fullScreen->isChecked());
@@ -636,7 +644,7 @@ private slots:
             window.showMaximized();
             QVERIFY(window.isMaximized());
         }
-        QAction *fullScreen = toolBar(window)->actions().value(6);
+        QAction *fullScreen = toolBar(window)->actions().value(11);
         QVERIFY(fullScreen);
 
         fullScreen->trigger();

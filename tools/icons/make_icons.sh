@@ -40,6 +40,10 @@ application-exit  #c01c28
 edit-undo         #2190a4
 edit-redo         #2190a4
 view-fullscreen   #c64d8f
+zoom-in           #c88800
+zoom-out          #c88800
+object-flip-horizontal #e5a50a
+object-rotate-right    #3a944a
 '
 
 tmp=$(mktemp -d)
