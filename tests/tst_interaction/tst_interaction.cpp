@@ -1808,6 +1808,16 @@ private slots:
         QVERIFY(screen.pixelColor(game.viewPoint(corner)) != QColor(Qt::red));
         // Near the diamond's top, inside it.
         QCOMPARE(screen.pixelColor(game.viewPoint(QPointF(100, box.top() + 4))), QColor(Qt::red));
+        // The exported picture (and so the print) draws the vectors, turned the same way.
+        const QImage picture = game.playGround->getPicture().toImage();
+        const QPointF origin = game.playGround->backgroundRect().topLeft();
+        const double scale = picture.width() / game.playGround->backgroundRect().width();
+        const auto pictureAt = [&](const QPointF &scenePoint) {
+            return picture.pixelColor(((scenePoint - origin) * scale).toPoint());
+        };
+        QCOMPARE(pictureAt(QPointF(100, 100)), QColor(Qt::red));
+        QCOMPARE(pictureAt(QPointF(100, box.top() + 4)), QColor(Qt::red));
+        QVERIFY(pictureAt(corner) != QColor(Qt::red));
         game.click(corner); // nothing there to pick up
         QVERIFY(game.holdsNothing());
     }
