@@ -75,6 +75,11 @@ void TopLevel::playSound(const QString &soundName)
     m_speechPlayer->play(soundName);
 }
 
+void TopLevel::playEffect(SoundEffect effect)
+{
+    m_speechPlayer->playEffect(effect);
+}
+
 QString TopLevel::pictureName(const QString &soundName) const
 {
     return m_speechPlayer->pictureName(soundName);

@@ -26,8 +26,10 @@ public:
     ~TopLevel() override;
 
     void playSound(const QString &soundName) override;
+    void playEffect(SoundEffect effect) override;
     QString pictureName(const QString &soundName) const override;
     bool soundEnabled() const override;
+    bool effectsEnabled() const override;
 
     void registerGameboard(const QString &menuText, const QString &fileName) override;
     void registerLanguage(const QString &menuText, const QString &fileName, bool enabled) override;
@@ -82,6 +84,8 @@ private:
     QMap<QString, QAction *> m_gameboardActions;
     QMap<QString, QAction *> m_languageActions;
     QAction *m_noSoundAction = nullptr;
+    QAction *m_effectsAction = nullptr; // the Sound Effects switch
+    QAction *m_effectsSeparator = nullptr; // the languages are listed above it
     QAction *m_fullScreenAction = nullptr;
     QShortcut *m_leaveFullScreen = nullptr; // Esc, while in full screen
     PlayGround *m_playGround = nullptr; // the central widget

@@ -5,6 +5,8 @@
 #include "fileiconengine.h"
 #include "ignorecontextmenueventfilter.h"
 #include "playground.h"
+#include "programnames.h"
+#include "settingsstore.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -120,6 +122,16 @@ void TopLevel::setupChoiceMenus()
     m_noSoundAction->setCheckable(true);
     connect(m_noSoundAction, &QAction::triggered, this, &TopLevel::soundOff);
     m_languageGroup->addAction(m_noSoundAction);
+    // The languages come before it as they are read (see registerLanguage). No mnemonic of
+    // its own: the languages' are made from the letters the menu has not used.
+    m_effectsSeparator = m_languageMenu->addSeparator();
+    m_effectsAction = m_languageMenu->addAction(tr("Sound Effects"));
+    m_effectsAction->setCheckable(true);
+    m_effectsAction->setChecked(true);
+    connect(m_effectsAction, &QAction::toggled, this, [](bool on) {
+        SettingsStore::store(ProgramNames::effectsKey(),
+                             on ? QStringLiteral("on") : QStringLiteral("off"));
+    });
 
     QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
     QAction *aboutAction = helpMenu->addAction(tr("&About"));
@@ -155,4 +167,9 @@ void TopLevel::setupToolBar(const QList<QAction *> &actions)
 bool TopLevel::soundEnabled() const
 {
     return !m_noSoundAction->isChecked();
+}
+
+bool TopLevel::effectsEnabled() const
+{
+    return m_effectsAction->isChecked();
 }

@@ -65,7 +65,8 @@ void TopLevel::registerGameboard(const QString &menuText, const QString &fileNam
 
 void TopLevel::registerLanguage(const QString &menuText, const QString &fileName, bool enabled)
 {
-    QAction *action = m_languageMenu->addAction(withMnemonic(menuText, m_languageMenu));
+    auto action = new QAction(withMnemonic(menuText, m_languageMenu), m_languageMenu);
+    m_languageMenu->insertAction(m_effectsSeparator, action);
     m_languageActions.insert(fileName, action);
     action->setEnabled(enabled);
     action->setData(fileName);

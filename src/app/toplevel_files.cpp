@@ -11,6 +11,7 @@
 
 void TopLevel::fileNew()
 {
+    playEffect(SoundEffect::New);
     m_playGround->boards()->clearBoard();
 }
 

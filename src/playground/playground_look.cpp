@@ -3,6 +3,7 @@
 // window's actions, for the picture held or the placed one in the keyboard's frame.
 #include "playground.h"
 
+#include "playgroundhost.h"
 #include "todraw.h"
 
 #include <QAction>
@@ -29,6 +30,22 @@ PictureLook changed(const PictureLook &look, PlayGround::LookChange change)
     return look;
 }
 
+SoundEffect effectOf(PlayGround::LookChange change)
+{
+    switch (change) {
+    case PlayGround::LookChange::Bigger:
+        return SoundEffect::Bigger;
+    case PlayGround::LookChange::Smaller:
+        return SoundEffect::Smaller;
+    case PlayGround::LookChange::Mirror:
+        return SoundEffect::Mirror;
+    case PlayGround::LookChange::TurnRight:
+    case PlayGround::LookChange::TurnLeft:
+        break;
+    }
+    return SoundEffect::Turn;
+}
+
 // A mouse wheel's notch is 15 degrees, in eighths of a degree.
 constexpr int wheelNotch = 120;
 
@@ -53,11 +70,12 @@ bool PlayGround::canChangeLook(LookChange change) const
 
 bool PlayGround::changeLook(LookChange change)
 {
+    if (!canChangeLook(change))
+        return false;
+    m_host->playEffect(effectOf(change));
     if (m_hand.holding())
         return m_hand.setLook(changed(m_hand.look(), change));
     ToDraw *item = framedItem();
-    if (!item || changed(item->look(), change) == item->look())
-        return false;
     m_boards.changeLook(item, changed(item->look(), change));
     viewport()->update(); // the frame follows the picture
     return true;

@@ -25,12 +25,14 @@ public:
     };
 
     void playSound(const QString &soundName) override;
+    void playEffect(SoundEffect effect) override { playedEffects.append(effect); }
     QString pictureName(const QString &soundName) const override;
     void registerGameboard(const QString &menuText, const QString &fileName) override;
     void selectGameboard(const QString &fileName) override;
 
     QHash<QString, QString> pictureNames; // by sound name
     QStringList playedSounds;
+    QList<SoundEffect> playedEffects;
     QList<Gameboard> registeredGameboards;
     QStringList selectedGameboards;
     PlayGround *playGround = nullptr; // not owned
