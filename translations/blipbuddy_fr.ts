@@ -138,5 +138,25 @@
         <source>Words and language names checked against the Unicode CLDR, Unicode License v3.&lt;br&gt;</source>
         <translation>Mots et noms des langues vérifiés avec l&apos;Unicode CLDR, Unicode License v3.&lt;br&gt;</translation>
     </message>
+    <message>
+        <source>Bigger</source>
+        <translation>Plus grand</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Plus petit</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Miroir</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Tourner</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Effets sonores</translation>
+    </message>
 </context>
 </TS>

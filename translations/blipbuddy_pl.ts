@@ -138,5 +138,25 @@
         <source>Words and language names checked against the Unicode CLDR, Unicode License v3.&lt;br&gt;</source>
         <translation>Słowa i nazwy języków sprawdzone z Unicode CLDR, Unicode License v3.&lt;br&gt;</translation>
     </message>
+    <message>
+        <source>Bigger</source>
+        <translation>Większy</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Mniejszy</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Odbij</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Obróć</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Efekty dźwiękowe</translation>
+    </message>
 </context>
 </TS>

@@ -138,5 +138,25 @@
         <source>Words and language names checked against the Unicode CLDR, Unicode License v3.&lt;br&gt;</source>
         <translation>Palavras e nomes dos idiomas conferidos com o Unicode CLDR, Unicode License v3.&lt;br&gt;</translation>
     </message>
+    <message>
+        <source>Bigger</source>
+        <translation>Maior</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Espelhar</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Efeitos sonoros</translation>
+    </message>
 </context>
 </TS>

@@ -43,6 +43,7 @@ TopLevel::TopLevel()
     setupActions();
     m_playGround->registerGameboards();
     m_speechPlayer->registerLanguages();
+    addEffectsSwitch();
     readSettings(gameboardFile, languageFile);
     selectGameboard(gameboardFile);
     selectLanguage(languageFile);

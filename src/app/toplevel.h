@@ -68,6 +68,7 @@ private:
     std::pair<QAction *, QAction *> setupEditMenu();
     QList<QAction *> setupLookActions();
     void setupChoiceMenus();
+    void addEffectsSwitch();
     void setupToolBar(const QList<QAction *> &actions);
     bool restoreWindow();
     void readSettings(QString &gameboardFile, QString &languageFile);
@@ -85,7 +86,6 @@ private:
     QMap<QString, QAction *> m_languageActions;
     QAction *m_noSoundAction = nullptr;
     QAction *m_effectsAction = nullptr; // the Sound Effects switch
-    QAction *m_effectsSeparator = nullptr; // the languages are listed above it
     QAction *m_fullScreenAction = nullptr;
     QShortcut *m_leaveFullScreen = nullptr; // Esc, while in full screen
     PlayGround *m_playGround = nullptr; // the central widget

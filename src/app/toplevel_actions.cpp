@@ -122,10 +122,8 @@ void TopLevel::setupChoiceMenus()
     m_noSoundAction->setCheckable(true);
     connect(m_noSoundAction, &QAction::triggered, this, &TopLevel::soundOff);
     m_languageGroup->addAction(m_noSoundAction);
-    // The languages come before it as they are read (see registerLanguage). No mnemonic of
-    // its own: the languages' are made from the letters the menu has not used.
-    m_effectsSeparator = m_languageMenu->addSeparator();
-    m_effectsAction = m_languageMenu->addAction(tr("Sound Effects"));
+    // Put in the menu after the languages (addEffectsSwitch), which take their letters first.
+    m_effectsAction = new QAction(tr("Sound Effects"), m_languageMenu);
     m_effectsAction->setCheckable(true);
     m_effectsAction->setChecked(true);
     connect(m_effectsAction, &QAction::toggled, this, [](bool on) {

@@ -63,10 +63,16 @@ void TopLevel::registerGameboard(const QString &menuText, const QString &fileNam
     m_gameboardGroup->addAction(action);
 }
 
+// The last entry of the Speech menu, with a letter the languages left.
+void TopLevel::addEffectsSwitch()
+{
+    m_effectsAction->setText(withMnemonic(m_effectsAction->text(), m_languageMenu));
+    m_languageMenu->addAction(m_effectsAction);
+}
+
 void TopLevel::registerLanguage(const QString &menuText, const QString &fileName, bool enabled)
 {
-    auto action = new QAction(withMnemonic(menuText, m_languageMenu), m_languageMenu);
-    m_languageMenu->insertAction(m_effectsSeparator, action);
+    QAction *action = m_languageMenu->addAction(withMnemonic(menuText, m_languageMenu));
     m_languageActions.insert(fileName, action);
     action->setEnabled(enabled);
     action->setData(fileName);

@@ -108,10 +108,13 @@ QStringList checkedDataOf(const QList<QAction *> &actions)
     return result;
 }
 
-// The language entries: the Speech menu without its first entry, "&No Sound".
+// The language entries: the Speech menu's choices of one (those of its action group) without
+// the first, "&No Sound"; the Sound Effects switch after them is no language.
 QList<QAction *> languageEntries(TopLevel &window)
 {
-    return speechMenu(window)->actions().mid(1);
+    QList<QAction *> languages = speechMenu(window)->actions().mid(1);
+    languages.removeIf([](const QAction *action) { return !action->actionGroup(); });
+    return languages;
 }
 
 // The sound file that speaking "Red" hands to the speech's stream, relative to the sounds
@@ -395,7 +398,8 @@ private slots:
         TopLevel window;
         QVERIFY(gameboardMenu(window)->actions().isEmpty());
         const QList<QAction *> speech = speechMenu(window)->actions();
-        QCOMPARE(textsOf(speech), QStringList { QStringLiteral("&No Sound") });
+        QCOMPARE(textsOf(speech),
+                 (QStringList { QStringLiteral("&No Sound"), QStringLiteral("&Sound Effects") }));
         QCOMPARE(catcher.texts(),
                  QStringList { QStringLiteral("Error while loading the playground.") });
 
@@ -446,7 +450,8 @@ private slots:
         const QList<QAction *> speech = speechMenu(window)->actions();
         QVERIFY(!speech.isEmpty());
         QCOMPARE(speech.first()->text(), QStringLiteral("&No Sound"));
-        const QList<QAction *> languages = speech.mid(1);
+        const QList<QAction *> languages = languageEntries(window);
+        QCOMPARE(languages, speech.mid(1, speech.size() - 2)); // the switch after them
         QCOMPARE(dataOf(languages), expected);
         QStringList expectedTexts;
         for (const QString &file : expected)
@@ -598,7 +603,9 @@ private slots:
         QMenu *boards = gameboardMenu(window);
         QMenu *speech = speechMenu(window);
         const QList<QAction *> boardEntries = boards->actions();
-        const QList<QAction *> speechEntries = speech->actions();
+        QList<QAction *> speechEntries = speech->actions();
+        // Last, the Sound Effects switch: a choice of its own, in no group.
+        QVERIFY(!speechEntries.isEmpty() && !speechEntries.takeLast()->actionGroup());
         QCOMPARE(boardEntries.size(), 3);
         QCOMPARE(speechEntries.size(), 3);
 
@@ -685,7 +692,7 @@ private slots:
         for (const QString &file : { QStringLiteral("a.soundtheme"), QStringLiteral("b.soundtheme"),
                                      QStringLiteral("a.soundtheme") }) {
             window.selectLanguage(file);
-            QCOMPARE(checkedDataOf(speech->actions()), QStringList { file });
+            QCOMPARE(checkedDataOf(languageEntries(window)), QStringList { file });
             QCOMPARE(spokenRed(window), QStringLiteral("Same/") + file.at(0) + u".wav"_s);
         }
         QCOMPARE(catcher.texts(), QStringList());
@@ -726,7 +733,7 @@ private slots:
         QVERIFY(!window.soundEnabled());
 
         entryFor(speech, QStringLiteral("good.soundtheme"))->trigger();
-        QCOMPARE(checkedDataOf(speech->actions()), QStringList { u"good.soundtheme"_s });
+        QCOMPARE(checkedDataOf(languageEntries(window)), QStringList { u"good.soundtheme"_s });
         QVERIFY(window.soundEnabled());
         QCOMPARE(spokenRed(window), QStringLiteral("Good/red.wav"));
         QCOMPARE(stored(QStringLiteral("Language")), QStringLiteral("good.soundtheme"));

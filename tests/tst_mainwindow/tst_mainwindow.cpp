@@ -202,8 +202,10 @@ private slots:
         QCOMPARE(menuTitled(window, u"&Edit"_s)->actions().size(), 2);
         QCOMPARE(menuTitled(window, u"Game &Board"_s)->actions().size(), 2);
         const auto speech = menuTitled(window, u"&Speech"_s)->actions();
-        QCOMPARE(speech.size(), 2);
+        QCOMPARE(speech.size(), 3);
         QCOMPARE(speech.at(1)->text(), QStringLiteral("&Fixture")); // no separator between
+        QCOMPARE(speech.at(2)->text(), QStringLiteral("&Sound Effects")); // a letter left free
+        QVERIFY(speech.at(2)->isCheckable() && speech.at(2)->isChecked());
         QCOMPARE(menuTitled(window, u"&Help"_s)->actions().size(), 1);
     }
 

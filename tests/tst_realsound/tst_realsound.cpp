@@ -192,7 +192,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         PlayGround *view = playGroundOf(window);
-        QAction *effects = speechEntry(window, QStringLiteral("Sound Effects"));
+        QAction *effects = speechEntry(window, QStringLiteral("&Sound Effects"));
         QVERIFY(effects && effects->isChecked());
         QSignalSpy started(speech, &SpeechPlayer::effectStarted);
 
