@@ -184,7 +184,6 @@ void BoardSet::addItem(const QString &elementId, const QPointF &topLeft, const P
     const auto object = m_palette.constFind(elementId);
     if (!m_board || object == m_palette.constEnd())
         return;
-    emit effect(SoundEffect::PutDown);
     m_board->undoStack->push(
         new ActionAdd(newItem(*object, topLeft, m_nextZValue, look), m_board->scene.get()));
     ++m_nextZValue;
@@ -246,7 +245,6 @@ void BoardSet::moveItem(std::unique_ptr<ToDraw> item, const QPointF &topLeft,
     if (!item || !m_board)
         return;
     returned(item.get());
-    emit effect(SoundEffect::PutDown);
     ToDraw *placed = item.release();
     m_board->scene->addItem(placed);
     m_board->undoStack->push(new ActionMove(placed, topLeft, m_nextZValue, look));
@@ -258,7 +256,6 @@ void BoardSet::removeItem(std::unique_ptr<ToDraw> item)
     if (!item || !m_board)
         return;
     returned(item.get());
-    emit effect(SoundEffect::TakeOff);
     m_board->undoStack->push(new ActionRemove(std::move(item), m_board->scene.get()));
 }
 

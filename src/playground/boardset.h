@@ -6,7 +6,6 @@
 #include "gameboard.h"
 #include "gameboardrenderer.h"
 #include "savedgame.h"
-#include "soundeffect.h"
 
 #include <QMap>
 #include <QObject>
@@ -114,8 +113,6 @@ signals:
     void boardFirstShown(const QString &themeFile);
     // A lent picture came back unchanged: its board is whole again.
     void itemReturned(const QString &themeFile);
-    // A picture is put down or taken off: its sound, asked for before the step is done.
-    void effect(SoundEffect effect);
 
 private:
     // A gameboard once shown: its items and their history, kept while the program runs. A

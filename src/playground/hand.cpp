@@ -196,12 +196,15 @@ void Hand::finish(Ending ending, const QPointF &at)
 {
     const QRectF before = shownRect();
     const QSizeF held = size();
+    const QPointF topLeft(at.x() - held.width() / 2, at.y() - held.height() / 2);
+    const bool onBoard = m_boards->backgroundRect().intersects(QRectF(topLeft, held));
+    // The sound before anything else the put-down does (the cursor, the step, the repaint).
+    if (ending == Ending::PutDown && (onBoard || m_item))
+        emit effect(onBoard ? SoundEffect::PutDown : SoundEffect::TakeOff);
     const QString elementId = std::exchange(m_elementId, QString());
     const PictureLook look = std::exchange(m_look, PictureLook());
     std::unique_ptr<ToDraw> item = std::move(m_item);
     setState(State::Empty);
-    const QPointF topLeft(at.x() - held.width() / 2, at.y() - held.height() / 2);
-    const bool onBoard = m_boards->backgroundRect().intersects(QRectF(topLeft, held));
     if (ending == Ending::LetGo)
         m_boards->putBackItem(std::move(item));
     else if (item && onBoard)

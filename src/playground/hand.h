@@ -2,6 +2,7 @@
 #pragma once
 
 #include "picturelook.h"
+#include "soundeffect.h"
 
 #include <QObject>
 #include <QPointF>
@@ -89,6 +90,9 @@ signals:
     void shownMoved(const QRectF &before, const QRectF &after);
     // A hold ended, however it ended.
     void finished();
+    // A hold ends in a put-down on the board or a picture taken off it: the sound of it,
+    // asked for first, as the child waits for it.
+    void effect(SoundEffect effect);
 
 private:
     enum class Ending { PutDown, LetGo };

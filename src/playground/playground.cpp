@@ -70,7 +70,7 @@ void PlayGround::watchBoards()
     });
     connect(&m_boards, &BoardSet::sceneChanged, this, &PlayGround::showScene);
     connect(&m_boards, &BoardSet::itemReturned, this, &PlayGround::targetsChanged);
-    connect(&m_boards, &BoardSet::effect, this,
+    connect(&m_hand, &Hand::effect, this,
             [this](SoundEffect effect) { m_host->playEffect(effect); });
     connect(&m_boards, &BoardSet::boardChanged, this, [this](const QString &themeFile) {
         if (themeFile == m_boards.currentGameboard()) {

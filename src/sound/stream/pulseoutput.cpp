@@ -438,9 +438,17 @@ void PulseOutput::playEffect(const std::vector<float> &samples, int rate, int ch
 {
     if (!m_mainLoop || samples.empty() || rate <= 0 || channels <= 0)
         return;
+    if (startEffect(samples, rate, channels))
+        QThread::yieldCurrentThread(); // as play does
+    m_idle.start();
+}
+
+// The stream's lock is taken here.
+bool PulseOutput::startEffect(const std::vector<float> &samples, int rate, int channels)
+{
     Locked locked(m_mainLoop);
     if (!m_stream || !m_ready)
-        return;
+        return false;
     m_effect = rate == m_format.rate && channels == m_format.channels
         ? samples
         : converted(samples, rate, channels, m_format.rate, m_format.channels);
@@ -453,7 +461,7 @@ void PulseOutput::playEffect(const std::vector<float> &samples, int rate, int ch
     // being opened does once it is, so that nothing comes between its head and the rest.
     if (!m_decoder && !m_tail.waiting)
         writeEffect();
-    m_idle.start();
+    return true;
 }
 
 // The stream's lock is held.

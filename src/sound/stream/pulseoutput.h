@@ -104,6 +104,7 @@ private:
     void cutOff();
     void feed(size_t wanted);
     void endWord();
+    bool startEffect(const std::vector<float> &samples, int rate, int channels);
     void mixEffect(float *samples, size_t count);
     void writeEffect();
     void wordFinished(int word);
