@@ -69,9 +69,9 @@ void TopLevel::setupActions()
 
     const auto [undoAction, redoAction] = setupEditMenu();
     setupChoiceMenus();
-    setupToolBar(QList<QAction *> { newAction, printAction, nullptr, undoAction, redoAction,
-                                    nullptr }
-                 + setupLookActions());
+    setupToolBar(
+        QList<QAction *> { newAction, printAction, nullptr, undoAction, redoAction, nullptr }
+        + setupLookActions());
 }
 
 // On the tool bar only: the play area takes their keys itself (+, -, M, R), as it does the

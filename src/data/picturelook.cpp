@@ -9,8 +9,9 @@
 
 double PictureLook::factor() const
 {
-    static constexpr double factors[] = { 0.5, 0.6299605249474366, 0.7937005259840998, 1.0,
-                                          1.2599210498948732, 1.5874010519681994, 2.0 };
+    static constexpr double factors[] = { 0.5, 0.6299605249474366, 0.7937005259840998,
+                                          1.0, 1.2599210498948732, 1.5874010519681994,
+                                          2.0 };
     return factors[std::clamp(sizeStep, smallestStep, largestStep) - smallestStep];
 }
 

@@ -106,7 +106,8 @@ void BoardSet::placeLoadedItems(const SavedGame &game)
             ? QPointF(record.pos.x() * fx, record.pos.y() * fy)
             : record.pos;
         m_nextZValue = qMax(m_nextZValue, record.zValue + 1);
-        stack->push(new ActionAdd(newItem(*object, pos, record.zValue, record.look), m_board->scene.get()));
+        stack->push(
+            new ActionAdd(newItem(*object, pos, record.zValue, record.look), m_board->scene.get()));
     }
     m_undoGroup.setActiveStack(stack);
 }

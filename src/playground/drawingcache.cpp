@@ -118,16 +118,17 @@ const DrawingCache::Picture *DrawingCache::findPicture(const QString &elementId,
                 .value();
 }
 
-QPixmap DrawingCache::picture(const QString &elementId, const PictureLook &look,
-                              const QSizeF &size, QPainter::RenderHints hints)
+QPixmap DrawingCache::picture(const QString &elementId, const PictureLook &look, const QSizeF &size,
+                              QPainter::RenderHints hints)
 {
     const Picture *picture = findPicture(elementId, look, size, hints);
     return picture ? picture->pixmap : QPixmap();
 }
 
-const DrawingCache::OpaqueMask *
-DrawingCache::opaqueMask(const QString &elementId, const PictureLook &look, const QSizeF &size,
-                         QPainter::RenderHints hints)
+const DrawingCache::OpaqueMask *DrawingCache::opaqueMask(const QString &elementId,
+                                                         const PictureLook &look,
+                                                         const QSizeF &size,
+                                                         QPainter::RenderHints hints)
 {
     const Picture *picture = findPicture(elementId, look, size, hints);
     return picture && !picture->pixmap.isNull() ? &picture->opaque : nullptr;

@@ -20,11 +20,10 @@ void drawElement(QPainter *painter, QSvgRenderer &renderer, const QString &eleme
     if (box.isEmpty())
         return;
     painter->save();
-    painter->setTransform(toBox
-                              * QTransform::fromScale(target.width() / box.width(),
-                                                      target.height() / box.height())
-                              * QTransform::fromTranslate(target.left(), target.top()),
-                          true);
+    painter->setTransform(
+        toBox * QTransform::fromScale(target.width() / box.width(), target.height() / box.height())
+            * QTransform::fromTranslate(target.left(), target.top()),
+        true);
     renderer.render(painter, elementId, QRectF(QPointF(0, 0), size));
     painter->restore();
 }

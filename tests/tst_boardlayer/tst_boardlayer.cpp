@@ -209,16 +209,15 @@ private slots:
                    QTest::keyClick(&b.area.view, Qt::Key_R);
                    b.click(QPointF(255, 215));
                });
-        QTest::newRow("undo of a turn and a size")
-            << std::function<void(Board &)>([](Board &b) {
-                   b.click(QPointF(60, 60));
-                   QTest::keyClick(&b.area.view, Qt::Key_R);
-                   QTest::keyClick(&b.area.view, Qt::Key_Minus);
-                   b.click(QPointF(60, 60));
-                   QCoreApplication::processEvents();
-                   b.area.view.grab();
-                   b.area.view.undoStack()->undo();
-               });
+        QTest::newRow("undo of a turn and a size") << std::function<void(Board &)>([](Board &b) {
+            b.click(QPointF(60, 60));
+            QTest::keyClick(&b.area.view, Qt::Key_R);
+            QTest::keyClick(&b.area.view, Qt::Key_Minus);
+            b.click(QPointF(60, 60));
+            QCoreApplication::processEvents();
+            b.area.view.grab();
+            b.area.view.undoStack()->undo();
+        });
         QTest::newRow("drawing change") << std::function<void(Board &)>([](Board &b) {
             QByteArray drawing = fixtureDrawing();
             drawing.replace("#ffffcc", "#ccffff");

@@ -271,8 +271,7 @@ private slots:
             QTest::newRow("version 2, element id length " + hex)
                 << utf16String(headerV2) + name + position + field + id + z << loadFailedText;
             QTest::newRow("version 5, element id length " + hex)
-                << utf16String(headerV5) + name + position + field + id + z
-                    + lookBytes(1, 0, 45)
+                << utf16String(headerV5) + name + position + field + id + z + lookBytes(1, 0, 45)
                 << loadFailedText;
         }
         // The fifth format's look: a size step, mirror byte or angle no program writes.
@@ -292,7 +291,8 @@ private slots:
             { "look cut short", lookBytes(0, 0, 45).left(9) },
         };
         for (const auto &look : looks)
-            QTest::newRow(QByteArray("version 5, ") + look.what) << v5 + look.look << loadFailedText;
+            QTest::newRow(QByteArray("version 5, ") + look.what)
+                << v5 + look.look << loadFailedText;
     }
 
     void savedGameLengthField()

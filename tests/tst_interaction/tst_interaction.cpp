@@ -2,6 +2,7 @@
 #include "actionadd.h"
 #include "actionmove.h"
 #include "actionremove.h"
+#include "fakeplaygroundhost.h"
 #include "playground.h"
 #include "speechplayer.h"
 #include "testsupport.h"
@@ -1673,7 +1674,6 @@ private slots:
         QCOMPARE(quit.count(), 1);
     }
 
-
     // The held picture grows by any of the ways of making it bigger; it is put down so, in the
     // one step of the put-down, and a cursor of its new size follows the mouse meanwhile.
     void biggerWhileHeld_data()
@@ -1697,10 +1697,18 @@ private slots:
             QTest::touchEvent(viewport, touch).press(0, game.viewPoint(red), viewport);
             QTest::touchEvent(viewport, touch).release(0, game.viewPoint(red), viewport);
             QTest::touchEvent(viewport, touch).press(0, first, viewport);
-            QTest::touchEvent(viewport, touch).move(0, first, viewport).press(1, first + QPoint(100, 0), viewport);
-            QTest::touchEvent(viewport, touch).move(0, first, viewport).move(1, first + QPoint(130, 0), viewport);
-            QTest::touchEvent(viewport, touch).move(0, first, viewport).move(1, first + QPoint(159, 0), viewport);
-            QTest::touchEvent(viewport, touch).move(0, first, viewport).release(1, first + QPoint(159, 0), viewport);
+            QTest::touchEvent(viewport, touch)
+                .move(0, first, viewport)
+                .press(1, first + QPoint(100, 0), viewport);
+            QTest::touchEvent(viewport, touch)
+                .move(0, first, viewport)
+                .move(1, first + QPoint(130, 0), viewport);
+            QTest::touchEvent(viewport, touch)
+                .move(0, first, viewport)
+                .move(1, first + QPoint(159, 0), viewport);
+            QTest::touchEvent(viewport, touch)
+                .move(0, first, viewport)
+                .release(1, first + QPoint(159, 0), viewport);
             QCOMPARE(game.playGround->hand()->look().sizeStep, 2);
             QTest::touchEvent(viewport, touch).release(0, first, viewport);
         } else {
@@ -1820,6 +1828,52 @@ private slots:
         QVERIFY(pictureAt(corner) != QColor(Qt::red));
         game.click(corner); // nothing there to pick up
         QVERIFY(game.holdsNothing());
+    }
+
+    // Each step asks the host for its sound once, the put-down's before the step is done; a
+    // picture let go, or a new one put down beside the board, makes none, and neither does a
+    // change that changes nothing.
+    void effectOfEachStep()
+    {
+        PlayArea area;
+        area.view.resize(804, 604);
+        area.view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area.view));
+        QAction undo;
+        QAction redo;
+        area.view.connectUndoAction(&undo);
+        area.view.connectRedoAction(&redo);
+        const auto click = [&](const QPointF &at) {
+            QTest::mouseClick(area.view.viewport(), Qt::LeftButton, {},
+                              area.view.mapFromScene(at));
+        };
+        const QPointF red = area.view.renderer()->boundsOnElement(u"red"_s).center();
+        QList<SoundEffect> &heard = area.host.playedEffects;
+        QSignalSpy steps(area.view.undoStack(), &QUndoStack::indexChanged);
+        connect(area.view.hand(), &Hand::effect, this,
+                [&] { QCOMPARE(steps.count(), 0); }); // before the step
+        click(red);
+        click(QPointF(100, 100));
+        QCOMPARE(heard, QList<SoundEffect> { SoundEffect::PutDown });
+        area.view.hand()->disconnect(this);
+        click(QPointF(100, 100));
+        for (const Qt::Key key : { Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Minus, Qt::Key_M,
+                                   Qt::Key_R, Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Minus })
+            QTest::keyClick(&area.view, key); // at the smallest size the last - changes nothing
+        click(QPointF(390, 290)); // off the board: taken off
+        undo.trigger();
+        redo.trigger();
+        click(red);
+        QTest::keyClick(&area.view, Qt::Key_Escape);
+        click(red);
+        click(QPointF(390, 290)); // a new picture beside the board: nothing
+        QCOMPARE(heard,
+                 (QList<SoundEffect> { SoundEffect::PutDown, SoundEffect::Bigger,
+                                       SoundEffect::Smaller, SoundEffect::Smaller,
+                                       SoundEffect::Mirror, SoundEffect::Turn,
+                                       SoundEffect::Smaller, SoundEffect::Smaller,
+                                       SoundEffect::TakeOff, SoundEffect::Undo,
+                                       SoundEffect::Redo }));
     }
 
 private:

@@ -15,8 +15,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <chrono>
@@ -230,8 +230,8 @@ private slots:
         const Measure spoken = soxStat(m_recording, { u"silence"_s, u"1"_s, u"0.001"_s, u"1%"_s });
         const double onset = whole.seconds - spoken.seconds;
         // The effect is over 0.35 s after the word's start; the word (0.6 s) is not.
-        const Measure wordEnd = soxStat(
-            m_recording, { u"trim"_s, QString::number(onset + 0.4), u"0.15"_s });
+        const Measure wordEnd
+            = soxStat(m_recording, { u"trim"_s, QString::number(onset + 0.4), u"0.15"_s });
         const Measure harmonics = soxStat(m_recording, { u"sinc"_s, u"1000-2500"_s });
         qInfo("word and effect: the word's end peaks %.3f, the effect's harmonics %.3f",
               wordEnd.peak, harmonics.peak);

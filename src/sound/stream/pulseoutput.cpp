@@ -406,8 +406,8 @@ namespace {
 
 // An effect's samples at another rate and channel count: a straight line between samples,
 // and a mono effect copied to each channel (a stereo one mixed down for a mono stream).
-std::vector<float> converted(const std::vector<float> &samples, int rate, int channels,
-                             int toRate, int toChannels)
+std::vector<float> converted(const std::vector<float> &samples, int rate, int channels, int toRate,
+                             int toChannels)
 {
     const size_t frames = samples.size() / size_t(channels);
     const size_t outFrames = frames * size_t(toRate) / size_t(rate);
