@@ -68,10 +68,11 @@ QString unknownHeader(const QString &header)
 // clockwise. Anything but one of the looks the program makes is refused.
 bool readLook(QDataStream &stream, PictureLook &look)
 {
-    qint8 step = 0;
+    quint8 stepByte = 0; // a signed byte, two's complement
     quint8 mirrored = 0;
     double angle = 0;
-    stream >> step >> mirrored >> angle;
+    stream >> stepByte >> mirrored >> angle;
+    const int step = stepByte < 128 ? int(stepByte) : int(stepByte) - 256;
     const double turn = angle / 45.0;
     // NaN fails every comparison, so it is refused with the infinities.
     if (!(step >= PictureLook::smallestStep && step <= PictureLook::largestStep) || mirrored > 1

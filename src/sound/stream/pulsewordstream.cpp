@@ -72,7 +72,7 @@ bool PulseWordStream::playEffect(const QByteArray &data, QString *error)
             effect.samples.insert(effect.samples.end(), from,
                                   from + read / SoundFileDecoder::bytesPerSample);
         }
-        found = m_effects.insert(data, std::move(effect));
+        found = m_effects.insert(data, effect);
     }
     m_output->playEffect(found->samples, found->rate, found->channels);
     return true;
