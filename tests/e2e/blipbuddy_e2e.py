@@ -1065,34 +1065,17 @@ def kept_folder(s):
 
 
 def read_kept(path):
-    """The gameboard and the items (x, y, element, z) of a kept board, read as the game reads a
-    version 4 saved game; a Failure for anything else, such as a file cut short."""
+    """The gameboard and the items (x, y, element, z) of a kept board, read by the independent
+    reader; a Failure for anything it cannot read, such as a file cut short."""
     with open(path, "rb") as f:
         data = f.read()
-    pos = 0
-
-    def take(n):
-        nonlocal pos
-        if pos + n > len(data):
-            raise Failure(f"{path} ends inside a record ({len(data)} bytes)")
-        pos += n
-        return data[pos - n:pos]
-
-    def string():
-        (n,) = struct.unpack(">I", take(4))
-        if n % 2:
-            raise Failure(f"{path}: a string of an odd length {n}")
-        return take(n).decode("utf-16-be")
-
-    if string() != "StickafaceSaveGameV4":
+    try:
+        game = savedgame_reader.read(data)
+    except savedgame_reader.Damaged as e:
+        raise Failure(f"{path}: {e}")
+    if game["header"] != "StickafaceSaveGameV4":
         raise Failure(f"{path} is not a version 4 saved game")
-    board, items = string(), []
-    while pos < len(data):
-        x, y = struct.unpack(">dd", take(16))
-        element = string()
-        (z,) = struct.unpack(">d", take(8))
-        items.append((x, y, element, z))
-    return board, items
+    return game["gameboard"], [(i["x"], i["y"], i["element"], i["z"]) for i in game["items"]]
 
 
 def kept_items(s, theme_file):

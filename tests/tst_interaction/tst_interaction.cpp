@@ -1844,8 +1844,7 @@ private slots:
         area.view.connectUndoAction(&undo);
         area.view.connectRedoAction(&redo);
         const auto click = [&](const QPointF &at) {
-            QTest::mouseClick(area.view.viewport(), Qt::LeftButton, {},
-                              area.view.mapFromScene(at));
+            QTest::mouseClick(area.view.viewport(), Qt::LeftButton, {}, area.view.mapFromScene(at));
         };
         const QPointF red = area.view.renderer()->boundsOnElement(u"red"_s).center();
         QList<SoundEffect> &heard = area.host.playedEffects;
@@ -1857,8 +1856,8 @@ private slots:
         QCOMPARE(heard, QList<SoundEffect> { SoundEffect::PutDown });
         area.view.hand()->disconnect(this);
         click(QPointF(100, 100));
-        for (const Qt::Key key : { Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Minus, Qt::Key_M,
-                                   Qt::Key_R, Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Minus })
+        for (const Qt::Key key : { Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Minus, Qt::Key_M, Qt::Key_R,
+                                   Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Minus })
             QTest::keyClick(&area.view, key); // at the smallest size the last - changes nothing
         click(QPointF(390, 290)); // off the board: taken off
         undo.trigger();
@@ -1867,13 +1866,12 @@ private slots:
         QTest::keyClick(&area.view, Qt::Key_Escape);
         click(red);
         click(QPointF(390, 290)); // a new picture beside the board: nothing
-        QCOMPARE(heard,
-                 (QList<SoundEffect> { SoundEffect::PutDown, SoundEffect::Bigger,
-                                       SoundEffect::Smaller, SoundEffect::Smaller,
-                                       SoundEffect::Mirror, SoundEffect::Turn,
-                                       SoundEffect::Smaller, SoundEffect::Smaller,
-                                       SoundEffect::TakeOff, SoundEffect::Undo,
-                                       SoundEffect::Redo }));
+        QCOMPARE(
+            heard,
+            (QList<SoundEffect> { SoundEffect::PutDown, SoundEffect::Bigger, SoundEffect::Smaller,
+                                  SoundEffect::Smaller, SoundEffect::Mirror, SoundEffect::Turn,
+                                  SoundEffect::Smaller, SoundEffect::Smaller, SoundEffect::TakeOff,
+                                  SoundEffect::Undo, SoundEffect::Redo }));
     }
 
 private:
