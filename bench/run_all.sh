@@ -33,3 +33,4 @@ runs=${BLIPBUDDY_BENCH_RUNS:-7}
 "$here/playground.sh" "$build"
 "$here/sound_latency.sh" "$build" "$runs"
 "$here/startup.sh" "$build" "$runs"
+"$here/crowded.sh" "$build" 3

@@ -37,13 +37,16 @@ done
 figure() { awk -v f="$1" -v k="$2" '$1 == "BENCH" && $2 == f { print $k; exit }' "$BENCH_TMP/out.txt"; }
 firsts() { awk -v f="$1" '$1 == "BENCH" && $2 == f { print $6 }' "$BENCH_TMP/out.txt" | bench_median; }
 floor=$(figure click-to-sound-floor 6)
-if [ -n "$floor" ] && [ -n "$(figure click-to-first-sample 6)" ]; then
+floor99=$(figure click-to-sound-floor 9)
+if [ -n "$floor" ] && [ -n "$(figure click-to-sound 6)" ]; then
     ratio() { awk -v a="$1" -v b="$floor" 'BEGIN { printf "%.2f", a / b }'; }
-    later=$(figure click-to-first-sample 6)
-    later99=$(figure click-to-first-sample 9)
-    first=$(firsts first-click-to-first-sample)
-    printf 'BENCH ratio  floor %s ms; first pick-up to first sample %s ms, %s x the floor (goal 1.5); later ones median %s ms, %s x; p99 %s ms, %s x (goal 2)\n' \
-        "$floor" "$first" "$(ratio "$first")" "$later" "$(ratio "$later")" "$later99" "$(ratio "$later99")"
+    # Fade-in included, as the floor's tone has none to subtract.
+    later=$(figure click-to-sound 6)
+    later99=$(figure click-to-sound 9)
+    first=$(firsts first-click-to-sound)
+    ratio99() { awk -v a="$1" -v b="$floor99" 'BEGIN { printf "%.2f", a / b }'; }
+    printf 'BENCH ratio  floor median %s ms, p99 %s ms; first pick-up to sound %s ms, %s x the floor (goal 1.5); later ones median %s ms, %s x (goal 1.5); p99 %s ms, %s x the floor'"'"'s p99 (goal 2)\n' \
+        "$floor" "$floor99" "$first" "$(ratio "$first")" "$later" "$(ratio "$later")" "$later99" "$(ratio99 "$later99")"
     down=$(figure put-down-to-first-sample 6)
     if [ -n "$down" ]; then
         printf 'BENCH effect put-down to its first sample: median %s ms, %s x the floor (goal 1.5); p99 %s ms\n' \

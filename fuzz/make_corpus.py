@@ -1,8 +1,13 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the seed corpora of the fuzz targets (committed; run again after changing it)."""
+import math
 import pathlib
+import random
+import shutil
 import struct
+import subprocess
+import tempfile
 
 here = pathlib.Path(__file__).resolve().parent
 
@@ -92,3 +97,34 @@ write("soundtheme", "words", """<?xml version="1.0" encoding="UTF-8"?>
 """)
 write("soundtheme", "no-sounds", '<soundtheme name="Empty"><other/></soundtheme>')
 write("soundtheme", "entities", '<!DOCTYPE s [<!ENTITY a "aaaa"><!ENTITY b "&a;&a;&a;">]><s name="&b;"><sound name="&b;" file="x"/></s>')
+
+
+# The word decoder: small words of each format, and the damaged recordings that once crashed
+# the game when picked up twice.
+def wav(rate, channels, frames, claimed=None, bits=16):
+    data = b"".join(struct.pack("<h", int(8000 * math.sin(i / 8))) * channels for i in range(frames))
+    size = len(data) if claimed is None else claimed
+    return (b"RIFF" + struct.pack("<I", (36 + size) & 0xffffffff) + b"WAVEfmt "
+            + struct.pack("<IHHIIHH", 16, 1, channels, rate, rate * channels * bits // 8,
+                          channels * bits // 8, bits) + b"data" + struct.pack("<I", size) + data)
+
+
+word = (here.parent / "data" / "sounds" / "English" / "sun.ogg").read_bytes()
+write("worddecoder", "ogg-sun", word)
+write("worddecoder", "ogg-cut-200", word[:200])
+write("worddecoder", "ogg-cut-3000", word[:3000])
+write("worddecoder", "empty", b"")
+write("worddecoder", "random-bytes", random.Random(7).randbytes(2000))
+write("worddecoder", "wav-mono", wav(22050, 1, 800))
+write("worddecoder", "wav-four-channels", wav(48000, 4, 400))
+write("worddecoder", "wav-header-lies", wav(22050, 1, 200, claimed=0x7ffffff0))
+write("worddecoder", "wav-rate-0", wav(0, 1, 200))
+write("worddecoder", "wav-200-channels", wav(22050, 200, 4))
+if shutil.which("sox"):
+    with tempfile.TemporaryDirectory() as tmp:
+        for suffix, options in (("flac", []), ("mp3", []), ("opus", [])):
+            out = pathlib.Path(tmp) / ("word." + suffix)
+            wav_in = pathlib.Path(tmp) / "in.wav"
+            wav_in.write_bytes(wav(16000, 1, 1600))
+            if subprocess.run(["sox", str(wav_in), *options, str(out)], capture_output=True).returncode == 0:
+                write("worddecoder", suffix, out.read_bytes())

@@ -21,11 +21,11 @@ ctest --preset tsan
 echo "== fuzz targets"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBLIPBUDDY_FUZZ=ON -DBLIPBUDDY_BENCHMARKS=OFF
-cmake --build build-fuzz --parallel "$jobs" --target fuzz_savedgame fuzz_theme fuzz_soundtheme
+cmake --build build-fuzz --parallel "$jobs" --target fuzz_savedgame fuzz_theme fuzz_soundtheme fuzz_worddecoder
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for target in savedgame theme soundtheme; do
+for target in savedgame theme soundtheme worddecoder; do
     mkdir -p "$work/$target"
     cp fuzz/corpus/$target/* "$work/$target/"
     (cd build-fuzz/fuzz/fuzz_$target &&

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>BoardKeeper</name>
+    <message>
+        <source>Boards are not being kept: %1 cannot be written (%2).</source>
+        <translation>Spielfelder werden nicht aufbewahrt: %1 kann nicht geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>Boards are not being kept: %1 is locked.</source>
+        <translation>Spielfelder werden nicht aufbewahrt: %1 ist gesperrt.</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>kein solcher Ordner</translation>
+    </message>
+</context>
+<context>
     <name>PlayGround</name>
     <message>
         <source>Held</source>
@@ -18,6 +33,14 @@
     <message>
         <source>Play area</source>
         <translation>Spielfläche</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTranslator</name>
+    <message>
+        <source>en</source>
+        <comment>the code of the language of this catalogue</comment>
+        <translation>de</translation>
     </message>
 </context>
 <context>
@@ -87,6 +110,14 @@
         <translation>Die gespeicherte Datei stammt aus einer alten Version von Blip Buddy und kann mit dieser Version leider nicht geöffnet werden.</translation>
     </message>
     <message>
+        <source>The saved file is from a newer version of Blip Buddy and cannot be opened with this version.</source>
+        <translation>Die gespeicherte Datei stammt aus einer neueren Version von Blip Buddy und kann mit dieser Version nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The saved file holds more than %1 pictures, more than Blip Buddy can show.</source>
+        <translation>Die gespeicherte Datei enthält mehr als %1 Bilder, mehr als Blip Buddy zeigen kann.</translation>
+    </message>
+    <message>
         <source>Could not load file.</source>
         <translation>Die Datei konnte nicht geöffnet werden.</translation>
     </message>
@@ -124,7 +155,7 @@
     </message>
     <message>
         <source>Blip Buddy is a game for young children: pick up pictures and decorate a gameboard with them, and hear each one named.&lt;br&gt;It is free software, licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;br&gt;Icons from the Adwaita icon theme by the GNOME Project (recoloured), CC BY-SA 3.0 or LGPL-3; pictures from Twemoji by Twitter, Inc and other contributors, CC-BY 4.0; voices synthesised with Festival (CMU ARCTIC slt HTS voice, BSD-style licences) and eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</source>
-        <translation>Blip Buddy ist ein Spiel für kleine Kinder: Sie nehmen Bilder, schmücken damit ein Spielfeld und hören, wie jedes Bild heißt.&lt;br&gt;Es ist freie Software unter der GNU General Public License, Version 3 oder neuer (GPL-3.0-or-later).&lt;br&gt;Symbole aus dem Adwaita-Symbolthema des GNOME-Projekts (umgefärbt), CC BY-SA 3.0 oder LGPL-3; Bilder aus Twemoji von Twitter, Inc und weiteren Mitwirkenden, CC-BY 4.0; Stimmen erzeugt mit Festival (CMU-ARCTIC-Stimme „slt“ für HTS, BSD-artige Lizenzen) und eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</translation>
+        <translation>Blip Buddy ist ein Spiel für kleine Kinder: Nimm Bilder, schmücke damit ein Spielfeld und hör, wie jedes Bild heißt.&lt;br&gt;Es ist freie Software unter der GNU General Public License, Version 3 oder neuer (GPL-3.0-or-later).&lt;br&gt;Symbole aus dem Adwaita-Symbolthema des GNOME-Projekts (umgefärbt), CC BY-SA 3.0 oder LGPL-3; Bilder aus Twemoji von Twitter, Inc und weiteren Mitwirkenden, CC-BY 4.0; Stimmen erzeugt mit Festival (CMU-ARCTIC-Stimme „slt“ für HTS, BSD-artige Lizenzen) und eSpeak NG, GPL-3.0-or-later.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Game &amp;Board</source>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BoardKeeper</name>
+    <message>
+        <source>Boards are not being kept: %1 cannot be written (%2).</source>
+        <translation>Les plateaux ne sont pas conservés : impossible d&apos;écrire %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Boards are not being kept: %1 is locked.</source>
+        <translation>Les plateaux ne sont pas conservés : %1 est verrouillé.</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>dossier introuvable</translation>
+    </message>
+</context>
+<context>
     <name>PlayGround</name>
     <message>
         <source>Held</source>
@@ -18,6 +33,14 @@
     <message>
         <source>Play area</source>
         <translation>Aire de jeu</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTranslator</name>
+    <message>
+        <source>en</source>
+        <comment>the code of the language of this catalogue</comment>
+        <translation>fr</translation>
     </message>
 </context>
 <context>
@@ -85,6 +108,14 @@
     <message>
         <source>The saved file is from an old version of Blip Buddy and unfortunately cannot be opened with this version.</source>
         <translation>Le fichier enregistré provient d&apos;une ancienne version de Blip Buddy et ne peut malheureusement pas être ouvert avec cette version.</translation>
+    </message>
+    <message>
+        <source>The saved file is from a newer version of Blip Buddy and cannot be opened with this version.</source>
+        <translation>Le fichier enregistré provient d&apos;une version plus récente de Blip Buddy et ne peut pas être ouvert avec cette version.</translation>
+    </message>
+    <message>
+        <source>The saved file holds more than %1 pictures, more than Blip Buddy can show.</source>
+        <translation>Le fichier enregistré contient plus de %1 images, plus que Blip Buddy ne peut en afficher.</translation>
     </message>
     <message>
         <source>Could not load file.</source>

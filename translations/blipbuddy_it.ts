@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>BoardKeeper</name>
+    <message>
+        <source>Boards are not being kept: %1 cannot be written (%2).</source>
+        <translation>I tabelloni non vengono conservati: impossibile scrivere %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Boards are not being kept: %1 is locked.</source>
+        <translation>I tabelloni non vengono conservati: %1 è bloccato.</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>la cartella non esiste</translation>
+    </message>
+</context>
+<context>
     <name>PlayGround</name>
     <message>
         <source>Held</source>
@@ -18,6 +33,14 @@
     <message>
         <source>Play area</source>
         <translation>Area di gioco</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTranslator</name>
+    <message>
+        <source>en</source>
+        <comment>the code of the language of this catalogue</comment>
+        <translation>it</translation>
     </message>
 </context>
 <context>
@@ -85,6 +108,14 @@
     <message>
         <source>The saved file is from an old version of Blip Buddy and unfortunately cannot be opened with this version.</source>
         <translation>Il file salvato proviene da una vecchia versione di Blip Buddy e purtroppo non può essere aperto con questa versione.</translation>
+    </message>
+    <message>
+        <source>The saved file is from a newer version of Blip Buddy and cannot be opened with this version.</source>
+        <translation>Il file salvato proviene da una versione più recente di Blip Buddy e non può essere aperto con questa versione.</translation>
+    </message>
+    <message>
+        <source>The saved file holds more than %1 pictures, more than Blip Buddy can show.</source>
+        <translation>Il file salvato contiene più di %1 immagini, più di quante Blip Buddy ne possa mostrare.</translation>
     </message>
     <message>
         <source>Could not load file.</source>

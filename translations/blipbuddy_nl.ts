@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>BoardKeeper</name>
+    <message>
+        <source>Boards are not being kept: %1 cannot be written (%2).</source>
+        <translation>Speelborden worden niet bewaard: %1 kan niet worden geschreven (%2).</translation>
+    </message>
+    <message>
+        <source>Boards are not being kept: %1 is locked.</source>
+        <translation>Speelborden worden niet bewaard: %1 is vergrendeld.</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>map bestaat niet</translation>
+    </message>
+</context>
+<context>
     <name>PlayGround</name>
     <message>
         <source>Held</source>
@@ -18,6 +33,14 @@
     <message>
         <source>Play area</source>
         <translation>Speelveld</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTranslator</name>
+    <message>
+        <source>en</source>
+        <comment>the code of the language of this catalogue</comment>
+        <translation>nl</translation>
     </message>
 </context>
 <context>
@@ -85,6 +108,14 @@
     <message>
         <source>The saved file is from an old version of Blip Buddy and unfortunately cannot be opened with this version.</source>
         <translation>Het opgeslagen bestand komt uit een oude versie van Blip Buddy en kan helaas niet met deze versie worden geopend.</translation>
+    </message>
+    <message>
+        <source>The saved file is from a newer version of Blip Buddy and cannot be opened with this version.</source>
+        <translation>Het opgeslagen bestand komt uit een nieuwere versie van Blip Buddy en kan niet met deze versie worden geopend.</translation>
+    </message>
+    <message>
+        <source>The saved file holds more than %1 pictures, more than Blip Buddy can show.</source>
+        <translation>Het opgeslagen bestand bevat meer dan %1 plaatjes, meer dan Blip Buddy kan tonen.</translation>
     </message>
     <message>
         <source>Could not load file.</source>

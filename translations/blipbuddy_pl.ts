@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>BoardKeeper</name>
+    <message>
+        <source>Boards are not being kept: %1 cannot be written (%2).</source>
+        <translation>Plansze nie są zachowywane: nie można zapisać %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Boards are not being kept: %1 is locked.</source>
+        <translation>Plansze nie są zachowywane: %1 jest zablokowany.</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>brak takiego folderu</translation>
+    </message>
+</context>
+<context>
     <name>PlayGround</name>
     <message>
         <source>Held</source>
@@ -18,6 +33,14 @@
     <message>
         <source>Play area</source>
         <translation>Obszar gry</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTranslator</name>
+    <message>
+        <source>en</source>
+        <comment>the code of the language of this catalogue</comment>
+        <translation>pl</translation>
     </message>
 </context>
 <context>
@@ -87,6 +110,14 @@
         <translation>Zapisany plik pochodzi ze starej wersji programu Blip Buddy i niestety nie można go otworzyć w tej wersji.</translation>
     </message>
     <message>
+        <source>The saved file is from a newer version of Blip Buddy and cannot be opened with this version.</source>
+        <translation>Zapisany plik pochodzi z nowszej wersji programu Blip Buddy i nie można go otworzyć w tej wersji.</translation>
+    </message>
+    <message>
+        <source>The saved file holds more than %1 pictures, more than Blip Buddy can show.</source>
+        <translation>Zapisany plik zawiera ponad %1 obrazków, więcej niż Blip Buddy może pokazać.</translation>
+    </message>
+    <message>
         <source>Could not load file.</source>
         <translation>Nie można otworzyć pliku.</translation>
     </message>
@@ -132,7 +163,7 @@
     </message>
     <message>
         <source>Voices decoded with libsndfile, LGPL-2.1-or-later, and libvorbis by the Xiph.Org Foundation, BSD-3-Clause.&lt;br&gt;</source>
-        <translation>Głosy dekodowane przez libsndfile, LGPL-2.1-or-later, i libvorbis fundacji Xiph.Org Foundation, BSD-3-Clause.&lt;br&gt;</translation>
+        <translation>Głosy dekodowane biblioteką libsndfile, LGPL-2.1-or-later, i biblioteką libvorbis od Xiph.Org Foundation, BSD-3-Clause.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Words and language names checked against the Unicode CLDR, Unicode License v3.&lt;br&gt;</source>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>BoardKeeper</name>
+    <message>
+        <source>Boards are not being kept: %1 cannot be written (%2).</source>
+        <translation>Os tabuleiros não estão sendo guardados: não é possível gravar %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Boards are not being kept: %1 is locked.</source>
+        <translation>Os tabuleiros não estão sendo guardados: %1 está bloqueado.</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>a pasta não existe</translation>
+    </message>
+</context>
+<context>
     <name>PlayGround</name>
     <message>
         <source>Held</source>
@@ -18,6 +33,14 @@
     <message>
         <source>Play area</source>
         <translation>Área de jogo</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTranslator</name>
+    <message>
+        <source>en</source>
+        <comment>the code of the language of this catalogue</comment>
+        <translation>pt</translation>
     </message>
 </context>
 <context>
@@ -85,6 +108,14 @@
     <message>
         <source>The saved file is from an old version of Blip Buddy and unfortunately cannot be opened with this version.</source>
         <translation>O arquivo salvo é de uma versão antiga do Blip Buddy e infelizmente não pode ser aberto nesta versão.</translation>
+    </message>
+    <message>
+        <source>The saved file is from a newer version of Blip Buddy and cannot be opened with this version.</source>
+        <translation>O arquivo salvo é de uma versão mais recente do Blip Buddy e não pode ser aberto nesta versão.</translation>
+    </message>
+    <message>
+        <source>The saved file holds more than %1 pictures, more than Blip Buddy can show.</source>
+        <translation>O arquivo salvo tem mais de %1 figuras, mais do que o Blip Buddy consegue mostrar.</translation>
     </message>
     <message>
         <source>Could not load file.</source>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv">
 <context>
+    <name>BoardKeeper</name>
+    <message>
+        <source>Boards are not being kept: %1 cannot be written (%2).</source>
+        <translation>Spelplanerna sparas inte: %1 kan inte skrivas (%2).</translation>
+    </message>
+    <message>
+        <source>Boards are not being kept: %1 is locked.</source>
+        <translation>Spelplanerna sparas inte: %1 är låst.</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>mappen finns inte</translation>
+    </message>
+</context>
+<context>
     <name>PlayGround</name>
     <message>
         <source>Held</source>
@@ -18,6 +33,14 @@
     <message>
         <source>Play area</source>
         <translation>Spelyta</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTranslator</name>
+    <message>
+        <source>en</source>
+        <comment>the code of the language of this catalogue</comment>
+        <translation>sv</translation>
     </message>
 </context>
 <context>
@@ -85,6 +108,14 @@
     <message>
         <source>The saved file is from an old version of Blip Buddy and unfortunately cannot be opened with this version.</source>
         <translation>Den sparade filen kommer från en gammal version av Blip Buddy och kan tyvärr inte öppnas med den här versionen.</translation>
+    </message>
+    <message>
+        <source>The saved file is from a newer version of Blip Buddy and cannot be opened with this version.</source>
+        <translation>Den sparade filen kommer från en nyare version av Blip Buddy och kan inte öppnas med den här versionen.</translation>
+    </message>
+    <message>
+        <source>The saved file holds more than %1 pictures, more than Blip Buddy can show.</source>
+        <translation>Den sparade filen innehåller fler än %1 bilder, fler än Blip Buddy kan visa.</translation>
     </message>
     <message>
         <source>Could not load file.</source>

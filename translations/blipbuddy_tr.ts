@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr">
 <context>
+    <name>BoardKeeper</name>
+    <message>
+        <source>Boards are not being kept: %1 cannot be written (%2).</source>
+        <translation>Oyun tahtaları saklanmıyor: %1 yazılamıyor (%2).</translation>
+    </message>
+    <message>
+        <source>Boards are not being kept: %1 is locked.</source>
+        <translation>Oyun tahtaları saklanmıyor: %1 kilitli.</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>böyle bir klasör yok</translation>
+    </message>
+</context>
+<context>
     <name>PlayGround</name>
     <message>
         <source>Held</source>
@@ -18,6 +33,14 @@
     <message>
         <source>Play area</source>
         <translation>Oyun alanı</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTranslator</name>
+    <message>
+        <source>en</source>
+        <comment>the code of the language of this catalogue</comment>
+        <translation>tr</translation>
     </message>
 </context>
 <context>
@@ -84,7 +107,15 @@
     </message>
     <message>
         <source>The saved file is from an old version of Blip Buddy and unfortunately cannot be opened with this version.</source>
-        <translation>Kaydedilen dosya Blip Buddy&apos;nin eski bir sürümünden ve ne yazık ki bu sürümle açılamıyor.</translation>
+        <translation>Kaydedilen dosya Blip Buddy&apos;nin eski bir sürümüne ait; ne yazık ki bu sürümle açılamıyor.</translation>
+    </message>
+    <message>
+        <source>The saved file is from a newer version of Blip Buddy and cannot be opened with this version.</source>
+        <translation>Kaydedilen dosya Blip Buddy&apos;nin daha yeni bir sürümünden ve bu sürümle açılamıyor.</translation>
+    </message>
+    <message>
+        <source>The saved file holds more than %1 pictures, more than Blip Buddy can show.</source>
+        <translation>Kaydedilen dosyada %1 resimden fazlası var, Blip Buddy&apos;nin gösterebileceğinden fazla.</translation>
     </message>
     <message>
         <source>Could not load file.</source>

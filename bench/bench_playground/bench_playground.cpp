@@ -13,6 +13,7 @@
 #include "toplevel.h"
 
 #include <QAction>
+#include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
 #include <QMenu>
@@ -136,6 +137,14 @@ QPointF randomPointIn(const QRectF &area, QRandomGenerator &random)
 {
     return QPointF(area.left() + random.bounded(area.width()),
                    area.top() + random.bounded(area.height()));
+}
+
+qint64 residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/statm"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    return status.readAll().split(' ').value(1).toLongLong() * 4096;
 }
 
 QAction *gameboardAction(TopLevel &window, const QString &fileName)
@@ -345,7 +354,7 @@ private slots:
         const QString path = KeptBoards::filePath(scratchFolder() + QStringLiteral("kept"), theme);
         Case write;
         write.op = [&] {
-            if (!KeptBoards::write(path, board))
+            if (KeptBoards::write(path, board) != KeptBoards::WriteResult::Written)
                 qFatal("keeping failed");
         };
         measure(QStringLiteral("keep-write"), n, write);
@@ -481,6 +490,43 @@ private slots:
         report(QStringLiteral("load-after-stall"), n, summarize(stalls));
     }
 
+    void retireBoard_data()
+    {
+        QTest::addColumn<int>("n");
+        for (int n : { 1000, 3000, 10000 })
+            QTest::addRow("%d", n) << n;
+    }
+    // Deleting a board of n items that a load replaced, all its slices together, from the
+    // load's return until the event loop is idle (the empty board's repaint included).
+    void retireBoard()
+    {
+        QFETCH(int, n);
+        FullHdGame game;
+        PlayGround *view = game.view;
+        const QString full = writeBoard(view, n, QStringLiteral("retire-%1.stickface").arg(n));
+        const QString empty = writeBoard(view, 0, QStringLiteral("retire-empty.stickface"));
+        Case c;
+        c.setup = [&] {
+            if (view->loadBoard(full) != LoadResult::Ok)
+                qFatal("load failed");
+            drainEvents();
+            if (view->loadBoard(empty) != LoadResult::Ok)
+                qFatal("load failed");
+        };
+        c.op = [] { drainEvents(); };
+        // The same with an empty board replaced: what the load leaves besides the deletion.
+        Case none = c;
+        none.setup = [&] {
+            if (view->loadBoard(empty) != LoadResult::Ok)
+                qFatal("load failed");
+            drainEvents();
+            if (view->loadBoard(empty) != LoadResult::Ok)
+                qFatal("load failed");
+        };
+        measureInTurn(QStringLiteral("retire-board"), QStringLiteral("retire-board-none"), n, c,
+                      none, 60);
+    }
+
     void loadFloor_data() { sizes_data(); }
     // The floor of a load: plain Qt making n QGraphicsSvgItems of the Garden drawing's
     // elements through one shared renderer and adding them to a scene, then deleting them.
@@ -595,6 +641,49 @@ private slots:
             flushEvents();
         };
         measure(QStringLiteral("switch-gameboard"), n, c);
+    }
+
+    // Resident memory over many switches of the language, then of the gameboard: what a
+    // switch leaves behind, per 100 switches, over the first and the last half (it levels off
+    // when the second is near zero).
+    void switchesMemory()
+    {
+        FullHdGame game;
+        const QList<QPair<QString, QStringList>> kinds {
+            { QStringLiteral("switch-language-memory"),
+              { QStringLiteral("english.soundtheme"), QStringLiteral("deutsch.soundtheme") } },
+            { QStringLiteral("switch-gameboard-memory"),
+              { QStringLiteral("default_theme.theme"), QStringLiteral("ocean.theme") } },
+        };
+        const int switches = qEnvironmentVariableIntValue("BLIPBUDDY_BENCH_SWITCHES") > 0
+            ? qEnvironmentVariableIntValue("BLIPBUDDY_BENCH_SWITCHES")
+            : 1000;
+        for (const auto &[figure, files] : kinds) {
+            QList<QAction *> actions;
+            for (const QString &file : files)
+                actions.append(gameboardAction(game.window, file));
+            const auto switchTimes = [&](int times) {
+                for (int i = 0; i < times; ++i) {
+                    actions.at(i % actions.size())->trigger();
+                    flushEvents();
+                }
+                drainEvents();
+            };
+            switchTimes(20); // every first-time cost paid
+            const qint64 start = residentBytes();
+            switchTimes(switches / 2);
+            const qint64 middle = residentBytes();
+            switchTimes(switches / 2);
+            const qint64 end = residentBytes();
+            const double per100 = 100.0 / (switches / 2) / (1 << 20);
+            const QString variant = qEnvironmentVariableIsSet("BLIPBUDDY_BENCH_VARIANT")
+                ? qEnvironmentVariable("BLIPBUDDY_BENCH_VARIANT")
+                : QStringLiteral("current");
+            std::printf("BENCH %-28s %-8s n=%-5d first half %+.4f MB, second half %+.4f MB "
+                        "per 100 switches\n",
+                        qPrintable(figure), qPrintable(variant), switches,
+                        (middle - start) * per100, (end - middle) * per100);
+        }
     }
 };
 

@@ -5,11 +5,12 @@
 // memory a language's words take; and checks that the game plays the shipped voices as it
 // needs.
 //
-// The monitor hears a sample once it is louder than MonitorCapture::threshold. The floor's
-// tone is that loud from its first sample; a word fades in, and reaches it a millisecond or
-// so into its file (its onset, found here with libsndfile): "click-to-sound" is the time to
-// the first loud sample, "click-to-first-sample" the same less the word's onset, the time to
-// the word's first sample.
+// The monitor hears a sample once it is louder than MonitorCapture::threshold (0.2 % of full
+// scale). The floor's tone is that loud from its first sample; a word fades in, and reaches
+// it a little into its file (its onset, found here with libsndfile): "click-to-sound" is the
+// time to the first loud sample, which the ratios use, fade-in and all; "click-to-first-sample"
+// the same less the word's onset. The floor's stream has the format the game's has for the
+// first English word and stays open and idle between tones, as the game's does.
 //
 // Needs a PulseAudio server whose default sink is a null sink (bench/sound_latency.sh starts
 // one). The monitor read is BLIPBUDDY_BENCH_MONITOR, by default "@DEFAULT_MONITOR@".
@@ -33,6 +34,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 using namespace Bench;
 
@@ -126,6 +128,18 @@ QList<Word> gardenWords(PlayGround *view)
     std::sort(words.begin(), words.end(),
               [](const Word &a, const Word &b) { return a.bytes < b.bytes; });
     return words;
+}
+
+// The rate and channels of a word's file as the game's stream plays it (more than two
+// channels are mixed to one).
+std::pair<int, int> streamFormatOf(const QString &path)
+{
+    SF_INFO info {};
+    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    if (!file)
+        return { 44100, 2 };
+    sf_close(file);
+    return { info.samplerate, info.channels > 2 ? 1 : info.channels };
 }
 
 // Nanoseconds into the file of the first sample louder than the monitor's threshold.
@@ -268,10 +282,11 @@ private slots:
         QDir(sounds + QStringLiteral("BenchMissing")).removeRecursively();
     }
 
-    // The floor: a plain PulseAudio client with a 10 ms buffer.
+    // The floor: a plain PulseAudio client with a 10 ms buffer, in the first word's format.
     void plainClient()
     {
-        PlainClient client;
+        const auto [rate, channels] = streamFormatOf(englishFiles().first());
+        PlainClient client(rate, channels);
         QVERIFY(client.isOpen());
         QVector<qint64> samples;
         client.beep(); // the first write sets the stream up

@@ -125,11 +125,16 @@ void MonitorCapture::run()
     }
 }
 
-PlainClient::PlainClient()
+PlainClient::PlainClient(int wordRate, int wordChannels)
+    : m_rate(wordRate)
+    , m_channels(wordChannels)
 {
-    const pa_sample_spec sampleFormat = sampleSpec();
+    pa_sample_spec sampleFormat;
+    sampleFormat.format = PA_SAMPLE_FLOAT32NE;
+    sampleFormat.rate = uint32_t(wordRate);
+    sampleFormat.channels = uint8_t(wordChannels);
     pa_buffer_attr attr = serverChosenBuffer();
-    attr.tlength = rate * channels * 2 / 100; // 10 ms
+    attr.tlength = uint32_t(wordRate * wordChannels * sizeof(float) / 100); // 10 ms
     int error = 0;
     m_stream = pa_simple_new(nullptr, "blipbuddy-bench", PA_STREAM_PLAYBACK, nullptr, "floor",
                              &sampleFormat, nullptr, &attr, &error);
@@ -145,13 +150,14 @@ PlainClient::~PlainClient()
 
 void PlainClient::beep()
 {
-    std::vector<int16_t> tone(size_t(rate / 10) * channels);
-    for (size_t i = 0; i < tone.size() / channels; ++i) {
-        const auto value = int16_t(16000 * std::sin(2 * M_PI * 440 * double(i) / rate));
-        tone[i * 2] = value;
-        tone[i * 2 + 1] = value;
+    const auto frames = size_t(m_rate / 10);
+    std::vector<float> tone(frames * size_t(m_channels));
+    for (size_t i = 0; i < frames; ++i) {
+        const auto value = float(0.5 * std::sin(2 * M_PI * 440 * double(i) / m_rate));
+        for (int c = 0; c < m_channels; ++c)
+            tone[i * size_t(m_channels) + size_t(c)] = value;
     }
     int error = 0;
-    pa_simple_write(m_stream, tone.data(), tone.size() * sizeof(int16_t), &error);
+    pa_simple_write(m_stream, tone.data(), tone.size() * sizeof(float), &error);
     pa_simple_drain(m_stream, &error);
 }

@@ -35,8 +35,9 @@ public:
     void waitForSilence(int quietMs) const;
 
     static long long now();
-    // A sample louder than this (of 32768) counts as sound: about 1 % of full scale.
-    static constexpr int threshold = 330;
+    // A sample louder than this (of 32768) counts as sound: 0.2 % of full scale, where a
+    // word's fade-in is already under way.
+    static constexpr int threshold = 66;
 
 private:
     void run();
@@ -50,11 +51,13 @@ private:
     std::atomic<long long> m_frames { 0 };
 };
 
-// The floor: a plain PulseAudio client with a 10 ms buffer that writes a loud tone at once.
+// The floor: a plain PulseAudio client with a 10 ms buffer that writes a loud tone at once,
+// in the format the game's stream has for a word (32-bit float, the word's rate and
+// channels), kept open and idle between tones as the game keeps its own.
 class PlainClient
 {
 public:
-    PlainClient();
+    explicit PlainClient(int wordRate = 44100, int wordChannels = 2);
     ~PlainClient();
     bool isOpen() const { return m_stream != nullptr; }
     // Writes 100 ms of tone, then drains.
@@ -62,4 +65,6 @@ public:
 
 private:
     pa_simple *m_stream = nullptr;
+    int m_rate;
+    int m_channels;
 };

@@ -5,6 +5,7 @@
 #include "keptboards.h"
 #include "savedgame.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -27,6 +28,9 @@ BoardKeeper::BoardKeeper(BoardSet *boards, const QString &folder, QObject *paren
     if (m_folder.isEmpty() || !QDir().mkpath(m_folder)) {
         qWarning().noquote() << "Boards are not kept in this run: cannot make the folder"
                              << (m_folder.isEmpty() ? QStringLiteral("(none)") : m_folder);
+        if (!m_folder.isEmpty())
+            setNotice(tr("Boards are not being kept: %1 cannot be written (%2).")
+                          .arg(QDir::toNativeSeparators(m_folder), tr("no such folder")));
         m_folder.clear();
         return;
     }
@@ -75,7 +79,9 @@ void BoardKeeper::restore(const QString &themeFile)
     if (!lock.tryLock(KeptBoards::lockWaitMs))
         qWarning().noquote() << "Reading the kept board" << path << "without its lock";
     SavedGame game;
-    LoadResult result = SavedGameCodec::read(path, game);
+    // A link is never read or written through: anyone who can write the folder could point it
+    // at any file of the player's.
+    LoadResult result = info.isSymLink() ? LoadResult::Failed : SavedGameCodec::read(path, game);
     if (result == LoadResult::Ok) {
         const QScopedValueRollback<bool> restoring(m_restoring, true);
         result = m_boards->restoreBoard(game);
@@ -106,9 +112,11 @@ void BoardKeeper::writeChanged()
         const QString path = filePath(themeFile);
         const SavedGame game = m_boards->savedGame(themeFile);
         m_writer.start([this, themeFile, path, game] {
-            const bool written = KeptBoards::write(path, game);
+            QString why;
+            const KeptBoards::WriteResult result
+                = KeptBoards::write(path, game, KeptBoards::lockWaitMs, &why);
             QMetaObject::invokeMethod(
-                this, [this, themeFile, written] { writeEnded(themeFile, written); },
+                this, [this, themeFile, result, why] { writeEnded(themeFile, result, why); },
                 Qt::QueuedConnection);
         });
     }
@@ -122,33 +130,58 @@ void BoardKeeper::itemReturned(const QString &themeFile)
         m_timer.start(0);
 }
 
+// Every lock together is waited for quitWaitMs at most: a lock that cannot be taken (a folder
+// at its name) made Quit wait seconds.
 void BoardKeeper::writeNow()
 {
     if (!isKeeping())
         return;
+    const QDeadlineTimer deadline(KeptBoards::quitWaitMs);
     m_timer.stop();
-    m_writer.waitForDone();
+    m_writer.waitForDone(int(deadline.remainingTime()));
     QStringList due;
     for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
         if (it->changed && !it->blocked)
             due.append(it.key());
         it->changed = false;
     }
-    for (const QString &themeFile : std::as_const(due))
-        writeEnded(themeFile,
-                   KeptBoards::write(filePath(themeFile), m_boards->savedGame(themeFile)));
+    for (const QString &themeFile : std::as_const(due)) {
+        QString why;
+        const KeptBoards::WriteResult result
+            = KeptBoards::write(filePath(themeFile), m_boards->savedGame(themeFile),
+                                int(deadline.remainingTime()), &why);
+        writeEnded(themeFile, result, why);
+    }
 }
 
-// A failed write is tried again with the next change; it is logged once until one succeeds.
-void BoardKeeper::writeEnded(const QString &themeFile, bool written)
+// A failed write is tried again with the next change; it is logged once until one succeeds,
+// and the first failure of the run gives the notice.
+void BoardKeeper::writeEnded(const QString &themeFile, KeptBoards::WriteResult result,
+                             const QString &why)
 {
     Board &board = m_kept[themeFile];
+    const bool written = result == KeptBoards::WriteResult::Written;
     if (!written) {
         if (!board.failing)
             qWarning().noquote() << "Could not keep the board of" << themeFile << "in"
-                                 << filePath(themeFile) << "(tried again with the next change)";
+                                 << filePath(themeFile) << "(" << why
+                                 << "; tried again with the next change)";
         board.changed = true;
+        const QString path = QDir::toNativeSeparators(filePath(themeFile));
+        setNotice(
+            result == KeptBoards::WriteResult::Locked
+                ? tr("Boards are not being kept: %1 is locked.")
+                      .arg(QDir::toNativeSeparators(KeptBoards::lockPath(filePath(themeFile))))
+                : tr("Boards are not being kept: %1 cannot be written (%2).").arg(path, why));
     }
     board.failing = !written;
     emit boardWritten(themeFile, written);
+}
+
+void BoardKeeper::setNotice(const QString &notice)
+{
+    if (!m_notice.isEmpty())
+        return;
+    m_notice = notice;
+    emit noticeChanged(m_notice);
 }

@@ -7,12 +7,15 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include "keptboards.h"
+
 class BoardSet;
 
 // Keeps every gameboard's board in a file of its own (see KeptBoards) and brings it back when
 // the gameboard is first shown in a later run. A changed board is written about a second after
 // the last change, on a thread of its own so that a click never waits for the disk, and at
-// once by writeNow(). Nothing it meets is shown to the child: it writes to the log.
+// once by writeNow(). Nothing it meets is shown to the child: it writes to the log, and when
+// boards cannot be kept it has a quiet notice for a grown-up (notice(), noticeChanged).
 class BoardKeeper : public QObject
 {
     Q_OBJECT
@@ -27,12 +30,18 @@ public:
     bool isKeeping() const { return !m_folder.isEmpty(); }
     QString filePath(const QString &themeFile) const;
 
-    // Writes every changed board and returns when they are written. For the window's close.
+    // Writes every changed board and returns when they are written, or when it has waited
+    // KeptBoards::quitWaitMs for locks. For the window's close.
     void writeNow();
+
+    // Why boards are not being kept, translated, for the window's status area; empty while
+    // they are. Set at the first failure of the run, and kept.
+    QString notice() const { return m_notice; }
 
 signals:
     // A write of a board's file has ended; written is false when it failed.
     void boardWritten(const QString &themeFile, bool written);
+    void noticeChanged(const QString &notice);
 
 private:
     struct Board
@@ -46,7 +55,8 @@ private:
     void restore(const QString &themeFile);
     void writeChanged();
     void itemReturned(const QString &themeFile);
-    void writeEnded(const QString &themeFile, bool written);
+    void writeEnded(const QString &themeFile, KeptBoards::WriteResult result, const QString &why);
+    void setNotice(const QString &notice);
 
     BoardSet *m_boards = nullptr; // not owned
     QString m_folder; // empty when nothing is kept
@@ -55,4 +65,5 @@ private:
     QElapsedTimer m_oldestChange; // since the first change that is not being written yet
     bool m_restoring = false;
     QThreadPool m_writer; // one thread: writes run in the order they were started
+    QString m_notice;
 };

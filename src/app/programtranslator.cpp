@@ -55,3 +55,9 @@ QStringList ProgramTranslator::shippedLanguages()
     }
     return codes;
 }
+
+QString ProgramTranslator::languageOfTexts()
+{
+    return QCoreApplication::translate("ProgramTranslator", "en",
+                                       "the code of the language of this catalogue");
+}

@@ -24,6 +24,9 @@ public:
 
     // The codes of the catalogues built into the program, English not among them.
     static QStringList shippedLanguages();
+    // The code of the language the program's texts are shown in now, "en" for English: that of
+    // the catalogue installed, whichever installed it.
+    static QString languageOfTexts();
 
 private:
     QTranslator m_program;

@@ -15,9 +15,11 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
+#include <QStatusBar>
 
 TopLevel::TopLevel()
 {
@@ -32,6 +34,7 @@ TopLevel::TopLevel()
     // Closing the window writes the boards (Quit closes it too); this is for an end of the
     // program that closes no window.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &TopLevel::keepBoardsNow);
+    connect(m_boardKeeper, &BoardKeeper::noticeChanged, this, &TopLevel::showKeepingNotice);
     m_speechPlayer = new SpeechPlayer(this, this);
     setCentralWidget(m_playGround);
 
@@ -48,6 +51,7 @@ TopLevel::TopLevel()
     selectGameboard(gameboardFile);
     selectLanguage(languageFile);
 
+    showKeepingNotice(m_boardKeeper->notice());
     if (!restoreWindow()) {
         const QRect available = screen()->availableGeometry();
         resize(qRound(available.width() / 2.0), qRound(available.height() / 2.0));
@@ -69,6 +73,18 @@ void TopLevel::keepBoardsNow()
 {
     m_playGround->letGo();
     m_boardKeeper->writeNow();
+}
+
+// A line for a grown-up at the window's foot, never a box for the child; the status bar is
+// made only then, so that the play area keeps its size otherwise.
+void TopLevel::showKeepingNotice(const QString &notice)
+{
+    if (notice.isEmpty() || findChild<QLabel *>(QStringLiteral("keepingNotice")))
+        return;
+    auto label = new QLabel(notice);
+    label->setObjectName(QStringLiteral("keepingNotice"));
+    label->setAccessibleName(notice);
+    statusBar()->addWidget(label, 1);
 }
 
 void TopLevel::playSound(const QString &soundName)
@@ -131,6 +147,8 @@ void TopLevel::leaveFullScreen()
 void TopLevel::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        renameGameboards();
     if (event->type() != QEvent::WindowStateChange || !m_fullScreenAction)
         return;
     m_fullScreenAction->setChecked(isFullScreen());

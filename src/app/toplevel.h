@@ -31,7 +31,8 @@ public:
     bool soundEnabled() const override;
     bool effectsEnabled() const override;
 
-    void registerGameboard(const QString &menuText, const QString &fileName) override;
+    void registerGameboard(const QString &menuText, const QString &fileName,
+                           const QMap<QString, QString> &localNames) override;
     void registerLanguage(const QString &menuText, const QString &fileName, bool enabled) override;
 
     void selectGameboard(const QString &fileName) override;
@@ -64,6 +65,7 @@ protected:
 
 private:
     void keepBoardsNow();
+    void showKeepingNotice(const QString &notice);
     void setupActions();
     std::pair<QAction *, QAction *> setupEditMenu();
     QList<QAction *> setupLookActions();
@@ -74,6 +76,9 @@ private:
     void readSettings(QString &gameboardFile, QString &languageFile);
     void writeSettings();
     void recheckShownGameboard();
+    QString gameboardName(const QString &fileName) const;
+    void insertGameboardAction(QAction *action);
+    void renameGameboards();
     QString dialogFolder(const QString &key, QStandardPaths::StandardLocation firstTime) const;
     void rememberDialogFolder(const QString &key, const QString &chosenPath);
     void warn(const QString &text);
@@ -83,6 +88,12 @@ private:
     QMenu *m_gameboardMenu = nullptr;
     QMenu *m_languageMenu = nullptr;
     QMap<QString, QAction *> m_gameboardActions;
+    struct GameboardNames
+    {
+        QString fallback;
+        QMap<QString, QString> local; // BCP 47 tag -> name
+    };
+    QMap<QString, GameboardNames> m_gameboardNames; // by theme file, as registered
     QMap<QString, QAction *> m_languageActions;
     QAction *m_noSoundAction = nullptr;
     QAction *m_effectsAction = nullptr; // the Sound Effects switch

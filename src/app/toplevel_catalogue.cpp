@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toplevel.h"
 
+#include "languagematch.h"
+#include "programtranslator.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
@@ -40,21 +43,13 @@ QString withMnemonic(const QString &name, const QMenu *menu)
 
 } // namespace
 
-void TopLevel::registerGameboard(const QString &menuText, const QString &fileName)
+void TopLevel::registerGameboard(const QString &menuText, const QString &fileName,
+                                 const QMap<QString, QString> &localNames)
 {
-    auto action = new QAction(menuText, m_gameboardMenu);
-
-    // Keep the menu sorted by text: insert after the last entry whose text is smaller, so an
-    // entry registered later stands before an earlier one with the same text.
-    const QList<QAction *> actions = m_gameboardMenu->actions();
-    QAction *before = actions.isEmpty() ? nullptr : actions.first();
-    for (int i = actions.size() - 1; i >= 0; --i) {
-        if (actions.at(i)->text() < menuText) {
-            before = i + 1 < actions.size() ? actions.at(i + 1) : nullptr;
-            break;
-        }
-    }
-    m_gameboardMenu->insertAction(before, action);
+    auto action = new QAction(m_gameboardMenu);
+    m_gameboardNames.insert(fileName, { menuText, localNames });
+    action->setText(gameboardName(fileName));
+    insertGameboardAction(action);
 
     m_gameboardActions.insert(fileName, action);
     action->setData(fileName);
@@ -68,6 +63,38 @@ void TopLevel::addEffectsSwitch()
 {
     m_effectsAction->setText(withMnemonic(m_effectsAction->text(), m_languageMenu));
     m_languageMenu->addAction(m_effectsAction);
+}
+
+QString TopLevel::gameboardName(const QString &fileName) const
+{
+    const GameboardNames names = m_gameboardNames.value(fileName);
+    return LanguageMatch::textIn(names.local, ProgramTranslator::languageOfTexts(), names.fallback);
+}
+
+// Keeps the menu sorted by text: inserts after the last entry whose text is smaller, so an
+// entry inserted later stands before an earlier one with the same text.
+void TopLevel::insertGameboardAction(QAction *action)
+{
+    const QList<QAction *> actions = m_gameboardMenu->actions();
+    QAction *before = actions.isEmpty() ? nullptr : actions.first();
+    for (int i = actions.size() - 1; i >= 0; --i) {
+        if (actions.at(i)->text() < action->text()) {
+            before = i + 1 < actions.size() ? actions.at(i + 1) : nullptr;
+            break;
+        }
+    }
+    m_gameboardMenu->insertAction(before, action);
+}
+
+// The program's texts changed language: so do the gameboards' names, and their order.
+void TopLevel::renameGameboards()
+{
+    for (auto it = m_gameboardActions.cbegin(); it != m_gameboardActions.cend(); ++it) {
+        it.value()->setText(gameboardName(it.key()));
+        m_gameboardMenu->removeAction(it.value());
+    }
+    for (QAction *action : std::as_const(m_gameboardActions))
+        insertGameboardAction(action);
 }
 
 void TopLevel::registerLanguage(const QString &menuText, const QString &fileName, bool enabled)

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 
 void TopLevel::fileNew()
 {
@@ -29,6 +30,14 @@ void TopLevel::openBoardFile(const QString &path)
     case LoadResult::OldVersion:
         warn(tr("The saved file is from an old version of Blip Buddy and unfortunately "
                 "cannot be opened with this version."));
+        break;
+    case LoadResult::NewerVersion:
+        warn(tr("The saved file is from a newer version of Blip Buddy and cannot be opened "
+                "with this version."));
+        break;
+    case LoadResult::TooManyPictures:
+        warn(tr("The saved file holds more than %1 pictures, more than Blip Buddy can show.")
+                 .arg(QLocale().toString(qlonglong(SavedGameCodec::maximumItems))));
         break;
     case LoadResult::Failed:
         warn(tr("Could not load file."));

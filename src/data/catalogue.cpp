@@ -14,15 +14,14 @@ QList<Entry> scan(const QString &folder, const QString &suffix)
     const QStringList names = FolderListing::namesEndingWith(folder, suffix);
     for (const QString &name : names) {
         QByteArray xml;
-        QString displayName;
-        QString languageCode;
+        SafeXml::Root root;
         QString why;
         if (!SafeFile::readRegularFile(folder + name, xml, SafeXml::fileSizeLimit, &why)
-            || !SafeXml::readRootNameAndLanguage(xml, displayName, languageCode, &why)) {
+            || !SafeXml::readRoot(xml, root, &why)) {
             Logging::refused(folder + name, why);
             continue;
         }
-        entries.append({ name, displayName, languageCode });
+        entries.append({ name, root.name, root.lang, root.localNames });
     }
     return entries;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QString>
 
 // The gameboards or languages found in a data folder.
@@ -12,6 +13,7 @@ struct Entry
     QString fileName; // bare file name, as listed
     QString displayName; // the root element's "name" attribute
     QString languageCode; // the root element's "lang" attribute, empty when it has none
+    QMap<QString, QString> localNames; // displayName in other languages (SafeXml::Root)
 };
 
 // Lists the files of folder whose names end with suffix (case-insensitive, sorted by name

@@ -34,12 +34,14 @@ QString folder(const QString &name)
 
 } // namespace
 
+// One folder only, never a fall-back: a copy of the program in F/x/ would otherwise load
+// code from F/lib/games/blipbuddy, which anyone may have made.
 QString module(const QString &fileName)
 {
-    QString beside = besideExecutable(fileName);
-    if (QFileInfo(beside).isFile())
-        return beside;
-    return installed(BLIPBUDDY_INSTALLED_MODULES, fileName);
+    const QDir executableFolder(QCoreApplication::applicationDirPath());
+    if (executableFolder.dirName() == QLatin1String(BLIPBUDDY_INSTALL_BINDIR))
+        return installed(BLIPBUDDY_INSTALLED_MODULES, fileName);
+    return besideExecutable(fileName);
 }
 
 QString pics()

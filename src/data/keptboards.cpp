@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keptboards.h"
 
+#include "logging.h"
 #include "savedgame.h"
 
 #include <QDateTime>
@@ -9,8 +10,14 @@
 #include <QLockFile>
 #include <QMap>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -19,22 +26,35 @@ const QString keptSuffix = QStringLiteral(".stickface");
 const QString damagedSuffix = QStringLiteral(".damaged");
 const int maximumDamagedCopies = 100;
 
+// The temporary file of a write: "." + the kept file's name + ".writing-" + six letters or
+// digits (QTemporaryFile's pattern). No other name is ever removed: the family's own
+// "ocean.stickface.backup" or ".before" is theirs.
+const QString writingInfix = QStringLiteral(".writing-");
+const int randomLetters = 6;
+
 bool isLetterOrDigit(QChar c)
 {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
 }
 
-// The kept file that name is a leftover of, or nothing. QTemporaryFile's pattern, which
-// QSaveFile uses: the file's name, a dot, six letters or digits.
+QString temporaryTemplate(const QString &filePath)
+{
+    const QFileInfo kept(filePath);
+    return kept.path() + QStringLiteral("/.") + kept.fileName() + writingInfix
+        + QString(randomLetters, u'X');
+}
+
+// The kept file that name is a write's temporary file of, or nothing.
 QString keptFileOfLeftover(const QString &name)
 {
-    const qsizetype dot = name.size() - 7;
-    if (dot <= keptSuffix.size() || name.at(dot) != u'.')
+    const qsizetype infix = name.size() - randomLetters - writingInfix.size();
+    if (!name.startsWith(u'.') || infix <= keptSuffix.size() + 1
+        || QStringView(name).mid(infix, writingInfix.size()) != writingInfix)
         return QString();
-    const QStringView letters = QStringView(name).mid(dot + 1);
+    const QStringView letters = QStringView(name).mid(infix + writingInfix.size());
     if (!std::all_of(letters.begin(), letters.end(), isLetterOrDigit))
         return QString();
-    QString kept = name.left(dot);
+    QString kept = name.mid(1, infix - 1);
     return kept.endsWith(keptSuffix) ? kept : QString();
 }
 
@@ -49,6 +69,24 @@ QMap<QString, QFileInfoList> leftoversByKeptFile(const QString &folder)
             result[QDir(folder).filePath(kept)].append(entry);
     }
     return result;
+}
+
+// The new file is made with O_EXCL (QTemporaryFile), so a link planted at its name is never
+// followed, and renamed over the kept file, which replaces whatever entry is there and never
+// writes through it.
+bool writeReplacing(const QString &filePath, const SavedGame &game, QString *why)
+{
+    QTemporaryFile file(temporaryTemplate(filePath));
+    if (!file.open())
+        return Logging::reject(why, file.errorString());
+    if (!SavedGameCodec::writeTo(file, game) || !file.flush() || fsync(file.handle()) != 0)
+        return Logging::reject(why, file.errorString());
+    if (std::rename(QFile::encodeName(file.fileName()).constData(),
+                    QFile::encodeName(filePath).constData())
+        != 0)
+        return Logging::reject(why, QString::fromLocal8Bit(std::strerror(errno)));
+    file.setAutoRemove(false);
+    return true;
 }
 
 } // namespace
@@ -74,12 +112,25 @@ QString lockPath(const QString &filePath)
     return filePath + QStringLiteral(".lock");
 }
 
-bool write(const QString &filePath, const SavedGame &game)
+WriteResult write(const QString &filePath, const SavedGame &game, int waitMs, QString *why)
 {
-    if (!QDir().mkpath(QFileInfo(filePath).absolutePath()))
-        return false;
+    if (!QDir().mkpath(QFileInfo(filePath).absolutePath())) {
+        Logging::reject(why, QStringLiteral("cannot make its folder"));
+        return WriteResult::Failed;
+    }
     QLockFile lock(lockPath(filePath));
-    return lock.tryLock(lockWaitMs) && SavedGameCodec::write(filePath, game);
+    if (!lock.tryLock(waitMs)) {
+        Logging::reject(why, QStringLiteral("its lock %1 cannot be taken").arg(lockPath(filePath)));
+        return WriteResult::Locked;
+    }
+    // Only a regular file is replaced: a link, folder or FIFO there is the family's or a
+    // trap, and is moved aside whole.
+    const QFileInfo kept(filePath);
+    if ((kept.isSymLink() || (kept.exists() && !kept.isFile())) && moveAside(filePath).isEmpty()) {
+        Logging::reject(why, QStringLiteral("not a regular file, and cannot be moved aside"));
+        return WriteResult::Failed;
+    }
+    return writeReplacing(filePath, game, why) ? WriteResult::Written : WriteResult::Failed;
 }
 
 QStringList removeLeftovers(const QString &folder, int minimumAgeMs)

@@ -39,4 +39,11 @@ int firstMatch(const QStringList &uiLanguages, const QStringList &available)
     return -1;
 }
 
+QString textIn(const QMap<QString, QString> &byLanguage, const QString &language,
+               const QString &fallback)
+{
+    const int found = firstMatch({ language }, byLanguage.keys());
+    return found < 0 ? fallback : byLanguage.value(byLanguage.keys().at(found));
+}
+
 } // namespace LanguageMatch

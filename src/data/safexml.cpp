@@ -5,6 +5,7 @@
 #include "safefile.h"
 
 #include <QDomDocument>
+#include <QMap>
 #include <QXmlStreamReader>
 
 namespace {
@@ -17,10 +18,17 @@ QString at(qint64 line, qint64 column, const QString &message)
     return QStringLiteral("line %1, column %2: %3").arg(line).arg(column).arg(message);
 }
 
-// With rootName and rootLang, the document must also be well formed, and they get its root
-// element's "name" and "lang" attributes.
-bool scanXml(const QByteArray &xml, int maxDepth, QString *rootName, QString *rootLang,
-             QString *errorString)
+// The text of a <name xml:lang="..."> child of the root, which the reader stands on.
+void readLocalName(QXmlStreamReader &reader, QMap<QString, QString> &names)
+{
+    const QString language = reader.attributes().value(QLatin1String("xml:lang")).toString();
+    const QString text = reader.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
+    if (!language.isEmpty() && !text.isEmpty())
+        names.insert(language, text);
+}
+
+// With root, the document must also be well formed, and root gets what its root element says.
+bool scanXml(const QByteArray &xml, int maxDepth, SafeXml::Root *root, QString *errorString)
 {
     QXmlStreamReader reader(xml);
     reader.setNamespaceProcessing(false); // as the document parser reads it
@@ -38,9 +46,9 @@ bool scanXml(const QByteArray &xml, int maxDepth, QString *rootName, QString *ro
                         .arg(expansionLimit));
             break;
         case QXmlStreamReader::StartElement:
-            if (rootName && depth == 0) {
-                *rootName = reader.attributes().value(QLatin1String("name")).toString();
-                *rootLang = reader.attributes().value(QLatin1String("lang")).toString();
+            if (root && depth == 0) {
+                root->name = reader.attributes().value(QLatin1String("name")).toString();
+                root->lang = reader.attributes().value(QLatin1String("lang")).toString();
             }
             if (maxDepth < 0) // the entities are declared before the first element
                 return true;
@@ -49,6 +57,10 @@ bool scanXml(const QByteArray &xml, int maxDepth, QString *rootName, QString *ro
                     errorString,
                     at(reader.lineNumber(), reader.columnNumber(),
                        QStringLiteral("elements nested deeper than %1").arg(maxDepth)));
+            if (root && depth == 2 && reader.name() == QLatin1String("name")) {
+                readLocalName(reader, root->localNames); // up to its end element
+                --depth;
+            }
             break;
         case QXmlStreamReader::EndElement:
             --depth;
@@ -58,7 +70,7 @@ bool scanXml(const QByteArray &xml, int maxDepth, QString *rootName, QString *ro
         }
     }
     // Otherwise a document that does not parse is refused by the parser itself.
-    if (rootName && reader.hasError())
+    if (root && reader.hasError())
         return Logging::reject(
             errorString, at(reader.lineNumber(), reader.columnNumber(), reader.errorString()));
     return true;
@@ -84,13 +96,13 @@ bool read(const QString &path, QDomDocument &document, QString *errorString)
 
 bool isTame(const QByteArray &xml, int maxDepth, QString *errorString)
 {
-    return scanXml(xml, maxDepth, nullptr, nullptr, errorString);
+    return scanXml(xml, maxDepth, nullptr, errorString);
 }
 
-bool readRootNameAndLanguage(const QByteArray &xml, QString &rootName, QString &rootLang,
-                             QString *errorString)
+bool readRoot(const QByteArray &xml, Root &root, QString *errorString)
 {
-    return scanXml(xml, depthLimit, &rootName, &rootLang, errorString);
+    root = {};
+    return scanXml(xml, depthLimit, &root, errorString);
 }
 
 QString noneListed(const QDomElement &root, const QString &expectedRoot, const QString &kind,

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QtGlobal>
+#include <QMap>
+#include <QString>
 
 class QByteArray;
 class QDomDocument;
 class QDomElement;
-class QString;
 
 // XML from files that anyone may have written, read without letting them stop the program.
 namespace SafeXml {
@@ -30,10 +30,19 @@ bool read(const QString &path, QDomDocument &document, QString *errorString = nu
 // (-1: no limit).
 bool isTame(const QByteArray &xml, int maxDepth = -1, QString *errorString = nullptr);
 
+// What a data file says of itself in its root element.
+struct Root
+{
+    QString name; // its "name" attribute
+    QString lang; // its "lang" attribute
+    // The name in other languages, from child elements <name xml:lang="de">...</name> (older
+    // readers look for other children only); BCP 47 tag -> name.
+    QMap<QString, QString> localNames;
+};
+
 // isTame with depthLimit, in the same pass also checking that the document is well formed and
-// giving its root element's "name" and "lang" attributes (empty when it has none).
-bool readRootNameAndLanguage(const QByteArray &xml, QString &rootName, QString &rootLang,
-                             QString *errorString = nullptr);
+// reading its root (an attribute it lacks is empty).
+bool readRoot(const QByteArray &xml, Root &root, QString *errorString = nullptr);
 
 // Why a file whose root is root lists none of the child elements a reader needs: it names the
 // root element when that is not expectedRoot (kind, "a gameboard", is what it is not). Roots

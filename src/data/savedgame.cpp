@@ -14,6 +14,7 @@
 
 namespace {
 
+const QString headerPrefix = QStringLiteral("StickafaceSaveGameV");
 const QString headerV2 = QStringLiteral("StickafaceSaveGameV2");
 const QString headerV3 = QStringLiteral("StickafaceSaveGameV3");
 const QString headerV4 = QStringLiteral("StickafaceSaveGameV4");
@@ -53,22 +54,50 @@ LoadResult failed(QString &errorString, const QString &reason)
     return LoadResult::Failed;
 }
 
-// A header of no version this program knows, shown short: it may be any 200 kB of noise.
-QString unknownHeader(const QString &header)
+// A header shown short: it may be any 200 kB of noise.
+QString shownHeader(const QString &header)
 {
     const qsizetype shown = 40;
     QString text = header.left(shown);
     if (header.size() > shown)
         text += QStringLiteral("...");
-    return QStringLiteral("saved game header is '%1', not %2, %3, %4 or %5")
-        .arg(text, headerV2, headerV3, headerV4, headerV5);
+    return text;
 }
 
-// The look as the fifth format stores it: a size step, a mirror byte and an angle in degrees
-// clockwise. Anything but one of the looks the program makes is refused.
+// The version a header names: the prefix and a number written plainly (no sign, no leading
+// zero), or -1 for no version at all (empty, lower case, "V1", noise).
+int versionOf(const QString &header)
+{
+    if (!header.startsWith(headerPrefix))
+        return -1;
+    const QStringView digits = QStringView(header).mid(headerPrefix.size());
+    if (digits.isEmpty() || digits.size() > 6 || (digits.size() > 1 && digits.startsWith(u'0'))
+        || !std::all_of(digits.begin(), digits.end(),
+                        [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return -1;
+    return digits.toInt();
+}
+
+LoadResult refuseHeader(const QString &header, QString &errorString)
+{
+    const int version = versionOf(header);
+    if (version < 0)
+        return failed(errorString,
+                      QStringLiteral("saved game header is '%1', no version of one")
+                          .arg(shownHeader(header)));
+    errorString = QStringLiteral("saved game of version %1; this program reads %2 to %3")
+                      .arg(version)
+                      .arg(SavedGameCodec::oldestVersion)
+                      .arg(SavedGameCodec::newestVersion);
+    return version > SavedGameCodec::newestVersion ? LoadResult::NewerVersion
+                                                   : LoadResult::OldVersion;
+}
+
+// The look as the fifth format stores it: a size step (a signed byte), a mirror byte and an
+// angle in degrees clockwise. Anything but one of the looks the program makes is refused.
 bool readLook(QDataStream &stream, PictureLook &look)
 {
-    quint8 stepByte = 0; // a signed byte, two's complement
+    quint8 stepByte = 0; // two's complement
     quint8 mirrored = 0;
     double angle = 0;
     stream >> stepByte >> mirrored >> angle;
@@ -115,10 +144,8 @@ LoadResult readHeader(QFile &file, QDataStream &stream, SavedGame &game, bool &w
     withLooks = header == headerV5;
     if (header == headerV4 || header == headerV5)
         return LoadResult::Ok;
-    if (header != headerV2 && header != headerV3) {
-        errorString = unknownHeader(header);
-        return LoadResult::OldVersion;
-    }
+    if (header != headerV2 && header != headerV3)
+        return refuseHeader(header, errorString);
     game.positionsInPixels = header == headerV2;
     file.close();
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -130,45 +157,43 @@ LoadResult readHeader(QFile &file, QDataStream &stream, SavedGame &game, bool &w
     return LoadResult::Ok;
 }
 
-bool readBody(QFile &file, QDataStream &stream, bool withLooks, SavedGame &game,
-              QString &errorString)
+LoadResult readBody(QFile &file, QDataStream &stream, bool withLooks, SavedGame &game,
+                    QString &errorString)
 {
     const qint64 size = file.size();
     if (stream.atEnd())
-        return Logging::reject(&errorString, QStringLiteral("names no gameboard"));
+        return failed(errorString, QStringLiteral("names no gameboard"));
     if (!stringFits(file, size, 0))
-        return Logging::reject(&errorString,
-                               QStringLiteral("its gameboard's name is cut short or too long"));
+        return failed(errorString, QStringLiteral("its gameboard's name is cut short or too long"));
     stream >> game.gameboard;
     if (stream.status() != QDataStream::Ok)
-        return Logging::reject(&errorString, QStringLiteral("its gameboard's name is cut short"));
+        return failed(errorString, QStringLiteral("its gameboard's name is cut short"));
     while (!stream.atEnd()) {
         // Made only for a refusal: a file may hold a hundred thousand pictures.
         const auto picture
             = [&game] { return QStringLiteral("picture %1: ").arg(game.items.size() + 1); };
         if (!stringFits(file, size, 16)) // the element id follows the position
-            return Logging::reject(&errorString,
-                                   picture() + QStringLiteral("name cut short or too long"));
+            return failed(errorString, picture() + QStringLiteral("name cut short or too long"));
         SavedItem item;
         stream >> item.pos >> item.elementId >> item.zValue;
         const bool lookRead = !withLooks || readLook(stream, item.look);
         if (stream.status() != QDataStream::Ok)
-            return Logging::reject(&errorString, picture() + QStringLiteral("cut short"));
+            return failed(errorString, picture() + QStringLiteral("cut short"));
         if (!lookRead)
-            return Logging::reject(&errorString,
-                                   picture() + QStringLiteral("size, mirror or turn out of range"));
-        if (game.items.size() == maximumItems)
-            return Logging::reject(&errorString,
-                                   QStringLiteral("more than %1 pictures").arg(maximumItems));
+            return failed(errorString,
+                          picture() + QStringLiteral("size, mirror or turn out of range"));
+        if (game.items.size() == maximumItems) {
+            errorString = QStringLiteral("more than %1 pictures").arg(maximumItems);
+            return LoadResult::TooManyPictures;
+        }
         if (!isSane(item))
-            return Logging::reject(&errorString,
-                                   picture() + QStringLiteral("position or depth out of range"));
+            return failed(errorString,
+                          picture() + QStringLiteral("position or depth out of range"));
         game.items.append(item);
     }
     if (file.error() != QFile::NoError)
-        return Logging::reject(&errorString,
-                               QStringLiteral("cannot read it: %1").arg(file.errorString()));
-    return true;
+        return failed(errorString, QStringLiteral("cannot read it: %1").arg(file.errorString()));
+    return LoadResult::Ok;
 }
 
 } // namespace
@@ -183,8 +208,8 @@ LoadResult read(const QString &path, SavedGame &game, QString *errorString)
     QString why;
     bool withLooks = false;
     LoadResult result = readHeader(file, stream, read, withLooks, why);
-    if (result == LoadResult::Ok && !readBody(file, stream, withLooks, read, why))
-        result = LoadResult::Failed;
+    if (result == LoadResult::Ok)
+        result = readBody(file, stream, withLooks, read, why);
     if (result != LoadResult::Ok) {
         Logging::refused(path, why, errorString);
         return result;
@@ -193,12 +218,9 @@ LoadResult read(const QString &path, SavedGame &game, QString *errorString)
     return LoadResult::Ok;
 }
 
-bool write(const QString &path, const SavedGame &game)
+bool writeTo(QIODevice &device, const SavedGame &game)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream stream(&file);
+    QDataStream stream(&device);
     stream.setVersion(QDataStream::Qt_4_5);
     const bool withLooks = std::any_of(game.items.cbegin(), game.items.cend(),
                                        [](const SavedItem &item) { return !item.look.isPlain(); });
@@ -208,10 +230,17 @@ bool write(const QString &path, const SavedGame &game)
         if (withLooks)
             writeLook(stream, item.look);
     }
+    return stream.status() == QDataStream::Ok;
+}
+
+bool write(const QString &path, const SavedGame &game)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
     // commit() does not notice a failed flush of the write buffer (a full disk) and would
     // replace the old file with a short one, so the buffer is flushed and checked first.
-    return stream.status() == QDataStream::Ok && file.flush() && file.error() == QFile::NoError
-        && file.commit();
+    return writeTo(file, game) && file.flush() && file.error() == QFile::NoError && file.commit();
 }
 
 } // namespace SavedGameCodec

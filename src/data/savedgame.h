@@ -7,6 +7,8 @@
 #include <QPointF>
 #include <QString>
 
+class QIODevice;
+
 // One placed picture as a saved game stores it.
 struct SavedItem
 {
@@ -42,23 +44,30 @@ struct SavedGame
 
 enum class LoadResult {
     Ok,
-    OldVersion, // a readable header of a format this version cannot read
+    OldVersion, // the header of a version older than this program reads
+    NewerVersion, // the header of a version newer than this program reads
+    TooManyPictures, // more than maximumItems pictures
     Failed, // no such file, or damaged, cut short, beyond a limit or naming no installed board
 };
 
 // The saved game files: read in every format the game ever wrote, written in the newest.
 namespace SavedGameCodec {
 
-// The newest format this program reads and writes ("StickafaceSaveGameV5"): a header of a
-// higher number is of a newer program. A board whose every picture has its plain look is
-// written in the one before it, byte for byte as the programs that read no newer one wrote it.
+// The saved games' headers are "StickafaceSaveGameV" and a version. This program reads the
+// versions from oldestVersion to newestVersion, and writes the newest: a new version raises
+// newestVersion, and a file of a later one gets a message of its own. A board whose every
+// picture has its plain look is written in the fourth, byte for byte as the programs that read
+// no newer one wrote it; the fifth adds each picture's look.
+constexpr int oldestVersion = 2;
 constexpr int newestVersion = 5;
 
 // Limits far beyond any board a child makes (a board of a thousand pictures saves in about
 // 50 kB): a file beyond one of them is refused as soon as that shows, before it fills memory.
 constexpr qint64 maximumFileSize
     = qint64(16) * 1024 * 1024; // bytes, checked before anything is read
-constexpr qsizetype maximumItems = 100000;
+// A board of this many pictures starts in well under a second in about 100 MB; memory grew
+// faster than the pictures beyond it (bench/crowded.sh), so more are refused.
+constexpr qsizetype maximumItems = 10000;
 constexpr qsizetype maximumNameLength = 100000; // characters of a gameboard or element name
 // Positions are in drawing units: the shipped drawings are a few thousand across, and beyond
 // this a position is no drawing's (NaN and the infinities broke the painter's pixel counts).
@@ -74,5 +83,7 @@ LoadResult read(const QString &path, SavedGame &game, QString *errorString = nul
 // Writes the fourth format when every picture has its plain look, else the fifth. The file is
 // replaced only once everything is written, so a failed write leaves an earlier file as it was.
 bool write(const QString &path, const SavedGame &game);
+// The same to an open device; false when a write failed.
+bool writeTo(QIODevice &device, const SavedGame &game);
 
 } // namespace SavedGameCodec

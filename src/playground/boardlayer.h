@@ -39,8 +39,8 @@ public:
     QRect itemChanging(const ToDraw *item, bool arrived);
 
     // Brings the layer up to date for the view as it is now, which shows its scene, before a
-    // paint.
-    Shown prepare(QGraphicsView &view);
+    // paint. drawing is the item under all pictures there (owned by that scene), or null.
+    Shown prepare(QGraphicsView &view, QGraphicsItem *drawing);
     // Draws the layer's region (view coordinates) with painter, which draws on the view's
     // viewport without a transform.
     void draw(QPainter *painter, const QRegion &region, const QTransform &viewTransform,
@@ -55,6 +55,7 @@ private:
     void paintBackground(QPainter &painter, QGraphicsView &view, const QRect &rect) const;
     void drawArrived(QGraphicsView &view);
     void compose(QGraphicsView &view, const QRect &rect);
+    QList<QGraphicsItem *> itemsIn(const QRect &rect, const QSize &viewSize) const;
     QList<QGraphicsItem *> unhidden(const QList<QGraphicsItem *> &items, const QRect &pixels,
                                     QPainter::RenderHints hints) const;
     QRect viewArea(const QGraphicsItem *item) const;
@@ -65,6 +66,7 @@ private:
     QPixmap m_background; // the same without the placed pictures, or none on a large view
     QTransform m_transform; // scene to view, as the pixmap shows it
     QPointer<QGraphicsScene> m_scene; // the one it shows
+    QGraphicsItem *m_drawing = nullptr; // not owned: set for each paint by prepare()
     State m_state = State::Whole;
     bool m_sharpenDue = false;
     bool m_wholeRepaintAsked = false; // since the last paint, for a change of an item

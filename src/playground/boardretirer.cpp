@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "boardretirer.h"
 
+#include "todraw.h"
+
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QUndoStack>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -77,6 +81,26 @@ void BoardRetirer::deleteSlice()
         m_timer.start(0);
 }
 
+// The scene's top-level items in the order they arrived on it, which is the order of the
+// scene's own list of them: an item removed from its front is found at once, one from
+// elsewhere is searched for through all the others (deleting 30,000 took 190 ms, not 5).
+// A child goes with its parent.
+void BoardRetirer::gather(Retired &retired)
+{
+    const QList<QGraphicsItem *> items = retired.scene->items();
+    for (QGraphicsItem *item : items) {
+        if (!item->parentItem())
+            retired.items.append(item);
+    }
+    const auto arrival = [](const QGraphicsItem *item) -> quint64 {
+        const auto *picture = qgraphicsitem_cast<const ToDraw *>(item);
+        return picture ? picture->sceneArrival() : 0;
+    };
+    std::stable_sort(
+        retired.items.begin(), retired.items.end(),
+        [&](const QGraphicsItem *a, const QGraphicsItem *b) { return arrival(a) < arrival(b); });
+}
+
 // Deletes until the clock passes untilNs; says whether all of retired is gone. The history
 // goes first and at once: its commands refer to the items on the scene.
 bool BoardRetirer::deleteSome(Retired &retired, qint64 untilNs, const QElapsedTimer &clock)
@@ -86,18 +110,13 @@ bool BoardRetirer::deleteSome(Retired &retired, qint64 untilNs, const QElapsedTi
         return false;
     }
     if (!retired.gathered) {
-        // A child goes with its parent.
-        const QList<QGraphicsItem *> items = retired.scene->items(Qt::AscendingOrder);
-        for (QGraphicsItem *item : items) {
-            if (!item->parentItem())
-                retired.items.append(item);
-        }
+        gather(retired);
         retired.gathered = true;
     }
     while (!retired.items.isEmpty()) {
         if (clock.nsecsElapsed() > untilNs)
             return false;
-        delete retired.items.takeLast();
+        delete retired.items.takeFirst();
     }
     retired.scene.reset();
     return true;

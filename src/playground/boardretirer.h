@@ -45,6 +45,7 @@ private:
     };
 
     void deleteSlice();
+    static void gather(Retired &retired);
     static bool deleteSome(Retired &retired, qint64 untilNs, const QElapsedTimer &clock);
 
     QPointer<QWidget> m_viewport;

@@ -179,11 +179,18 @@ std::unique_ptr<ToDraw> BoardSet::newItem(const PaletteObject &object, const QPo
     return item;
 }
 
+// A board holds no more pictures than a saved game may: a kept board beyond it would be
+// refused at the next start.
 void BoardSet::addItem(const QString &elementId, const QPointF &topLeft, const PictureLook &look)
 {
     const auto object = m_palette.constFind(elementId);
     if (!m_board || object == m_palette.constEnd())
         return;
+    if (m_board->scene->items().size() > SavedGameCodec::maximumItems) { // and the background
+        qCInfo(lcPlayground) << "A board holds" << SavedGameCodec::maximumItems
+                             << "pictures at most: the picture is not put down";
+        return;
+    }
     m_board->undoStack->push(
         new ActionAdd(newItem(*object, topLeft, m_nextZValue, look), m_board->scene.get()));
     ++m_nextZValue;

@@ -53,6 +53,8 @@ public:
     const QMap<QString, PaletteObject> &palette() const { return m_palette; }
     const QStringList &paletteOrder() const { return m_paletteOrder; }
     QRectF backgroundRect() const;
+    // The current board's drawing, under all its pictures (owned by its scene), or null.
+    QGraphicsItem *backgroundItem() const { return m_board ? m_board->background : nullptr; }
     QRectF drawingRect() const;
 
     // The current board's, or null before the first gameboard. Both change at a load: nothing
@@ -126,6 +128,7 @@ private:
     };
 
     bool canShowGameboard(const QString &themeFile) const;
+    bool namesAPicture(const SavedGame &game) const;
     bool loadDrawing(const QString &themeFile, const QByteArray &drawing);
     void takePalette(const QString &themeFile, const Gameboard &gameboard);
     Board &boardFor(const QString &themeFile);

@@ -9,8 +9,10 @@
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QScopedValueRollback>
+#include <QSet>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <utility>
 
 SavedGame BoardSet::savedGame(const QString &themeFile) const
@@ -60,8 +62,32 @@ LoadResult BoardSet::readBoard(const QString &path, SavedGame &game) const
             QStringLiteral("names the gameboard %1, which cannot be shown").arg(read.gameboard));
         return LoadResult::Failed;
     }
+    if (!read.items.isEmpty() && !namesAPicture(read)) {
+        Logging::refused(path,
+                         QStringLiteral("none of its %1 records names a picture of %2")
+                             .arg(read.items.size())
+                             .arg(read.gameboard));
+        return LoadResult::Failed;
+    }
     game = std::move(read);
     return LoadResult::Ok;
+}
+
+// A file whose records all name something else (an unknown id, the background, "svg", noise)
+// would load as an empty board: the child's board gone without a word.
+bool BoardSet::namesAPicture(const SavedGame &game) const
+{
+    QSet<QString> pictures;
+    if (game.gameboard == QFileInfo(m_gameboardFile).fileName() && m_board) {
+        for (auto it = m_palette.cbegin(); it != m_palette.cend(); ++it)
+            pictures.insert(it.key());
+    } else if (const auto gameboard = Gameboard::read(DataFolders::pics(), game.gameboard)) {
+        for (const PaletteObject &object : gameboard->objects)
+            pictures.insert(object.elementId);
+    }
+    return std::any_of(game.items.cbegin(), game.items.cend(), [&pictures](const SavedItem &item) {
+        return pictures.contains(item.elementId);
+    });
 }
 
 LoadResult BoardSet::replaceBoard(const SavedGame &game)

@@ -118,7 +118,7 @@ void PlayGround::registerGameboards()
 {
     const QList<Catalogue::Entry> entries = m_boards.scanGameboards();
     for (const Catalogue::Entry &entry : entries)
-        m_host->registerGameboard(entry.displayName, entry.fileName);
+        m_host->registerGameboard(entry.displayName, entry.fileName, entry.localNames);
 }
 
 // A game of another gameboard shows that gameboard through the host first, as if chosen.

@@ -13,7 +13,8 @@
 // serve; so are the scene's own repaint requests: the layer asks for its repaints itself.
 void PlayGround::paintEvent(QPaintEvent *event)
 {
-    const BoardLayer::Shown shown = scene() ? m_layer.prepare(*this) : BoardLayer::Shown::Plain;
+    const BoardLayer::Shown shown
+        = scene() ? m_layer.prepare(*this, m_boards.backgroundItem()) : BoardLayer::Shown::Plain;
     if (shown == BoardLayer::Shown::Plain) {
         QGraphicsView::paintEvent(event);
         return;

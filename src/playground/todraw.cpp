@@ -5,12 +5,18 @@
 #include "gameboardrenderer.h"
 #include "savedgame.h"
 
+#include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
 
+#include <utility>
+
 namespace {
+
+// Only the UI thread makes and places items.
+quint64 arrivals = 0;
 
 // Far off any screen there is nothing to draw, and no integer pixel to count it in.
 bool farOff(const QRectF &rect)
@@ -232,14 +238,27 @@ QRectF ToDraw::boundingRect() const
 QVariant ToDraw::itemChange(GraphicsItemChange change, const QVariant &value)
 {
     switch (change) {
-    case ItemSceneChange:
     case ItemVisibleChange:
+        // The scene's polish of each new item says it becomes visible when it already is:
+        // after a load of 10,000 that would redraw the whole board a second time.
+        m_visibilityChanging = value.toBool() != isVisible();
+        if (m_visibilityChanging)
+            tellChange(false);
+        break;
+    case ItemVisibleHasChanged:
+        if (std::exchange(m_visibilityChanging, false))
+            tellChange(true);
+        break;
+    case ItemSceneChange:
     case ItemOpacityChange:
         tellChange(false);
         break;
     case ItemSceneHasChanged:
+        if (value.value<QGraphicsScene *>())
+            m_sceneArrival = ++arrivals;
+        tellChange(true);
+        break;
     case ItemZValueHasChanged:
-    case ItemVisibleHasChanged:
     case ItemOpacityHasChanged:
         tellChange(true);
         break;

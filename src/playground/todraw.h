@@ -52,6 +52,10 @@ public:
 
     SavedItem record() const;
 
+    // Counts up each time an item arrives on a scene: the order of the scene's own list,
+    // from whose front items are removed at little cost.
+    quint64 sceneArrival() const { return m_sceneArrival; }
+
     // Moves the item on its board and puts it at that z-value: how the play area moves one,
     // so that its layer hears of it (setPos alone tells nobody).
     void moveTo(const QPointF &pos, double zValue);
@@ -90,4 +94,6 @@ private:
     QSizeF m_size; // the element's size in the drawing, taken when element or renderer is set
     double m_themeScale = 1;
     PictureLook m_look;
+    quint64 m_sceneArrival = 0;
+    bool m_visibilityChanging = false; // between the two calls of one change of visibility
 };

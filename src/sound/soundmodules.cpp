@@ -2,6 +2,8 @@
 #include "soundmodules.h"
 
 #include "datafolders.h"
+#include "modulefile.h"
+#include "soundlog.h"
 #include "wordstream.h"
 
 #include <QLibrary>
@@ -11,21 +13,36 @@ namespace SoundModules {
 
 namespace {
 
+// The very file checked is loaded, through its descriptor: QLibrary's search (other
+// folders, "lib" before the name) finds nothing under /proc/self/fd. A loaded module stays.
 template<typename Output>
 std::unique_ptr<Output> createFrom(const QString &path, const char *factoryName)
 {
     using Factory = Output *(*)();
-    QLibrary library(path);
-    if (!library.load()) {
-        qWarning("Speech: %s", qUtf8Printable(library.errorString()));
+    ModuleFile file(path);
+    if (!file.isOpen()) {
+        qCWarning(lcSound, "Speech: %s is not loaded: %s", qUtf8Printable(path),
+                  qUtf8Printable(file.why()));
         return nullptr;
     }
+    QLibrary library(file.loadName());
+    library.setLoadHints(QLibrary::PreventUnloadHint);
+    if (!library.load()) {
+        qCWarning(lcSound, "Speech: %s: %s", qUtf8Printable(path),
+                  qUtf8Printable(library.errorString()));
+        return nullptr;
+    }
+    file.keepOpen();
     const auto factory = reinterpret_cast<Factory>(library.resolve(factoryName));
     if (!factory) {
-        qWarning("Speech: %s", qUtf8Printable(library.errorString()));
+        qCWarning(lcSound, "Speech: %s is no speech module: %s", qUtf8Printable(path),
+                  qUtf8Printable(library.errorString()));
         return nullptr;
     }
-    return std::unique_ptr<Output>(factory());
+    std::unique_ptr<Output> made(factory());
+    if (!made)
+        qCWarning(lcSound, "Speech: %s made no stream: the game is silent", qUtf8Printable(path));
+    return made;
 }
 
 } // namespace

@@ -5,7 +5,8 @@ AT-SPI: the application of the process id given (its name), its canvas and the c
 (name, description, role, extents on screen, focused). Run by blipbuddy_e2e.py with a Python
 that has pyatspi.
 
-usage: atspi_probe.py PID"""
+usage: atspi_probe.py PID
+       atspi_probe.py --serve PID"""
 
 import json
 import sys
@@ -26,7 +27,29 @@ def find(node, role, depth=0):
     return None
 
 
+def serve(pid):
+    """One query per line read: prints the seconds the application took to give its name and
+    its window's (one line of JSON each), so that a caller times the program, not a start."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    app = next((a for a in (desktop.getChildAtIndex(i) for i in range(desktop.childCount))
+                if a is not None and a.get_process_id() == pid), None)
+    for _ in sys.stdin:
+        started = time.monotonic()
+        try:
+            app.clear_cache()  # each name asked of the program, not of a cache
+            windows = [app.getChildAtIndex(i) for i in range(app.childCount)]
+            extents = [w.queryComponent().getExtents(pyatspi.DESKTOP_COORDS) for w in windows]
+            answer = {"names": [app.name] + [w.name for w in windows],
+                      "extents": [[e.x, e.y, e.width, e.height] for e in extents]}
+        except Exception as e:  # a timeout of the bus comes as a GLib error
+            answer = {"error": str(e)}
+        answer["seconds"] = time.monotonic() - started
+        print(json.dumps(answer), flush=True)
+
+
 def main():
+    if sys.argv[1] == "--serve":
+        return serve(int(sys.argv[2]))
     deadline = time.monotonic() + 10
     while True:
         desktop = pyatspi.Registry.getDesktop(0)

@@ -20,6 +20,7 @@ import ctypes.util
 import glob
 import json
 import os
+import random
 import re
 import select
 import shutil
@@ -196,6 +197,9 @@ class Board:
         self.theme_file = theme_file
         self.name = re.search(r'\bname="([^"]*)"', root).group(1).replace("&amp;", "&")
         self.mnemonic = self.name[self.name.index("&") + 1].lower()
+        # The name in the program's other languages, by language code.
+        self.names = {m.group(1): m.group(2).replace("&amp;", "&") for m in
+                      re.finditer(r'<name xml:lang="([^"]+)">([^<]*)</name>', theme)}
         self.bgcolor = hex_colour(re.search(r'\bbgcolor="([^"]*)"', root).group(1))
         drawing = re.search(r'\bgameboard="([^"]*)"', root).group(1)
         self.scales = {m.group(1): float(m.group(2)) for m in
@@ -304,8 +308,10 @@ class Session:
 
     def _spawn(self, args, logname, **kw):
         logf = open(os.path.join(self.dir, logname), "ab")
-        p = subprocess.Popen(args, env=self.env, stdout=logf, stderr=subprocess.STDOUT,
-                             stdin=subprocess.DEVNULL, preexec_fn=_die_with_parent, cwd=self.dir, **kw)
+        streams = dict(stdout=logf, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
+        streams.update(kw)
+        p = subprocess.Popen(args, env=self.env, preexec_fn=_die_with_parent, cwd=self.dir,
+                             **streams)
         logf.close()
         self.procs.append(p)
         return p
@@ -756,11 +762,12 @@ def scenario_boards(s):
     log("ok: a new start shows Under the Sea, the board chosen last")
 
 
-def record_monitor(s):
-    """Starts recording the null sink's monitor; returns a function giving the samples so far."""
-    rec = os.path.join(s.dir, "speech.raw")
+def record_monitor(s, name="speech"):
+    """Starts recording the null sink's monitor and waits for its first quarter second; returns
+    a function giving the samples so far."""
+    rec = os.path.join(s.dir, name + ".raw")
     s._spawn(["parecord", "-d", "e2e.monitor", "--raw", "--format=s16le", "--channels=1",
-              "--rate=22050", "--latency-msec=20", rec], "parecord.log")
+              "--rate=22050", "--latency-msec=20", rec], name + ".log")
 
     def samples():
         a = array.array("h")
@@ -769,66 +776,121 @@ def record_monitor(s):
                 data = f.read()
             a.frombytes(data[:len(data) // 2 * 2])
         return a
+    wait_for(lambda: len(samples()) > 22050 // 4, 15, "a quarter second of recording",
+             lambda: s.read_log(name + ".log"))
     return samples
 
 
+def plant_module(source, prog, beside):
+    """The module beside the copy of the program made as beside says ("missing", "folder",
+    "fifo", "cut N", "writable"), and the real module planted where a search would look:
+    the copy's haswell/ folder, a lib-prefixed name, and ../lib/games/blipbuddy/."""
+    real = os.path.join(source, "blipbuddy-wordstream.so")
+    path = os.path.join(prog, "blipbuddy-wordstream.so")
+    for planted in (os.path.join(prog, "haswell", "blipbuddy-wordstream.so"),
+                    os.path.join(prog, "libblipbuddy-wordstream.so"),
+                    os.path.join(prog, "..", "lib", "games", "blipbuddy", "blipbuddy-wordstream.so")):
+        os.makedirs(os.path.dirname(planted), exist_ok=True)
+        shutil.copy(real, planted)
+    if os.path.isdir(path) and not os.path.islink(path):
+        os.rmdir(path)
+    elif os.path.lexists(path):
+        os.remove(path)
+    if beside == "folder":
+        os.mkdir(path)
+    elif beside == "fifo":
+        os.mkfifo(path)
+    elif beside.startswith("cut "):
+        with open(real, "rb") as f, open(path, "wb") as out:
+            out.write(f.read(int(beside[4:])))
+    elif beside == "writable":
+        shutil.copy(real, path)
+        os.chmod(path, 0o666)
+
+
 def scenario_nomodules(s):
-    """A copy of the program without the speech's module beside it (a broken installation),
-    with sound on: it starts, each pick-up is silent and puts the log's reason in one line, and
-    the board plays as ever."""
-    _, prog = s.copy_program(modules=False)
-    check(not glob.glob(os.path.join(prog, "*.so")), "the copy has no module beside it")
+    """A copy of the program whose speech module is missing, a folder, a FIFO, cut short or
+    writable by others, with the real module planted where a library search would look (its
+    haswell/ folder, a lib-prefixed name, ../lib/games/blipbuddy): with sound on it starts, each
+    pick-up is silent (so nothing planted was loaded), one log line says why, and the board plays
+    as ever. A cut module crashed every start."""
+    source, prog = s.copy_program(modules=False)
     garden = s.boards["default_theme.theme"]
     samples = record_monitor(s)
-    s.start_app()
-    s0, win, play, m = s.wait_board(garden)
-    wait_for(lambda: len(samples()) > 22050 // 4, 15, "a quarter second of recording",
-             lambda: s.read_log("parecord.log"))
-    heard = len(samples())
-    below_toolbar = (0, play[1], s.screen[0], s.screen[1] - play[1])
-    centre = m.point(garden.background[0] + garden.background[2] * 0.5,
-                     garden.background[1] + garden.background[3] * 0.5)
-    s.click(s.palette_point(m, garden, "sun"))
-    s.click(centre)
-    s1 = s.wait_change(s0, below_toolbar, "the sun put down without speech")
-    s.click(s.palette_point(m, garden, "apple"))
-    s.click((centre[0] + 80, centre[1]))
-    s.wait_change(s1, below_toolbar, "the apple put down without speech")
-    time.sleep(0.5)
-    check(s.app.poll() is None, "the game runs on without its speech modules")
-    check(max(map(abs, samples()[heard:]), default=0) < 300, "the pick-ups are silent")
-    reasons = [line for line in s.read_log("app.log").splitlines() if line.startswith("Speech:")]
-    check(len(reasons) == 1 and "blipbuddy-wordstream.so" in reasons[0],
-          f"the log names the missing module once: {reasons}")
-    log("ok: without its modules the game is silent, says why in its log, and plays on")
+    for beside in ("missing", "folder", "fifo", "cut 1000", "cut 20000", "writable"):
+        plant_module(source, prog, beside)
+        open(os.path.join(s.dir, "app.log"), "w").close()
+        s.start_app()
+        s0, win, play, m = s.wait_board(garden)
+        heard = len(samples())
+        below_toolbar = (0, play[1], s.screen[0], s.screen[1] - play[1])
+        centre = m.point(garden.background[0] + garden.background[2] * 0.5,
+                         garden.background[1] + garden.background[3] * 0.5)
+        s.click(s.palette_point(m, garden, "sun"))
+        s.click(centre)
+        s1 = s.wait_change(s0, below_toolbar, "the sun put down without speech")
+        s.click(s.palette_point(m, garden, "apple"))
+        s.click((centre[0] + 80, centre[1]))
+        s.wait_change(s1, below_toolbar, "the apple put down without speech")
+        time.sleep(0.5)
+        check(s.app.poll() is None, f"module {beside}: the game runs on without its speech")
+        check(max(map(abs, samples()[heard:]), default=0) < 300,
+              f"module {beside}: the pick-ups are silent, nothing planted was loaded")
+        reasons = [line for line in s.read_log("app.log").splitlines() if "Speech:" in line]
+        check(len(reasons) == 1 and "blipbuddy-wordstream.so" in reasons[0]
+              and reasons[0].startswith("blipbuddy.sound: "),
+              f"module {beside}: the log names the module once: {reasons}")
+        s.key("ctrl+n")  # the next start shows an empty board again
+        s.stop_app()
+    log("ok: without a module it may load the game is silent, says why in its log, and plays on")
+
+
+def private_language(s, name, make_word):
+    """A copy of the program whose only language is name (its file name.lower() + ".soundtheme"),
+    the shipped English one with each word's file made by make_word(english_ogg, folder, word),
+    which returns the new file's name in folder (or None to keep the English file). Returns
+    the folder of the copy's English words."""
+    source, prog = s.copy_program(linked=("pics", "icons"))
+    words = os.path.join(prog, "sounds", name)
+    os.makedirs(words)
+    with open(os.path.join(source, "sounds", "english.soundtheme"), encoding="utf-8") as f:
+        theme = f.read()
+    english = os.path.join(source, "sounds", "English")
+    os.symlink(english, os.path.join(prog, "sounds", "English"))
+    names = [n[:-4] for n in sorted(os.listdir(english)) if n.endswith(".ogg")]
+    with concurrent.futures.ThreadPoolExecutor(8) as pool:
+        made = dict(zip(names, pool.map(
+            lambda n: make_word(os.path.join(english, n + ".ogg"), words, n), names)))
+    theme = re.sub(r'file="English/([^"]*)\.ogg"',
+                   lambda m: f'file="{name}/{made[m.group(1)]}"' if made.get(m.group(1))
+                   else m.group(0), theme)
+    theme = re.sub(r'(<soundtheme\b[^>]*\bname=")[^"]*"', rf'\1{name}"', theme, count=1)
+    with open(os.path.join(prog, "sounds", name.lower() + ".soundtheme"), "w",
+              encoding="utf-8") as f:
+        f.write(theme)
+    return english
+
+
+def sox_to(suffix, *effects):
+    """A make_word for private_language: the English word converted by sox."""
+    def make(ogg, folder, word):
+        out = f"{word}.{suffix}"
+        done = subprocess.run(["sox", ogg, os.path.join(folder, out), *effects], capture_output=True)
+        if done.returncode != 0:
+            raise Failure(f"sox could not convert {ogg}: {done.stderr.decode(errors='replace')}")
+        return out
+    return make
 
 
 def scenario_words(s, suffix):
     """A copy of the program whose only language, "Converted", has every shipped English word
     converted by sox to a file of another format (WAV or FLAC): with sound on, picking up the sun
     is heard on the null sink, loud, and only after the pick-up."""
-    source, prog = s.copy_program(linked=("pics", "icons"))
-    words = os.path.join(prog, "sounds", "Converted")
-    os.makedirs(words)
-    with open(os.path.join(source, "sounds", "english.soundtheme"), encoding="utf-8") as f:
-        theme = f.read()
-    english = os.path.join(source, "sounds", "English")
-    names = [n[:-4] for n in sorted(os.listdir(english)) if n.endswith(".ogg")]
-    with concurrent.futures.ThreadPoolExecutor(8) as pool:
-        done = list(pool.map(lambda n: subprocess.run(
-            ["sox", os.path.join(english, n + ".ogg"), os.path.join(words, f"{n}.{suffix}")],
-            capture_output=True).returncode, names))
-    check(done and not any(done), f"sox converted the {len(names)} English words to .{suffix}")
-    theme = re.sub(r'file="English/([^"]*)\.ogg"', rf'file="Converted/\1.{suffix}"', theme)
-    theme = re.sub(r'(<soundtheme\b[^>]*\bname=")[^"]*"', r'\1Converted"', theme, count=1)
-    with open(os.path.join(prog, "sounds", "converted.soundtheme"), "w", encoding="utf-8") as f:
-        f.write(theme)
+    private_language(s, "Converted", sox_to(suffix))
     garden = s.boards["default_theme.theme"]
     samples = record_monitor(s)
     s.start_app()
     s0, win, play, m = s.wait_board(garden)
-    wait_for(lambda: len(samples()) > 22050 // 4, 15, "a quarter second of recording",
-             lambda: s.read_log("parecord.log"))
     quiet = samples()
     check(max(map(abs, quiet), default=0) < 300, "the null sink is silent before the pick-up")
     s.click(s.palette_point(m, garden, "sun"))
@@ -837,6 +899,66 @@ def scenario_words(s, suffix):
     peak = max(map(abs, samples()[len(quiet):])) / 32768
     check(s.app.poll() is None, "the game runs on after the word")
     log(f"ok: a word of a .{suffix} language is heard (peak {peak:.2f}; silence stays below 0.01)")
+
+
+def wav_header(rate, channels, data_bytes, bits=16):
+    """A PCM WAV header that claims what it is given, true or not."""
+    return (b"RIFF" + struct.pack("<I", (36 + data_bytes) & 0xffffffff) + b"WAVEfmt "
+            + struct.pack("<IHHIIHH", 16, 1, channels, rate, rate * channels * bits // 8,
+                          channels * bits // 8, bits)
+            + b"data" + struct.pack("<I", data_bytes))
+
+
+def damaged_word(ogg, folder, word):
+    """A make_word for private_language: the recordings of DAMAGED_WORDS, the rest unchanged."""
+    if word not in DAMAGED_WORDS:
+        return None
+    name, make, _ = DAMAGED_WORDS[word]
+    with open(ogg, "rb") as f:
+        original = f.read()
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(make(original))
+    return name
+
+
+# word: (file, its bytes from the English Ogg, refused). A header that claims more than the file
+# holds, or 200 channels (mixed to one), still plays what there is: silence here.
+DAMAGED_WORDS = {
+    "sun": ("sun.ogg", lambda ogg: b"", True),
+    "cloud": ("cloud.wav", lambda ogg: wav_header(22050, 1, 0x7ffffff0) + bytes(4000), False),
+    "rainbow": ("rainbow.wav", lambda ogg: wav_header(0, 1, 4000) + bytes(4000), True),
+    "tree": ("tree.ogg", lambda ogg: ogg[:200], True),
+    "fir_tree": ("fir_tree.ogg", lambda ogg: random.Random(7).randbytes(6000), True),
+    "tulip": ("tulip.wav", lambda ogg: wav_header(22050, 200, 4000) + bytes(4000), False),
+}
+
+
+def scenario_damagedwords(s):
+    """A language whose recordings of six pictures are damaged (empty, a WAV whose header claims
+    2 GB, one of rate 0, one of 200 channels, an Ogg cut to 200 bytes, random bytes): each is
+    picked up, let go with Esc and picked up again, twice in a row; the game runs on, logs each
+    skipped word, and the next sound word is heard."""
+    private_language(s, "Damaged", damaged_word)
+    garden = s.boards["default_theme.theme"]
+    samples = record_monitor(s)
+    s.start_app()
+    s0, win, play, m = s.wait_board(garden)
+    for word in DAMAGED_WORDS:
+        for _ in range(2):
+            s.click(s.palette_point(m, garden, word))
+            time.sleep(0.15)
+            s.key("Escape")
+        check(s.app.poll() is None, f"{word} ({DAMAGED_WORDS[word][0]}) picked up twice: the "
+              "game runs on")
+    quiet = len(samples())
+    s.click(s.palette_point(m, garden, "sunflower"))
+    wait_for(lambda: max(map(abs, samples()[quiet:]), default=0) > 0.25 * 32768, 10,
+             "the sound word after the damaged ones on the null sink", lambda: s.read_log("app.log"))
+    skipped = [line for line in s.read_log("app.log").splitlines() if "skipped" in line]
+    named = {w for w, (f, _, _) in DAMAGED_WORDS.items() if any(f in line for line in skipped)}
+    refused = {w for w, (_, _, r) in DAMAGED_WORDS.items() if r}
+    check(named == refused, f"the log names each word that cannot be decoded: {sorted(named)}")
+    log("ok: damaged words are skipped, twice in a row, and the next word is heard")
 
 
 def scenario_reasons(s):
@@ -898,6 +1020,13 @@ def scenario_desktop(s, code):
     shown = wait_for(menu_bar, 20, "the menu bar on the accessibility bus")
     check(shown == desktop["menus"], f"LANG={desktop['LANG']}: the menu bar reads {shown}")
 
+    def board_menu():
+        return sorted(o["name"] for o in s.accessible_tree()
+                      if o["role"].endswith("menu item") and desktop["menus"][2] in o["path"][:-1])
+    boards = sorted(board.names[code].replace("&", "") for board in s.boards.values())
+    listed = wait_for(board_menu, 20, "the Game Board menu on the accessibility bus")
+    check(listed == boards, f"the {desktop['menus'][2]} menu lists the boards in {code}: {listed}")
+
     def pictures():
         return [o["name"] for o in s.accessible_tree() if o["parent"] == "canvas"] or None
     named = wait_for(pictures, 20, "the play area's pictures on the accessibility bus")
@@ -907,8 +1036,6 @@ def scenario_desktop(s, code):
     check((stored.get("Language"), stored.get("Sound")) == (desktop["theme"], "on"),
           f"the first start stored Language={desktop['theme']} and Sound=on ({stored})")
 
-    wait_for(lambda: len(samples()) > 22050 // 4, 15, "a quarter second of recording",
-             lambda: s.read_log("parecord.log"))
     quiet = samples()
     check(max(map(abs, quiet), default=0) < 300, "the null sink is silent before the pick-up")
     s.click(s.palette_point(m, garden, "sun"))
@@ -1021,6 +1148,154 @@ def scenario_soundserver(s):
     check(took is not None, f"the server back after {gone:.1f}s without one: a pick-up is heard "
           f"again within {took:.2f}s" if took is not None else
           f"the server back after {gone:.1f}s without one: no pick-up is heard")
+
+def mixed_word(ogg, folder, word):
+    """A make_word for private_language: a word in each of the formats the stream decodes."""
+    conversions = {"sun": ("wav",), "cloud": ("flac",), "rainbow": ("mp3",),
+                   "tree": ("wav", "rate", "44100", "channels", "2")}
+    return sox_to(*conversions[word])(ogg, folder, word) if word in conversions else None
+
+
+def scenario_frozenserver(s):
+    """The sound server is stopped (SIGSTOP, not gone) for 60 s while the game runs: words of
+    every format picked up meanwhile never hold the window, which answers an accessibility query
+    within a second throughout and puts pictures down; continued (SIGCONT), a pick-up is heard
+    again, and Quit ends the game at once."""
+    private_language(s, "Mixed", mixed_word)
+    s._start_accessibility()
+    garden = s.boards["default_theme.theme"]
+    s.start_app()
+    s0, win, play, m = s.wait_board(garden)
+    probe = s._spawn([atspi_python(), os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                   "atspi_probe.py"), "--serve", str(s.app.pid)],
+                     "probe.log", stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+
+    def query():
+        probe.stdin.write(b"?\n")
+        probe.stdin.flush()
+        ready, _, _ = select.select([probe.stdout], [], [], 5)
+        if not ready:
+            raise Failure("the window did not answer an accessibility query within 5 s")
+        answer = json.loads(probe.stdout.readline())
+        if "error" in answer or answer["seconds"] > 1.0:
+            raise Failure(f"the window did not answer an accessibility query within 1 s: {answer}")
+        return answer["seconds"]
+
+    query()
+    samples = record_monitor(s)
+    os.kill(s.pulse.pid, signal.SIGSTOP)
+    stopped = time.monotonic()
+    log("PulseAudio stopped with SIGSTOP")
+    words = ["sun", "cloud", "rainbow", "tree", "tulip"]
+    slowest, shot, turn = 0.0, s0, 0
+    try:
+        while time.monotonic() - stopped < 60:
+            word = words[turn % len(words)]
+            s.click(s.palette_point(m, garden, word))
+            slowest = max(slowest, query())
+            if turn % 4 == 3:
+                s.click(m.point(300 + 60 * (turn % 9), 500))
+                shot = s.wait_change(shot, play, f"the {word} put down while the server is stopped")
+            else:
+                s.key("Escape")
+            slowest = max(slowest, query())
+            turn += 1
+            time.sleep(0.5)
+        check(s.app.poll() is None, f"{turn} pick-ups of every format over 60 s with the server "
+              f"stopped: the window answered each query, within {slowest:.2f}s at most")
+    finally:
+        os.kill(s.pulse.pid, signal.SIGCONT)
+    log("PulseAudio continued with SIGCONT")
+    query()
+    quiet = len(samples())
+    heard = False
+    for _ in range(8):
+        s.click(s.palette_point(m, garden, "sunflower"))
+        try:
+            wait_for(lambda: max(map(abs, samples()[quiet:]), default=0) > 0.25 * 32768, 2,
+                     "the spoken name on the null sink")
+            heard = True
+            break
+        except Failure:
+            s.key("Escape")
+    check(heard, "once the server goes on, a pick-up is heard again")
+    query()
+    s.key("Escape")
+    s.key("ctrl+q")
+    try:
+        s.app.wait(3)
+    except subprocess.TimeoutExpired:
+        raise Failure("Quit did not end the game within 3 s after the server went on")
+    check(s.app.returncode == 0, "Quit ends the game")
+
+
+def loud_after(samples, start):
+    return max(map(abs, samples()[start:]), default=0) > 0.25 * 32768
+
+
+def spoken_within(s, samples, point, seconds, attempts=1):
+    """Picks up the palette picture at point (attempts times at most, each let go again with
+    Esc) until its name is heard on the null sink within seconds; whether it was."""
+    for _ in range(attempts):
+        # Only this word counts: the one before has ended.
+        wait_for(lambda: max(map(abs, samples()[-2205:]), default=0) < 300, 5,
+                 "the word before to end")
+        start = len(samples())
+        s.click(point)
+        try:
+            wait_for(lambda: loud_after(samples, start), seconds, "the spoken name")
+            return True
+        except Failure:
+            pass
+        finally:
+            s.key("Escape")
+            time.sleep(0.3)
+    return False
+
+
+def formats_word(ogg, folder, word):
+    """A make_word for private_language: words of other rates and channel counts, and one of
+    a rate of 1 Hz."""
+    if word == "rainbow":
+        subprocess.run(["sox", "-n", "-r", "1", "-c", "1", os.path.join(folder, "rainbow.ogg"),
+                        "synth", "3", "sine", "0.2"], check=True, capture_output=True)
+        return "rainbow.ogg"
+    conversions = {"sun": ("wav", "rate", "44100", "channels", "2"),
+                   "cloud": ("flac", "rate", "48000"), "tree": ("mp3",),
+                   "tulip": ("wav", "rate", "8000")}
+    return sox_to(*conversions[word])(ogg, folder, word) if word in conversions else None
+
+
+def scenario_formats(s):
+    """Words of other rates and channel counts than the one before (a WAV of 44.1 kHz stereo, a
+    FLAC of 48 kHz, an MP3, an Ogg of 22.05 kHz, a WAV of 8 kHz, and after an Ogg of 1 Hz) are
+    each heard within half a second of their pick-up; after a sound server that is gone for 4 s
+    (longer than Qt's own engine ever waited), WAV and MP3 words are heard again."""
+    private_language(s, "Formats", formats_word)
+    garden = s.boards["default_theme.theme"]
+    s.start_app()
+    s0, win, play, m = s.wait_board(garden)
+    samples = record_monitor(s)
+    at = lambda word: s.palette_point(m, garden, word)
+    spoken_within(s, samples, at("sunflower"), 5)  # the stream is open
+    for word in ("sun", "cloud", "tree", "sunflower", "tulip", "sun", "rainbow", "cloud", "sun",
+                 "tree"):
+        if word == "rainbow":
+            s.click(at(word))  # three samples, three seconds long
+            time.sleep(0.5)
+            s.key("Escape")
+            continue
+        check(spoken_within(s, samples, at(word), 0.5), f"the {word}'s word is heard within 0.5 s "
+              "of its pick-up")
+    os.kill(s.pulse.pid, signal.SIGKILL)
+    s.pulse.wait(10)
+    time.sleep(4)
+    s._start_pulse()
+    samples = record_monitor(s, "after-restart")
+    for word in ("sun", "tree"):
+        check(spoken_within(s, samples, at(word), 1.5, attempts=5),
+              f"after a server gone for 4 s, {word} is heard again")
+
 
 def scenario_files(s):
     """Pictures placed, saved with Ctrl+S through the file dialog, Ctrl+N clears the board, another
@@ -1142,6 +1417,72 @@ def scenario_keep(s):
     s.menu(2, garden.mnemonic)
     s.wait_board(garden)
     s.wait_same(g1, area, "Garden is still kept as it was")
+
+
+def scenario_keptfiles(s):
+    """The boards folder holds the family's own files (named like a write's leftovers once
+    were), a leftover of a write of ours, and a link in place of the Garden's kept file (to the
+    child's own saved game): the start leaves the family's files, removes only the leftover and
+    moves the link aside, and a change is kept in a file of its own, never written through the
+    link. Then a folder at the kept file's lock's name: a change gives a quiet notice in the
+    window's status area, read through AT-SPI, and Quit ends the game at once."""
+    garden = s.boards["default_theme.theme"]
+    folder = kept_folder(s)
+    os.makedirs(folder)
+    family = ["default_theme.stickface.backup", "default_theme.stickface.before",
+              "default_theme.stickface.copy01", "default_theme.stickface.my2024",
+              "ocean.stickface.backup", "grandma.stickface.saved1"]
+    leftover = ".default_theme.stickface.writing-AbCdEf"
+    a_minute_ago = time.time() - 60
+    for name in family + [leftover]:
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(name.encode())
+        os.utime(os.path.join(folder, name), (a_minute_ago, a_minute_ago))
+    mine = os.path.join(s.home, "Documents", "mine.stickface")
+    os.makedirs(os.path.dirname(mine))
+    precious = (struct.pack(">I", 40) + "StickafaceSaveGameV4".encode("utf-16-be")
+                + struct.pack(">I", 38) + "default_theme.theme".encode("utf-16-be"))
+    with open(mine, "wb") as f:
+        f.write(precious)
+    kept = os.path.join(folder, "default_theme.stickface")
+    os.symlink(mine, kept)
+    s._start_accessibility()
+    s.start_app()
+    s0, win, play, m = s.wait_board(garden)
+    left = sorted(n for n in os.listdir(folder) if not n.endswith(".lock"))
+    check(all(n in left for n in family) and leftover not in left,
+          f"the start keeps the family's files and removes only the leftover: {left}")
+    check(os.path.islink(kept + ".damaged") and not os.path.lexists(kept),
+          "the link in place of the kept file is moved aside whole")
+    s.click(s.palette_point(m, garden, "sun"))
+    s.click(m.point(500, 500))
+    wait_for(lambda: os.path.isfile(kept) and not os.path.islink(kept)
+             and kept_items(s, "default_theme.theme"), 10, "the board kept in a file of its own")
+    with open(mine, "rb") as f:
+        check(f.read() == precious, "the child's own saved game the link named is unchanged")
+    s.key("ctrl+q")
+    s.app.wait(10)
+
+    os.mkdir(kept + ".lock")
+    s.start_app()
+    shot, win, play, m = s.wait_board(garden)
+    s.click(s.palette_point(m, garden, "cat"))
+    s.click(m.point(600, 600))
+
+    def notice():
+        return [o["name"] for o in s.accessible_tree()
+                if o["role"] == "label" and o["name"].startswith("Boards are not being kept")]
+    shown = wait_for(notice, 15, "the notice in the window's status area")
+    check("default_theme.stickface.lock is locked" in shown[0],
+          f"a quiet notice says the boards are not kept, and why: {shown}")
+    check(len(s.visible_windows("^Blip Buddy$")) == 1, "no box opens for it")
+    s.save(s.shot().crop(s.geometry(s.main)), "notice")
+    s.key("ctrl+q")
+    quit_pressed = time.monotonic()
+    s.app.wait(10)
+    took = time.monotonic() - quit_pressed
+    check(took < 2.0, f"Quit with a board that cannot be kept ends the game in {took:.2f}s "
+          "(it waited 4.1 s for the lock)")
 
 
 def scenario_two_games(s):
@@ -1643,6 +1984,7 @@ SCENARIOS = {
                         settings={"Language": "english.soundtheme", "Sound": "on"}),
     "picture": dict(run=scenario_picture),
     "keep": dict(run=scenario_keep, window_manager=True),
+    "keptfiles": dict(run=scenario_keptfiles),
     "twogames": dict(run=scenario_two_games),
     "play": dict(run=scenario_play, window_manager=True),
     "scale": dict(run=scenario_scale, env={"QT_SCALE_FACTOR": "2"}),
@@ -1653,6 +1995,12 @@ SCENARIOS = {
                       settings={"Language": "english.soundtheme", "Sound": "on"}),
     "wavwords": dict(run=lambda s: scenario_words(s, "wav"), sound=True,
                      settings={"Language": "converted.soundtheme", "Sound": "on"}),
+    "damagedwords": dict(run=scenario_damagedwords, sound=True,
+                         settings={"Language": "damaged.soundtheme", "Sound": "on"}),
+    "frozenserver": dict(run=scenario_frozenserver, sound=True,
+                         settings={"Language": "mixed.soundtheme", "Sound": "on"}),
+    "formats": dict(run=scenario_formats, sound=True,
+                    settings={"Language": "formats.soundtheme", "Sound": "on"}),
     "flacwords": dict(run=lambda s: scenario_words(s, "flac"), sound=True,
                       settings={"Language": "converted.soundtheme", "Sound": "on"}),
 }

@@ -15,9 +15,10 @@ QString FakePlayGroundHost::pictureName(const QString &soundName) const
     return pictureNames.value(soundName);
 }
 
-void FakePlayGroundHost::registerGameboard(const QString &menuText, const QString &fileName)
+void FakePlayGroundHost::registerGameboard(const QString &menuText, const QString &fileName,
+                                           const QMap<QString, QString> &localNames)
 {
-    registeredGameboards.append({ menuText, fileName });
+    registeredGameboards.append({ menuText, fileName, localNames });
 }
 
 void FakePlayGroundHost::selectGameboard(const QString &fileName)

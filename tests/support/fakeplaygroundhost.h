@@ -22,12 +22,14 @@ public:
     {
         QString menuText;
         QString fileName;
+        QMap<QString, QString> localNames;
     };
 
     void playSound(const QString &soundName) override;
     void playEffect(SoundEffect effect) override { playedEffects.append(effect); }
     QString pictureName(const QString &soundName) const override;
-    void registerGameboard(const QString &menuText, const QString &fileName) override;
+    void registerGameboard(const QString &menuText, const QString &fileName,
+                           const QMap<QString, QString> &localNames) override;
     void selectGameboard(const QString &fileName) override;
 
     QHash<QString, QString> pictureNames; // by sound name

@@ -163,18 +163,23 @@ QByteArray fixtureDrawing()
 }
 
 void writeFixtureGameboard(const QString &themeFile, const QString &displayName,
-                           const QString &bgcolor, const QString &drawingFile)
+                           const QString &bgcolor, const QString &drawingFile,
+                           const QMap<QString, QString> &localNames)
 {
     writeFile(picsFolder() + drawingFile, fixtureDrawing());
+    QString names;
+    for (auto it = localNames.cbegin(); it != localNames.cend(); ++it)
+        names += QStringLiteral("  <name xml:lang=\"%1\">%2</name>\n")
+                     .arg(it.key().toHtmlEscaped(), it.value().toHtmlEscaped());
     const QString theme = QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
 <gameboard name="%1" gameboard="%2" bgcolor="%3">
-  <object name="red" sound="Red" scale="1"/>
+%4  <object name="red" sound="Red" scale="1"/>
   <object name="ring" sound="Ring" scale="2"/>
   <object name="blue" sound="Blue" scale="0.5"/>
   <object name="wide" sound="Wide" scale="1"/>
 </gameboard>
 )")
-                              .arg(displayName.toHtmlEscaped(), drawingFile, bgcolor);
+                              .arg(displayName.toHtmlEscaped(), drawingFile, bgcolor, names);
     writeFile(picsFolder() + themeFile, theme.toUtf8());
 }
 

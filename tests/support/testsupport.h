@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -44,10 +45,12 @@ QByteArray wavBytes(int rate = 8000, int channels = 1, int ms = 60);
 QByteArray fixtureDrawing();
 // Writes pics/<themeFile> naming <drawingFile> (also written, with fixtureDrawing()) and the
 // objects red (scale 1, sound "Red"), ring (scale 2, sound "Ring"), blue (scale 0.5, sound
-// "Blue") and wide (scale 1, sound "Wide").
+// "Blue") and wide (scale 1, sound "Wide"), and the name in other languages (BCP 47 tag ->
+// name) as the shipped themes give it.
 void writeFixtureGameboard(const QString &themeFile, const QString &displayName,
                            const QString &bgcolor = QStringLiteral("#336699"),
-                           const QString &drawingFile = QStringLiteral("fixture.svg"));
+                           const QString &drawingFile = QStringLiteral("fixture.svg"),
+                           const QMap<QString, QString> &localNames = {});
 // The start of most test functions: an empty settings store and data folders that hold only
 // the fixture gameboards default_theme.theme ("&Default", background #336699) and
 // other.theme ("&Other", background red).

@@ -3,6 +3,7 @@
 // an item changed. After every kind of change the screen must be what plain Qt draws of the
 // same scene: a missed area shows a picture where it was, or hides one that came out from
 // under another.
+#include "boardset.h"
 #include "testsupport.h"
 #include "todraw.h"
 #include "windowfixture.h"
@@ -10,6 +11,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPointingDevice>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
 
@@ -60,6 +62,23 @@ QString firstDifference(const QImage &a, const QImage &b)
     }
     return QString();
 }
+
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(int *paints)
+        : m_paints(paints)
+    { }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++*m_paints;
+        return false;
+    }
+
+private:
+    int *m_paints;
+};
 
 struct Board
 {
@@ -278,6 +297,28 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(firstDifference(shown(board.area.view), plainDrawing(board.area.view)), QString());
         QCOMPARE(board.area.view.getPicture().toImage(), picture);
+    }
+
+    // A loaded board is drawn whole once: nothing the scene does with its new items after that
+    // frame (Qt tells each one it is visible when it is polished) may ask for another.
+    void loadedBoardDrawnOnce()
+    {
+        Board board;
+        QVERIFY(QTest::qWaitForWindowExposed(&board.area.view));
+        for (int i = 0; i < 40; ++i)
+            QVERIFY(board.place(u"wide"_s, QPointF(60 + 4 * i, 60 + 3 * i)));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"board.stickface"_s);
+        QVERIFY(board.area.view.boards()->saveBoard(path));
+        QCOMPARE(board.area.view.loadBoard(path), LoadResult::Ok);
+        board.area.view.viewport()->repaint();
+        const QImage first = shown(board.area.view);
+        int paints = 0;
+        PaintCounter counter(&paints);
+        board.area.view.viewport()->installEventFilter(&counter);
+        QTest::qWait(50);
+        QCOMPARE(paints, 0);
+        QCOMPARE(firstDifference(first, plainDrawing(board.area.view)), QString());
     }
 };
 

@@ -3,6 +3,7 @@
 #include "capturedlog.h"
 #include "catalogue.h"
 #include "playground.h"
+#include "programtranslator.h"
 #include "safexml.h"
 #include "speechplayer.h"
 #include "testsupport.h"
@@ -259,6 +260,78 @@ private slots:
             QVERIFY(!action->isSeparator());
             QVERIFY(action->isEnabled());
         }
+    }
+
+    // A gameboard's entry shows its name in the program's language from its <name xml:lang>
+    // children, and its "name" attribute where it has none for that language.
+    void gameboardNamedInProgramLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("names");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected");
+        const QByteArray deFr = "<name xml:lang=\"de\">&amp;Garten</name>"
+                                "<name xml:lang=\"fr\">Au &amp;jardin</name>";
+        QTest::newRow("German") << deFr << u"de"_s << u"&Garten"_s;
+        QTest::newRow("French") << deFr << u"fr"_s << u"Au &jardin"_s;
+        QTest::newRow("English: the attribute") << deFr << u"en"_s << u"&Garden"_s;
+        QTest::newRow("none for Spanish: the attribute") << deFr << u"es"_s << u"&Garden"_s;
+        QTest::newRow("a region's name for its language")
+            << QByteArray("<name xml:lang=\"pt_BR\">No &amp;jardim</name>") << u"pt"_s
+            << u"No &jardim"_s;
+        QTest::newRow("spaces around the name")
+            << QByteArray("<name xml:lang=\"de\">\n  &amp;Garten\n</name>") << u"de"_s
+            << u"&Garten"_s;
+        QTest::newRow("an empty name is none")
+            << QByteArray("<name xml:lang=\"de\"> </name>") << u"de"_s << u"&Garden"_s;
+        QTest::newRow("no xml:lang")
+            << QByteArray("<name lang=\"de\">&amp;Garten</name>") << u"de"_s << u"&Garden"_s;
+        QTest::newRow("markup inside left out")
+            << QByteArray("<name xml:lang=\"de\">&amp;Gar<b>big</b>ten</name>") << u"de"_s
+            << u"&Garten"_s;
+        QTest::newRow("a name deeper down is an object's")
+            << QByteArray("<object name=\"red\"><name xml:lang=\"de\">Rot</name></object>")
+            << u"de"_s << u"&Garden"_s;
+    }
+
+    void gameboardNamedInProgramLanguage()
+    {
+        QFETCH(QByteArray, names);
+        QFETCH(QString, language);
+        QFETCH(QString, expected);
+        writeFile(picsFolder() + u"a.theme"_s, xmlFile("gameboard", u"&Garden"_s, names));
+        const ProgramTranslator translator({ language });
+        QCOMPARE(translator.language(), language);
+        ModalCatcher catcher; // no default gameboard here: its message is closed
+        TopLevel window;
+        // (The menu's own title is translated too.)
+        QCOMPARE(textsOf(window.menuBar()->actions().at(2)->menu()->actions()),
+                 QStringList { expected });
+    }
+
+    // A catalogue installed while the window is open renames the gameboards and sorts them
+    // anew; removed, it gives the English names back.
+    void gameboardsRenamedWithLanguage()
+    {
+        writeFixtureGameboard(u"default_theme.theme"_s, u"&Garden"_s, u"#336699"_s,
+                              u"fixture.svg"_s, { { u"de"_s, u"&Garten"_s } });
+        writeFixtureGameboard(u"farm.theme"_s, u"&Farm"_s, u"#336699"_s, u"fixture.svg"_s,
+                              { { u"de"_s, u"&Bauernhof"_s } });
+        writeThemeName(u"own.theme"_s, u"&Castle"_s); // a board of the user's, English only
+        TopLevel window;
+        QMenu *menu = gameboardMenu(window);
+        const QStringList english { u"&Castle"_s, u"&Farm"_s, u"&Garden"_s };
+        QCOMPARE(textsOf(menu->actions()), english);
+        {
+            const ProgramTranslator translator({ u"de"_s });
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            QCOMPARE(textsOf(menu->actions()),
+                     (QStringList { u"&Bauernhof"_s, u"&Castle"_s, u"&Garten"_s }));
+            QCOMPARE(dataOf(menu->actions()),
+                     (QStringList { u"farm.theme"_s, u"own.theme"_s, u"default_theme.theme"_s }));
+            QCOMPARE(checkedDataOf(menu->actions()), QStringList { u"default_theme.theme"_s });
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(textsOf(menu->actions()), english);
     }
 
     // Entries that cannot be opened or parsed are left out of both menus, without a message

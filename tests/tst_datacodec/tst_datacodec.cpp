@@ -114,13 +114,23 @@ private slots:
         QTest::newRow("empty file") << QByteArray() << file << failed << u"empty file"_s;
         QTest::newRow("header cut short")
             << head.left(20) << file << failed << u"its header claims more bytes than it has"_s;
-        QTest::newRow("another header")
-            << utf16(QStringLiteral("Foo")) + name << file << int(LoadResult::OldVersion)
-            << u"saved game header is 'Foo', not StickafaceSaveGameV2, StickafaceSaveGameV3, "
-               "StickafaceSaveGameV4 or StickafaceSaveGameV5"_s;
+        QTest::newRow("another header") << utf16(QStringLiteral("Foo")) + name << file << failed
+                                        << u"saved game header is 'Foo', no version of one"_s;
         QTest::newRow("long header, shown short")
-            << utf16(QString(500, u'x')) << file << int(LoadResult::OldVersion)
-            << u"saved game header is '"_s + QString(40, u'x') + u"...', not"_s;
+            << utf16(QString(500, u'x')) << file << failed
+            << u"saved game header is '"_s + QString(40, u'x') + u"...', no version"_s;
+        QTest::newRow("an old version")
+            << utf16(QStringLiteral("StickafaceSaveGameV1")) + name << file
+            << int(LoadResult::OldVersion)
+            << u"saved game of version 1; this program reads 2 to %1"_s.arg(
+                   SavedGameCodec::newestVersion);
+        QTest::newRow("a newer version")
+            << utf16(QStringLiteral("StickafaceSaveGameV%1").arg(SavedGameCodec::newestVersion + 1))
+                + name
+            << file << int(LoadResult::NewerVersion)
+            << u"saved game of version %1; this program reads 2 to %2"_s
+                   .arg(SavedGameCodec::newestVersion + 1)
+                   .arg(SavedGameCodec::newestVersion);
         QTest::newRow("header only") << head << file << failed << u"names no gameboard"_s;
         QTest::newRow("second picture cut short")
             << head + name + record + beDouble(3) + record.left(10) << file << failed

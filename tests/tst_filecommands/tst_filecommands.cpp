@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "filetestsupport.h"
+#include "savedgame.h"
 #include "testsupport.h"
 #include "toplevel.h"
 
@@ -22,6 +23,8 @@ const QString oldVersionText
     = QStringLiteral("The saved file is from an old version of Blip Buddy and unfortunately "
                      "cannot be opened with this version.");
 const QString loadFailedText = QStringLiteral("Could not load file.");
+const QString newerVersionText = QStringLiteral(
+    "The saved file is from a newer version of Blip Buddy and cannot be opened with this version.");
 const QString saveFailedText = QStringLiteral("Could not save file.");
 
 // The file dialog's own question before it overwrites an existing file; the catcher answers
@@ -126,10 +129,22 @@ private slots:
             << QByteArray("fileOpen") << QStringLiteral("file")
             << savedGame(QStringLiteral("StickafaceSaveGameV1"), otherTheme)
             << QStringList { oldVersionText };
-        QTest::newRow("load a version 6 file")
+        QTest::newRow("load a file of a newer version")
             << QByteArray("fileOpen") << QStringLiteral("file")
-            << savedGame(QStringLiteral("StickafaceSaveGameV6"), otherTheme)
-            << QStringList { oldVersionText };
+            << savedGame(
+                   QStringLiteral("StickafaceSaveGameV%1").arg(SavedGameCodec::newestVersion + 1),
+                   otherTheme)
+            << QStringList { newerVersionText };
+        QTest::newRow("load a file of too many pictures")
+            << QByteArray("fileOpen") << QStringLiteral("file")
+            << savedGame(headerV4, otherTheme,
+                         record(1, 2, QStringLiteral("red"), 3)
+                             .repeated(SavedGameCodec::maximumItems + 1))
+            << QStringList { QStringLiteral("The saved file holds more than 10,000 pictures, more "
+                                            "than Blip Buddy can show.") };
+        QTest::newRow("load a file headed V1")
+            << QByteArray("fileOpen") << QStringLiteral("file")
+            << savedGame(QStringLiteral("V1"), otherTheme) << QStringList { loadFailedText };
         QTest::newRow("load a cut-off record")
             << QByteArray("fileOpen") << QStringLiteral("file") << good.left(good.size() - 3)
             << QStringList { loadFailedText };

@@ -10,12 +10,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLockFile>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -533,9 +535,10 @@ private slots:
         QVERIFY(catcher.messages.isEmpty());
     }
 
-    // Two games on one folder: each write is whole, and the later writer's board is kept.
-    // What a kill in the middle of a write leaves behind goes at the next start; nothing else
-    // in the folder does, nor a leftover another game may still be writing.
+    // What a kill in the middle of a write leaves behind (a dot, the kept file's name,
+    // ".writing-" and six letters or digits) goes at the next start; nothing else in the folder
+    // does, however much it looks like one (the family's own copies once went), nor a
+    // leftover another game may still be writing.
     void leftoversOfWritesAreRemovedAtStart_data()
     {
         QTest::addColumn<QString>("name");
@@ -543,35 +546,39 @@ private slots:
         QTest::addColumn<bool>("lockHeld");
         QTest::addColumn<bool>("removed");
         const QString kept = QStringLiteral("default_theme.stickface");
-        QTest::newRow("a leftover") << kept + QStringLiteral(".AbC123") << 60 << false << true;
+        const QString ours = QLatin1Char('.') + kept + QStringLiteral(".writing-");
+        QTest::newRow("a leftover") << ours + QStringLiteral("AbC123") << 60 << false << true;
         QTest::newRow("another board's")
-            << QStringLiteral("other.stickface.x9Y8z7") << 86400 << false << true;
+            << QStringLiteral(".other.stickface.writing-x9Y8z7") << 86400 << false << true;
         QTest::newRow("of a board not in the catalogue")
-            << QStringLiteral("gone.stickface.qwerty") << 3600 << false << true;
-        QTest::newRow("a young one") << kept + QStringLiteral(".Qw3rTy") << 1 << false << false;
+            << QStringLiteral(".gone.stickface.writing-qwerty") << 3600 << false << true;
+        QTest::newRow("a young one") << ours + QStringLiteral("Qw3rTy") << 1 << false << false;
         QTest::newRow("one from the future")
-            << kept + QStringLiteral(".Zz9Zz9") << -3600 << false << false;
+            << ours + QStringLiteral("Zz9Zz9") << -3600 << false << false;
         QTest::newRow("its board locked by another game")
-            << kept + QStringLiteral(".LoCk3d") << 60 << true << false;
+            << ours + QStringLiteral("LoCk3d") << 60 << true << false;
+        QTest::newRow("five letters") << ours + QStringLiteral("abcde") << 3600 << false << false;
+        QTest::newRow("seven letters")
+            << ours + QStringLiteral("abcdefg") << 3600 << false << false;
+        QTest::newRow("not letters or digits")
+            << ours + QStringLiteral("ab-c_1") << 3600 << false << false;
+        QTest::newRow("something after it")
+            << ours + QStringLiteral("AbC123.bak") << 3600 << false << false;
+        QTest::newRow("no dot before it")
+            << kept + QStringLiteral(".writing-AbC123") << 3600 << false << false;
+        QTest::newRow("a folder") << ours + QStringLiteral("Folder") << 3600 << false << false;
+        QTest::newRow("a link") << ours + QStringLiteral("Link12") << 3600 << false << false;
         QTest::newRow("the kept file") << kept << 3600 << false << false;
         QTest::newRow("a damaged copy")
             << kept + QStringLiteral(".damaged") << 3600 << false << false;
-        QTest::newRow("a second damaged copy")
-            << kept + QStringLiteral(".2.damaged") << 3600 << false << false;
         QTest::newRow("the lock") << kept + QStringLiteral(".lock") << 3600 << false << false;
-        QTest::newRow("five letters") << kept + QStringLiteral(".abcde") << 3600 << false << false;
-        QTest::newRow("seven letters")
-            << kept + QStringLiteral(".abcdefg") << 3600 << false << false;
-        QTest::newRow("not letters or digits")
-            << kept + QStringLiteral(".ab-c_1") << 3600 << false << false;
-        QTest::newRow("something after it")
-            << kept + QStringLiteral(".AbC123.bak") << 3600 << false << false;
-        QTest::newRow("no kept file's")
-            << QStringLiteral("notes.txt.AbC123") << 3600 << false << false;
-        QTest::newRow("only the suffix")
-            << QStringLiteral("default_theme.stickfaceAbC123") << 3600 << false << false;
-        QTest::newRow("a folder") << kept + QStringLiteral(".Folder") << 3600 << false << false;
-        QTest::newRow("a link") << kept + QStringLiteral(".Link12") << 3600 << false << false;
+        // The family's own files, and what an older version of the game left.
+        for (const char *family :
+             { "default_theme.stickface.backup", "default_theme.stickface.before",
+               "default_theme.stickface.copy01", "default_theme.stickface.my2024",
+               "ocean.stickface.backup", "grandma.stickface.saved1",
+               "default_theme.stickface.AbCdEf" })
+            QTest::newRow(family) << QString::fromLatin1(family) << 60 << false << false;
     }
 
     void leftoversOfWritesAreRemovedAtStart()
@@ -595,7 +602,8 @@ private slots:
         }
         QVERIFY(setModified(path, ageSeconds));
         // Another game writing that board holds its lock.
-        QLockFile otherGame(KeptBoards::lockPath(folder.filePath(name.section(u'.', 0, 1))));
+        const QString keptName = name.startsWith(u'.') ? name.mid(1) : name;
+        QLockFile otherGame(KeptBoards::lockPath(folder.filePath(keptName.section(u'.', 0, 1))));
         if (lockHeld)
             QVERIFY(otherGame.tryLock(0));
         {
@@ -604,6 +612,85 @@ private slots:
         }
         QVERIFY(!QFileInfo::exists(linked) || QFileInfo(path).isSymLink());
         QCOMPARE(QFileInfo::exists(path + QStringLiteral(".damaged")), false);
+    }
+
+    // A link at a kept file's name (to the child's own saved game, or any file of the
+    // player's) is never read or written through: it is moved aside whole, at the start or at
+    // the write after it appeared, and the board is kept in a regular file of its own.
+    void linkAtKeptFileIsMovedAside_data()
+    {
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<bool>("plantedAfterStart");
+        const QByteArray board = savedGame(headerV4, defaultTheme);
+        QTest::newRow("to a saved game of the board") << board << false;
+        QTest::newRow("to a profile") << QByteArray("export PATH=/bin\n") << false;
+        QTest::newRow("to a saved game, after the start") << board << true;
+    }
+    void linkAtKeptFileIsMovedAside()
+    {
+        QFETCH(QByteArray, target);
+        QFETCH(bool, plantedAfterStart);
+        const QString kept = keptPath(defaultTheme);
+        const QString mine = m_dir.filePath(QStringLiteral("Documents/mine.stickface"));
+        const auto cleanup
+            = qScopeGuard([] { QDir(KeptBoards::defaultFolder()).removeRecursively(); });
+        writeFile(mine, target);
+        QVERIFY(QDir().mkpath(KeptBoards::defaultFolder()));
+        if (!plantedAfterStart)
+            QVERIFY(QFile::link(mine, kept));
+        TopLevel window;
+        PlayGround *view = playGroundOf(window);
+        if (plantedAfterStart)
+            QVERIFY(QFile::link(mine, kept));
+        placeItem(view, QStringLiteral("red"), QPointF(30, 30), 1);
+        keeperOf(window)->writeNow();
+        QVERIFY(QFileInfo(kept + QStringLiteral(".damaged")).isSymLink());
+        QVERIFY(!QFileInfo(kept).isSymLink());
+        QCOMPARE(readAll(kept), savedBytes(view));
+        QCOMPARE(readAll(mine), target);
+    }
+
+    // A board that cannot be kept (a folder at its lock's name, a boards folder that cannot be
+    // written) says so once in the window's status area, and Quit waits for no lock longer
+    // than KeptBoards::quitWaitMs.
+    void boardsNotKeptGiveANotice_data()
+    {
+        QTest::addColumn<QString>("blocker");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("a folder at the lock")
+            << QStringLiteral("lock folder")
+            << QStringLiteral("default_theme.stickface.lock is locked.");
+        QTest::newRow("a read-only folder")
+            << QStringLiteral("read-only") << QStringLiteral("cannot be written");
+    }
+    void boardsNotKeptGiveANotice()
+    {
+        QFETCH(QString, blocker);
+        QFETCH(QString, notice);
+        const QDir folder(KeptBoards::defaultFolder());
+        const auto cleanup = qScopeGuard([&folder] {
+            QFile::setPermissions(folder.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QDir(folder).removeRecursively();
+        });
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        if (blocker == u"lock folder")
+            QVERIFY(folder.mkpath(QStringLiteral("default_theme.stickface.lock")));
+        else
+            QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+        if (blocker == u"read-only" && QFileInfo(folder.path()).isWritable())
+            QSKIP("root writes any folder");
+        TopLevel window;
+        PlayGround *view = playGroundOf(window);
+        QVERIFY(!window.findChild<QLabel *>(QStringLiteral("keepingNotice")));
+        placeItem(view, QStringLiteral("red"), QPointF(30, 30), 1);
+        const QLabel *shown = nullptr;
+        QTRY_VERIFY((shown = window.findChild<QLabel *>(QStringLiteral("keepingNotice"))));
+        QVERIFY2(shown->text().contains(notice), qPrintable(shown->text()));
+        QVERIFY(window.statusBar()->isVisibleTo(&window));
+        placeItem(view, QStringLiteral("blue"), QPointF(90, 90), 2);
+        keeperOf(window)->writeNow();
+        QCOMPARE(window.findChildren<QLabel *>(QStringLiteral("keepingNotice")).size(), 1);
     }
 
     void twoGamesTakeTurns()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "filetestsupport.h"
+#include "programtranslator.h"
 #include "testsupport.h"
 #include "toplevel.h"
 
@@ -566,24 +567,35 @@ private slots:
     }
 
     // The print dialog is titled "Print " and the gameboard's menu text without its
-    // mnemonic ampersands; cancelling it prints nothing and shows nothing.
+    // mnemonic ampersands, both in the program's language; cancelling it prints nothing and
+    // shows nothing.
     void dialogTitleAndCancel_data()
     {
         QTest::addColumn<QString>("menuText");
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("title");
-        QTest::newRow("mnemonic") << QStringLiteral("&Default") << QStringLiteral("Print Default");
+        QTest::newRow("mnemonic") << QStringLiteral("&Default") << QStringLiteral("en")
+                                  << QStringLiteral("Print Default");
         QTest::newRow("mnemonic inside")
-            << QStringLiteral("Gar&den") << QStringLiteral("Print Garden");
-        QTest::newRow("literal ampersand")
-            << QStringLiteral("Sea && S&ky") << QStringLiteral("Print Sea & Sky");
-        QTest::newRow("no ampersand") << QStringLiteral("Plain") << QStringLiteral("Print Plain");
+            << QStringLiteral("Gar&den") << QStringLiteral("en") << QStringLiteral("Print Garden");
+        QTest::newRow("literal ampersand") << QStringLiteral("Sea && S&ky") << QStringLiteral("en")
+                                           << QStringLiteral("Print Sea & Sky");
+        QTest::newRow("no ampersand")
+            << QStringLiteral("Plain") << QStringLiteral("en") << QStringLiteral("Print Plain");
+        QTest::newRow("German name") << QStringLiteral("&Default") << QStringLiteral("de")
+                                     << QStringLiteral("Vorgabe drucken");
+        QTest::newRow("no Swedish name") << QStringLiteral("&Default") << QStringLiteral("sv")
+                                         << QStringLiteral("Skriv ut Default");
     }
 
     void dialogTitleAndCancel()
     {
         QFETCH(QString, menuText);
+        QFETCH(QString, language);
         QFETCH(QString, title);
-        writeFixtureGameboard(defaultTheme, menuText);
+        const ProgramTranslator translator({ language });
+        writeFixtureGameboard(defaultTheme, menuText, QStringLiteral("#336699"),
+                              QStringLiteral("fixture.svg"), { { u"de"_s, u"&Vorgabe"_s } });
         QTemporaryDir dir;
         ModalCatcher catcher;
         TopLevel window;

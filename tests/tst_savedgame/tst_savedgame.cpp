@@ -411,6 +411,8 @@ private slots:
         QTest::newRow("other letter case") << QStringLiteral("Red");
         QTest::newRow("the background area") << QStringLiteral("background");
         QTest::newRow("100,000 letters") << QString(100000, QLatin1Char('r'));
+        QTest::newRow("the drawing's root") << QStringLiteral("svg");
+        QTest::newRow("a lone surrogate") << QString(QChar(0xd800));
     }
 
     void recordsOfNoPictureAreDropped()
@@ -433,6 +435,52 @@ private slots:
         QVERIFY(playGround->boards()->saveBoard(path(QStringLiteral("unknown2.stickface"))));
         QCOMPARE(readAll(path(QStringLiteral("unknown2.stickface"))),
                  savedGame(headerV4, defaultTheme, ring + red));
+    }
+
+    // A board of more pictures than the game shows well is refused with a message of its own
+    // and changes nothing; one of exactly that many loads.
+    void tooManyPicturesAreRefused_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<LoadResult>("result");
+        QTest::newRow("the limit") << int(SavedGameCodec::maximumItems) << LoadResult::Ok;
+        QTest::newRow("one more") << int(SavedGameCodec::maximumItems + 1)
+                                  << LoadResult::TooManyPictures;
+        QTest::newRow("100,000") << 100000 << LoadResult::TooManyPictures;
+    }
+    void tooManyPicturesAreRefused()
+    {
+        QFETCH(int, count);
+        QFETCH(LoadResult, result);
+        writeFile(path(QStringLiteral("many.stickface")),
+                  savedGame(headerV4, defaultTheme,
+                            record(50, 60, QStringLiteral("red"), 5).repeated(count)));
+        TopLevel window;
+        PlayGround *playGround = playGroundOf(window);
+        decorateBoard(playGround);
+        QCOMPARE(playGround->loadBoard(path(QStringLiteral("many.stickface"))), result);
+        QCOMPARE(playGround->undoStack()->count(), result == LoadResult::Ok ? count : 3);
+    }
+
+    // A file whose records all name no picture of its board gives "Could not load file." and
+    // changes nothing: it loaded as an empty board, the child's gone without a word.
+    void noRecordOfAPictureIsRefused_data() { recordsOfNoPictureAreDropped_data(); }
+    void noRecordOfAPictureIsRefused()
+    {
+        QFETCH(QString, id);
+        QByteArray bad = record(50, 60, id, 5);
+        if (id == QLatin1String("null"))
+            bad = beDouble(50) + beDouble(60) + be32(0xffffffff) + beDouble(5);
+        writeFile(path(QStringLiteral("none.stickface")),
+                  savedGame(headerV4, defaultTheme, bad + bad));
+        TopLevel window;
+        PlayGround *playGround = playGroundOf(window);
+        decorateBoard(playGround);
+        const QList<ItemState> items = itemStates(playGround->scene());
+        QCOMPARE(playGround->loadBoard(path(QStringLiteral("none.stickface"))), LoadResult::Failed);
+        QCOMPARE(itemStates(playGround->scene()), items);
+        QCOMPARE(playGround->undoStack()->count(), 3);
+        QCOMPARE(playGround->undoStack()->index(), 2);
     }
 
     // A file naming a gameboard that is not installed (or that cannot be shown) is refused
@@ -706,28 +754,48 @@ private slots:
 
     // A header that reads but is none of the three versions is an old version; nothing
     // changes.
+    // A header of an older or a newer version gets a message of its own; one that names no
+    // version at all (empty, null, lower case, "V1", a space after it) is no saved game.
+    // Either way nothing changes.
     void notASavedGame_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<LoadResult>("result");
         const QByteArray rest = utf16String(otherTheme) + record(1, 2, QStringLiteral("red"), 3);
-        QTest::newRow("version 6") << utf16String(QStringLiteral("StickafaceSaveGameV6")) + rest;
-        QTest::newRow("version 1") << utf16String(QStringLiteral("StickafaceSaveGameV1")) + rest;
-        QTest::newRow("lower case") << utf16String(QStringLiteral("stickafacesavegamev4")) + rest;
+        const auto headed = [&rest](const QString &header) { return utf16String(header) + rest; };
+        const int newer = SavedGameCodec::newestVersion + 1;
+        QTest::newRow("a newer version")
+            << headed(QStringLiteral("StickafaceSaveGameV%1").arg(newer))
+            << LoadResult::NewerVersion;
+        QTest::newRow("a far newer version")
+            << headed(QStringLiteral("StickafaceSaveGameV999999")) << LoadResult::NewerVersion;
+        QTest::newRow("version 1")
+            << headed(QStringLiteral("StickafaceSaveGameV1")) << LoadResult::OldVersion;
+        QTest::newRow("version 0")
+            << headed(QStringLiteral("StickafaceSaveGameV0")) << LoadResult::OldVersion;
+        QTest::newRow("lower case")
+            << headed(QStringLiteral("stickafacesavegamev4")) << LoadResult::Failed;
         QTest::newRow("trailing space")
-            << utf16String(QStringLiteral("StickafaceSaveGameV4 ")) + rest;
-        QTest::newRow("null header") << be32(0xffffffff) + rest;
+            << headed(QStringLiteral("StickafaceSaveGameV4 ")) << LoadResult::Failed;
+        QTest::newRow("V1") << headed(QStringLiteral("V1")) << LoadResult::Failed;
+        QTest::newRow("no number")
+            << headed(QStringLiteral("StickafaceSaveGameV")) << LoadResult::Failed;
+        QTest::newRow("a leading zero")
+            << headed(QStringLiteral("StickafaceSaveGameV04")) << LoadResult::Failed;
+        QTest::newRow("empty header") << headed(QString(u""_s)) << LoadResult::Failed;
+        QTest::newRow("null header") << be32(0xffffffff) + rest << LoadResult::Failed;
     }
 
     void notASavedGame()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(LoadResult, result);
         writeFile(path(QStringLiteral("notsaved.stickface")), bytes);
         TopLevel window;
         PlayGround *playGround = playGroundOf(window);
         decorateBoard(playGround);
         const QList<ItemState> items = itemStates(playGround->scene());
-        QCOMPARE(playGround->loadBoard(path(QStringLiteral("notsaved.stickface"))),
-                 LoadResult::OldVersion);
+        QCOMPARE(playGround->loadBoard(path(QStringLiteral("notsaved.stickface"))), result);
         QCOMPARE(playGround->currentGameboard(), defaultTheme);
         QCOMPARE(itemStates(playGround->scene()), items);
         QCOMPARE(playGround->undoStack()->count(), 3);
@@ -778,8 +846,6 @@ private slots:
         QTest::newRow("gameboard name longer than a name may be")
             << head + utf16String(QString(SavedGameCodec::maximumNameLength + 1, u'o')) + rec
             << file;
-        QTest::newRow("more records than a board may have")
-            << head + name + rec.repeated(SavedGameCodec::maximumItems + 1) << file;
         QTest::newRow("id of length 0xfffffffe")
             << head + name + beDouble(1) + beDouble(2) + be32(0xfffffffe) + rec << file;
         QTest::newRow("version 2 record cut")

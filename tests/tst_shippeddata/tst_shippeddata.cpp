@@ -496,6 +496,62 @@ private slots:
         QVERIFY(files.contains(QStringLiteral("default_theme.theme")));
     }
 
+    void gameboardNames_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : ProgramTranslator::shippedLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    // Every shipped gameboard is named in each of the program's languages: the open window's
+    // Game Board menu shows the names as the language is chosen, each reached by a letter of
+    // its own and in the order of the names as shown (the menu sorts by the text with its "&",
+    // so each name starts with its letter), and the English ones again once it is gone.
+    void gameboardNames()
+    {
+        QFETCH(QString, language);
+        // Words the language shares with English.
+        const QHash<QString, QStringList> sameAsEnglish { { u"fr"_s, { u"jungle.theme"_s } },
+                                                          { u"it"_s, { u"picnic.theme"_s } },
+                                                          { u"nl"_s, { u"jungle.theme"_s } } };
+        // A row that failed left its catalogue's change behind.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QMenu *menu = menuTitled(*m_window, QStringLiteral("Game &Board"));
+        QVERIFY(menu);
+        const auto textsByFile = [menu] {
+            QMap<QString, QString> texts;
+            for (QAction *entry : menu->actions())
+                texts.insert(entry->data().toString(), entry->text());
+            return texts;
+        };
+        const QMap<QString, QString> english = textsByFile();
+        for (const Catalogue::Entry &entry : Catalogue::scan(picsFolder(), u".theme"_s))
+            QVERIFY2(entry.localNames.contains(language), qPrintable(entry.fileName));
+        {
+            const ProgramTranslator translator({ language });
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            const QMap<QString, QString> shown = textsByFile();
+            QCOMPARE(shown.keys(), english.keys());
+            QSet<QString> mnemonics;
+            for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+                if (it.value() == english.value(it.key())
+                    && !sameAsEnglish.value(language).contains(it.key()))
+                    QFAIL(qPrintable(u"still English: "_s + it.value()));
+                mnemonics.insert(QKeySequence::mnemonic(it.value()).toString());
+            }
+            QVERIFY(!mnemonics.contains(QString()));
+            QCOMPARE(mnemonics.size(), shown.size());
+            QStringList inMenu;
+            for (QAction *entry : menu->actions())
+                inMenu.append(entry->iconText());
+            QStringList sorted = inMenu;
+            sorted.sort();
+            QCOMPARE(inMenu, sorted);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(textsByFile(), english);
+    }
+
     void speechMenu()
     {
         QMenu *menu = menuTitled(*m_window, QStringLiteral("&Speech"));

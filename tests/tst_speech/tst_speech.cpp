@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "capturedlog.h"
 #include "fakespeechhost.h"
 #include "playground.h"
 #include "soundmodules.h"
@@ -18,6 +19,9 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace TestSupport;
 using namespace Qt::StringLiterals;
@@ -452,30 +456,97 @@ private slots:
         QCOMPARE(redName(), u"Red"_s);
     }
 
-    // A module that is not there, or not ours, gives no stream (the game stays silent) and
-    // never a crash; the real one gives one.
+    // A module that is not there, not ours, cut short, not a regular file, writable by others
+    // or whose factory makes nothing gives no stream (the game stays silent), a line of
+    // blipbuddy.sound saying why, and never a crash; the real one gives one. A cut module
+    // mapped beyond its end crashed with SIGBUS.
     void brokenModuleGivesNoStream_data()
     {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<bool>("made");
-        const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-        QTest::newRow("missing") << beside + u"none-such.so"_s << false;
-        QTest::newRow("not a library") << beside + u"not-a-library.so"_s << false;
-        QTest::newRow("a library, not ours")
-            << QLibraryInfo::path(QLibraryInfo::PluginsPath) + u"/platforms/libqoffscreen.so"_s
-            << false;
-        QTest::newRow("the stream") << beside + u"blipbuddy-wordstream.so"_s << true;
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("why");
+        const QString qtPlugin
+            = QLibraryInfo::path(QLibraryInfo::PluginsPath) + u"/platforms/libqoffscreen.so"_s;
+        QTest::newRow("missing") << u"none-such.so"_s << u"no such file"_s;
+        QTest::newRow("not a library") << u"not-a-library.so"_s << u"not a 64-bit ELF"_s;
+        QTest::newRow("a library, not ours") << qtPlugin << u"no speech module"_s;
+        for (int size : { 1000, 3000, 20000 })
+            QTest::addRow("cut to %d bytes", size) << u"cut-%1.so"_s.arg(size) << u"cut short"_s;
+        QTest::newRow("a folder") << u"folder.so"_s << u"not a regular file"_s;
+        QTest::newRow("a FIFO") << u"fifo.so"_s << u"not a regular file"_s;
+        QTest::newRow("writable by others") << u"writable.so"_s << u"file is writable by others"_s;
+        QTest::newRow("in a folder writable by others")
+            << u"open/blipbuddy-wordstream.so"_s << u"folder is writable by others"_s;
+        QTest::newRow("another user's") << u"theirs.so"_s << u"belongs to another user"_s;
+        QTest::newRow("a factory that makes nothing")
+            << u"blipbuddy-nullstream.so"_s << u"made no stream"_s;
+        QTest::newRow("the stream") << u"blipbuddy-wordstream.so"_s << QString();
     }
     void brokenModuleGivesNoStream()
     {
-        QFETCH(QString, path);
-        QFETCH(bool, made);
-        if (path.endsWith(u"not-a-library.so"_s))
+        QFETCH(QString, name);
+        QFETCH(QString, why);
+        const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+        const bool ofThisTest = !name.startsWith(QLatin1Char('/'));
+        const QString path = ofThisTest ? beside + name : name;
+        const QString real = beside + u"blipbuddy-wordstream.so"_s;
+        if (ofThisTest && name != u"blipbuddy-wordstream.so"_s
+            && name != u"blipbuddy-nullstream.so"_s)
+            QFile::remove(path); // a fixture of an earlier run
+        if (name == u"not-a-library.so"_s)
             writeFile(path, "<soundtheme name=\"Not a library\"/>\n");
-        if (!made)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Speech: "_s));
+        if (name.startsWith(u"cut-"_s)) {
+            QFile module(real);
+            QVERIFY(module.open(QIODevice::ReadOnly));
+            writeFile(path, module.read(name.mid(4).chopped(3).toInt()));
+        }
+        if (name == u"folder.so"_s)
+            QVERIFY(QDir().mkpath(path));
+        if (name == u"fifo.so"_s)
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (name == u"writable.so"_s || name == u"theirs.so"_s || name.startsWith(u"open/"_s)) {
+            QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+            QVERIFY(QFile::copy(real, path));
+        }
+        if (name == u"writable.so"_s)
+            QCOMPARE(chmod(QFile::encodeName(path).constData(), 0666), 0);
+        if (name.startsWith(u"open/"_s))
+            QCOMPARE(chmod(QFile::encodeName(beside + u"open"_s).constData(), 0777), 0);
+        if (name == u"theirs.so"_s && chown(QFile::encodeName(path).constData(), 65534, 65534) != 0)
+            QSKIP("only root can give a file to another user");
+        CapturedLog log;
         const std::unique_ptr<WordStream> stream = SoundModules::createWordStreamFrom(path);
-        QCOMPARE(stream != nullptr, made);
+        QCOMPARE(stream != nullptr, why.isEmpty());
+        const QStringList lines = log.linesWith(u"blipbuddy.sound: "_s);
+        if (why.isEmpty()) {
+            QVERIFY2(lines.isEmpty(), qPrintable(lines.join(u'\n')));
+            return;
+        }
+        QVERIFY2(lines.size() == 1 && lines.first().contains(path) && lines.first().contains(why),
+                 qPrintable(lines.join(u'\n')));
+    }
+
+    // Every window makes its stream: the module made again keeps one descriptor of its file
+    // open, not one for each.
+    void moduleLoadedAgainKeepsOneDescriptor()
+    {
+        const QString real
+            = QFileInfo(QCoreApplication::applicationDirPath() + u"/blipbuddy-wordstream.so"_s)
+                  .canonicalFilePath();
+        const auto descriptorsOfModule = [&real] {
+            int count = 0;
+            const QDir folder(u"/proc/self/fd"_s);
+            const QStringList names
+                = folder.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+            for (const QString &name : names)
+                count += QFile::symLinkTarget(folder.filePath(name)) == real ? 1 : 0;
+            return count;
+        };
+        QVERIFY(SoundModules::createWordStreamFrom(real));
+        const int once = descriptorsOfModule();
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(SoundModules::createWordStreamFrom(real));
+        QCOMPARE(descriptorsOfModule(), once);
+        QCOMPARE(once, 1);
     }
 };
 

@@ -7,7 +7,9 @@ a copy), so a text added to the code and not to a catalogue shows up as unfinish
 taken out of the code as vanished. Every message must then have a finished, non-empty
 translation that keeps what the program relies on: the %1 placeholders, one mnemonic where the
 English has one, the file patterns of a file type ("(*.png)"), the line breaks of rich text,
-and the "..." of an entry that opens a dialog.
+and the "..." of an entry that opens a dialog. The catalogue's language code (which picks the
+gameboards' names) is its own, and the German one speaks to a child or a parent as "du", never
+with the formal "Sie".
 
 usage: check_catalogues.py --lupdate PATH --sources DIR --catalogues DIR LANG...
 """
@@ -45,6 +47,21 @@ def problems_of(source, translation):
     return found
 
 
+# Words of the formal address: a children's game says "du".
+FORMAL = {"de": re.compile(r"\b(Sie|Ihnen|Ihr|Ihre|Ihren|Ihrem|Ihrer|Ihres)\b")}
+
+
+def language_problems(language, context, source, translation):
+    found = []
+    primary = re.split(r"[-_]", language)[0]
+    if context == "ProgramTranslator" and source == "en" and translation not in (language, primary):
+        found.append(f"the catalogue's language code is {translation!r}, not {language!r}")
+    formal = FORMAL.get(language)
+    if formal and formal.search(translation):
+        found.append(f"formal address {formal.search(translation).group(0)!r}: say du")
+    return found
+
+
 def check(path, lupdate, sources):
     errors = []
     with tempfile.TemporaryDirectory() as tmp:
@@ -55,7 +72,8 @@ def check(path, lupdate, sources):
         if run.returncode != 0:
             return [f"lupdate failed: {run.stdout}"]
         root = ET.parse(copy).getroot()
-    if not root.get("language"):
+    language = root.get("language") or ""
+    if not language:
         errors.append("the catalogue names no language")
     count = 0
     for context in root.iter("context"):
@@ -74,7 +92,8 @@ def check(path, lupdate, sources):
                 errors.append(f"{where}: empty translation")
             else:
                 for text in texts:
-                    errors += [f"{where}: {p}" for p in problems_of(source, text)]
+                    errors += [f"{where}: {p}" for p in problems_of(source, text)
+                               + language_problems(language, name, source, text)]
     if count == 0:
         errors.append("no message at all")
     return errors

@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLocale>
 #include <QMenu>
@@ -32,7 +34,7 @@ const QStringList shipped { u"de"_s, u"es"_s, u"fr"_s, u"it"_s, u"nl"_s,
                             u"pl"_s, u"pt"_s, u"sv"_s, u"tr"_s };
 
 // The texts a user reads without opening a dialog: menu titles, their entries and the toolbar.
-// Entries taken from the data files (gameboards, languages) are left out.
+// Entries taken from the data files (gameboards, languages) are left out: see boardNames.
 QStringList programTexts(TopLevel &window)
 {
     QStringList texts;
@@ -71,6 +73,25 @@ QStringList clashingMnemonics(const QList<QAction *> &actions)
     return clashes;
 }
 
+// The Game Board menu's entries, by theme file.
+QMap<QString, QString> boardNames(TopLevel &window)
+{
+    QMap<QString, QString> names;
+    const QList<QAction *> entries = window.menuBar()->actions().at(2)->menu()->actions();
+    for (QAction *entry : entries)
+        names.insert(entry->data().toString(), entry->text());
+    return names;
+}
+
+// The shipped gameboards, so that their names are checked with the program's texts.
+void copyShippedGameboards()
+{
+    const QString shipped = QStringLiteral(BLIPBUDDY_SHIPPED_PICS);
+    const QStringList files = QDir(shipped).entryList({ u"*.theme"_s, u"*.svg"_s }, QDir::Files);
+    for (const QString &file : files)
+        QVERIFY(QFile::copy(shipped + file, picsFolder() + file));
+}
+
 QAction *entryNamed(TopLevel &window, int menuIndex, int entryIndex)
 {
     return window.menuBar()->actions().at(menuIndex)->menu()->actions().at(entryIndex);
@@ -102,11 +123,13 @@ private slots:
     {
         isolateSettings();
         resetDataFolders();
-        writeFixtureGameboard(QStringLiteral("default_theme.theme"), QStringLiteral("Garden"));
+        copyShippedGameboards();
         writeLanguageFixtures();
         // What the English program shows, to compare each language against.
         TopLevel window;
         m_english = programTexts(window);
+        m_englishBoards = boardNames(window);
+        QCOMPARE(m_englishBoards.size(), 10);
     }
     void init() { clearSettings(); }
 
@@ -169,6 +192,17 @@ private slots:
                 && !sameAsEnglish.value(language).contains(texts.at(i)))
                 QFAIL(qPrintable(QStringLiteral("still English: ") + texts.at(i)));
         }
+        // Board names the language shares with English.
+        const QHash<QString, QStringList> boardsAsEnglish { { u"fr"_s, { u"&Jungle"_s } },
+                                                            { u"it"_s, { u"&Picnic"_s } },
+                                                            { u"nl"_s, { u"&Jungle"_s } } };
+        const QMap<QString, QString> boards = boardNames(window);
+        QCOMPARE(boards.keys(), m_englishBoards.keys());
+        for (auto it = boards.cbegin(); it != boards.cend(); ++it) {
+            if (it.value() == m_englishBoards.value(it.key())
+                && !boardsAsEnglish.value(language).contains(it.value()))
+                QFAIL(qPrintable(QStringLiteral("board still English: ") + it.value()));
+        }
         const QList<QAction *> menus = window.menuBar()->actions();
         for (QAction *menu : menus)
             QCOMPARE(clashingMnemonics(menu->menu()->actions()), QStringList());
@@ -222,6 +256,10 @@ private slots:
         for (QAction *menu : menus)
             titles.append(menu->text());
         QCOMPARE(titles, menuBars.value(expected));
+        const QHash<QString, QString> gardens { { u"en"_s, u"&Garden"_s },
+                                                { u"de"_s, u"&Garten"_s },
+                                                { u"fr"_s, u"&Au jardin"_s } };
+        QCOMPARE(boardNames(window).value(u"default_theme.theme"_s), gardens.value(expected));
 
         catcher.dialogHandler = [&seen](QWidget *modal) {
             auto dialog = qobject_cast<QFileDialog *>(modal);
@@ -251,6 +289,7 @@ private slots:
 
 private:
     QStringList m_english;
+    QMap<QString, QString> m_englishBoards; // by theme file
 };
 
 QTEST_MAIN(TestTranslations)

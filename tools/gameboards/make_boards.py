@@ -19,6 +19,9 @@ import os
 import random
 import sys
 import xml.etree.ElementTree as ET
+from xml.sax.saxutils import escape
+
+import board_names
 
 SVG_NS = "http://www.w3.org/2000/svg"
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -1523,8 +1526,12 @@ def build_svg(board, twemoji_dir):
 def build_theme(board):
     lines = ['<?xml version="1.0" encoding="UTF-8"?>',
              '<gameboard name="%s" gameboard="%s" bgcolor="%s">'
-             % (board["name"].replace("&", "&amp;"), board["svg"],
-                board["style"]["frame"])]
+             % (escape(board["name"]), board["svg"], board["style"]["frame"])]
+    # The name in the other languages: child elements, which older readers skip.
+    names = board_names.NAMES[board["theme"]]
+    for language in board_names.LANGUAGES:
+        lines.append('  <name xml:lang="%s">%s</name>'
+                     % (language, escape(names[language])))
     # Scales of the first boards were set for their old, smaller palette
     # pictures: kept so that a placed picture keeps its size on the board.
     factor = board.get("old_size", 100) / 100.0
@@ -1535,6 +1542,23 @@ def build_theme(board):
     return "\n".join(lines) + "\n"
 
 
+def check_themes(folder):
+    """Names the theme files in folder that differ from build_theme's; 1 if any do."""
+    stale = []
+    for board in BOARDS:
+        path = os.path.join(folder, board["theme"])
+        try:
+            with open(path, encoding="utf-8") as fh:
+                committed = fh.read()
+        except OSError as error:
+            committed = str(error)
+        if committed != build_theme(board):
+            stale.append(board["theme"])
+    for theme in stale:
+        print("%s differs from what make_boards.py writes" % theme)
+    return 1 if stale else 0
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--twemoji", default=os.environ.get(
@@ -1542,7 +1566,12 @@ def main():
         help="folder with the Twemoji SVG files (from @twemoji/svg)")
     ap.add_argument("--out", default=os.path.join(REPO, "data", "pics"))
     ap.add_argument("--only", help="build only this theme file")
+    ap.add_argument("--check-themes", action="store_true",
+                    help="only compare the theme files in --out with what this script "
+                    "writes (no Twemoji needed); fail on any difference")
     args = ap.parse_args()
+    if args.check_themes:
+        sys.exit(check_themes(args.out))
     if not os.path.exists(os.path.join(args.twemoji, "2600.svg")):
         sys.exit("Twemoji SVGs not found in %s; run fetch_twemoji.sh"
                  % args.twemoji)
