@@ -43,9 +43,13 @@ blipbuddy_gzip(${CMAKE_CURRENT_BINARY_DIR}/packaging/blipbuddy.6 ${CMAKE_CURRENT
 blipbuddy_gzip(${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz)
 add_custom_target(blipbuddy_packaging_docs ALL
     DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/packaging/blipbuddy.6.gz ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz)
+# A build of the game alone (`./build.sh play` builds the target blipbuddy) is then installable:
+# `cmake --install` builds nothing and wants every file it installs.
+add_dependencies(blipbuddy blipbuddy_packaging_docs)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/blipbuddy.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 # The licence texts are in copyright, or in /usr/share/common-licenses where Debian has them.
-install(FILES packaging/copyright CREDITS.md ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz
+# The README is what the manual page's SEE ALSO names.
+install(FILES packaging/copyright CREDITS.md README.md ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
@@ -60,12 +64,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://zemvolt.net/blipbuddy")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded at run time, so dpkg-shlibdeps cannot see them: the window system plugin and Qt's own
+# Loaded at run time, so dpkg-shlibdeps cannot see them: the window system plugins (X11 and
+# Wayland, for a session without XWayland) and Qt's own
 # catalogues that translate its dialogs (the program's own are built into it). The speech's
 # decoder and stream (libsndfile1, libpulse0) are named too, though shlibdeps finds them in
 # its module.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, libqt6svg6, libsndfile1, libpulse0, qt6-translations-l10n")
+    "qt6-qpa-plugins, qt6-wayland, libqt6svg6, libsndfile1, libpulse0, qt6-translations-l10n")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Debian ships programs stripped; their debugging information belongs in a -dbgsym package.
 set(CPACK_STRIP_FILES ON)

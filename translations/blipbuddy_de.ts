@@ -23,6 +23,14 @@
         <translation>Gehalten</translation>
     </message>
     <message>
+        <source>Held, row %1, column %2</source>
+        <translation>Gehalten, Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Held, off the board</source>
+        <translation>Gehalten, neben dem Spielfeld</translation>
+    </message>
+    <message>
         <source>On the board</source>
         <translation>Auf dem Spielfeld</translation>
     </message>

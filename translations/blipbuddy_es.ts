@@ -23,6 +23,14 @@
         <translation>Sujetada</translation>
     </message>
     <message>
+        <source>Held, row %1, column %2</source>
+        <translation>Sujetada, fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>Held, off the board</source>
+        <translation>Sujetada, fuera del tablero</translation>
+    </message>
+    <message>
         <source>On the board</source>
         <translation>En el tablero</translation>
     </message>

@@ -23,6 +23,14 @@
         <translation>Tenue</translation>
     </message>
     <message>
+        <source>Held, row %1, column %2</source>
+        <translation>Tenue, ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>Held, off the board</source>
+        <translation>Tenue, hors du plateau</translation>
+    </message>
+    <message>
         <source>On the board</source>
         <translation>Sur le plateau</translation>
     </message>

@@ -23,6 +23,14 @@
         <translation>Tenuta</translation>
     </message>
     <message>
+        <source>Held, row %1, column %2</source>
+        <translation>Tenuta, riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>Held, off the board</source>
+        <translation>Tenuta, fuori dal tabellone</translation>
+    </message>
+    <message>
         <source>On the board</source>
         <translation>Sul tabellone</translation>
     </message>

@@ -23,6 +23,14 @@
         <translation>Vastgehouden</translation>
     </message>
     <message>
+        <source>Held, row %1, column %2</source>
+        <translation>Vastgehouden, rij %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>Held, off the board</source>
+        <translation>Vastgehouden, naast het speelbord</translation>
+    </message>
+    <message>
         <source>On the board</source>
         <translation>Op het speelbord</translation>
     </message>

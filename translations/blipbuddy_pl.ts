@@ -23,6 +23,14 @@
         <translation>Trzymany</translation>
     </message>
     <message>
+        <source>Held, row %1, column %2</source>
+        <translation>Trzymany, rząd %1, kolumna %2</translation>
+    </message>
+    <message>
+        <source>Held, off the board</source>
+        <translation>Trzymany, poza planszą</translation>
+    </message>
+    <message>
         <source>On the board</source>
         <translation>Na planszy</translation>
     </message>

@@ -23,6 +23,14 @@
         <translation>Segurada</translation>
     </message>
     <message>
+        <source>Held, row %1, column %2</source>
+        <translation>Segurada, linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>Held, off the board</source>
+        <translation>Segurada, fora do tabuleiro</translation>
+    </message>
+    <message>
         <source>On the board</source>
         <translation>No tabuleiro</translation>
     </message>

@@ -23,6 +23,14 @@
         <translation>Hålls</translation>
     </message>
     <message>
+        <source>Held, row %1, column %2</source>
+        <translation>Hålls, rad %1, kolumn %2</translation>
+    </message>
+    <message>
+        <source>Held, off the board</source>
+        <translation>Hålls, utanför spelplanen</translation>
+    </message>
+    <message>
         <source>On the board</source>
         <translation>På spelplanen</translation>
     </message>

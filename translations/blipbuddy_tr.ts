@@ -23,6 +23,14 @@
         <translation>Tutuluyor</translation>
     </message>
     <message>
+        <source>Held, row %1, column %2</source>
+        <translation>Tutuluyor, satır %1, sütun %2</translation>
+    </message>
+    <message>
+        <source>Held, off the board</source>
+        <translation>Tutuluyor, oyun tahtasının dışında</translation>
+    </message>
+    <message>
         <source>On the board</source>
         <translation>Oyun tahtasında</translation>
     </message>

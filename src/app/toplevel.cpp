@@ -3,6 +3,7 @@
 
 #include "boardkeeper.h"
 #include "datafolders.h"
+#include "filedropfilter.h"
 #include "firstframewatcher.h"
 #include "keptboards.h"
 #include "playground.h"
@@ -37,6 +38,9 @@ TopLevel::TopLevel()
     connect(m_boardKeeper, &BoardKeeper::noticeChanged, this, &TopLevel::showKeepingNotice);
     m_speechPlayer = new SpeechPlayer(this, this);
     setCentralWidget(m_playGround);
+    m_playGround->viewport()->installEventFilter(
+        new FileDropFilter([this](const QString &path) { return wantsDroppedFile(path); },
+                           [this](const QString &path) { fileDropped(path); }, this));
 
     m_gameboardGroup = new QActionGroup(this);
     m_gameboardGroup->setExclusive(true);

@@ -39,6 +39,13 @@ public:
     void selectLanguage(const QString &fileName);
 
     void openBoardFile(const QString &path);
+    // A file dragged onto the board (see FileDropFilter): whether it is taken, and taking it
+    // when it lands. A saved game opens as Load opens it, with its messages.
+    bool wantsDroppedFile(const QString &path);
+    void fileDropped(const QString &path);
+    // The hook for a picture file among them, asked while it is dragged (drop false) and when
+    // it lands (true): none is taken yet, so its drag is refused and nothing happens.
+    bool takeDroppedPicture(const QString &path, bool drop);
     // Opens the speech player's stream right after the window's first frame, off the path of
     // the first click. Call after show().
     void prepareSpeechAfterFirstFrame();

@@ -47,6 +47,33 @@ void TopLevel::openBoardFile(const QString &path)
     }
 }
 
+namespace {
+
+bool isSavedGame(const QString &path)
+{
+    return QFileInfo(path).suffix().compare(u"stickface", Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+bool TopLevel::wantsDroppedFile(const QString &path)
+{
+    return isSavedGame(path) || takeDroppedPicture(path, false);
+}
+
+void TopLevel::fileDropped(const QString &path)
+{
+    if (isSavedGame(path))
+        openBoardFile(path);
+    else
+        takeDroppedPicture(path, true);
+}
+
+bool TopLevel::takeDroppedPicture(const QString &, bool)
+{
+    return false;
+}
+
 void TopLevel::fileSave()
 {
     const QString key = ProgramNames::savedGameFolderKey();

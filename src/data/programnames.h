@@ -14,11 +14,17 @@ inline QString windowTitle()
 {
     return QStringLiteral("Blip Buddy");
 }
-// The application object's name, which names the folder of kept boards and the X11 window
-// class; assistive tools show the display name (ApplicationAccessible).
+// The application object's name, which names the folder of kept boards; assistive tools show
+// the display name (ApplicationAccessible).
 inline QString applicationName()
 {
     return QStringLiteral("qstickface");
+}
+// The X11 window class (WM_CLASS, instance and class alike), which the desktop entry's
+// StartupWMClass names.
+inline QString windowClass()
+{
+    return QStringLiteral("blipbuddy");
 }
 // The name a person hears and reads: assistive tools, and the window title's suffix that Qt
 // adds to a dialog whose title lacks it.

@@ -34,7 +34,7 @@ int PictureAccessible::index() const
 
 bool PictureAccessible::isValid() const
 {
-    return index() >= 0;
+    return m_leaving || index() >= 0;
 }
 
 QObject *PictureAccessible::object() const
@@ -80,13 +80,29 @@ QString PictureAccessible::text(QAccessible::Text type) const
     case QAccessible::Name:
         return m_view->pictureName(m_target.elementId);
     case QAccessible::Description:
-        if (m_target.held)
-            return QCoreApplication::translate("PlayGround", "Held");
-        return m_target.item ? QCoreApplication::translate("PlayGround", "On the board")
-                             : QCoreApplication::translate("PlayGround", "To pick up");
+        return description();
     default:
         return QString();
     }
+}
+
+// A picture held on the board by the keys says where it is, one put down by them that it is
+// on the board (see PlayGround::putDownTold).
+QString PictureAccessible::description() const
+{
+    if (m_target.held && m_view->showsPreview()) {
+        const QPoint cell = m_view->heldCell();
+        if (cell.isNull())
+            return QCoreApplication::translate("PlayGround", "Held, off the board");
+        return QCoreApplication::translate("PlayGround", "Held, row %1, column %2")
+            .arg(cell.y())
+            .arg(cell.x());
+    }
+    if (m_target.held)
+        return QCoreApplication::translate("PlayGround", "Held");
+    if (m_target.item || m_view->putDownTold() == m_target.elementId)
+        return QCoreApplication::translate("PlayGround", "On the board");
+    return QCoreApplication::translate("PlayGround", "To pick up");
 }
 
 void PictureAccessible::setText(QAccessible::Text, const QString &) { }
@@ -94,7 +110,7 @@ void PictureAccessible::setText(QAccessible::Text, const QString &) { }
 // A picture gone may have taken its item with it: it has no place.
 QRect PictureAccessible::rect() const
 {
-    if (!m_view || !isValid())
+    if (!m_view || index() < 0)
         return QRect();
     const QRect inView = m_view->viewRect(m_target);
     return inView.translated(m_view->viewport()->mapToGlobal(QPoint(0, 0)));
@@ -110,7 +126,7 @@ QAccessible::State PictureAccessible::state() const
     QAccessible::State state;
     state.focusable = true;
     state.selectable = true;
-    if (!m_view || !isValid()) {
+    if (!m_view || index() < 0) {
         state.invalid = true;
         return state;
     }

@@ -33,7 +33,14 @@ public:
     int index() const;
     const PlayGround::Target &target() const { return m_target; }
 
+    // Qt 6.4's bridge tells of a child's going only while the child is valid, which a picture
+    // gone is not: it is valid again for that one event.
+    void setLeaving(bool leaving) { m_leaving = leaving; }
+
 private:
+    QString description() const;
+
     QPointer<PlayGround> m_view;
     PlayGround::Target m_target;
+    bool m_leaving = false;
 };

@@ -7,6 +7,7 @@
 #include "picturetarget.h"
 #include "twofingers.h"
 
+#include <QAccessible>
 #include <QCursor>
 #include <QGraphicsView>
 #include <QHash>
@@ -84,6 +85,13 @@ public:
     // Whether the held picture is drawn on the board (touch and keyboard play), and where.
     bool showsPreview() const { return m_hand.shown(); }
     QRectF previewRect() const { return m_hand.shownRect(); }
+    // Where the preview's middle is on the background area, as row and column (from 1) of a
+    // grid of heldGridSide() by heldGridSide(); a null point off the area or with no preview.
+    QPoint heldCell() const;
+    static int heldGridSide() { return 5; }
+    // The palette picture that the keys just put on the board (its element id), until the
+    // next key: assistive tools hear its put-down as the frame goes back to it.
+    QString putDownTold() const { return m_putDownTold; }
 
 protected:
     bool event(QEvent *event) override;
@@ -123,10 +131,15 @@ private:
     void updateLookActions();
     void twoFingers(QTouchEvent *event);
     void keyboardSelect();
+    void putDownByKeys();
+    void setPutDownTold(const QString &elementId);
+    bool letGoByKeys();
+    void notifyHeldMoved();
     void moveFocus(int step);
     void stepHeld(int dx, int dy, bool small);
     void showKeyboardFocus(bool shown);
     void notifyAccessibleFocus();
+    void notifyAccessibleChild(int index, QAccessible::Event type);
     QList<Target> collectTargets() const;
     void targetsChanged();
     void heldTargetChanged();
@@ -141,6 +154,7 @@ private:
     QString m_doubleClickKeeps; // the palette picture the last press picked up
     QCursor m_heldCursor; // the held picture at its placed size, also drawn as the preview
     Target m_focus; // the picture the keys last reached
+    QString m_putDownTold; // see putDownTold()
     QString m_shownGameboard; // whose scene is shown
     bool m_keyboardFocusShown = false; // the keys are in use: their frame is drawn
     QList<Target> m_targets; // see targets(); brought up to date by targetsChanged()

@@ -42,8 +42,8 @@ void PlayGround::watchHand()
     connect(&m_hand, &Hand::shownMoved, this, [this](const QRectF &before, const QRectF &after) {
         updateShownArea(before);
         updateShownArea(after);
-        if (!after.isEmpty())
-            notifyAccessibleFocus();
+        if (!before.isEmpty() && !after.isEmpty() && m_keyboardFocusShown)
+            notifyHeldMoved();
     });
     // A step or a picture given back has gathered the pictures anew already; otherwise only
     // the held one is gone.

@@ -140,7 +140,7 @@ bool PlayGround::keyboardKey(QKeyEvent *event)
     const bool small = event->modifiers() & Qt::ShiftModifier;
     switch (event->key()) {
     case Qt::Key_Escape:
-        return m_hand.letGo();
+        return letGoByKeys();
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
@@ -199,10 +199,11 @@ void PlayGround::focusOutEvent(QFocusEvent *event)
 void PlayGround::keyboardSelect()
 {
     showKeyboardFocus(true);
+    setPutDownTold(QString());
     if (m_hand.holding()) {
         if (!m_hand.shown())
             stepHeld(0, 0, false);
-        m_hand.putDown(m_hand.centre());
+        putDownByKeys();
         return;
     }
     const QList<Target> all = targets();
@@ -234,6 +235,7 @@ void PlayGround::moveFocus(int step)
     const int next
         = index < 0 ? (step > 0 ? 0 : count - 1) : ((index + step) % count + count) % count;
     m_focus = all.at(next);
+    setPutDownTold(QString());
     showKeyboardFocus(true);
     viewport()->update();
     updateLookActions();
@@ -266,15 +268,72 @@ void PlayGround::showKeyboardFocus(bool shown)
     updateLookActions();
 }
 
+// The frame goes back to the picture the keys reached, and a screen reader follows it: without
+// a focus event it would stay on the held picture, which is gone. A palette picture put on the
+// board is heard as being there (PictureAccessible's description) until the next key.
+void PlayGround::putDownByKeys()
+{
+    const bool fromPalette = !m_hand.item();
+    const QString elementId = m_hand.elementId();
+    const qsizetype before = m_boards.scene()->items().size();
+    m_hand.putDown(m_hand.centre());
+    if (fromPalette && m_boards.scene()->items().size() > before)
+        setPutDownTold(elementId);
+    notifyAccessibleFocus();
+}
+
+// Tools keep what they read of a picture: its description is told again when this changes it.
+void PlayGround::setPutDownTold(const QString &elementId)
+{
+    if (m_putDownTold == elementId)
+        return;
+    const QString before = std::exchange(m_putDownTold, elementId);
+    for (const QString &changed : { before, elementId })
+        notifyAccessibleChild(int(m_targets.indexOf(Target { changed, nullptr, false })),
+                              QAccessible::DescriptionChanged);
+}
+
+bool PlayGround::letGoByKeys()
+{
+    if (!m_hand.letGo())
+        return false;
+    notifyAccessibleFocus();
+    return true;
+}
+
+// A step of the held picture: a screen reader hears where it is now (its description).
+void PlayGround::notifyHeldMoved()
+{
+    if (m_hand.holding())
+        notifyAccessibleChild(int(m_targets.size()) - 1, QAccessible::DescriptionChanged);
+}
+
+QPoint PlayGround::heldCell() const
+{
+    const QRectF area = backgroundRect();
+    const QPointF at = m_hand.centre();
+    if (!m_hand.shown() || area.isEmpty() || !area.contains(at))
+        return QPoint();
+    const int side = heldGridSide();
+    const int column = qBound(1, int((at.x() - area.left()) * side / area.width()) + 1, side);
+    const int row = qBound(1, int((at.y() - area.top()) * side / area.height()) + 1, side);
+    return QPoint(column, row);
+}
+
 void PlayGround::notifyAccessibleFocus()
 {
-    if (!QAccessible::isActive() || !hasFocus())
+    if (hasFocus())
+        notifyAccessibleChild(focusIndex(), QAccessible::Focus);
+}
+
+void PlayGround::notifyAccessibleChild(int index, QAccessible::Event type)
+{
+    if (!QAccessible::isActive() || index < 0)
         return;
-    const int index = focusIndex();
     QAccessibleInterface *view = QAccessible::queryAccessibleInterface(this);
-    QAccessibleInterface *child = view && index >= 0 ? view->child(index) : nullptr;
+    QAccessibleInterface *child = view ? view->child(index) : nullptr;
     if (!child)
         return;
-    QAccessibleEvent event(child, QAccessible::Focus);
+    QAccessibleEvent event(child, type);
     QAccessible::updateAccessibility(&event);
 }

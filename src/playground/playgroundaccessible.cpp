@@ -161,7 +161,10 @@ int PlayGroundAccessible::indexOf(const Target &target) const
     return -1;
 }
 
-// A picture no tool was given an interface for needs no word of its going.
+// A picture no tool was given an interface for needs no word of its going. Only the pictures
+// that went and came are told of: Qt 6.4 turns an ObjectReorder of the area into one
+// ChildrenChanged per picture, with a plain string where a variant belongs, which screen
+// readers drop with a warning each.
 void PlayGroundAccessible::targetsChanged(const QList<Target> &before, const QList<Target> &after)
 {
     const QSet<QString> keysBefore = keysOf(before);
@@ -169,8 +172,11 @@ void PlayGroundAccessible::targetsChanged(const QList<Target> &before, const QLi
     for (const Target &gone : before) {
         if (keysAfter.contains(PictureAccessible::keyOf(gone)))
             continue;
-        if (QAccessibleInterface *iface = knownChild(gone))
+        if (auto iface = static_cast<PictureAccessible *>(knownChild(gone))) {
+            iface->setLeaving(true);
             send(iface, QAccessible::ObjectDestroyed);
+            iface->setLeaving(false);
+        }
     }
     for (int i = 0; i < after.size(); ++i) {
         const Target &came = after.at(i);
@@ -186,7 +192,6 @@ void PlayGroundAccessible::targetsChanged(const QList<Target> &before, const QLi
         QAccessible::updateAccessibility(&stateChange);
         send(iface, QAccessible::DescriptionChanged);
     }
-    send(this, QAccessible::ObjectReorder);
 }
 
 // As with a change of the pictures, only those a tool was given an interface for: an

@@ -23,8 +23,8 @@ public:
     QAccessibleInterface *childAt(int x, int y) const override;
     QAccessibleInterface *focusChild() const override;
 
-    // Tells assistive tools of a change of the pictures: the ones gone and the ones come, a
-    // picture picked up or put down, and that the rest may be in another order.
+    // Tells assistive tools of a change of the pictures: the ones gone and the ones come, and
+    // a picture picked up or put down.
     void targetsChanged(const QList<PlayGround::Target> &before,
                         const QList<PlayGround::Target> &after);
 

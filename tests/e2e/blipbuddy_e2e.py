@@ -254,9 +254,98 @@ def _die_with_parent():
     _libc.prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG: no stray servers if this script is killed
 
 
+XORG_TOUCH_CONFIG = """
+Section "ServerFlags"
+    Option "AutoAddDevices" "false"
+    Option "AutoEnableDevices" "false"
+EndSection
+Section "Device"
+    Identifier "dummy"
+    Driver "dummy"
+    VideoRam 32768
+EndSection
+Section "Monitor"
+    Identifier "monitor"
+    HorizSync 5.0-1000.0
+    VertRefresh 5.0-200.0
+    Modeline "1600x1000" 132.25 1600 1696 1864 2128 1000 1003 1013 1038
+EndSection
+Section "Screen"
+    Identifier "screen"
+    Device "dummy"
+    Monitor "monitor"
+    DefaultDepth 24
+    SubSection "Display"
+        Depth 24
+        Modes "1600x1000"
+        Virtual 1600 1000
+    EndSubSection
+EndSection
+Section "InputDevice"
+    Identifier "touch"
+    Driver "inputtest"
+    Option "DeviceType" "Touch"
+    Option "SocketPath" "{socket}"
+    Option "TouchCount" "5"
+EndSection
+Section "ServerLayout"
+    Identifier "layout"
+    Screen "screen"
+    InputDevice "touch"
+EndSection
+"""
+
+
+class TouchScreen:
+    """A client of Xorg's inputtest driver (xf86-input-inputtest-protocol.h, version 1.1): touch
+    events of 1056 bytes, axes 0 and 1 from 0 to 0xffff across the screen. The driver takes one
+    client per server run, so this one stays connected."""
+
+    BEGIN, UPDATE, END = 18, 19, 20  # XI_TouchBegin, XI_TouchUpdate, XI_TouchEnd
+
+    def __init__(self, path, screen):
+        self.screen = screen
+        self.sock = wait_for(lambda: self._connect(path), 10, "the touch driver's socket")
+        self.sock.sendall(struct.pack("<IIHH", 12, 0, 1, 1))  # the client's version
+        reply = self.sock.recv(12)
+        if len(reply) != 12 or struct.unpack("<IIHH", reply)[1] != 0:
+            raise Failure(f"the touch driver answered {reply.hex()} to our version")
+
+    @staticmethod
+    def _connect(path):
+        import socket
+        sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        try:
+            sock.connect(path)
+            return sock
+        except OSError:
+            sock.close()
+            return None
+
+    def send(self, kind, point, touch_id=1):
+        axes = [(point[i] + 0.5) * 0x10000 / self.screen[i] for i in (0, 1)] + [0.0] * 62
+        valuators = (struct.pack("<I", 0) + bytes([0b11]) + bytes(7) + bytes(4)
+                     + struct.pack("<64d", *axes) + struct.pack("<64d", *([0.0] * 64)))
+        body = struct.pack("<II", touch_id, kind) + valuators
+        self.sock.sendall(struct.pack("<II", 8 + len(body), 6) + body)  # XF86IT_EVENT_TOUCH
+
+    def tap(self, point):
+        self.send(self.BEGIN, point)
+        time.sleep(0.05)
+        self.send(self.END, point)
+
+    def drag(self, start, end, steps=12):
+        self.send(self.BEGIN, start)
+        for i in range(1, steps + 1):
+            time.sleep(0.03)
+            self.send(self.UPDATE, tuple(start[k] + (end[k] - start[k]) * i / steps for k in (0, 1)))
+        time.sleep(0.05)
+        self.send(self.END, end)
+
+
 class Session:
     def __init__(self, binary, scenario, artifacts, screen=TEST_SCREEN, sound=False, settings=None,
-                 desktop=None, window_manager=False, env=None):
+                 desktop=None, window_manager=False, env=None, touch=False):
         self.binary = os.path.abspath(binary)
         self.scenario, self.artifacts, self.screen = scenario, artifacts, screen
         self.procs = []
@@ -291,7 +380,10 @@ class Session:
         try:
             pics = os.path.join(os.path.dirname(self.binary), "pics")
             self.boards = {f: Board(pics, f) for f in sorted(os.listdir(pics)) if f.endswith(".theme")}
-            self._start_x()
+            if touch:
+                self._start_xorg_touch()
+            else:
+                self._start_x()
             if window_manager:
                 self._start_window_manager()
             if sound:
@@ -322,6 +414,11 @@ class Session:
                                  f"{self.screen[0]}x{self.screen[1]}x24", "-nolisten", "tcp",
                                  "-noreset"], "xvfb.log", pass_fds=(w,))
         os.close(w)
+        self.env["DISPLAY"] = self._read_display(r, "xvfb.log")
+        log(f"Xvfb on display {self.env['DISPLAY']}, screen {self.screen[0]}x{self.screen[1]}")
+
+    def _read_display(self, r, logname):
+        """The display number the server writes to the pipe once it takes clients."""
         text = b""
         deadline = time.monotonic() + 20
         while not text.endswith(b"\n"):
@@ -329,11 +426,29 @@ class Session:
             chunk = os.read(r, 64) if ready else b""
             if not chunk:
                 os.close(r)
-                raise Failure("Xvfb did not start:\n" + self.read_log("xvfb.log"))
+                raise Failure("the X server did not start:\n" + self.read_log(logname))
             text += chunk
         os.close(r)
-        self.env["DISPLAY"] = ":" + text.decode().strip()
-        log(f"Xvfb on display {self.env['DISPLAY']}, screen {self.screen[0]}x{self.screen[1]}")
+        return ":" + text.decode().strip()
+
+    def _start_xorg_touch(self):
+        """Xorg with the dummy video driver and the inputtest driver's touch screen, fed through
+        its socket (TouchScreen.send): a real XInput2 touch device, which this kernel cannot
+        make (no uinput)."""
+        self.touch_socket = os.path.join(self.dir, "touch.sock")
+        config = os.path.join(self.dir, "xorg.conf")
+        w, h = self.screen
+        if (w, h) != (1600, 1000):
+            raise Failure("the touch screen's X server has a mode for 1600x1000 only")
+        with open(config, "w") as f:
+            f.write(XORG_TOUCH_CONFIG.format(socket=self.touch_socket))
+        r, wfd = os.pipe()
+        self._spawn(["/usr/lib/xorg/Xorg", "-displayfd", str(wfd), "-config", config,
+                     "-logfile", os.path.join(self.dir, "xorg.log"), "-novtswitch", "-sharevts",
+                     "-noreset", "-nolisten", "tcp"], "xorg.out", pass_fds=(wfd,))
+        os.close(wfd)
+        self.env["DISPLAY"] = self._read_display(r, "xorg.log")
+        log(f"Xorg with an inputtest touch screen on display {self.env['DISPLAY']}, {w}x{h}")
 
     def _start_window_manager(self):
         """Full screen needs a window manager to honour it."""
@@ -428,7 +543,7 @@ class Session:
         if failed and self.artifacts:
             dest = os.path.join(self.artifacts, self.scenario)
             shutil.rmtree(dest, ignore_errors=True)
-            shutil.copytree(self.dir, dest, ignore=shutil.ignore_patterns("run", ".cache"),
+            shutil.copytree(self.dir, dest, ignore=shutil.ignore_patterns("run", ".cache", "*bus", "*.sock"),
                             ignore_dangling_symlinks=True)
             print(f"screenshots and logs kept in {dest}", flush=True)
         for p in reversed(self.procs):
@@ -445,6 +560,13 @@ class Session:
     def write_settings(self, settings):
         with open(self.settings_path, "w") as f:
             f.write("[General]\n" + "".join(f"{k}={v}\n" for k, v in settings.items()))
+
+    def read_log_whole(self, name):
+        try:
+            with open(os.path.join(self.dir, name), errors="replace") as f:
+                return f.read()
+        except OSError:
+            return ""
 
     def read_log(self, name):
         try:
@@ -633,6 +755,9 @@ def scenario_place(s):
         ["xprop", "-id", str(s.main), "_NET_WM_ICON"]).stdout.decode(errors="replace"), 10,
         "the window's icon (_NET_WM_ICON) for the window manager")
     check(icon, "the window has the program's icon")
+    wm_class = s.run(["xprop", "-id", str(s.main), "WM_CLASS"]).stdout.decode().strip()
+    check(wm_class == 'WM_CLASS(STRING) = "blipbuddy", "blipbuddy"',
+          f"the window class matches the desktop entry's StartupWMClass=blipbuddy: {wm_class}")
     bg = m.rect(garden.background)
     toolbar = (win[0], win[1], win[2], play[1] - win[1])
     below_toolbar = (0, play[1], sw, sh - play[1])  # the toolbar's Undo button changes on its own
@@ -720,6 +845,17 @@ def scenario_boards(s):
     check(peak > 0.25, f"the click on the rocket is heard: sox peak {peak:.2f} (silence stays below"
           f" 0.01), loud within {heard:.2f}s")
 
+    # Mixers and compositors show the speech's client and stream by the program's name and icon.
+    for kind in ("clients", "sink-inputs"):
+        listed = s.run(["pactl", "list", kind]).stdout.decode(errors="replace")
+        ours = [block for block in listed.split("\n\n") if "net.zemvolt.BlipBuddy" in block]
+        properties = dict(re.findall(r'^\s*((?:application|media)\.[\w.]+) = "(.*)"$',
+                                     ours[0] if ours else "", re.M))
+        wanted = {"application.name": "Blip Buddy", "application.id": "net.zemvolt.BlipBuddy",
+                  "application.icon_name": "net.zemvolt.BlipBuddy", "media.role": "game"}
+        check(all(properties.get(k) == v for k, v in wanted.items()),
+              f"pactl list {kind} shows the game by its name and icon: "
+              f"{ {k: properties.get(k) for k in wanted} }")
     a = m.point(400, 400)
     s.click(a)
     sp1 = s.wait_change(sp0, area, "the rocket on Outer Space")
@@ -1909,8 +2045,11 @@ def scenario_access(s):
     log("ok: Tab gives the sun the accessible focus")
     s.key("Return")
     held = wait_for(lambda: [c for c in tree()["children"] if c["focused"]
-                             and c["description"] == "Held"], 10, "the held sun to have the focus")
-    check(held[0]["name"] == "Sun", "Return picks the sun up: the held sun is a child with the focus")
+                             and c["description"].startswith("Held")], 10,
+                    "the held sun to have the focus")
+    check(held[0]["name"] == "Sun" and held[0]["description"] == "Held, row 3, column 3",
+          "Return picks the sun up: the held sun is a child with the focus, in the middle of the "
+          f"board ({held[0]['description']!r})")
     s.key("Return")
     placed = wait_for(lambda: (lambda c: c if len(c) == objects + 1 else None)(tree()["children"]),
                       10, "the placed sun as a child")
@@ -1924,6 +2063,262 @@ def scenario_access(s):
                      10, "Redo to put the sun back")
     check(again[-1]["name"] == "Sun" and again[-1]["description"] == "On the board",
           "Undo and Redo take the placed sun off the tree and put it back")
+
+
+def scenario_touch(s):
+    """Touch through a real X driver (Xorg's inputtest touch screen): a tap on the sun in the
+    palette shows it on the screen and puts nothing on the board yet, a second tap places it
+    there; a one-finger drag from the cat in the palette places it where the finger lifts. The
+    kept board holds both where the fingers left them."""
+    garden = s.boards["default_theme.theme"]
+    screen = TouchScreen(s.touch_socket, s.screen)
+    s.start_app()
+    g0, win, play, m = s.wait_board(garden)
+
+    def kept_centres():
+        items = kept_items(s, garden.theme_file) or []
+        return {e: (x + garden.palette[e][2] * garden.scales[e] / 2,
+                    y + garden.palette[e][3] * garden.scales[e] / 2) for x, y, e, _ in items}
+
+    def placed_at(element, point):
+        expected = ((point[0] - m.ox) / m.scale, (point[1] - m.oy) / m.scale)
+        centres = wait_for(lambda: (lambda c: c if element in c else None)(kept_centres()), 10,
+                           f"the {element} in the kept board")
+        got = centres[element]
+        check(abs(got[0] - expected[0]) < 12 and abs(got[1] - expected[1]) < 12,
+              f"the {element} lies where the finger left it: its middle at "
+              f"({got[0]:.0f}, {got[1]:.0f}) on the drawing, the finger at "
+              f"({expected[0]:.0f}, {expected[1]:.0f})")
+
+    sun = s.palette_point(m, garden, "sun")
+    screen.tap(sun)
+    shown = s.wait_change(g0, play, "the tapped sun shown")
+    box = diff_box(g0, shown, play)
+    check(inside(box, (sun[0] - 80, sun[1] - 80, 160, 160)),
+          f"a tap on the sun shows it under the finger: the screen changed in {box} only")
+    time.sleep(0.3)
+    check(not kept_items(s, garden.theme_file), "a tap alone puts nothing on the board")
+    target = m.point(450, 450)
+    screen.tap(target)
+    placed_at("sun", target)
+    s1 = s.wait_shot("the sun drawn where it was put", lambda shot: diff_box(
+        shown, shot, play) is not None and diff_box(g0, shot, play) is not None)
+    box = diff_box(g0, s1, play)
+    check(inside(box, (target[0] - 60, target[1] - 60, 120, 120)),
+          f"a second tap shows the sun there alone: the screen changed in {box}")
+
+    cat, lifted = s.palette_point(m, garden, "cat"), m.point(750, 600)
+    screen.drag(cat, lifted)
+    placed_at("cat", lifted)
+    s.wait_change(s1, play, "the dragged cat drawn")
+
+
+def scenario_orca(s):
+    """Orca itself, headless (speech through speech-dispatcher and eSpeak NG to the null sink),
+    in a PID namespace of its own, as its start-up ends other Orca processes of the user: what
+    it says after each key of a keyboard session, read from its debug log once it has ended
+    (Orca writes the log through a buffer). A pick-up says where the held picture is, a
+    put-down that it is on the board, Esc that it is back to be picked up."""
+    s._start_accessibility()
+    debug_log = os.path.join(s.dir, "orca.debug")
+    orca = s._spawn(["unshare", "--pid", "--fork", "--mount-proc", "--kill-child=SIGTERM", "orca",
+                     f"--debug-file={debug_log}"], "orca.log")
+
+    def spoken():
+        with open(debug_log, errors="replace") as f:
+            return re.findall(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '([^']*)'", f.read(), re.M)
+    wait_for(lambda: os.path.exists(debug_log) and any(t == "Screen reader on." for *_, t in spoken()),
+             30, "Orca to start", lambda: s.read_log("orca.log"))
+    time.sleep(2)  # its listeners registered
+    log("Orca speaks")
+    s.start_app()
+    s.wait_board(s.boards["default_theme.theme"])
+    time.sleep(1)
+    keys = (("Tab", ["Sun image.", "To pick up."]),
+            ("Return", ["Sun image.", "Held, row 3, column 3."]),
+            ("Return", ["Sun image.", "On the board."]),
+            ("Return", ["Sun image.", "Held, row 3, column 3."]),
+            ("Escape", ["Sun image.", "To pick up."]))
+    pressed = []
+    for key, _ in keys:
+        now = time.localtime()
+        pressed.append(now.tm_hour * 3600 + now.tm_min * 60 + now.tm_sec
+                       + (time.time() % 1))
+        s.key(key)
+        time.sleep(1.5)
+    # Orca itself (the namespace's first process) ends cleanly on SIGTERM, writing out its log.
+    for child in s.run(["pgrep", "-P", str(orca.pid)], check=False).stdout.split():
+        os.kill(int(child), signal.SIGTERM)
+    try:
+        orca.wait(15)
+    except subprocess.TimeoutExpired:
+        raise Failure("Orca did not end on SIGTERM")
+    said = [(int(h) * 3600 + int(m) * 60 + float(sec), text) for h, m, sec, text in spoken()]
+    for n, (key, heard) in enumerate(keys):
+        until = pressed[n + 1] if n + 1 < len(keys) else float("inf")
+        words = [text for at, text in said if pressed[n] <= at < until]
+        check(any(words[i:i + len(heard)] == heard for i in range(len(words))),
+              f"after {key} Orca says {' '.join(heard)} (it said {words})")
+
+
+WESTON_SIZE = (1200, 760)
+
+
+def scenario_wayland(s):
+    """The program natively on Wayland: a weston nested in the Xvfb (its X11 back end, the kiosk
+    shell filling its output with the window) runs it with QT_QPA_PLATFORM=wayland. The window
+    asks for its title and the app id of its desktop entry; a click on the sun in the palette and
+    one on the board, sent to weston's window with xdotool, put the sun there, and the kept board
+    holds it."""
+    garden = s.boards["default_theme.theme"]
+    socket = "bbe2e-wayland"
+    s._spawn(["weston", "--backend=x11-backend.so", "--use-pixman", "--shell=kiosk-shell.so",
+              f"--socket={socket}", f"--width={WESTON_SIZE[0]}", f"--height={WESTON_SIZE[1]}",
+              "--idle-time=0"], "weston.log")
+    wait_for(lambda: os.path.exists(os.path.join(s.runtime, socket)), 20, "weston's socket",
+             lambda: s.read_log("weston.log"))
+    s.main = wait_for(lambda: next((int(w) for w in s.run(
+        ["xdotool", "search", "--onlyvisible", "--class", "weston"], check=False).stdout.split()),
+        None), 20, "weston's window", lambda: s.read_log("weston.log"))
+    log(f"weston runs in window {s.main}")
+    env = dict(s.env, QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=socket, WAYLAND_DEBUG="client")
+    env.pop("DISPLAY")  # a Wayland-only session: no XWayland to fall back on
+    logf = open(os.path.join(s.dir, "app.log"), "ab")
+    s.app = subprocess.Popen([s.binary], env=env, stdout=logf, stderr=subprocess.STDOUT,
+                             stdin=subprocess.DEVNULL, preexec_fn=_die_with_parent, cwd=s.dir)
+    logf.close()
+    s.procs.append(s.app)
+    asked = lambda: re.findall(r"xdg_toplevel@\d+\.(set_title|set_app_id)\(\"([^\"]*)\"\)",
+                               s.read_log_whole("app.log"))
+    wait_for(lambda: ("set_app_id", "net.zemvolt.BlipBuddy") in asked(), 30,
+             "the window's app id", lambda: s.read_log("app.log"))
+    check(("set_title", "Blip Buddy") in asked() and ("set_app_id", "net.zemvolt.BlipBuddy") in asked(),
+          f"the Wayland window is titled Blip Buddy with the app id net.zemvolt.BlipBuddy: {asked()}")
+    g0, win, play, m = s.wait_board(garden)
+    # weston takes the pointer once it has left its window and come back.
+    s.run(["xdotool", "mousemove", str(WESTON_SIZE[0] + 100), str(WESTON_SIZE[1] + 100)])
+    s.run(["xdotool", "mousemove", str(WESTON_SIZE[0] // 2), str(WESTON_SIZE[1] // 2)])
+    s.click(s.palette_point(m, garden, "sun"))
+    s.click(m.point(500, 500))
+    s.wait_change(g0, play, "the sun on the board")
+    log("ok: a click on the sun and one on the board put it there, through weston")
+    items = wait_for(lambda: kept_items(s, garden.theme_file), 10, "the kept board",
+                     lambda: str(os.listdir(kept_folder(s)) if os.path.isdir(kept_folder(s)) else []))
+    check([e for _, _, e, _ in items] == ["sun"], f"the kept board holds the sun: {items}")
+
+
+ATSPI_LISTEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_listen.py")
+
+
+def write_kept(s, theme_file, items):
+    """A kept board of version 4, as read_kept reads it, with the items (x, y, element, z)."""
+    def qstring(text):
+        data = text.encode("utf-16-be")
+        return struct.pack(">I", len(data)) + data
+    os.makedirs(kept_folder(s), exist_ok=True)
+    with open(os.path.join(kept_folder(s), theme_file.replace(".theme", ".stickface")), "wb") as f:
+        f.write(qstring("StickafaceSaveGameV4") + qstring(theme_file))
+        for x, y, element, z in items:
+            f.write(struct.pack(">dd", x, y) + qstring(element) + struct.pack(">d", z))
+
+
+def atspi_signals(path):
+    """The accessibility events dbus-monitor saw, as (member, [top-level argument types])."""
+    with open(path, errors="replace") as f:
+        text = f.read()
+    signals = []
+    for block in re.split(r"^(?=signal )", text, flags=re.M):
+        member = re.search(r"interface=org\.a11y\.atspi\.Event\.\w+; member=(\w+)", block)
+        if member:
+            signals.append((member.group(1), re.findall(r"^   (\w+)", block, re.M)))
+    return signals
+
+
+def scenario_hearing(s):
+    """A keyboard session as a screen reader hears it, through the accessibility bus: each
+    pick-up, put-down and Esc gives a focus event on a named picture (the put-down one says it
+    is on the board, a step of the held one where it is), every event signal is well-formed (its
+    fourth argument a variant), and a board of 30 pictures gives as many signals per step as
+    an empty one."""
+    garden = s.boards["default_theme.theme"]
+    python = atspi_python()
+    s._start_accessibility()
+    address = s.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
+                     "/org/a11y/bus", "org.a11y.Bus.GetAddress"]).stdout.decode().strip()
+    listened = os.path.join(s.dir, "listened.jsonl")
+    s._spawn(["sh", "-c", f'exec "$0" "$1" > "{listened}"', python, ATSPI_LISTEN], "listen.log")
+    wait_for(lambda: os.path.exists(listened) and "ready" in open(listened).read(), 15,
+             "the listener to register", lambda: s.read_log("listen.log"))
+    steps = [("Tab", "Tab to the sun", ("focus", "To pick up")),
+             ("Return", "a pick-up", ("focus", "Held, row 3, column 3")),
+             ("Right", "a step of the held sun", ("description", "Held, row 3, column 3")),
+             ("Return", "a put-down", ("focus", "On the board")),
+             ("Return", "another pick-up", ("focus", "Held, row 3, column 3")),
+             ("Escape", "Esc", ("focus", "To pick up"))]
+    rounds, problems = {}, []
+
+    def expect(condition, message):
+        """Goes on after a miss, so that a failure lists every one of them."""
+        if condition:
+            log("ok: " + message)
+        else:
+            log("MISSED: " + message)
+            problems.append(message)
+    for placed in (0, 30):
+        items = [(60 + 25 * (i % 10), 500 + 40 * (i // 10), sorted(garden.palette)[i % 5], i + 1)
+                 for i in range(placed)]
+        write_kept(s, garden.theme_file, items)
+        monitored = os.path.join(s.dir, f"monitor-{placed}.log")
+        monitor = s._spawn(["sh", "-c", f'exec dbus-monitor --address "$0" "$1" "$2" > "{monitored}"',
+                            address, "type='signal',interface='org.a11y.atspi.Event.Object'",
+                            "type='signal',interface='org.a11y.atspi.Event.Focus'"], "monitor.log")
+        s.start_app()
+        s.wait_board(garden)
+        time.sleep(1)  # the program learns of the listeners from the registry
+        counts = []
+        for key, what, (kind, description) in steps:
+            heard_before = len(open(listened).read().splitlines())
+            seen_before = len(atspi_signals(monitored))
+            s.key(key)
+
+            def heard():
+                lines = open(listened).read().splitlines()[heard_before:]
+                return [json.loads(line) for line in lines]
+
+            def told(events):
+                return [e for e in events if (e["type"].startswith("focus") if kind == "focus"
+                                              else "description" in e["type"])
+                        and e.get("name") == "Sun" and e.get("description") == description]
+            try:
+                wait_for(lambda: told(heard()), 5, f"{what}: {kind} of the sun, '{description}'")
+            except Failure as e:
+                expect(False, f"{e}; heard {heard()}")
+            # The step's signals have come once nothing more comes for a while.
+            last, quiet_since = -1, time.monotonic()
+            while time.monotonic() - quiet_since < 0.5:
+                now = len(atspi_signals(monitored))
+                if now != last:
+                    last, quiet_since = now, time.monotonic()
+                time.sleep(0.05)
+            if key == "Escape" or what == "a put-down":
+                expect(any(e["type"] == "object:children-changed:remove" for e in heard()),
+                       f"{what} on a board of {placed}: the held sun's going is told")
+            counts.append(last - seen_before)
+            log(f"{what} on a board of {placed}: {last - seen_before} signals")
+        signals = atspi_signals(monitored)
+        malformed = [(m, a) for m, a in signals if len(a) < 4 or a[3] != "variant"]
+        expect(signals and not malformed,
+               f"all {len(signals)} event signals on a board of {placed} are well-formed "
+               f"(malformed: {len(malformed)}, such as {malformed[:2]})")
+        expect(sum(1 for m, _ in signals if m == "ChildrenChanged") > 0,
+               "pictures coming and going are told (ChildrenChanged)")
+        rounds[placed] = counts
+        s.stop_app()
+        monitor.terminate()
+    expect(rounds[30] == rounds[0], f"signals per step do not grow with the pictures on the "
+           f"board: {rounds[0]} with none, {rounds[30]} with 30")
+    if problems:
+        raise Failure(f"{len(problems)} missed:\n" + "\n".join(problems))
 
 
 def scenario_screenshots(s, out, boards_and_pictures):
@@ -1990,6 +2385,10 @@ SCENARIOS = {
     "scale": dict(run=scenario_scale, env={"QT_SCALE_FACTOR": "2"}),
     "looks": dict(run=scenario_looks, settings={"Gameboard": "farm.theme"}),
     "access": dict(run=scenario_access),
+    "hearing": dict(run=scenario_hearing),
+    "wayland": dict(run=scenario_wayland),
+    "touch": dict(run=scenario_touch, touch=True, screen=(1600, 1000)),
+    "orca": dict(run=scenario_orca, sound=True),
     "reasons": dict(run=scenario_reasons),
     "nomodules": dict(run=scenario_nomodules, sound=True,
                       settings={"Language": "english.soundtheme", "Sound": "on"}),
@@ -2061,7 +2460,8 @@ def main():
     session = Session(args.binary, args.scenario, args.artifacts, screen=scenario.get("screen", TEST_SCREEN),
                       sound=scenario.get("sound", False), settings=scenario.get("settings"),
                       desktop=scenario.get("desktop"),
-                      window_manager=scenario.get("window_manager", False), env=scenario.get("env"))
+                      window_manager=scenario.get("window_manager", False), env=scenario.get("env"),
+                      touch=scenario.get("touch", False))
     failed = True
     try:
         scenario["run"](session)

@@ -66,6 +66,10 @@ test -f /usr/share/metainfo/net.zemvolt.BlipBuddy.metainfo.xml
 test -x /usr/games/blipbuddy
 test -f /usr/share/man/man6/blipbuddy.6.gz
 test -f /usr/share/doc/blipbuddy/copyright
+# The manual page's SEE ALSO names these.
+for named in $(zcat /usr/share/man/man6/blipbuddy.6.gz | sed -n '/^\.SH SEE ALSO/,$s|^\.I \(/usr/[^ ]*\).*|\1|p'); do
+    test -f "$named" || { echo "FAIL: the manual page names $named, which is not installed"; exit 1; }
+done
 data=/usr/share/games/blipbuddy
 # The menu runs Exec through the desktop session's PATH: Debian's default for users
 # (/etc/profile), which holds /usr/games; root's PATH here does not.

@@ -4,8 +4,10 @@
 #include "testsupport.h"
 #include "toplevel.h"
 
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -374,6 +376,79 @@ private slots:
         QCOMPARE(itemStates(playGround->scene()), defaultItems);
         QVERIFY(undo->isEnabled());
         QVERIFY(catcher.messages.isEmpty());
+    }
+
+    // Files dragged from a file manager onto the board: a saved game is taken and opens as
+    // Load opens it, with its messages; a picture file, any other file or a remote one is
+    // refused while it is dragged and changes nothing when it lands.
+    void droppedFiles_data()
+    {
+        QTest::addColumn<QStringList>("files"); // in the temporary folder; "http:" is remote
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("a saved game")
+            << QStringList { u"good.stickface"_s } << true << QStringList();
+        QTest::newRow("a saved game with its ending in capitals")
+            << QStringList { u"GOOD.STICKFACE"_s } << true << QStringList();
+        QTest::newRow("a damaged saved game")
+            << QStringList { u"damaged.stickface"_s } << true << QStringList { loadFailedText };
+        QTest::newRow("a picture file")
+            << QStringList { u"picture.png"_s } << false << QStringList();
+        QTest::newRow("a saved game in a file of another ending")
+            << QStringList { u"good.txt"_s } << false << QStringList();
+        QTest::newRow("a remote saved game")
+            << QStringList { u"http:good.stickface"_s } << false << QStringList();
+        QTest::newRow("a picture and a saved game")
+            << QStringList { u"picture.png"_s, u"good.stickface"_s } << true << QStringList();
+    }
+
+    void droppedFiles()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(bool, taken);
+        QFETCH(QStringList, expected);
+        QTemporaryDir dir;
+        const QByteArray good
+            = savedGame(headerV4, otherTheme, record(40, 50, QStringLiteral("ring"), 6));
+        QList<QUrl> urls;
+        for (const QString &file : std::as_const(files)) {
+            const bool remote = file.startsWith(u"http:"_s);
+            const QString name = remote ? file.mid(5) : file;
+            writeFile(dir.filePath(name),
+                      name.startsWith(u"damaged"_s)  ? good.left(30)
+                          : name.endsWith(u".png"_s) ? pngBytes(Qt::blue, QSize(8, 8))
+                                                     : good);
+            urls.append(remote ? QUrl(u"http://example.invalid/"_s + name)
+                               : QUrl::fromLocalFile(dir.filePath(name)));
+        }
+        ModalCatcher catcher;
+        TopLevel window;
+        PlayGround *playGround = playGroundOf(window);
+        decorateBoard(playGround);
+        const QList<ItemState> items = itemStates(playGround->scene());
+        QMimeData data;
+        data.setUrls(urls);
+        QWidget *board = playGround->viewport();
+        const QPoint at = board->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(board, &enter);
+        // The scene takes every drag's entry; its moves say whether it may land.
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(board, &move);
+        QCOMPARE(move.isAccepted(), taken);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(board, &drop); // a refused one too: nothing may come of it
+        if (taken)
+            QVERIFY(drop.isAccepted());
+        QTRY_COMPARE(catcher.texts(), expected);
+        if (taken && expected.isEmpty()) {
+            QTRY_COMPARE(playGround->currentGameboard(), otherTheme);
+            QCOMPARE(placedItems(playGround->scene()).size(), 1);
+        } else {
+            QTest::qWait(50); // a drop is taken after the drag's source has its answer
+            QCOMPARE(playGround->currentGameboard(), defaultTheme);
+            QCOMPARE(itemStates(playGround->scene()), items);
+        }
     }
 
     // An empty path (a cancelled dialog) is no file to open.

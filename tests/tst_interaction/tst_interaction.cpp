@@ -1438,6 +1438,46 @@ private slots:
         QVERIFY(!held->isValid());
     }
 
+    // What a screen reader hears of keyboard play: the held picture says where it is on the
+    // board (row and column of five by five) or that it is off it, and a palette picture put
+    // down from it says it is on the board until the next key.
+    void accessibleKeyboardDescriptions()
+    {
+        Game game;
+        QAccessibleInterface *view = QAccessible::queryAccessibleInterface(game.playGround);
+        game.playGround->setFocus();
+        game.key(Qt::Key_Tab);
+        const auto focused = [view] {
+            QAccessibleInterface *child = view->focusChild();
+            return child
+                ? child->text(QAccessible::Name) + u", "_s + child->text(QAccessible::Description)
+                : QString();
+        };
+        QCOMPARE(focused(), u"Red, To pick up"_s);
+        game.key(Qt::Key_Return); // held in the middle of the area (20..260 by 20..220)
+        QCOMPARE(focused(), u"Red, Held, row 3, column 3"_s);
+        game.key(Qt::Key_Left, Qt::NoModifier, 3); // steps of 12
+        game.key(Qt::Key_Up, Qt::NoModifier, 3);
+        QCOMPARE(focused(), u"Red, Held, row 2, column 2"_s);
+        game.key(Qt::Key_Right, Qt::NoModifier, 13);
+        QCOMPARE(focused(), u"Red, Held, row 2, column 5"_s);
+        game.key(Qt::Key_Right);
+        QCOMPARE(focused(), u"Red, Held, off the board"_s);
+        game.key(Qt::Key_Left, Qt::NoModifier, 2);
+        game.key(Qt::Key_Return);
+        QVERIFY(game.holdsNothing());
+        QCOMPARE(focused(), u"Red, On the board"_s);
+        game.key(Qt::Key_Tab);
+        game.key(Qt::Key_Backtab);
+        QCOMPARE(focused(), u"Red, To pick up"_s);
+        // Put down off the board, nothing is on it to be heard of.
+        game.key(Qt::Key_Return);
+        game.key(Qt::Key_Right, Qt::NoModifier, 12);
+        game.key(Qt::Key_Return);
+        QVERIFY(game.holdsNothing());
+        QCOMPARE(focused(), u"Red, To pick up"_s);
+    }
+
     // Another language gives the pictures other names, and an assistive tool that has read
     // them is told of each.
     void otherLanguageRenamesPictures()
@@ -1473,7 +1513,6 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("change");
         QTest::addColumn<QStringList>("told");
-        const QString reorder = u"ObjectReorder play area"_s;
         const QStringList blueHeld = { u"ObjectCreated Blue Held"_s, u"StateChanged Blue Held"_s,
                                        u"DescriptionChanged Blue Held"_s };
         const QStringList bluePutDown
@@ -1483,31 +1522,26 @@ private slots:
                                   << QStringList { u"ObjectDestroyed Red Held"_s,
                                                    u"ObjectCreated Red On the board"_s,
                                                    u"StateChanged Red On the board"_s,
-                                                   u"DescriptionChanged Red On the board"_s,
-                                                   reorder };
-        QTest::newRow("move") << u"hold blue"_s << u"click board"_s
-                              << bluePutDown + QStringList { reorder };
+                                                   u"DescriptionChanged Red On the board"_s };
+        QTest::newRow("move") << u"hold blue"_s << u"click board"_s << bluePutDown;
         QTest::newRow("removal") << u"hold blue"_s << u"click outside"_s
-                                 << QStringList { u"ObjectDestroyed Blue Held"_s, reorder };
+                                 << QStringList { u"ObjectDestroyed Blue Held"_s };
         QTest::newRow("undo") << QString() << u"&Undo"_s
-                              << QStringList { u"ObjectDestroyed Blue On the board"_s, reorder };
+                              << QStringList { u"ObjectDestroyed Blue On the board"_s };
         QTest::newRow("redo") << u"&Undo"_s << u"&Redo"_s
-                              << QStringList { u"ObjectCreated Blue On the board"_s, reorder };
+                              << QStringList { u"ObjectCreated Blue On the board"_s };
         QTest::newRow("New") << QString() << u"&New"_s
-                             << QStringList { u"ObjectDestroyed Blue On the board"_s, reorder };
+                             << QStringList { u"ObjectDestroyed Blue On the board"_s };
         QTest::newRow("pick-up from the palette")
             << QString() << u"hold red"_s
             << QStringList { u"ObjectCreated Red Held"_s, u"StateChanged Red Held"_s,
-                             u"DescriptionChanged Red Held"_s, reorder };
+                             u"DescriptionChanged Red Held"_s };
         QTest::newRow("pick-up from the board")
             << QString() << u"hold blue"_s
-            << QStringList { u"ObjectDestroyed Blue On the board"_s } + blueHeld
-                + QStringList { reorder };
-        QTest::newRow("cancel") << u"hold blue"_s << u"cancel"_s
-                                << bluePutDown + QStringList { reorder };
+            << QStringList { u"ObjectDestroyed Blue On the board"_s } + blueHeld;
+        QTest::newRow("cancel") << u"hold blue"_s << u"cancel"_s << bluePutDown;
         QTest::newRow("cancel of a palette picture")
-            << u"hold red"_s << u"cancel"_s
-            << QStringList { u"ObjectDestroyed Red Held"_s, reorder };
+            << u"hold red"_s << u"cancel"_s << QStringList { u"ObjectDestroyed Red Held"_s };
         QTest::newRow("a click on nothing") << QString() << u"click board"_s << QStringList();
     }
 

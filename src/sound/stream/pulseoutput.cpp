@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pulseoutput.h"
 
+#include "programnames.h"
 #include "soundfiledecoder.h"
 #include "wordhead.h"
 
-#include <QCoreApplication>
 #include <QThread>
 
 #include <pulse/pulseaudio.h>
@@ -18,6 +18,19 @@ namespace {
 // The shipped voices' format: the stream is opened in it before the first word.
 const int voiceRate = 22050;
 const int voiceChannels = 1;
+
+// Mixers and compositors show the client and its stream by these: the program's name and icon.
+pa_proplist *programProperties()
+{
+    pa_proplist *properties = pa_proplist_new();
+    const QByteArray name = ProgramNames::displayName().toUtf8();
+    const QByteArray id = ProgramNames::desktopFileName().toUtf8();
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, name.constData());
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, id.constData());
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, id.constData());
+    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
+    return properties;
+}
 
 void release(pa_operation *operation)
 {
@@ -87,8 +100,10 @@ void PulseOutput::connectToServer()
     {
         Locked locked(m_mainLoop);
         ++m_connection;
-        const QByteArray name = QCoreApplication::applicationName().toUtf8();
-        m_context = pa_context_new(pa_threaded_mainloop_get_api(m_mainLoop), name.constData());
+        pa_proplist *properties = programProperties();
+        m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_mainLoop), nullptr,
+                                                 properties);
+        pa_proplist_free(properties);
         if (m_context) {
             pa_context_set_state_callback(m_context, &PulseOutput::contextStateChanged, this);
             // No server of our own: a desktop without one stays silent.
@@ -152,7 +167,9 @@ void PulseOutput::openStream(StreamFormat format)
 {
     const pa_sample_spec spec { PA_SAMPLE_FLOAT32NE, uint32_t(format.rate),
                                 uint8_t(format.channels) };
-    m_stream = pa_stream_new(m_context, "Speech", &spec, nullptr);
+    pa_proplist *properties = programProperties();
+    m_stream = pa_stream_new_with_proplist(m_context, "Speech", &spec, nullptr, properties);
+    pa_proplist_free(properties);
     if (!m_stream) {
         reportLoss();
         return;
