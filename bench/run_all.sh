@@ -32,5 +32,6 @@ runs=${BLIPBUDDY_BENCH_RUNS:-7}
 
 "$here/playground.sh" "$build"
 "$here/sound_latency.sh" "$build" "$runs"
-"$here/startup.sh" "$build" "$runs"
+BLIPBUDDY_BENCH_OWN_FOLDER=1 "$here/startup.sh" "$build" "$runs"
 "$here/crowded.sh" "$build" 3
+(cd "$build/bench/bench_makeboard" && QT_QPA_PLATFORM=offscreen ./bench_makeboard | grep '^BENCH')

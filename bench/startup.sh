@@ -9,6 +9,10 @@
 # With BLIPBUDDY_BENCH_BASE_BUILD set to another build folder, its game is timed too, in the
 # same alternation, as variant "before" (the current one is then "after").
 #
+# With BLIPBUDDY_BENCH_OWN_FOLDER=1 the game is timed a second time, as variant "own", with a
+# user's data folder of 100 extra gameboards and 20 extra languages
+# (tools/make_own_folder.sh); its ratio to the game without it is printed (goal 1.20).
+#
 # For each program: exec to the first map of its window, exec to the first time the centre
 # of the window shows its finished colour (the board drawn), and resident memory after 2 s
 # idle. Runs alternate between the two programs; medians are printed, and appended to
@@ -21,6 +25,16 @@ runs=${2:-7}
 . "$here/lib/env.sh"
 
 bench_choose_programs "$build"
+if [ -n "${BLIPBUDDY_BENCH_OWN_FOLDER:-}" ]; then
+    "$here/tools/make_own_folder.sh" "$build" "$BENCH_TMP/own-data"
+    # The same program with XDG_DATA_HOME on the prepared folder: the wrapper is an exec.
+    printf '#!/bin/sh\nXDG_DATA_HOME=%q exec %q "$@"\n' "$BENCH_TMP/own-data" "$build/blipbuddy" \
+        >"$BENCH_TMP/own.sh"
+    chmod +x "$BENCH_TMP/own.sh"
+    names+=(own)
+    program[own]=$BENCH_TMP/own.sh
+    variant[own]=own
+fi
 
 bench_start_xvfb 1600x1000x24
 bench_start_pulse
@@ -66,3 +80,8 @@ for name in "${names[@]}"; do
     report startup-ratio "${variant[$name]}" "$ratio"
     report idle-rss-ratio "${variant[$name]}" "$memory"
 done
+if [ -n "${BLIPBUDDY_BENCH_OWN_FOLDER:-}" ]; then
+    ratio=$(awk -v o="${frame[own]}" -v g="${frame[game]}" 'BEGIN { printf "%.3f", o / g }')
+    printf 'BENCH ratio  own      start-up with 100 boards and 20 languages of the user %s x without (goal 1.20)\n' "$ratio"
+    report own-folder-ratio own "$ratio"
+fi

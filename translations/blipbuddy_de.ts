@@ -17,6 +17,85 @@
     </message>
 </context>
 <context>
+    <name>MakeBoardDialog</name>
+    <message>
+        <source>Make a Board</source>
+        <translation>Spielfeld machen</translation>
+    </message>
+    <message>
+        <source>No picture chosen yet.</source>
+        <translation>Noch kein Bild gewählt.</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Picture...</source>
+        <translation>&amp;Bild wählen...</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Bild:</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>P&amp;alette:</source>
+        <translation>P&amp;alette:</translation>
+    </message>
+    <message>
+        <source>&amp;Make the Board</source>
+        <translation>Spielfeld &amp;machen</translation>
+    </message>
+    <message>
+        <source>A mix of my own</source>
+        <translation>Eine eigene Mischung</translation>
+    </message>
+    <message>
+        <source>Pictures chosen for the palette: %1 (at most %2)</source>
+        <translation>Für die Palette gewählte Bilder: %1 (höchstens %2)</translation>
+    </message>
+    <message>
+        <source>Choose a Picture</source>
+        <translation>Ein Bild wählen</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.svg)</source>
+        <translation>Bilder (*.png *.jpg *.jpeg *.svg)</translation>
+    </message>
+    <message>
+        <source>Please give the board a name without &quot;/&quot;, &quot;..&quot; or control characters, not only spaces.</source>
+        <translation>Bitte gib dem Spielfeld einen Namen ohne „/“, „..“ oder Steuerzeichen, nicht nur aus Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>There is a board of your own with that name already. Please choose another name.</source>
+        <translation>Es gibt schon ein eigenes Spielfeld mit diesem Namen. Bitte wähle einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>This file is not a picture the game can use. Please choose a PNG, JPEG or SVG picture.</source>
+        <translation>Diese Datei ist kein Bild, das das Spiel verwenden kann. Bitte wähle ein PNG-, JPEG- oder SVG-Bild.</translation>
+    </message>
+    <message>
+        <source>This picture is damaged and cannot be read.</source>
+        <translation>Dieses Bild ist beschädigt und kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>This picture is too large (more than 50 megapixels). Please choose a smaller one.</source>
+        <translation>Dieses Bild ist zu groß (mehr als 50 Megapixel). Bitte wähle ein kleineres.</translation>
+    </message>
+    <message>
+        <source>Please choose at least one picture for the palette, and at most %1.</source>
+        <translation>Bitte wähle mindestens ein Bild für die Palette, höchstens %1.</translation>
+    </message>
+    <message>
+        <source>The board could not be written into %1. Is the disk full?</source>
+        <translation>Das Spielfeld konnte nicht nach %1 geschrieben werden. Ist der Datenträger voll?</translation>
+    </message>
+    <message>
+        <source>Please choose a picture for the board first.</source>
+        <translation>Bitte wähle zuerst ein Bild für das Spielfeld.</translation>
+    </message>
+</context>
+<context>
     <name>PlayGround</name>
     <message>
         <source>Held</source>
@@ -49,6 +128,121 @@
         <source>en</source>
         <comment>the code of the language of this catalogue</comment>
         <translation>de</translation>
+    </message>
+</context>
+<context>
+    <name>RecordNamesDialog</name>
+    <message>
+        <source>Record Names</source>
+        <translation>Namen aufnehmen</translation>
+    </message>
+    <message>
+        <source>Grandma</source>
+        <translation>Oma</translation>
+    </message>
+    <message>
+        <source>This board</source>
+        <translation>Dieses Spielfeld</translation>
+    </message>
+    <message>
+        <source>All boards</source>
+        <translation>Alle Spielfelder</translation>
+    </message>
+    <message>
+        <source>Sound level</source>
+        <translation>Lautstärkepegel</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Aufnehmen</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;topp</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Abspielen</translation>
+    </message>
+    <message>
+        <source>A&amp;gain</source>
+        <translation>&amp;Noch einmal</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>Ü&amp;berspringen</translation>
+    </message>
+    <message>
+        <source>&amp;Language name:</source>
+        <translation>&amp;Name der Sprache:</translation>
+    </message>
+    <message>
+        <source>P&amp;ictures of:</source>
+        <translation>B&amp;ilder von:</translation>
+    </message>
+    <message>
+        <source>&amp;Words:</source>
+        <translation>&amp;Wörter:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Pegel:</translation>
+    </message>
+    <message>
+        <source>&amp;Save the Language</source>
+        <translation>Sprache &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Recording needs the game&apos;s sound module, which is missing.</source>
+        <translation>Zum Aufnehmen fehlt das Tonmodul des Spiels.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Recording... Say the name, then press Stop.</source>
+        <translation>Aufnahme läuft... Sag den Namen und drück dann „Stopp“.</translation>
+    </message>
+    <message>
+        <source>Nothing was heard. Is the microphone switched on and not muted?</source>
+        <translation>Es war nichts zu hören. Ist das Mikrofon eingeschaltet und nicht stummgeschaltet?</translation>
+    </message>
+    <message>
+        <source>The recording could not be kept.</source>
+        <translation>Die Aufnahme konnte nicht behalten werden.</translation>
+    </message>
+    <message>
+        <source>Recorded. Press Play to hear it, Again to record it anew.</source>
+        <translation>Aufgenommen. „Abspielen“ spielt es ab, „Noch einmal“ nimmt es neu auf.</translation>
+    </message>
+    <message>
+        <source>The sound server cannot be reached, so nothing can be recorded.</source>
+        <translation>Der Tonserver ist nicht erreichbar, daher kann nichts aufgenommen werden.</translation>
+    </message>
+    <message>
+        <source>No microphone was found. Please plug one in and try again.</source>
+        <translation>Es wurde kein Mikrofon gefunden. Bitte schließ eines an und versuch es noch einmal.</translation>
+    </message>
+    <message>
+        <source>The microphone is muted. Please switch it on and try again.</source>
+        <translation>Das Mikrofon ist stummgeschaltet. Bitte schalte es ein und versuch es noch einmal.</translation>
+    </message>
+    <message>
+        <source>The microphone went away while recording. Please try again.</source>
+        <translation>Das Mikrofon ist während der Aufnahme verschwunden. Bitte versuch es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Please give the language a name without &quot;/&quot;, &quot;..&quot; or control characters, not only spaces.</source>
+        <translation>Bitte gib der Sprache einen Namen ohne „/“, „..“ oder Steuerzeichen, nicht nur aus Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>Please record at least one name first.</source>
+        <translation>Bitte nimm zuerst mindestens einen Namen auf.</translation>
+    </message>
+    <message>
+        <source>The language could not be written into %1. Is the disk full?</source>
+        <translation>Die Sprache konnte nicht nach %1 geschrieben werden. Ist der Datenträger voll?</translation>
     </message>
 </context>
 <context>
@@ -196,6 +390,24 @@
     <message>
         <source>Sound Effects</source>
         <translation>Soundeffekte</translation>
+        <source>&amp;Make a Board...</source>
+        <translation>Spielfeld &amp;machen...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove This Board...</source>
+        <translation>Dieses Spielfeld &amp;entfernen...</translation>
+    </message>
+    <message>
+        <source>&amp;Record Names...</source>
+        <translation>&amp;Namen aufnehmen...</translation>
+    </message>
+    <message>
+        <source>Remove the board &quot;%1&quot;? Its picture and the pictures put on it go with it.</source>
+        <translation>Das Spielfeld „%1“ entfernen? Sein Bild und die daraufgelegten Bilder verschwinden mit ihm.</translation>
+    </message>
+    <message>
+        <source>The board could not be removed from %1.</source>
+        <translation>Das Spielfeld konnte nicht aus %1 entfernt werden.</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,85 @@
     </message>
 </context>
 <context>
+    <name>MakeBoardDialog</name>
+    <message>
+        <source>Make a Board</source>
+        <translation>Crear un tablero</translation>
+    </message>
+    <message>
+        <source>No picture chosen yet.</source>
+        <translation>Todavía no se eligió ninguna imagen.</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Picture...</source>
+        <translation>Elegir &amp;imagen...</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Imagen:</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>P&amp;alette:</source>
+        <translation>P&amp;aleta:</translation>
+    </message>
+    <message>
+        <source>&amp;Make the Board</source>
+        <translation>&amp;Crear el tablero</translation>
+    </message>
+    <message>
+        <source>A mix of my own</source>
+        <translation>Una mezcla propia</translation>
+    </message>
+    <message>
+        <source>Pictures chosen for the palette: %1 (at most %2)</source>
+        <translation>Imágenes elegidas para la paleta: %1 (como máximo %2)</translation>
+    </message>
+    <message>
+        <source>Choose a Picture</source>
+        <translation>Elegir una imagen</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.svg)</source>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.svg)</translation>
+    </message>
+    <message>
+        <source>Please give the board a name without &quot;/&quot;, &quot;..&quot; or control characters, not only spaces.</source>
+        <translation>Dé al tablero un nombre sin «/», «..» ni caracteres de control, y no solo espacios.</translation>
+    </message>
+    <message>
+        <source>There is a board of your own with that name already. Please choose another name.</source>
+        <translation>Ya hay un tablero propio con ese nombre. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>This file is not a picture the game can use. Please choose a PNG, JPEG or SVG picture.</source>
+        <translation>Este archivo no es una imagen que el juego pueda usar. Elija una imagen PNG, JPEG o SVG.</translation>
+    </message>
+    <message>
+        <source>This picture is damaged and cannot be read.</source>
+        <translation>Esta imagen está dañada y no se puede leer.</translation>
+    </message>
+    <message>
+        <source>This picture is too large (more than 50 megapixels). Please choose a smaller one.</source>
+        <translation>Esta imagen es demasiado grande (más de 50 megapíxeles). Elija una más pequeña.</translation>
+    </message>
+    <message>
+        <source>Please choose at least one picture for the palette, and at most %1.</source>
+        <translation>Elija al menos una imagen para la paleta, y como máximo %1.</translation>
+    </message>
+    <message>
+        <source>The board could not be written into %1. Is the disk full?</source>
+        <translation>No se pudo escribir el tablero en %1. ¿Está lleno el disco?</translation>
+    </message>
+    <message>
+        <source>Please choose a picture for the board first.</source>
+        <translation>Elija primero una imagen para el tablero.</translation>
+    </message>
+</context>
+<context>
     <name>PlayGround</name>
     <message>
         <source>Held</source>
@@ -49,6 +128,121 @@
         <source>en</source>
         <comment>the code of the language of this catalogue</comment>
         <translation>es</translation>
+    </message>
+</context>
+<context>
+    <name>RecordNamesDialog</name>
+    <message>
+        <source>Record Names</source>
+        <translation>Grabar nombres</translation>
+    </message>
+    <message>
+        <source>Grandma</source>
+        <translation>Abuela</translation>
+    </message>
+    <message>
+        <source>This board</source>
+        <translation>Este tablero</translation>
+    </message>
+    <message>
+        <source>All boards</source>
+        <translation>Todos los tableros</translation>
+    </message>
+    <message>
+        <source>Sound level</source>
+        <translation>Nivel de sonido</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Grabar</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Parar</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Escuchar</translation>
+    </message>
+    <message>
+        <source>A&amp;gain</source>
+        <translation>&amp;Otra vez</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>&amp;Saltar</translation>
+    </message>
+    <message>
+        <source>&amp;Language name:</source>
+        <translation>Nombre del &amp;idioma:</translation>
+    </message>
+    <message>
+        <source>P&amp;ictures of:</source>
+        <translation>&amp;Imágenes de:</translation>
+    </message>
+    <message>
+        <source>&amp;Words:</source>
+        <translation>&amp;Palabras:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Nivel:</translation>
+    </message>
+    <message>
+        <source>&amp;Save the Language</source>
+        <translation>&amp;Guardar el idioma</translation>
+    </message>
+    <message>
+        <source>Recording needs the game&apos;s sound module, which is missing.</source>
+        <translation>Para grabar hace falta el módulo de sonido del juego, que falta.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Recording... Say the name, then press Stop.</source>
+        <translation>Grabando... Diga el nombre y pulse Parar.</translation>
+    </message>
+    <message>
+        <source>Nothing was heard. Is the microphone switched on and not muted?</source>
+        <translation>No se oyó nada. ¿Está el micrófono encendido y sin silenciar?</translation>
+    </message>
+    <message>
+        <source>The recording could not be kept.</source>
+        <translation>No se pudo conservar la grabación.</translation>
+    </message>
+    <message>
+        <source>Recorded. Press Play to hear it, Again to record it anew.</source>
+        <translation>Grabado. Pulse Escuchar para oírlo, Otra vez para grabarlo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The sound server cannot be reached, so nothing can be recorded.</source>
+        <translation>No se puede contactar con el servidor de sonido, así que no se puede grabar nada.</translation>
+    </message>
+    <message>
+        <source>No microphone was found. Please plug one in and try again.</source>
+        <translation>No se encontró ningún micrófono. Conecte uno y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The microphone is muted. Please switch it on and try again.</source>
+        <translation>El micrófono está silenciado. Actívelo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The microphone went away while recording. Please try again.</source>
+        <translation>El micrófono desapareció durante la grabación. Vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Please give the language a name without &quot;/&quot;, &quot;..&quot; or control characters, not only spaces.</source>
+        <translation>Dé al idioma un nombre sin «/», «..» ni caracteres de control, y no solo espacios.</translation>
+    </message>
+    <message>
+        <source>Please record at least one name first.</source>
+        <translation>Grabe primero al menos un nombre.</translation>
+    </message>
+    <message>
+        <source>The language could not be written into %1. Is the disk full?</source>
+        <translation>No se pudo escribir el idioma en %1. ¿Está lleno el disco?</translation>
     </message>
 </context>
 <context>
@@ -196,6 +390,24 @@
     <message>
         <source>Sound Effects</source>
         <translation>Efectos de sonido</translation>
+        <source>&amp;Make a Board...</source>
+        <translation>Crear un &amp;tablero...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove This Board...</source>
+        <translation>&amp;Quitar este tablero...</translation>
+    </message>
+    <message>
+        <source>&amp;Record Names...</source>
+        <translation>&amp;Grabar nombres...</translation>
+    </message>
+    <message>
+        <source>Remove the board &quot;%1&quot;? Its picture and the pictures put on it go with it.</source>
+        <translation>¿Quitar el tablero «%1»? Su imagen y las imágenes puestas en él se van con él.</translation>
+    </message>
+    <message>
+        <source>The board could not be removed from %1.</source>
+        <translation>No se pudo quitar el tablero de %1.</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,85 @@
     </message>
 </context>
 <context>
+    <name>MakeBoardDialog</name>
+    <message>
+        <source>Make a Board</source>
+        <translation>Créer un plateau</translation>
+    </message>
+    <message>
+        <source>No picture chosen yet.</source>
+        <translation>Aucune image choisie pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Picture...</source>
+        <translation>Choisir une &amp;image...</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Image :</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <source>P&amp;alette:</source>
+        <translation>P&amp;alette :</translation>
+    </message>
+    <message>
+        <source>&amp;Make the Board</source>
+        <translation>&amp;Créer le plateau</translation>
+    </message>
+    <message>
+        <source>A mix of my own</source>
+        <translation>Un mélange à moi</translation>
+    </message>
+    <message>
+        <source>Pictures chosen for the palette: %1 (at most %2)</source>
+        <translation>Images choisies pour la palette : %1 (au plus %2)</translation>
+    </message>
+    <message>
+        <source>Choose a Picture</source>
+        <translation>Choisir une image</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.svg)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.svg)</translation>
+    </message>
+    <message>
+        <source>Please give the board a name without &quot;/&quot;, &quot;..&quot; or control characters, not only spaces.</source>
+        <translation>Donnez au plateau un nom sans « / », « .. » ni caractères de contrôle, pas seulement des espaces.</translation>
+    </message>
+    <message>
+        <source>There is a board of your own with that name already. Please choose another name.</source>
+        <translation>Vous avez déjà un plateau de ce nom. Choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>This file is not a picture the game can use. Please choose a PNG, JPEG or SVG picture.</source>
+        <translation>Ce fichier n&apos;est pas une image utilisable par le jeu. Choisissez une image PNG, JPEG ou SVG.</translation>
+    </message>
+    <message>
+        <source>This picture is damaged and cannot be read.</source>
+        <translation>Cette image est abîmée et ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>This picture is too large (more than 50 megapixels). Please choose a smaller one.</source>
+        <translation>Cette image est trop grande (plus de 50 mégapixels). Choisissez-en une plus petite.</translation>
+    </message>
+    <message>
+        <source>Please choose at least one picture for the palette, and at most %1.</source>
+        <translation>Choisissez au moins une image pour la palette, et au plus %1.</translation>
+    </message>
+    <message>
+        <source>The board could not be written into %1. Is the disk full?</source>
+        <translation>Le plateau n&apos;a pas pu être écrit dans %1. Le disque est-il plein ?</translation>
+    </message>
+    <message>
+        <source>Please choose a picture for the board first.</source>
+        <translation>Choisissez d&apos;abord une image pour le plateau.</translation>
+    </message>
+</context>
+<context>
     <name>PlayGround</name>
     <message>
         <source>Held</source>
@@ -49,6 +128,121 @@
         <source>en</source>
         <comment>the code of the language of this catalogue</comment>
         <translation>fr</translation>
+    </message>
+</context>
+<context>
+    <name>RecordNamesDialog</name>
+    <message>
+        <source>Record Names</source>
+        <translation>Enregistrer des noms</translation>
+    </message>
+    <message>
+        <source>Grandma</source>
+        <translation>Mamie</translation>
+    </message>
+    <message>
+        <source>This board</source>
+        <translation>Ce plateau</translation>
+    </message>
+    <message>
+        <source>All boards</source>
+        <translation>Tous les plateaux</translation>
+    </message>
+    <message>
+        <source>Sound level</source>
+        <translation>Niveau sonore</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>É&amp;couter</translation>
+    </message>
+    <message>
+        <source>A&amp;gain</source>
+        <translation>Re&amp;commencer</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>&amp;Passer</translation>
+    </message>
+    <message>
+        <source>&amp;Language name:</source>
+        <translation>Nom de la &amp;langue :</translation>
+    </message>
+    <message>
+        <source>P&amp;ictures of:</source>
+        <translation>&amp;Images de :</translation>
+    </message>
+    <message>
+        <source>&amp;Words:</source>
+        <translation>&amp;Mots :</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Niveau :</translation>
+    </message>
+    <message>
+        <source>&amp;Save the Language</source>
+        <translation>&amp;Enregistrer la langue</translation>
+    </message>
+    <message>
+        <source>Recording needs the game&apos;s sound module, which is missing.</source>
+        <translation>L&apos;enregistrement a besoin du module de son du jeu, qui manque.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Recording... Say the name, then press Stop.</source>
+        <translation>Enregistrement... Dites le nom, puis appuyez sur Arrêter.</translation>
+    </message>
+    <message>
+        <source>Nothing was heard. Is the microphone switched on and not muted?</source>
+        <translation>Rien n&apos;a été entendu. Le micro est-il allumé et non coupé ?</translation>
+    </message>
+    <message>
+        <source>The recording could not be kept.</source>
+        <translation>L&apos;enregistrement n&apos;a pas pu être gardé.</translation>
+    </message>
+    <message>
+        <source>Recorded. Press Play to hear it, Again to record it anew.</source>
+        <translation>Enregistré. Appuyez sur Écouter pour l&apos;entendre, sur Recommencer pour l&apos;enregistrer à nouveau.</translation>
+    </message>
+    <message>
+        <source>The sound server cannot be reached, so nothing can be recorded.</source>
+        <translation>Le serveur de son est injoignable : rien ne peut être enregistré.</translation>
+    </message>
+    <message>
+        <source>No microphone was found. Please plug one in and try again.</source>
+        <translation>Aucun micro n&apos;a été trouvé. Branchez-en un et réessayez.</translation>
+    </message>
+    <message>
+        <source>The microphone is muted. Please switch it on and try again.</source>
+        <translation>Le micro est coupé. Activez-le et réessayez.</translation>
+    </message>
+    <message>
+        <source>The microphone went away while recording. Please try again.</source>
+        <translation>Le micro a disparu pendant l&apos;enregistrement. Réessayez.</translation>
+    </message>
+    <message>
+        <source>Please give the language a name without &quot;/&quot;, &quot;..&quot; or control characters, not only spaces.</source>
+        <translation>Donnez à la langue un nom sans « / », « .. » ni caractères de contrôle, pas seulement des espaces.</translation>
+    </message>
+    <message>
+        <source>Please record at least one name first.</source>
+        <translation>Enregistrez d&apos;abord au moins un nom.</translation>
+    </message>
+    <message>
+        <source>The language could not be written into %1. Is the disk full?</source>
+        <translation>La langue n&apos;a pas pu être écrite dans %1. Le disque est-il plein ?</translation>
     </message>
 </context>
 <context>
@@ -196,6 +390,24 @@
     <message>
         <source>Sound Effects</source>
         <translation>Effets sonores</translation>
+        <source>&amp;Make a Board...</source>
+        <translation>&amp;Créer un plateau...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove This Board...</source>
+        <translation>Supp&amp;rimer ce plateau...</translation>
+    </message>
+    <message>
+        <source>&amp;Record Names...</source>
+        <translation>&amp;Enregistrer des noms...</translation>
+    </message>
+    <message>
+        <source>Remove the board &quot;%1&quot;? Its picture and the pictures put on it go with it.</source>
+        <translation>Supprimer le plateau « %1 » ? Son image et les images posées dessus disparaissent avec lui.</translation>
+    </message>
+    <message>
+        <source>The board could not be removed from %1.</source>
+        <translation>Le plateau n&apos;a pas pu être supprimé de %1.</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,85 @@
     </message>
 </context>
 <context>
+    <name>MakeBoardDialog</name>
+    <message>
+        <source>Make a Board</source>
+        <translation>Crea un tabellone</translation>
+    </message>
+    <message>
+        <source>No picture chosen yet.</source>
+        <translation>Nessuna immagine scelta.</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Picture...</source>
+        <translation>Scegli &amp;immagine...</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Immagine:</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>P&amp;alette:</source>
+        <translation>T&amp;avolozza:</translation>
+    </message>
+    <message>
+        <source>&amp;Make the Board</source>
+        <translation>&amp;Crea il tabellone</translation>
+    </message>
+    <message>
+        <source>A mix of my own</source>
+        <translation>Un mio miscuglio</translation>
+    </message>
+    <message>
+        <source>Pictures chosen for the palette: %1 (at most %2)</source>
+        <translation>Immagini scelte per la tavolozza: %1 (al massimo %2)</translation>
+    </message>
+    <message>
+        <source>Choose a Picture</source>
+        <translation>Scegli un&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.svg)</source>
+        <translation>Immagini (*.png *.jpg *.jpeg *.svg)</translation>
+    </message>
+    <message>
+        <source>Please give the board a name without &quot;/&quot;, &quot;..&quot; or control characters, not only spaces.</source>
+        <translation>Dai al tabellone un nome senza «/», «..» o caratteri di controllo, non solo spazi.</translation>
+    </message>
+    <message>
+        <source>There is a board of your own with that name already. Please choose another name.</source>
+        <translation>Esiste già un tuo tabellone con quel nome. Scegli un altro nome.</translation>
+    </message>
+    <message>
+        <source>This file is not a picture the game can use. Please choose a PNG, JPEG or SVG picture.</source>
+        <translation>Questo file non è un&apos;immagine che il gioco può usare. Scegli un&apos;immagine PNG, JPEG o SVG.</translation>
+    </message>
+    <message>
+        <source>This picture is damaged and cannot be read.</source>
+        <translation>Questa immagine è danneggiata e non si può leggere.</translation>
+    </message>
+    <message>
+        <source>This picture is too large (more than 50 megapixels). Please choose a smaller one.</source>
+        <translation>Questa immagine è troppo grande (più di 50 megapixel). Scegline una più piccola.</translation>
+    </message>
+    <message>
+        <source>Please choose at least one picture for the palette, and at most %1.</source>
+        <translation>Scegli almeno un&apos;immagine per la tavolozza, e al massimo %1.</translation>
+    </message>
+    <message>
+        <source>The board could not be written into %1. Is the disk full?</source>
+        <translation>Non è stato possibile scrivere il tabellone in %1. Il disco è pieno?</translation>
+    </message>
+    <message>
+        <source>Please choose a picture for the board first.</source>
+        <translation>Scegli prima un&apos;immagine per il tabellone.</translation>
+    </message>
+</context>
+<context>
     <name>PlayGround</name>
     <message>
         <source>Held</source>
@@ -49,6 +128,121 @@
         <source>en</source>
         <comment>the code of the language of this catalogue</comment>
         <translation>it</translation>
+    </message>
+</context>
+<context>
+    <name>RecordNamesDialog</name>
+    <message>
+        <source>Record Names</source>
+        <translation>Registra i nomi</translation>
+    </message>
+    <message>
+        <source>Grandma</source>
+        <translation>Nonna</translation>
+    </message>
+    <message>
+        <source>This board</source>
+        <translation>Questo tabellone</translation>
+    </message>
+    <message>
+        <source>All boards</source>
+        <translation>Tutti i tabelloni</translation>
+    </message>
+    <message>
+        <source>Sound level</source>
+        <translation>Livello del suono</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Registra</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Ferma</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Ascolta</translation>
+    </message>
+    <message>
+        <source>A&amp;gain</source>
+        <translation>A&amp;ncora</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>&amp;Salta</translation>
+    </message>
+    <message>
+        <source>&amp;Language name:</source>
+        <translation>Nome della &amp;lingua:</translation>
+    </message>
+    <message>
+        <source>P&amp;ictures of:</source>
+        <translation>&amp;Immagini di:</translation>
+    </message>
+    <message>
+        <source>&amp;Words:</source>
+        <translation>&amp;Parole:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Livello:</translation>
+    </message>
+    <message>
+        <source>&amp;Save the Language</source>
+        <translation>&amp;Salva la lingua</translation>
+    </message>
+    <message>
+        <source>Recording needs the game&apos;s sound module, which is missing.</source>
+        <translation>Per registrare serve il modulo audio del gioco, che manca.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>Recording... Say the name, then press Stop.</source>
+        <translation>Registrazione... Di&apos; il nome, poi premi Ferma.</translation>
+    </message>
+    <message>
+        <source>Nothing was heard. Is the microphone switched on and not muted?</source>
+        <translation>Non si è sentito nulla. Il microfono è acceso e non silenziato?</translation>
+    </message>
+    <message>
+        <source>The recording could not be kept.</source>
+        <translation>Non è stato possibile tenere la registrazione.</translation>
+    </message>
+    <message>
+        <source>Recorded. Press Play to hear it, Again to record it anew.</source>
+        <translation>Registrato. Premi Ascolta per sentirlo, Ancora per registrarlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>The sound server cannot be reached, so nothing can be recorded.</source>
+        <translation>Il server audio non è raggiungibile, quindi non si può registrare nulla.</translation>
+    </message>
+    <message>
+        <source>No microphone was found. Please plug one in and try again.</source>
+        <translation>Nessun microfono trovato. Collegane uno e riprova.</translation>
+    </message>
+    <message>
+        <source>The microphone is muted. Please switch it on and try again.</source>
+        <translation>Il microfono è silenziato. Attivalo e riprova.</translation>
+    </message>
+    <message>
+        <source>The microphone went away while recording. Please try again.</source>
+        <translation>Il microfono è sparito durante la registrazione. Riprova.</translation>
+    </message>
+    <message>
+        <source>Please give the language a name without &quot;/&quot;, &quot;..&quot; or control characters, not only spaces.</source>
+        <translation>Dai alla lingua un nome senza «/», «..» o caratteri di controllo, non solo spazi.</translation>
+    </message>
+    <message>
+        <source>Please record at least one name first.</source>
+        <translation>Registra prima almeno un nome.</translation>
+    </message>
+    <message>
+        <source>The language could not be written into %1. Is the disk full?</source>
+        <translation>Non è stato possibile scrivere la lingua in %1. Il disco è pieno?</translation>
     </message>
 </context>
 <context>
@@ -196,6 +390,24 @@
     <message>
         <source>Sound Effects</source>
         <translation>Effetti sonori</translation>
+        <source>&amp;Make a Board...</source>
+        <translation>&amp;Crea un tabellone...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove This Board...</source>
+        <translation>&amp;Rimuovi questo tabellone...</translation>
+    </message>
+    <message>
+        <source>&amp;Record Names...</source>
+        <translation>&amp;Registra i nomi...</translation>
+    </message>
+    <message>
+        <source>Remove the board &quot;%1&quot;? Its picture and the pictures put on it go with it.</source>
+        <translation>Rimuovere il tabellone «%1»? La sua immagine e le immagini messe sopra se ne vanno con lui.</translation>
+    </message>
+    <message>
+        <source>The board could not be removed from %1.</source>
+        <translation>Non è stato possibile rimuovere il tabellone da %1.</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,85 @@
     </message>
 </context>
 <context>
+    <name>MakeBoardDialog</name>
+    <message>
+        <source>Make a Board</source>
+        <translation>Maak een speelbord</translation>
+    </message>
+    <message>
+        <source>No picture chosen yet.</source>
+        <translation>Nog geen afbeelding gekozen.</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Picture...</source>
+        <translation>&amp;Afbeelding kiezen...</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Afbeelding:</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Naam:</translation>
+    </message>
+    <message>
+        <source>P&amp;alette:</source>
+        <translation>P&amp;alet:</translation>
+    </message>
+    <message>
+        <source>&amp;Make the Board</source>
+        <translation>Speelbord &amp;maken</translation>
+    </message>
+    <message>
+        <source>A mix of my own</source>
+        <translation>Een eigen mengsel</translation>
+    </message>
+    <message>
+        <source>Pictures chosen for the palette: %1 (at most %2)</source>
+        <translation>Gekozen afbeeldingen voor het palet: %1 (hoogstens %2)</translation>
+    </message>
+    <message>
+        <source>Choose a Picture</source>
+        <translation>Een afbeelding kiezen</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.svg)</source>
+        <translation>Afbeeldingen (*.png *.jpg *.jpeg *.svg)</translation>
+    </message>
+    <message>
+        <source>Please give the board a name without &quot;/&quot;, &quot;..&quot; or control characters, not only spaces.</source>
+        <translation>Geef het speelbord een naam zonder &quot;/&quot;, &quot;..&quot; of stuurtekens, niet alleen spaties.</translation>
+    </message>
+    <message>
+        <source>There is a board of your own with that name already. Please choose another name.</source>
+        <translation>Er is al een eigen speelbord met die naam. Kies een andere naam.</translation>
+    </message>
+    <message>
+        <source>This file is not a picture the game can use. Please choose a PNG, JPEG or SVG picture.</source>
+        <translation>Dit bestand is geen afbeelding die het spel kan gebruiken. Kies een PNG-, JPEG- of SVG-afbeelding.</translation>
+    </message>
+    <message>
+        <source>This picture is damaged and cannot be read.</source>
+        <translation>Deze afbeelding is beschadigd en kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>This picture is too large (more than 50 megapixels). Please choose a smaller one.</source>
+        <translation>Deze afbeelding is te groot (meer dan 50 megapixel). Kies een kleinere.</translation>
+    </message>
+    <message>
+        <source>Please choose at least one picture for the palette, and at most %1.</source>
+        <translation>Kies minstens één afbeelding voor het palet, en hoogstens %1.</translation>
+    </message>
+    <message>
+        <source>The board could not be written into %1. Is the disk full?</source>
+        <translation>Het speelbord kon niet in %1 worden geschreven. Is de schijf vol?</translation>
+    </message>
+    <message>
+        <source>Please choose a picture for the board first.</source>
+        <translation>Kies eerst een afbeelding voor het speelbord.</translation>
+    </message>
+</context>
+<context>
     <name>PlayGround</name>
     <message>
         <source>Held</source>
@@ -49,6 +128,121 @@
         <source>en</source>
         <comment>the code of the language of this catalogue</comment>
         <translation>nl</translation>
+    </message>
+</context>
+<context>
+    <name>RecordNamesDialog</name>
+    <message>
+        <source>Record Names</source>
+        <translation>Namen opnemen</translation>
+    </message>
+    <message>
+        <source>Grandma</source>
+        <translation>Oma</translation>
+    </message>
+    <message>
+        <source>This board</source>
+        <translation>Dit speelbord</translation>
+    </message>
+    <message>
+        <source>All boards</source>
+        <translation>Alle speelborden</translation>
+    </message>
+    <message>
+        <source>Sound level</source>
+        <translation>Geluidsniveau</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Opnemen</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;toppen</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Afspelen</translation>
+    </message>
+    <message>
+        <source>A&amp;gain</source>
+        <translation>Op&amp;nieuw</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>Over&amp;slaan</translation>
+    </message>
+    <message>
+        <source>&amp;Language name:</source>
+        <translation>Naam van de &amp;taal:</translation>
+    </message>
+    <message>
+        <source>P&amp;ictures of:</source>
+        <translation>Af&amp;beeldingen van:</translation>
+    </message>
+    <message>
+        <source>&amp;Words:</source>
+        <translation>&amp;Woorden:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Niveau:</translation>
+    </message>
+    <message>
+        <source>&amp;Save the Language</source>
+        <translation>Taal op&amp;slaan</translation>
+    </message>
+    <message>
+        <source>Recording needs the game&apos;s sound module, which is missing.</source>
+        <translation>Voor opnemen is de geluidsmodule van het spel nodig, die ontbreekt.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 van %2</translation>
+    </message>
+    <message>
+        <source>Recording... Say the name, then press Stop.</source>
+        <translation>Opnemen... Zeg de naam en druk dan op Stoppen.</translation>
+    </message>
+    <message>
+        <source>Nothing was heard. Is the microphone switched on and not muted?</source>
+        <translation>Er was niets te horen. Staat de microfoon aan en niet gedempt?</translation>
+    </message>
+    <message>
+        <source>The recording could not be kept.</source>
+        <translation>De opname kon niet worden bewaard.</translation>
+    </message>
+    <message>
+        <source>Recorded. Press Play to hear it, Again to record it anew.</source>
+        <translation>Opgenomen. Druk op Afspelen om het te horen, op Opnieuw om het opnieuw op te nemen.</translation>
+    </message>
+    <message>
+        <source>The sound server cannot be reached, so nothing can be recorded.</source>
+        <translation>De geluidsserver is niet bereikbaar, dus er kan niets worden opgenomen.</translation>
+    </message>
+    <message>
+        <source>No microphone was found. Please plug one in and try again.</source>
+        <translation>Er is geen microfoon gevonden. Sluit er een aan en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The microphone is muted. Please switch it on and try again.</source>
+        <translation>De microfoon is gedempt. Zet hem aan en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The microphone went away while recording. Please try again.</source>
+        <translation>De microfoon verdween tijdens het opnemen. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Please give the language a name without &quot;/&quot;, &quot;..&quot; or control characters, not only spaces.</source>
+        <translation>Geef de taal een naam zonder &quot;/&quot;, &quot;..&quot; of stuurtekens, niet alleen spaties.</translation>
+    </message>
+    <message>
+        <source>Please record at least one name first.</source>
+        <translation>Neem eerst minstens één naam op.</translation>
+    </message>
+    <message>
+        <source>The language could not be written into %1. Is the disk full?</source>
+        <translation>De taal kon niet in %1 worden geschreven. Is de schijf vol?</translation>
     </message>
 </context>
 <context>
@@ -196,6 +390,24 @@
     <message>
         <source>Sound Effects</source>
         <translation>Geluidseffecten</translation>
+        <source>&amp;Make a Board...</source>
+        <translation>&amp;Maak een speelbord...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove This Board...</source>
+        <translation>Dit speelbord &amp;verwijderen...</translation>
+    </message>
+    <message>
+        <source>&amp;Record Names...</source>
+        <translation>Namen &amp;opnemen...</translation>
+    </message>
+    <message>
+        <source>Remove the board &quot;%1&quot;? Its picture and the pictures put on it go with it.</source>
+        <translation>Het speelbord &quot;%1&quot; verwijderen? De afbeelding en de afbeeldingen erop gaan mee.</translation>
+    </message>
+    <message>
+        <source>The board could not be removed from %1.</source>
+        <translation>Het speelbord kon niet uit %1 worden verwijderd.</translation>
     </message>
 </context>
 </TS>

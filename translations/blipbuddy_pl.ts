@@ -17,6 +17,85 @@
     </message>
 </context>
 <context>
+    <name>MakeBoardDialog</name>
+    <message>
+        <source>Make a Board</source>
+        <translation>Utwórz planszę</translation>
+    </message>
+    <message>
+        <source>No picture chosen yet.</source>
+        <translation>Nie wybrano jeszcze obrazka.</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Picture...</source>
+        <translation>Wybierz &amp;obrazek...</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Obrazek:</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nazwa:</translation>
+    </message>
+    <message>
+        <source>P&amp;alette:</source>
+        <translation>P&amp;aleta:</translation>
+    </message>
+    <message>
+        <source>&amp;Make the Board</source>
+        <translation>&amp;Utwórz planszę</translation>
+    </message>
+    <message>
+        <source>A mix of my own</source>
+        <translation>Własna mieszanka</translation>
+    </message>
+    <message>
+        <source>Pictures chosen for the palette: %1 (at most %2)</source>
+        <translation>Obrazki wybrane do palety: %1 (najwyżej %2)</translation>
+    </message>
+    <message>
+        <source>Choose a Picture</source>
+        <translation>Wybierz obrazek</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.svg)</source>
+        <translation>Obrazki (*.png *.jpg *.jpeg *.svg)</translation>
+    </message>
+    <message>
+        <source>Please give the board a name without &quot;/&quot;, &quot;..&quot; or control characters, not only spaces.</source>
+        <translation>Nadaj planszy nazwę bez „/”, „..” i znaków sterujących, nie z samych spacji.</translation>
+    </message>
+    <message>
+        <source>There is a board of your own with that name already. Please choose another name.</source>
+        <translation>Istnieje już własna plansza o tej nazwie. Wybierz inną nazwę.</translation>
+    </message>
+    <message>
+        <source>This file is not a picture the game can use. Please choose a PNG, JPEG or SVG picture.</source>
+        <translation>Ten plik nie jest obrazkiem, którego gra może użyć. Wybierz obrazek PNG, JPEG lub SVG.</translation>
+    </message>
+    <message>
+        <source>This picture is damaged and cannot be read.</source>
+        <translation>Ten obrazek jest uszkodzony i nie da się go odczytać.</translation>
+    </message>
+    <message>
+        <source>This picture is too large (more than 50 megapixels). Please choose a smaller one.</source>
+        <translation>Ten obrazek jest za duży (ponad 50 megapikseli). Wybierz mniejszy.</translation>
+    </message>
+    <message>
+        <source>Please choose at least one picture for the palette, and at most %1.</source>
+        <translation>Wybierz co najmniej jeden obrazek do palety, a najwyżej %1.</translation>
+    </message>
+    <message>
+        <source>The board could not be written into %1. Is the disk full?</source>
+        <translation>Nie udało się zapisać planszy w %1. Czy dysk jest pełny?</translation>
+    </message>
+    <message>
+        <source>Please choose a picture for the board first.</source>
+        <translation>Najpierw wybierz obrazek dla planszy.</translation>
+    </message>
+</context>
+<context>
     <name>PlayGround</name>
     <message>
         <source>Held</source>
@@ -49,6 +128,121 @@
         <source>en</source>
         <comment>the code of the language of this catalogue</comment>
         <translation>pl</translation>
+    </message>
+</context>
+<context>
+    <name>RecordNamesDialog</name>
+    <message>
+        <source>Record Names</source>
+        <translation>Nagraj nazwy</translation>
+    </message>
+    <message>
+        <source>Grandma</source>
+        <translation>Babcia</translation>
+    </message>
+    <message>
+        <source>This board</source>
+        <translation>Ta plansza</translation>
+    </message>
+    <message>
+        <source>All boards</source>
+        <translation>Wszystkie plansze</translation>
+    </message>
+    <message>
+        <source>Sound level</source>
+        <translation>Poziom dźwięku</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Nagraj</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Odtwórz</translation>
+    </message>
+    <message>
+        <source>A&amp;gain</source>
+        <translation>&amp;Jeszcze raz</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>&amp;Pomiń</translation>
+    </message>
+    <message>
+        <source>&amp;Language name:</source>
+        <translation>Nazwa &amp;języka:</translation>
+    </message>
+    <message>
+        <source>P&amp;ictures of:</source>
+        <translation>&amp;Obrazki z:</translation>
+    </message>
+    <message>
+        <source>&amp;Words:</source>
+        <translation>&amp;Słowa:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Poziom:</translation>
+    </message>
+    <message>
+        <source>&amp;Save the Language</source>
+        <translation>&amp;Zapisz język</translation>
+    </message>
+    <message>
+        <source>Recording needs the game&apos;s sound module, which is missing.</source>
+        <translation>Do nagrywania potrzebny jest moduł dźwięku gry, którego brakuje.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>Recording... Say the name, then press Stop.</source>
+        <translation>Nagrywanie... Powiedz nazwę, a potem naciśnij Zatrzymaj.</translation>
+    </message>
+    <message>
+        <source>Nothing was heard. Is the microphone switched on and not muted?</source>
+        <translation>Nic nie było słychać. Czy mikrofon jest włączony i nie wyciszony?</translation>
+    </message>
+    <message>
+        <source>The recording could not be kept.</source>
+        <translation>Nie udało się zachować nagrania.</translation>
+    </message>
+    <message>
+        <source>Recorded. Press Play to hear it, Again to record it anew.</source>
+        <translation>Nagrano. Naciśnij Odtwórz, aby posłuchać, lub Jeszcze raz, aby nagrać ponownie.</translation>
+    </message>
+    <message>
+        <source>The sound server cannot be reached, so nothing can be recorded.</source>
+        <translation>Serwer dźwięku jest nieosiągalny, więc nie można niczego nagrać.</translation>
+    </message>
+    <message>
+        <source>No microphone was found. Please plug one in and try again.</source>
+        <translation>Nie znaleziono mikrofonu. Podłącz go i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The microphone is muted. Please switch it on and try again.</source>
+        <translation>Mikrofon jest wyciszony. Włącz go i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The microphone went away while recording. Please try again.</source>
+        <translation>Mikrofon zniknął podczas nagrywania. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Please give the language a name without &quot;/&quot;, &quot;..&quot; or control characters, not only spaces.</source>
+        <translation>Nadaj językowi nazwę bez „/”, „..” i znaków sterujących, nie z samych spacji.</translation>
+    </message>
+    <message>
+        <source>Please record at least one name first.</source>
+        <translation>Najpierw nagraj co najmniej jedną nazwę.</translation>
+    </message>
+    <message>
+        <source>The language could not be written into %1. Is the disk full?</source>
+        <translation>Nie udało się zapisać języka w %1. Czy dysk jest pełny?</translation>
     </message>
 </context>
 <context>
@@ -196,6 +390,24 @@
     <message>
         <source>Sound Effects</source>
         <translation>Efekty dźwiękowe</translation>
+        <source>&amp;Make a Board...</source>
+        <translation>&amp;Utwórz planszę...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove This Board...</source>
+        <translation>Usuń &amp;tę planszę...</translation>
+    </message>
+    <message>
+        <source>&amp;Record Names...</source>
+        <translation>&amp;Nagraj nazwy...</translation>
+    </message>
+    <message>
+        <source>Remove the board &quot;%1&quot;? Its picture and the pictures put on it go with it.</source>
+        <translation>Usunąć planszę „%1”? Jej obrazek i położone na niej obrazki znikną razem z nią.</translation>
+    </message>
+    <message>
+        <source>The board could not be removed from %1.</source>
+        <translation>Nie udało się usunąć planszy z %1.</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,85 @@
     </message>
 </context>
 <context>
+    <name>MakeBoardDialog</name>
+    <message>
+        <source>Make a Board</source>
+        <translation>Criar um tabuleiro</translation>
+    </message>
+    <message>
+        <source>No picture chosen yet.</source>
+        <translation>Nenhuma imagem escolhida ainda.</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Picture...</source>
+        <translation>Escolher &amp;imagem...</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Imagem:</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>P&amp;alette:</source>
+        <translation>P&amp;aleta:</translation>
+    </message>
+    <message>
+        <source>&amp;Make the Board</source>
+        <translation>&amp;Criar o tabuleiro</translation>
+    </message>
+    <message>
+        <source>A mix of my own</source>
+        <translation>Uma mistura minha</translation>
+    </message>
+    <message>
+        <source>Pictures chosen for the palette: %1 (at most %2)</source>
+        <translation>Imagens escolhidas para a paleta: %1 (no máximo %2)</translation>
+    </message>
+    <message>
+        <source>Choose a Picture</source>
+        <translation>Escolher uma imagem</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.svg)</source>
+        <translation>Imagens (*.png *.jpg *.jpeg *.svg)</translation>
+    </message>
+    <message>
+        <source>Please give the board a name without &quot;/&quot;, &quot;..&quot; or control characters, not only spaces.</source>
+        <translation>Dê ao tabuleiro um nome sem &quot;/&quot;, &quot;..&quot; ou caracteres de controle, não só espaços.</translation>
+    </message>
+    <message>
+        <source>There is a board of your own with that name already. Please choose another name.</source>
+        <translation>Já existe um tabuleiro seu com esse nome. Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>This file is not a picture the game can use. Please choose a PNG, JPEG or SVG picture.</source>
+        <translation>Este arquivo não é uma imagem que o jogo possa usar. Escolha uma imagem PNG, JPEG ou SVG.</translation>
+    </message>
+    <message>
+        <source>This picture is damaged and cannot be read.</source>
+        <translation>Esta imagem está danificada e não pode ser lida.</translation>
+    </message>
+    <message>
+        <source>This picture is too large (more than 50 megapixels). Please choose a smaller one.</source>
+        <translation>Esta imagem é grande demais (mais de 50 megapixels). Escolha uma menor.</translation>
+    </message>
+    <message>
+        <source>Please choose at least one picture for the palette, and at most %1.</source>
+        <translation>Escolha pelo menos uma imagem para a paleta, e no máximo %1.</translation>
+    </message>
+    <message>
+        <source>The board could not be written into %1. Is the disk full?</source>
+        <translation>Não foi possível gravar o tabuleiro em %1. O disco está cheio?</translation>
+    </message>
+    <message>
+        <source>Please choose a picture for the board first.</source>
+        <translation>Escolha primeiro uma imagem para o tabuleiro.</translation>
+    </message>
+</context>
+<context>
     <name>PlayGround</name>
     <message>
         <source>Held</source>
@@ -49,6 +128,121 @@
         <source>en</source>
         <comment>the code of the language of this catalogue</comment>
         <translation>pt</translation>
+    </message>
+</context>
+<context>
+    <name>RecordNamesDialog</name>
+    <message>
+        <source>Record Names</source>
+        <translation>Gravar nomes</translation>
+    </message>
+    <message>
+        <source>Grandma</source>
+        <translation>Vovó</translation>
+    </message>
+    <message>
+        <source>This board</source>
+        <translation>Este tabuleiro</translation>
+    </message>
+    <message>
+        <source>All boards</source>
+        <translation>Todos os tabuleiros</translation>
+    </message>
+    <message>
+        <source>Sound level</source>
+        <translation>Nível do som</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Gravar</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Pa&amp;rar</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Ouvir</translation>
+    </message>
+    <message>
+        <source>A&amp;gain</source>
+        <translation>&amp;De novo</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>&amp;Pular</translation>
+    </message>
+    <message>
+        <source>&amp;Language name:</source>
+        <translation>Nome do &amp;idioma:</translation>
+    </message>
+    <message>
+        <source>P&amp;ictures of:</source>
+        <translation>&amp;Imagens de:</translation>
+    </message>
+    <message>
+        <source>&amp;Words:</source>
+        <translation>&amp;Palavras:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Nível:</translation>
+    </message>
+    <message>
+        <source>&amp;Save the Language</source>
+        <translation>&amp;Salvar o idioma</translation>
+    </message>
+    <message>
+        <source>Recording needs the game&apos;s sound module, which is missing.</source>
+        <translation>Para gravar é preciso o módulo de som do jogo, que está faltando.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Recording... Say the name, then press Stop.</source>
+        <translation>Gravando... Diga o nome e aperte Parar.</translation>
+    </message>
+    <message>
+        <source>Nothing was heard. Is the microphone switched on and not muted?</source>
+        <translation>Nada foi ouvido. O microfone está ligado e sem mudo?</translation>
+    </message>
+    <message>
+        <source>The recording could not be kept.</source>
+        <translation>Não foi possível guardar a gravação.</translation>
+    </message>
+    <message>
+        <source>Recorded. Press Play to hear it, Again to record it anew.</source>
+        <translation>Gravado. Aperte Ouvir para escutar, De novo para gravar outra vez.</translation>
+    </message>
+    <message>
+        <source>The sound server cannot be reached, so nothing can be recorded.</source>
+        <translation>O servidor de som não responde, então nada pode ser gravado.</translation>
+    </message>
+    <message>
+        <source>No microphone was found. Please plug one in and try again.</source>
+        <translation>Nenhum microfone foi encontrado. Conecte um e tente de novo.</translation>
+    </message>
+    <message>
+        <source>The microphone is muted. Please switch it on and try again.</source>
+        <translation>O microfone está no mudo. Ligue-o e tente de novo.</translation>
+    </message>
+    <message>
+        <source>The microphone went away while recording. Please try again.</source>
+        <translation>O microfone sumiu durante a gravação. Tente de novo.</translation>
+    </message>
+    <message>
+        <source>Please give the language a name without &quot;/&quot;, &quot;..&quot; or control characters, not only spaces.</source>
+        <translation>Dê ao idioma um nome sem &quot;/&quot;, &quot;..&quot; ou caracteres de controle, não só espaços.</translation>
+    </message>
+    <message>
+        <source>Please record at least one name first.</source>
+        <translation>Grave primeiro pelo menos um nome.</translation>
+    </message>
+    <message>
+        <source>The language could not be written into %1. Is the disk full?</source>
+        <translation>Não foi possível gravar o idioma em %1. O disco está cheio?</translation>
     </message>
 </context>
 <context>
@@ -196,6 +390,24 @@
     <message>
         <source>Sound Effects</source>
         <translation>Efeitos sonoros</translation>
+        <source>&amp;Make a Board...</source>
+        <translation>&amp;Criar um tabuleiro...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove This Board...</source>
+        <translation>R&amp;emover este tabuleiro...</translation>
+    </message>
+    <message>
+        <source>&amp;Record Names...</source>
+        <translation>&amp;Gravar nomes...</translation>
+    </message>
+    <message>
+        <source>Remove the board &quot;%1&quot;? Its picture and the pictures put on it go with it.</source>
+        <translation>Remover o tabuleiro &quot;%1&quot;? A imagem e as figuras colocadas nele vão junto.</translation>
+    </message>
+    <message>
+        <source>The board could not be removed from %1.</source>
+        <translation>Não foi possível remover o tabuleiro de %1.</translation>
     </message>
 </context>
 </TS>

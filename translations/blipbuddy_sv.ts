@@ -17,6 +17,85 @@
     </message>
 </context>
 <context>
+    <name>MakeBoardDialog</name>
+    <message>
+        <source>Make a Board</source>
+        <translation>Gör en spelplan</translation>
+    </message>
+    <message>
+        <source>No picture chosen yet.</source>
+        <translation>Ingen bild vald än.</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Picture...</source>
+        <translation>Välj &amp;bild...</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Bild:</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Namn:</translation>
+    </message>
+    <message>
+        <source>P&amp;alette:</source>
+        <translation>P&amp;alett:</translation>
+    </message>
+    <message>
+        <source>&amp;Make the Board</source>
+        <translation>&amp;Gör spelplanen</translation>
+    </message>
+    <message>
+        <source>A mix of my own</source>
+        <translation>En egen blandning</translation>
+    </message>
+    <message>
+        <source>Pictures chosen for the palette: %1 (at most %2)</source>
+        <translation>Bilder valda för paletten: %1 (högst %2)</translation>
+    </message>
+    <message>
+        <source>Choose a Picture</source>
+        <translation>Välj en bild</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.svg)</source>
+        <translation>Bilder (*.png *.jpg *.jpeg *.svg)</translation>
+    </message>
+    <message>
+        <source>Please give the board a name without &quot;/&quot;, &quot;..&quot; or control characters, not only spaces.</source>
+        <translation>Ge spelplanen ett namn utan ”/”, ”..” eller styrtecken, inte bara mellanslag.</translation>
+    </message>
+    <message>
+        <source>There is a board of your own with that name already. Please choose another name.</source>
+        <translation>Det finns redan en egen spelplan med det namnet. Välj ett annat namn.</translation>
+    </message>
+    <message>
+        <source>This file is not a picture the game can use. Please choose a PNG, JPEG or SVG picture.</source>
+        <translation>Filen är inte en bild som spelet kan använda. Välj en PNG-, JPEG- eller SVG-bild.</translation>
+    </message>
+    <message>
+        <source>This picture is damaged and cannot be read.</source>
+        <translation>Bilden är skadad och kan inte läsas.</translation>
+    </message>
+    <message>
+        <source>This picture is too large (more than 50 megapixels). Please choose a smaller one.</source>
+        <translation>Bilden är för stor (mer än 50 megapixel). Välj en mindre.</translation>
+    </message>
+    <message>
+        <source>Please choose at least one picture for the palette, and at most %1.</source>
+        <translation>Välj minst en bild för paletten, och högst %1.</translation>
+    </message>
+    <message>
+        <source>The board could not be written into %1. Is the disk full?</source>
+        <translation>Spelplanen kunde inte skrivas till %1. Är disken full?</translation>
+    </message>
+    <message>
+        <source>Please choose a picture for the board first.</source>
+        <translation>Välj först en bild för spelplanen.</translation>
+    </message>
+</context>
+<context>
     <name>PlayGround</name>
     <message>
         <source>Held</source>
@@ -49,6 +128,121 @@
         <source>en</source>
         <comment>the code of the language of this catalogue</comment>
         <translation>sv</translation>
+    </message>
+</context>
+<context>
+    <name>RecordNamesDialog</name>
+    <message>
+        <source>Record Names</source>
+        <translation>Spela in namn</translation>
+    </message>
+    <message>
+        <source>Grandma</source>
+        <translation>Mormor</translation>
+    </message>
+    <message>
+        <source>This board</source>
+        <translation>Den här spelplanen</translation>
+    </message>
+    <message>
+        <source>All boards</source>
+        <translation>Alla spelplaner</translation>
+    </message>
+    <message>
+        <source>Sound level</source>
+        <translation>Ljudnivå</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Spela in</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;toppa</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Spela upp</translation>
+    </message>
+    <message>
+        <source>A&amp;gain</source>
+        <translation>&amp;Igen</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>&amp;Hoppa över</translation>
+    </message>
+    <message>
+        <source>&amp;Language name:</source>
+        <translation>Språkets &amp;namn:</translation>
+    </message>
+    <message>
+        <source>P&amp;ictures of:</source>
+        <translation>&amp;Bilder från:</translation>
+    </message>
+    <message>
+        <source>&amp;Words:</source>
+        <translation>&amp;Ord:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Nivå:</translation>
+    </message>
+    <message>
+        <source>&amp;Save the Language</source>
+        <translation>&amp;Spara språket</translation>
+    </message>
+    <message>
+        <source>Recording needs the game&apos;s sound module, which is missing.</source>
+        <translation>Inspelning kräver spelets ljudmodul, som saknas.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 av %2</translation>
+    </message>
+    <message>
+        <source>Recording... Say the name, then press Stop.</source>
+        <translation>Spelar in... Säg namnet och tryck sedan på Stoppa.</translation>
+    </message>
+    <message>
+        <source>Nothing was heard. Is the microphone switched on and not muted?</source>
+        <translation>Ingenting hördes. Är mikrofonen påslagen och inte avstängd?</translation>
+    </message>
+    <message>
+        <source>The recording could not be kept.</source>
+        <translation>Inspelningen kunde inte sparas.</translation>
+    </message>
+    <message>
+        <source>Recorded. Press Play to hear it, Again to record it anew.</source>
+        <translation>Inspelat. Tryck på Spela upp för att höra det, Igen för att spela in det på nytt.</translation>
+    </message>
+    <message>
+        <source>The sound server cannot be reached, so nothing can be recorded.</source>
+        <translation>Ljudservern kan inte nås, så ingenting kan spelas in.</translation>
+    </message>
+    <message>
+        <source>No microphone was found. Please plug one in and try again.</source>
+        <translation>Ingen mikrofon hittades. Anslut en och försök igen.</translation>
+    </message>
+    <message>
+        <source>The microphone is muted. Please switch it on and try again.</source>
+        <translation>Mikrofonen är avstängd. Slå på den och försök igen.</translation>
+    </message>
+    <message>
+        <source>The microphone went away while recording. Please try again.</source>
+        <translation>Mikrofonen försvann under inspelningen. Försök igen.</translation>
+    </message>
+    <message>
+        <source>Please give the language a name without &quot;/&quot;, &quot;..&quot; or control characters, not only spaces.</source>
+        <translation>Ge språket ett namn utan ”/”, ”..” eller styrtecken, inte bara mellanslag.</translation>
+    </message>
+    <message>
+        <source>Please record at least one name first.</source>
+        <translation>Spela först in minst ett namn.</translation>
+    </message>
+    <message>
+        <source>The language could not be written into %1. Is the disk full?</source>
+        <translation>Språket kunde inte skrivas till %1. Är disken full?</translation>
     </message>
 </context>
 <context>
@@ -196,6 +390,24 @@
     <message>
         <source>Sound Effects</source>
         <translation>Ljudeffekter</translation>
+        <source>&amp;Make a Board...</source>
+        <translation>&amp;Gör en spelplan...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove This Board...</source>
+        <translation>&amp;Radera den här spelplanen...</translation>
+    </message>
+    <message>
+        <source>&amp;Record Names...</source>
+        <translation>&amp;Spela in namn...</translation>
+    </message>
+    <message>
+        <source>Remove the board &quot;%1&quot;? Its picture and the pictures put on it go with it.</source>
+        <translation>Radera spelplanen ”%1”? Dess bild och bilderna som lagts på den försvinner med den.</translation>
+    </message>
+    <message>
+        <source>The board could not be removed from %1.</source>
+        <translation>Spelplanen kunde inte raderas från %1.</translation>
     </message>
 </context>
 </TS>

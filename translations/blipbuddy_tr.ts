@@ -17,6 +17,85 @@
     </message>
 </context>
 <context>
+    <name>MakeBoardDialog</name>
+    <message>
+        <source>Make a Board</source>
+        <translation>Tahta yap</translation>
+    </message>
+    <message>
+        <source>No picture chosen yet.</source>
+        <translation>Henüz resim seçilmedi.</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Picture...</source>
+        <translation>&amp;Resim seç...</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Resim:</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Ad:</translation>
+    </message>
+    <message>
+        <source>P&amp;alette:</source>
+        <translation>P&amp;alet:</translation>
+    </message>
+    <message>
+        <source>&amp;Make the Board</source>
+        <translation>Tahtayı &amp;yap</translation>
+    </message>
+    <message>
+        <source>A mix of my own</source>
+        <translation>Kendi karışımım</translation>
+    </message>
+    <message>
+        <source>Pictures chosen for the palette: %1 (at most %2)</source>
+        <translation>Palet için seçilen resimler: %1 (en çok %2)</translation>
+    </message>
+    <message>
+        <source>Choose a Picture</source>
+        <translation>Bir resim seç</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.svg)</source>
+        <translation>Resimler (*.png *.jpg *.jpeg *.svg)</translation>
+    </message>
+    <message>
+        <source>Please give the board a name without &quot;/&quot;, &quot;..&quot; or control characters, not only spaces.</source>
+        <translation>Lütfen tahtaya &quot;/&quot;, &quot;..&quot; ya da denetim karakteri içermeyen, yalnızca boşluktan oluşmayan bir ad verin.</translation>
+    </message>
+    <message>
+        <source>There is a board of your own with that name already. Please choose another name.</source>
+        <translation>Bu adla kendi tahtanız zaten var. Lütfen başka bir ad seçin.</translation>
+    </message>
+    <message>
+        <source>This file is not a picture the game can use. Please choose a PNG, JPEG or SVG picture.</source>
+        <translation>Bu dosya oyunun kullanabileceği bir resim değil. Lütfen PNG, JPEG ya da SVG bir resim seçin.</translation>
+    </message>
+    <message>
+        <source>This picture is damaged and cannot be read.</source>
+        <translation>Bu resim bozuk ve okunamıyor.</translation>
+    </message>
+    <message>
+        <source>This picture is too large (more than 50 megapixels). Please choose a smaller one.</source>
+        <translation>Bu resim çok büyük (50 megapikselden fazla). Lütfen daha küçük bir resim seçin.</translation>
+    </message>
+    <message>
+        <source>Please choose at least one picture for the palette, and at most %1.</source>
+        <translation>Lütfen palet için en az bir, en çok %1 resim seçin.</translation>
+    </message>
+    <message>
+        <source>The board could not be written into %1. Is the disk full?</source>
+        <translation>Tahta %1 içine yazılamadı. Disk dolu mu?</translation>
+    </message>
+    <message>
+        <source>Please choose a picture for the board first.</source>
+        <translation>Lütfen önce tahta için bir resim seçin.</translation>
+    </message>
+</context>
+<context>
     <name>PlayGround</name>
     <message>
         <source>Held</source>
@@ -49,6 +128,121 @@
         <source>en</source>
         <comment>the code of the language of this catalogue</comment>
         <translation>tr</translation>
+    </message>
+</context>
+<context>
+    <name>RecordNamesDialog</name>
+    <message>
+        <source>Record Names</source>
+        <translation>İsimleri kaydet</translation>
+    </message>
+    <message>
+        <source>Grandma</source>
+        <translation>Nine</translation>
+    </message>
+    <message>
+        <source>This board</source>
+        <translation>Bu tahta</translation>
+    </message>
+    <message>
+        <source>All boards</source>
+        <translation>Bütün tahtalar</translation>
+    </message>
+    <message>
+        <source>Sound level</source>
+        <translation>Ses düzeyi</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Kaydet</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Durdur</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Dinle</translation>
+    </message>
+    <message>
+        <source>A&amp;gain</source>
+        <translation>&amp;Yeniden</translation>
+    </message>
+    <message>
+        <source>S&amp;kip</source>
+        <translation>&amp;Atla</translation>
+    </message>
+    <message>
+        <source>&amp;Language name:</source>
+        <translation>&amp;Dil adı:</translation>
+    </message>
+    <message>
+        <source>P&amp;ictures of:</source>
+        <translation>&amp;Resimler:</translation>
+    </message>
+    <message>
+        <source>&amp;Words:</source>
+        <translation>&amp;Sözcükler:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Düzey:</translation>
+    </message>
+    <message>
+        <source>&amp;Save the Language</source>
+        <translation>Dili &amp;kaydet</translation>
+    </message>
+    <message>
+        <source>Recording needs the game&apos;s sound module, which is missing.</source>
+        <translation>Kayıt için oyunun ses modülü gerekiyor, ama eksik.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Recording... Say the name, then press Stop.</source>
+        <translation>Kaydediliyor... Adı söyleyin, sonra Durdur&apos;a basın.</translation>
+    </message>
+    <message>
+        <source>Nothing was heard. Is the microphone switched on and not muted?</source>
+        <translation>Hiçbir şey duyulmadı. Mikrofon açık ve sessize alınmamış mı?</translation>
+    </message>
+    <message>
+        <source>The recording could not be kept.</source>
+        <translation>Kayıt saklanamadı.</translation>
+    </message>
+    <message>
+        <source>Recorded. Press Play to hear it, Again to record it anew.</source>
+        <translation>Kaydedildi. Dinlemek için Dinle&apos;ye, yeniden kaydetmek için Yeniden&apos;e basın.</translation>
+    </message>
+    <message>
+        <source>The sound server cannot be reached, so nothing can be recorded.</source>
+        <translation>Ses sunucusuna ulaşılamıyor, bu yüzden hiçbir şey kaydedilemez.</translation>
+    </message>
+    <message>
+        <source>No microphone was found. Please plug one in and try again.</source>
+        <translation>Mikrofon bulunamadı. Lütfen bir mikrofon takıp yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The microphone is muted. Please switch it on and try again.</source>
+        <translation>Mikrofon sessize alınmış. Lütfen açıp yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The microphone went away while recording. Please try again.</source>
+        <translation>Kayıt sırasında mikrofon kayboldu. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Please give the language a name without &quot;/&quot;, &quot;..&quot; or control characters, not only spaces.</source>
+        <translation>Lütfen dile &quot;/&quot;, &quot;..&quot; ya da denetim karakteri içermeyen, yalnızca boşluktan oluşmayan bir ad verin.</translation>
+    </message>
+    <message>
+        <source>Please record at least one name first.</source>
+        <translation>Lütfen önce en az bir ad kaydedin.</translation>
+    </message>
+    <message>
+        <source>The language could not be written into %1. Is the disk full?</source>
+        <translation>Dil %1 içine yazılamadı. Disk dolu mu?</translation>
     </message>
 </context>
 <context>
@@ -196,6 +390,24 @@
     <message>
         <source>Sound Effects</source>
         <translation>Ses efektleri</translation>
+        <source>&amp;Make a Board...</source>
+        <translation>&amp;Tahta yap...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove This Board...</source>
+        <translation>Bu tahtayı &amp;sil...</translation>
+    </message>
+    <message>
+        <source>&amp;Record Names...</source>
+        <translation>İsimleri &amp;kaydet...</translation>
+    </message>
+    <message>
+        <source>Remove the board &quot;%1&quot;? Its picture and the pictures put on it go with it.</source>
+        <translation>&quot;%1&quot; tahtası kaldırılsın mı? Resmi ve üzerine konan resimler de gider.</translation>
+    </message>
+    <message>
+        <source>The board could not be removed from %1.</source>
+        <translation>Tahta %1 içinden kaldırılamadı.</translation>
     </message>
 </context>
 </TS>

@@ -39,6 +39,9 @@ public:
     void selectLanguage(const QString &fileName);
 
     void openBoardFile(const QString &path);
+    // "Make a Board...", starting with this picture when one is given (a picture dropped on the
+    // game); the board made is shown at once.
+    void makeBoard(const QString &picturePath = QString());
     // A file dragged onto the board (see FileDropFilter): whether it is taken, and taking it
     // when it lands. A saved game opens as Load opens it, with its messages.
     bool wantsDroppedFile(const QString &path);
@@ -65,6 +68,8 @@ private slots:
     void toggleFullScreen();
     void leaveFullScreen();
     void aboutApplication();
+    void removeBoard();
+    void recordNames();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -83,6 +88,9 @@ private:
     void readSettings(QString &gameboardFile, QString &languageFile);
     void writeSettings();
     void recheckShownGameboard();
+    void refreshGameboards();
+    void refreshLanguages();
+    void updateRemoveBoard();
     QString gameboardName(const QString &fileName) const;
     void insertGameboardAction(QAction *action);
     void renameGameboards();
@@ -105,6 +113,8 @@ private:
     QAction *m_noSoundAction = nullptr;
     QAction *m_effectsAction = nullptr; // the Sound Effects switch
     QAction *m_fullScreenAction = nullptr;
+    QAction *m_removeBoardAction = nullptr; // enabled for a board of the user's own
+    QAction *m_recordSeparator = nullptr; // the languages stand above it
     QShortcut *m_leaveFullScreen = nullptr; // Esc, while in full screen
     PlayGround *m_playGround = nullptr; // the central widget
     // A child of the window made after the play area and deleted before it (~TopLevel).

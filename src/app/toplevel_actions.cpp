@@ -62,6 +62,12 @@ void TopLevel::setupActions()
     printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(printAction, &QAction::triggered, this, &TopLevel::filePrint);
     gameMenu->addSeparator();
+    QAction *makeBoardAction = gameMenu->addAction(tr("&Make a Board..."));
+    connect(makeBoardAction, &QAction::triggered, this, [this] { makeBoard(); });
+    m_removeBoardAction = gameMenu->addAction(tr("&Remove This Board..."));
+    m_removeBoardAction->setEnabled(false);
+    connect(m_removeBoardAction, &QAction::triggered, this, &TopLevel::removeBoard);
+    gameMenu->addSeparator();
     QAction *quitAction
         = gameMenu->addAction(loadIcon(QStringLiteral("application-exit")), tr("&Quit"));
     quitAction->setShortcuts(keysWith(QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence::Quit));
@@ -130,6 +136,9 @@ void TopLevel::setupChoiceMenus()
         SettingsStore::store(ProgramNames::effectsKey(),
                              on ? QStringLiteral("on") : QStringLiteral("off"));
     });
+    m_recordSeparator = m_languageMenu->addSeparator();
+    QAction *recordAction = m_languageMenu->addAction(tr("&Record Names..."));
+    connect(recordAction, &QAction::triggered, this, &TopLevel::recordNames);
 
     QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
     QAction *aboutAction = helpMenu->addAction(tr("&About"));

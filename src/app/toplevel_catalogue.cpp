@@ -58,11 +58,11 @@ void TopLevel::registerGameboard(const QString &menuText, const QString &fileNam
     m_gameboardGroup->addAction(action);
 }
 
-// The last entry of the Speech menu, with a letter the languages left.
+// After the languages in the Speech menu, with a letter they left.
 void TopLevel::addEffectsSwitch()
 {
     m_effectsAction->setText(withMnemonic(m_effectsAction->text(), m_languageMenu));
-    m_languageMenu->addAction(m_effectsAction);
+    m_languageMenu->insertAction(m_recordSeparator, m_effectsAction);
 }
 
 QString TopLevel::gameboardName(const QString &fileName) const
@@ -99,7 +99,8 @@ void TopLevel::renameGameboards()
 
 void TopLevel::registerLanguage(const QString &menuText, const QString &fileName, bool enabled)
 {
-    QAction *action = m_languageMenu->addAction(withMnemonic(menuText, m_languageMenu));
+    auto action = new QAction(withMnemonic(menuText, m_languageMenu), m_languageMenu);
+    m_languageMenu->insertAction(m_recordSeparator, action);
     m_languageActions.insert(fileName, action);
     action->setEnabled(enabled);
     action->setData(fileName);

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
+using namespace Qt::StringLiterals;
+
 void TopLevel::fileNew()
 {
     playEffect(SoundEffect::New);
@@ -69,9 +71,15 @@ void TopLevel::fileDropped(const QString &path)
         takeDroppedPicture(path, true);
 }
 
-bool TopLevel::takeDroppedPicture(const QString &, bool)
+// A picture dropped on the board offers to make a board of it (after the drop has ended).
+bool TopLevel::takeDroppedPicture(const QString &path, bool drop)
 {
-    return false;
+    static const QStringList kinds { u"png"_s, u"jpg"_s, u"jpeg"_s, u"svg"_s };
+    if (!kinds.contains(QFileInfo(path).suffix().toLower()))
+        return false;
+    if (drop)
+        makeBoard(path);
+    return true;
 }
 
 void TopLevel::fileSave()

@@ -97,6 +97,7 @@ void TopLevel::selectGameboard(const QString &fileName)
         for (const PaletteObject &object : m_playGround->palette())
             sounds.append(object.sound);
         m_speechPlayer->setWordsInPlay(sounds);
+        updateRemoveBoard();
         return;
     }
     if (fileName == ProgramNames::defaultGameboard()) {

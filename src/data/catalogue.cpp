@@ -6,6 +6,10 @@
 #include "safefile.h"
 #include "safexml.h"
 
+#include <QSet>
+
+#include <algorithm>
+
 namespace Catalogue {
 
 QList<Entry> scan(const QString &folder, const QString &suffix)
@@ -21,8 +25,27 @@ QList<Entry> scan(const QString &folder, const QString &suffix)
             Logging::refused(folder + name, why);
             continue;
         }
-        entries.append({ name, root.name, root.lang, root.localNames });
+        entries.append({ name, root.name, root.lang, root.localNames, folder });
     }
+    return entries;
+}
+
+QList<Entry> scanAll(const QStringList &folders, const QString &suffix)
+{
+    QList<Entry> entries;
+    QSet<QString> taken;
+    for (const QString &folder : folders) {
+        const QList<Entry> found = scan(folder, suffix);
+        for (const Entry &entry : found) {
+            if (!taken.contains(entry.fileName)) {
+                taken.insert(entry.fileName);
+                entries.append(entry);
+            }
+        }
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        return a.fileName.compare(b.fileName, Qt::CaseInsensitive) < 0;
+    });
     return entries;
 }
 

@@ -14,11 +14,16 @@ struct Entry
     QString displayName; // the root element's "name" attribute
     QString languageCode; // the root element's "lang" attribute, empty when it has none
     QMap<QString, QString> localNames; // displayName in other languages (SafeXml::Root)
+    QString folder; // where it was found, ending with '/'
 };
 
 // Lists the files of folder whose names end with suffix (case-insensitive, sorted by name
 // ignoring case) and returns those that parse as XML within SafeXml's size limit; each of the
 // others is left out with one line of blipbuddy.data naming it and saying why.
 QList<Entry> scan(const QString &folder, const QString &suffix);
+
+// scan() of each folder in turn, a name found in an earlier folder coming first: a later
+// file of the same name is left out, unless the earlier one was refused. Sorted by name.
+QList<Entry> scanAll(const QStringList &folders, const QString &suffix);
 
 } // namespace Catalogue

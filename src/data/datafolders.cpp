@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace DataFolders {
 
@@ -32,7 +33,61 @@ QString folder(const QString &name)
     return installed(BLIPBUDDY_INSTALLED_DATA, name) + QLatin1Char('/');
 }
 
+// The folders of <data>/blipbuddy/name/ in QStandardPaths' order (the user's own first), then
+// the shipped one.
+QStringList folders(const QString &name)
+{
+    QStringList found;
+    const QStringList roots
+        = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    for (const QString &root : roots)
+        found.append(QDir::cleanPath(root + QStringLiteral("/blipbuddy/") + name)
+                     + QLatin1Char('/'));
+    found.append(folder(name));
+    found.removeDuplicates();
+    return found;
+}
+
+QString userFolder(const QString &name)
+{
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                           + QStringLiteral("/blipbuddy/") + name)
+        + QLatin1Char('/');
+}
+
 } // namespace
+
+QStringList picsFolders()
+{
+    return folders(QStringLiteral("pics"));
+}
+
+QStringList soundsFolders()
+{
+    return folders(QStringLiteral("sounds"));
+}
+
+QString userPics()
+{
+    return userFolder(QStringLiteral("pics"));
+}
+
+QString userSounds()
+{
+    return userFolder(QStringLiteral("sounds"));
+}
+
+QString firstHolding(const QStringList &folders, const QString &relativePath)
+{
+    if (relativePath.isEmpty() || QDir::isAbsolutePath(relativePath)
+        || relativePath.split(QLatin1Char('/')).contains(QStringLiteral("..")))
+        return QString();
+    for (const QString &folder : folders) {
+        if (QFileInfo(folder + relativePath).isFile())
+            return folder;
+    }
+    return QString();
+}
 
 // One folder only, never a fall-back: a copy of the program in F/x/ would otherwise load
 // code from F/lib/games/blipbuddy, which anyone may have made.

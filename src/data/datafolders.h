@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Where the shipped data lives: in folders beside the executable where they exist (the build
 // tree), else in the installed data folder, found relative to the installed executable so
@@ -11,6 +12,19 @@ namespace DataFolders {
 QString pics(); // <data folder>/pics/
 QString sounds(); // <data folder>/sounds/
 QString icons(); // <data folder>/icons/
+// Every folder gameboards or languages are found in, in the order a name is looked up: the
+// user's own (<XDG_DATA_HOME>/blipbuddy/pics/), those of the system ($XDG_DATA_DIRS, a school's
+// /usr/local/share), then the shipped one. Each ends with '/'; none is listed twice.
+QStringList picsFolders();
+QStringList soundsFolders();
+// The user's own folders, where the game writes boards and languages (<XDG_DATA_HOME>/blipbuddy/
+// pics/ and sounds/); they need not exist yet.
+QString userPics();
+QString userSounds();
+// The first of folders holding relativePath as a file, or an empty string. A path that is
+// absolute or has a ".." part is found nowhere: a theme names only files inside a folder.
+QString firstHolding(const QStringList &folders, const QString &relativePath);
+
 // The program's icon drawn at size x size pixels: beside the executable where it is there (the
 // build tree), else where the package puts it in the hicolor icon theme.
 QString appIcon(int size);

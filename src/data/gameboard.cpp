@@ -6,6 +6,7 @@
 #include "safexml.h"
 
 #include <QDomDocument>
+#include <QFileInfo>
 
 namespace {
 
@@ -51,4 +52,20 @@ std::optional<Gameboard> Gameboard::read(const QString &picsFolder, const QStrin
     if (!board)
         Logging::refused(picsFolder + themeFile, why, errorString);
     return board;
+}
+
+std::optional<Gameboard> Gameboard::readFirst(const QStringList &picsFolders,
+                                              const QString &themeFile, QString *folder)
+{
+    for (const QString &candidate : picsFolders) {
+        if (!QFileInfo::exists(candidate + themeFile))
+            continue;
+        std::optional<Gameboard> board = read(candidate, themeFile);
+        if (board) {
+            if (folder)
+                *folder = candidate;
+            return board;
+        }
+    }
+    return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -31,4 +32,9 @@ struct Gameboard
     // the file and says why, as errorString does when given.
     static std::optional<Gameboard> read(const QString &picsFolder, const QString &themeFile,
                                          QString *errorString = nullptr);
+    // read() from the first of picsFolders whose themeFile can be used, so that a broken file
+    // of the user's never hides the shipped one of its name; folder, when given, is set to
+    // the folder it came from.
+    static std::optional<Gameboard> readFirst(const QStringList &picsFolders,
+                                              const QString &themeFile, QString *folder = nullptr);
 };

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace {
 
@@ -63,6 +64,14 @@ bool readRegularFile(const QString &path, QByteArray &data, qint64 maxSize, QStr
                                               "it was read)")
                                    .arg(maxSize));
     return true;
+}
+
+bool writeWhole(const QString &path, const QByteArray &data)
+{
+    QSaveFile file(path);
+    // commit() misses a failed flush of the write buffer (a full disk), so flush first.
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush()
+        && file.commit();
 }
 
 } // namespace SafeFile

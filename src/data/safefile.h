@@ -18,6 +18,10 @@ bool readRegularFile(const QString &path, QByteArray &data, qint64 maxSize,
 // Whether path names a regular file, for readers that open it themselves; errorString as above.
 bool isRegularFile(const QString &path, QString *errorString = nullptr);
 
+// Writes data as the whole of path through a QSaveFile: the file is there whole or as it was
+// before, also on a full disk.
+bool writeWhole(const QString &path, const QByteArray &data);
+
 // "file too large (size bytes, at most maxSize)"
 QString tooLarge(qint64 size, qint64 maxSize);
 

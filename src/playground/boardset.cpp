@@ -31,11 +31,20 @@ BoardSet::Board::~Board() = default;
 
 QList<Catalogue::Entry> BoardSet::scanGameboards()
 {
+    m_gameboardFiles.clear();
     QList<Catalogue::Entry> entries
-        = Catalogue::scan(DataFolders::pics(), QStringLiteral(".theme"));
+        = Catalogue::scanAll(DataFolders::picsFolders(), QStringLiteral(".theme"));
     for (const Catalogue::Entry &entry : std::as_const(entries))
         m_gameboardFiles.insert(entry.fileName);
     return entries;
+}
+
+void BoardSet::forgetGameboard(const QString &themeFile)
+{
+    if (themeFile == m_gameboardFile)
+        return;
+    m_boards.erase(themeFile);
+    m_loadedDrawings.remove(themeFile);
 }
 
 QRectF BoardSet::backgroundRect() const
@@ -76,8 +85,10 @@ bool BoardSet::loadGameboard(const QString &themeFile)
 {
     // Everything that can fail is checked before the shared renderer is touched: the board
     // on screen is drawn through it, so a failed load must leave it alone.
-    const std::optional<Gameboard> gameboard = Gameboard::read(DataFolders::pics(), themeFile);
-    if (!gameboard || !loadDrawing(themeFile, gameboard->drawing))
+    QString folder;
+    const std::optional<Gameboard> gameboard
+        = Gameboard::readFirst(DataFolders::picsFolders(), themeFile, &folder);
+    if (!gameboard || !loadDrawing(folder + themeFile, themeFile, gameboard->drawing))
         return false;
     takePalette(themeFile, *gameboard);
     const bool firstShown = m_boards.find(themeFile) == m_boards.end();
@@ -98,7 +109,8 @@ bool BoardSet::loadGameboard(const QString &themeFile)
 // Loads the drawing into the shared renderer if it parses, after whatever holds a picture has
 // let go. With no drawing yet there is nothing to protect, so the first drawing is parsed only
 // once; so is a drawing that this gameboard loaded before, byte for byte.
-bool BoardSet::loadDrawing(const QString &themeFile, const QByteArray &drawing)
+bool BoardSet::loadDrawing(const QString &themePath, const QString &themeFile,
+                           const QByteArray &drawing)
 {
     const bool firstDrawing = !m_renderer.isValid();
     bool parsed = true;
@@ -109,8 +121,7 @@ bool BoardSet::loadDrawing(const QString &themeFile, const QByteArray &drawing)
         parsed = probe.load(drawing);
     }
     if (!parsed) {
-        Logging::refused(DataFolders::pics() + themeFile,
-                         QStringLiteral("its drawing does not parse as SVG"));
+        Logging::refused(themePath, QStringLiteral("its drawing does not parse as SVG"));
         return false;
     }
     emit gameboardAboutToChange();

@@ -40,6 +40,9 @@ public:
 
     // The catalogue's gameboards; only these can be shown or named by a saved game.
     QList<Catalogue::Entry> scanGameboards();
+    // Drops the board and history of a gameboard that is gone (not the one shown), so that a
+    // new one of its name starts empty.
+    void forgetGameboard(const QString &themeFile);
     // Makes themeFile the current gameboard; false, with nothing changed, when it cannot be
     // read or its drawing does not parse.
     bool loadGameboard(const QString &themeFile);
@@ -129,7 +132,7 @@ private:
 
     bool canShowGameboard(const QString &themeFile) const;
     bool namesAPicture(const SavedGame &game) const;
-    bool loadDrawing(const QString &themeFile, const QByteArray &drawing);
+    bool loadDrawing(const QString &themePath, const QString &themeFile, const QByteArray &drawing);
     void takePalette(const QString &themeFile, const Gameboard &gameboard);
     Board &boardFor(const QString &themeFile);
     std::unique_ptr<QUndoStack> makeUndoStack(const QString &themeFile);

@@ -45,7 +45,7 @@ bool BoardSet::canShowGameboard(const QString &themeFile) const
     if (themeFile == m_gameboardFile && m_board)
         return true;
     return m_gameboardFiles.contains(themeFile)
-        && Gameboard::read(DataFolders::pics(), themeFile).has_value();
+        && Gameboard::readFirst(DataFolders::picsFolders(), themeFile).has_value();
 }
 
 // The whole file is read and checked before anything is touched, so a damaged file, or one

@@ -50,3 +50,16 @@ QImage renderElement(QSvgRenderer &renderer, const QString &elementId, const QSi
 {
     return renderElement(renderer, elementId, size, hints, PictureLook());
 }
+
+QImage renderElementInSquare(QSvgRenderer &renderer, const QString &elementId, int side)
+{
+    QImage square(side, side, QImage::Format_ARGB32_Premultiplied);
+    square.fill(Qt::transparent);
+    QSizeF size = renderer.boundsOnElement(elementId).size();
+    size.scale(side, side, Qt::KeepAspectRatio);
+    const QImage element = renderElement(renderer, elementId, size,
+                                         QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    QPainter(&square).drawImage(
+        QPointF((side - element.width()) / 2.0, (side - element.height()) / 2.0), element);
+    return square;
+}

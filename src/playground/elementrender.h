@@ -19,3 +19,6 @@ QImage renderElement(QSvgRenderer &renderer, const QString &elementId, const QSi
 // Draws the element as look mirrors and turns it, its bounding box filling target.
 void drawElement(QPainter *painter, QSvgRenderer &renderer, const QString &elementId,
                  const PictureLook &look, const QRectF &target);
+// The element with its aspect ratio kept, centred on a transparent square of side pixels (a
+// tile of a dialog).
+QImage renderElementInSquare(QSvgRenderer &renderer, const QString &elementId, int side);

@@ -4,6 +4,7 @@
 #include "datafolders.h"
 #include "modulefile.h"
 #include "soundlog.h"
+#include "wordrecorder.h"
 #include "wordstream.h"
 
 #include <QLibrary>
@@ -50,6 +51,12 @@ std::unique_ptr<Output> createFrom(const QString &path, const char *factoryName)
 std::unique_ptr<WordStream> createWordStreamFrom(const QString &path)
 {
     return createFrom<WordStream>(path, "blipbuddyCreateWordStream");
+}
+
+std::unique_ptr<WordRecorder> createWordRecorder()
+{
+    return createFrom<WordRecorder>(DataFolders::module(QStringLiteral("blipbuddy-wordstream.so")),
+                                    "blipbuddyCreateWordRecorder");
 }
 
 std::unique_ptr<WordStream> createWordStream()

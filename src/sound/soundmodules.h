@@ -4,6 +4,7 @@
 #include <memory>
 
 class QString;
+class WordRecorder;
 class WordStream;
 
 // Makes the speech's stream from the module that holds it, blipbuddy-wordstream.so (libpulse,
@@ -17,5 +18,8 @@ std::unique_ptr<WordStream> createWordStream();
 
 // The module at path, or nothing; for the checks of a broken module.
 std::unique_ptr<WordStream> createWordStreamFrom(const QString &path);
+
+// The recorder of the same module; nothing without it.
+std::unique_ptr<WordRecorder> createWordRecorder();
 
 } // namespace SoundModules

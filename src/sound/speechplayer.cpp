@@ -11,11 +11,27 @@
 #include "wordstream.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <utility>
 
 bool SpeechPlayer::s_openStreamLater = false;
+
+namespace {
+
+// A word's file is looked for in each sounds folder in turn: a language of the user's own may
+// speak the shipped words of the language it was made from where it has no recording. A file
+// found nowhere is the shipped folder's, whose read then fails with its log line.
+QString soundPath(const QStringList &folders, const QString &file)
+{
+    if (file.isEmpty())
+        return file;
+    const QString folder = DataFolders::firstHolding(folders, file);
+    return (folder.isEmpty() ? folders.last() : folder) + file;
+}
+
+} // namespace
 
 SpeechPlayer::SpeechPlayer(SpeechHost *host, QObject *parent)
     : QObject(parent)
@@ -49,11 +65,11 @@ void SpeechPlayer::makeWordHeads()
     if (!m_stream)
         return;
     QStringList paths;
-    const QString folder = DataFolders::sounds();
+    const QStringList folders = DataFolders::soundsFolders();
     for (const QString &soundName : std::as_const(m_wordsInPlay)) {
-        const QString file = m_soundTheme.fileFor(soundName);
-        if (!file.isEmpty())
-            paths.append(folder + file);
+        const QString path = soundPath(folders, m_soundTheme.fileFor(soundName));
+        if (!path.isEmpty())
+            paths.append(path);
     }
     paths.removeDuplicates();
     m_heads->make(m_stream.get(), paths);
@@ -78,7 +94,7 @@ void SpeechPlayer::warmUpDecoder() const
     if (!m_stream || m_soundTheme.sounds.isEmpty())
         return;
     QByteArray data;
-    const QString path = DataFolders::sounds() + m_soundTheme.sounds.first().file;
+    const QString path = soundPath(DataFolders::soundsFolders(), m_soundTheme.sounds.first().file);
     if (SafeFile::readRegularFile(path, data, maxWordFileSize))
         m_stream->warmUp(data);
 }
@@ -99,10 +115,9 @@ void SpeechPlayer::play(const QString &soundName)
 {
     if (!m_host->soundEnabled())
         return;
-    const QString file = m_soundTheme.fileFor(soundName);
-    if (file.isEmpty())
+    const QString path = soundPath(DataFolders::soundsFolders(), m_soundTheme.fileFor(soundName));
+    if (path.isEmpty())
         return;
-    const QString path = DataFolders::sounds() + file;
     prepare();
     if (!m_stream)
         return;
@@ -150,9 +165,28 @@ void SpeechPlayer::playEffect(SoundEffect effect)
     emit effectStarted(path);
 }
 
+void SpeechPlayer::playRecording(const QByteArray &data)
+{
+    prepare();
+    QString error;
+    if (m_stream && !m_stream->play(data, &error))
+        qWarning("Speech: a recording not played: %s", qUtf8Printable(error));
+}
+
+void SpeechPlayer::stop()
+{
+    if (m_stream)
+        m_stream->stop();
+}
+
 bool SpeechPlayer::loadLanguage(const QString &fileName)
 {
-    std::optional<SoundTheme> theme = SoundTheme::read(DataFolders::sounds() + fileName);
+    std::optional<SoundTheme> theme;
+    const QStringList folders = DataFolders::soundsFolders();
+    for (const QString &folder : folders) {
+        if (QFile::exists(folder + fileName) && (theme = SoundTheme::read(folder + fileName)))
+            break;
+    }
     if (!theme)
         return false;
     m_soundTheme = std::move(*theme);
@@ -179,10 +213,11 @@ QString SpeechPlayer::pictureName(const QString &soundName) const
 
 void SpeechPlayer::registerLanguages()
 {
-    const QString folder = DataFolders::sounds();
-    const auto entries = Catalogue::scan(folder, QStringLiteral(".soundtheme"));
+    m_choosable.clear();
+    const auto entries
+        = Catalogue::scanAll(DataFolders::soundsFolders(), QStringLiteral(".soundtheme"));
     for (const Catalogue::Entry &entry : entries) {
-        const bool enabled = QFile::exists(folder + entry.displayName + QLatin1Char('/'));
+        const bool enabled = QFileInfo(entry.folder + entry.displayName).isDir();
         m_host->registerLanguage(entry.displayName, entry.fileName, enabled);
         if (enabled)
             m_choosable.append(entry);

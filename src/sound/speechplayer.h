@@ -36,6 +36,11 @@ public:
     // Makes fileName the language spoken; a file that cannot be read changes nothing.
     bool loadLanguage(const QString &fileName);
     QString currentLanguage() const;
+    // The language loaded (empty when none is).
+    const SoundTheme &soundTheme() const { return m_soundTheme; }
+    // Plays a sound file held in memory (a recording heard again), cutting off any word.
+    void playRecording(const QByteArray &data);
+    void stop();
     // A picture's name in the language loaded, as a label: the words its sound theme says
     // are spoken, begun with a capital as that language writes one. Empty when the theme
     // gives no words for the sound.

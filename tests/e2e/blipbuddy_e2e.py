@@ -19,6 +19,7 @@ import ctypes
 import ctypes.util
 import glob
 import json
+import math
 import os
 import random
 import re
@@ -196,7 +197,7 @@ class Board:
         root = re.search(r"<gameboard\b[^>]*>", theme).group(0)
         self.theme_file = theme_file
         self.name = re.search(r'\bname="([^"]*)"', root).group(1).replace("&amp;", "&")
-        self.mnemonic = self.name[self.name.index("&") + 1].lower()
+        self.mnemonic = self.name[self.name.index("&") + 1].lower() if "&" in self.name else None
         # The name in the program's other languages, by language code.
         self.names = {m.group(1): m.group(2).replace("&amp;", "&") for m in
                       re.finditer(r'<name xml:lang="([^"]+)">([^<]*)</name>', theme)}
@@ -218,6 +219,13 @@ class Board:
             tx, ty, s = float(m.group(2)), float(m.group(3)), float(m.group(4))
             if m.group(1) in self.scales:
                 self.palette[m.group(1)] = (tx, ty, 36 * s, 36 * s)
+        # Those of a board made in the game: a matrix over the unpainted square of the box.
+        number = r"(-?[\d.]+)"
+        for m in re.finditer(rf'<g id="(\w+)" transform="matrix\({number} 0 0 {number} {number} {number}\)">'
+                             rf'<rect x="{number}" y="{number}" width="{number}"', svg):
+            k, tx, ty, rx, ry, side = (float(m.group(i)) for i in (2, 4, 5, 6, 7, 8))
+            if m.group(1) in self.scales:
+                self.palette[m.group(1)] = (tx + k * rx, ty + k * ry, k * side, k * side)
 
 
 class Mapping:
@@ -623,6 +631,18 @@ class Session:
                          f"menu {index} to open")
         self.run(["xdotool", "key", mnemonic])
         wait_for(lambda: popup not in self.visible_windows(), 10, "the menu to close")
+
+    def file_dialog_titled(self, path, open_dialog, title_regex):
+        """As file_dialog, for a dialog of its own title, opened from another dialog."""
+        before = set(self.visible_windows())
+        open_dialog()
+        dialog = wait_for(lambda: (set(self.visible_windows(title_regex)) - before or {None}).pop(),
+                          15, "the file dialog")
+        focused = lambda: self.run(["xdotool", "getwindowfocus"], check=False).stdout.strip()
+        wait_for(lambda: focused() == str(dialog).encode(), 10, "the file dialog to take the keyboard")
+        self.run(["xdotool", "type", "--delay", "4", path])
+        self.run(["xdotool", "key", "Return"])
+        wait_for(lambda: dialog not in self.visible_windows(), 15, "the file dialog to close")
 
     def file_dialog(self, path, open_dialog):
         """Opens a file dialog (open_dialog() presses the keys), types the full path into it and
@@ -2367,6 +2387,82 @@ def last_toolbar_button(shot, win, play):
     return ((left + right) // 2, (rows[0] + rows[-1]) // 2)
 
 
+def new_window(s, title_regex, before, what):
+    return wait_for(lambda: (set(s.visible_windows(title_regex)) - before or {None}).pop(), 15, what)
+
+
+def scenario_own(s):
+    """Make a Board and Record Names through the real window: a board made of a generated PNG
+    with the garden's palette is shown at once and comes back after a restart; a name recorded
+    from the sound server's microphone (a pipe source fed a known word) is the new language's,
+    and the game speaks it on the null sink."""
+    picture = os.path.join(s.dir, "house.png")
+    s.run(["convert", "-size", "1200x900", "xc:#bfe6f8", "-fill", "#5fa83f", "-draw",
+           "rectangle 0,600 1200,900", "-fill", "#c0392b", "-draw", "polygon 170,350 530,350 350,200",
+           picture])
+    user = os.path.join(s.home, ".local", "share", "blipbuddy")
+    garden = s.boards["default_theme.theme"]
+    s.start_app()
+    s0, _, _, _ = s.wait_board(garden)
+    before = set(s.visible_windows())
+    s.menu(0, "m")
+    dialog = new_window(s, "^Make a Board", before, "the Make a Board dialog")
+    s.file_dialog_titled(picture, lambda: s.run(["xdotool", "key", "alt+p"]), "^Choose a Picture")
+    s.run(["xdotool", "windowfocus", "--sync", str(dialog)])
+    # The name field has the keyboard, prefilled with the file's name.
+    s.run(["xdotool", "key", "End", *(["BackSpace"] * 12)])
+    s.run(["xdotool", "type", "--delay", "4", "Our House"])
+    # "Make the Board" stands left of Cancel in the dialog's bottom right corner.
+    dx, dy, dw, dh = s.geometry(dialog)
+    s.click((dx + dw - 160, dy + dh - 24))
+    wait_for(lambda: dialog not in s.visible_windows(), 15, "Make a Board to close")
+    check(os.path.isfile(os.path.join(user, "pics", "Our House.theme")), "the theme is written")
+    own = Board(os.path.join(user, "pics"), "Our House.theme")
+    s1, _, _, m = s.wait_board(own)
+    log("ok: the board made is shown at once")
+
+    pipe = os.path.join(s.runtime, "mic.pipe")  # not kept with a failure's files
+    s.run(["pactl", "load-module", "module-pipe-source", "source_name=mic", "file=" + pipe,
+           "format=float32le", "rate=48000", "channels=1"])
+    s.run(["pactl", "set-default-source", "mic"])
+    before = set(s.visible_windows())
+    s.menu(3, "r")
+    dialog = new_window(s, "^Record Names", before, "the Record Names dialog")
+    s.run(["xdotool", "windowfocus", "--sync", str(dialog)])
+    s.run(["xdotool", "type", "--delay", "4", "Grandma"])
+    s.run(["xdotool", "key", "alt+r"])
+    time.sleep(0.6)
+    word = array.array("f", [0.0] * 14400)
+    word.extend(0.3 * math.sin(2 * math.pi * 300 * i / 48000) * math.sin(math.pi * i / 19200)
+                for i in range(19200))
+    word.extend([0.0] * 14400)
+    fd = os.open(pipe, os.O_WRONLY)
+    os.write(fd, word.tobytes())
+    os.close(fd)
+    time.sleep(0.6)
+    s.run(["xdotool", "key", "alt+t"])
+    time.sleep(0.3)
+    s.run(["xdotool", "key", "alt+s"])
+    wait_for(lambda: dialog not in s.visible_windows(), 15, "Record Names to close")
+    flac = os.path.join(user, "sounds", "Grandma", "sun.flac")
+    check(os.path.isfile(flac), "the first picture's name is recorded: " + str(os.listdir(user)))
+    seconds = float(s.run(["soxi", "-D", flac]).stdout)
+    check(abs(seconds - 0.4) < 0.05, f"the recording is the word's length: {seconds:.3f} s")
+    samples = record_monitor(s)
+    wait_for(lambda: len(samples()) > 22050 // 4, 15, "a quarter second of recording")
+    quiet = len(samples())
+    s.click(s.palette_point(m, own, "sun"))
+    wait_for(lambda: max(map(abs, samples()[quiet:]), default=0) > 0.2 * 32768, 10,
+             "the recorded name on the null sink", lambda: s.read_log("app.log"))
+    s.key("Escape")
+    log(f"ok: the recorded name ({seconds:.3f} s) is spoken")
+
+    s.stop_app()
+    s.start_app()
+    s.wait_board(own)
+    log("ok: the board made comes back after a restart")
+
+
 SCENARIOS = {
     "place": dict(run=scenario_place),
     "boards": dict(run=scenario_boards, sound=True,
@@ -2394,6 +2490,8 @@ SCENARIOS = {
                       settings={"Language": "english.soundtheme", "Sound": "on"}),
     "wavwords": dict(run=lambda s: scenario_words(s, "wav"), sound=True,
                      settings={"Language": "converted.soundtheme", "Sound": "on"}),
+    "own": dict(run=scenario_own, sound=True,
+                settings={"Language": "english.soundtheme", "Sound": "on"}),
     "damagedwords": dict(run=scenario_damagedwords, sound=True,
                          settings={"Language": "damaged.soundtheme", "Sound": "on"}),
     "frozenserver": dict(run=scenario_frozenserver, sound=True,

@@ -34,6 +34,9 @@ void isolateSettings()
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
     static QTemporaryDir data;
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    // No school's folder of the machine running the tests reaches them.
+    static QTemporaryDir system;
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(system.path()));
     dataIsolated = true;
     clearSettings();
 }
@@ -164,9 +167,10 @@ QByteArray fixtureDrawing()
 
 void writeFixtureGameboard(const QString &themeFile, const QString &displayName,
                            const QString &bgcolor, const QString &drawingFile,
-                           const QMap<QString, QString> &localNames)
+                           const QMap<QString, QString> &localNames, const QString &folder)
 {
-    writeFile(picsFolder() + drawingFile, fixtureDrawing());
+    const QString pics = folder.isEmpty() ? picsFolder() : folder;
+    writeFile(pics + drawingFile, fixtureDrawing());
     QString names;
     for (auto it = localNames.cbegin(); it != localNames.cend(); ++it)
         names += QStringLiteral("  <name xml:lang=\"%1\">%2</name>\n")
@@ -180,7 +184,42 @@ void writeFixtureGameboard(const QString &themeFile, const QString &displayName,
 </gameboard>
 )")
                               .arg(displayName.toHtmlEscaped(), drawingFile, bgcolor, names);
-    writeFile(picsFolder() + themeFile, theme.toUtf8());
+    writeFile(pics + themeFile, theme.toUtf8());
+}
+
+static QString dataFolder(const char *variable, const QString &name)
+{
+    const QString root = QFile::decodeName(qgetenv(variable)).section(QLatin1Char(':'), 0, 0);
+    return root + QStringLiteral("/blipbuddy/") + name + QLatin1Char('/');
+}
+
+QString userPicsFolder()
+{
+    return dataFolder("XDG_DATA_HOME", QStringLiteral("pics"));
+}
+
+QString userSoundsFolder()
+{
+    return dataFolder("XDG_DATA_HOME", QStringLiteral("sounds"));
+}
+
+QString systemPicsFolder()
+{
+    return dataFolder("XDG_DATA_DIRS", QStringLiteral("pics"));
+}
+
+QString systemSoundsFolder()
+{
+    return dataFolder("XDG_DATA_DIRS", QStringLiteral("sounds"));
+}
+
+void clearOwnFolders()
+{
+    if (!dataIsolated)
+        qFatal("clearOwnFolders() before isolateSettings()");
+    for (const QString &folder :
+         { userPicsFolder(), userSoundsFolder(), systemPicsFolder(), systemSoundsFolder() })
+        QDir(folder).removeRecursively();
 }
 
 void resetToFixtureGameboards()

@@ -46,11 +46,19 @@ QByteArray fixtureDrawing();
 // Writes pics/<themeFile> naming <drawingFile> (also written, with fixtureDrawing()) and the
 // objects red (scale 1, sound "Red"), ring (scale 2, sound "Ring"), blue (scale 0.5, sound
 // "Blue") and wide (scale 1, sound "Wide"), and the name in other languages (BCP 47 tag ->
-// name) as the shipped themes give it.
+// name) as the shipped themes give it. A folder, when given, takes the place of pics/.
 void writeFixtureGameboard(const QString &themeFile, const QString &displayName,
                            const QString &bgcolor = QStringLiteral("#336699"),
                            const QString &drawingFile = QStringLiteral("fixture.svg"),
-                           const QMap<QString, QString> &localNames = {});
+                           const QMap<QString, QString> &localNames = {},
+                           const QString &folder = QString());
+// The user's own pics/ and sounds/ (under XDG_DATA_HOME) and a school's (the first of
+// XDG_DATA_DIRS), which isolateSettings() points at temporary folders; emptied here.
+QString userPicsFolder();
+QString userSoundsFolder();
+QString systemPicsFolder();
+QString systemSoundsFolder();
+void clearOwnFolders();
 // The start of most test functions: an empty settings store and data folders that hold only
 // the fixture gameboards default_theme.theme ("&Default", background #336699) and
 // other.theme ("&Other", background red).

@@ -109,13 +109,14 @@ QStringList checkedDataOf(const QList<QAction *> &actions)
     return result;
 }
 
-// The language entries: the Speech menu's choices of one (those of its action group) without
-// the first, "&No Sound"; the Sound Effects switch after them is no language.
+// The language entries: the Speech menu's choices of one after the first, "&No Sound" (the
+// Sound Effects switch, a separator and Record Names stand below them).
 QList<QAction *> languageEntries(TopLevel &window)
 {
-    QList<QAction *> languages = speechMenu(window)->actions().mid(1);
-    languages.removeIf([](const QAction *action) { return !action->actionGroup(); });
-    return languages;
+    QList<QAction *> entries = speechMenu(window)->actions().mid(1);
+    entries.removeIf(
+        [](const QAction *action) { return !action->isCheckable() || !action->actionGroup(); });
+    return entries;
 }
 
 // The sound file that speaking "Red" hands to the speech's stream, relative to the sounds
@@ -472,7 +473,8 @@ private slots:
         QVERIFY(gameboardMenu(window)->actions().isEmpty());
         const QList<QAction *> speech = speechMenu(window)->actions();
         QCOMPARE(textsOf(speech),
-                 (QStringList { QStringLiteral("&No Sound"), QStringLiteral("&Sound Effects") }));
+                 (QStringList { u"&No Sound"_s, u"&Sound Effects"_s, QString(),
+                                u"&Record Names..."_s }));
         QCOMPARE(catcher.texts(),
                  QStringList { QStringLiteral("Error while loading the playground.") });
 
@@ -524,20 +526,27 @@ private slots:
         QVERIFY(!speech.isEmpty());
         QCOMPARE(speech.first()->text(), QStringLiteral("&No Sound"));
         const QList<QAction *> languages = languageEntries(window);
-        QCOMPARE(languages, speech.mid(1, speech.size() - 2)); // the switch after them
+        QCOMPARE(languages, speech.mid(1, speech.size() - 4)); // the switch and Record after
         QCOMPARE(dataOf(languages), expected);
         QStringList expectedTexts;
         for (const QString &file : expected)
             expectedTexts.append(names.at(files.indexOf(file)));
         QCOMPARE(shownTextsOf(textsOf(languages)), shownTextsOf(expectedTexts));
-        // Each entry, and No Sound, can be reached by a letter of its own.
+        // Each entry, No Sound and Record Names can be reached by a letter of its own; one
+        // separator stands above Record Names.
         QSet<QString> mnemonics;
-        for (QAction *action : speech)
+        int separators = 0;
+        for (QAction *action : speech) {
+            if (action->isSeparator()) {
+                ++separators;
+                continue;
+            }
             mnemonics.insert(QKeySequence::mnemonic(action->text()).toString());
+        }
         QVERIFY(!mnemonics.contains(QString()));
-        QCOMPARE(mnemonics.size(), speech.size());
-        for (QAction *action : speech)
-            QVERIFY(!action->isSeparator());
+        QCOMPARE(mnemonics.size(), speech.size() - 1);
+        QCOMPARE(separators, 1);
+        QCOMPARE(speech.last()->text(), u"&Record Names..."_s);
         QCOMPARE(catcher.texts(), QStringList());
     }
 
@@ -677,10 +686,14 @@ private slots:
         QMenu *speech = speechMenu(window);
         const QList<QAction *> boardEntries = boards->actions();
         QList<QAction *> speechEntries = speech->actions();
-        // Last, the Sound Effects switch: a choice of its own, in no group.
-        QVERIFY(!speechEntries.isEmpty() && !speechEntries.takeLast()->actionGroup());
+        // Below the languages, the Sound Effects switch: a choice of its own, in no group.
+        QVERIFY(speechEntries.size() > 3
+                && !speechEntries.at(speechEntries.size() - 3)->actionGroup());
+        speechEntries.removeAt(speechEntries.size() - 3);
         QCOMPARE(boardEntries.size(), 3);
-        QCOMPARE(speechEntries.size(), 3);
+        // No Sound, two languages, then Record Names under a separator.
+        QCOMPARE(speechEntries.size(), 5);
+        speechEntries.removeIf([](const QAction *action) { return !action->isCheckable(); });
 
         QActionGroup *boardGroup = boardEntries.first()->actionGroup();
         QActionGroup *languageGroup = speechEntries.first()->actionGroup(); // "&No Sound"'s

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "filetestsupport.h"
+#include "makeboarddialog.h"
 #include "savedgame.h"
 #include "testsupport.h"
 #include "toplevel.h"
@@ -386,20 +387,28 @@ private slots:
         QTest::addColumn<QStringList>("files"); // in the temporary folder; "http:" is remote
         QTest::addColumn<bool>("taken");
         QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("offered"); // the picture Make a Board opens with
         QTest::newRow("a saved game")
-            << QStringList { u"good.stickface"_s } << true << QStringList();
+            << QStringList { u"good.stickface"_s } << true << QStringList() << QString();
         QTest::newRow("a saved game with its ending in capitals")
-            << QStringList { u"GOOD.STICKFACE"_s } << true << QStringList();
-        QTest::newRow("a damaged saved game")
-            << QStringList { u"damaged.stickface"_s } << true << QStringList { loadFailedText };
+            << QStringList { u"GOOD.STICKFACE"_s } << true << QStringList() << QString();
+        QTest::newRow("a damaged saved game") << QStringList { u"damaged.stickface"_s } << true
+                                              << QStringList { loadFailedText } << QString();
         QTest::newRow("a picture file")
-            << QStringList { u"picture.png"_s } << false << QStringList();
+            << QStringList { u"picture.png"_s } << true << QStringList() << u"picture.png"_s;
+        QTest::newRow("a picture file with its ending in capitals")
+            << QStringList { u"PICTURE.PNG"_s } << true << QStringList() << u"PICTURE.PNG"_s;
+        QTest::newRow("a text file")
+            << QStringList { u"notes.txt"_s } << false << QStringList() << QString();
         QTest::newRow("a saved game in a file of another ending")
-            << QStringList { u"good.txt"_s } << false << QStringList();
+            << QStringList { u"good.txt"_s } << false << QStringList() << QString();
         QTest::newRow("a remote saved game")
-            << QStringList { u"http:good.stickface"_s } << false << QStringList();
-        QTest::newRow("a picture and a saved game")
-            << QStringList { u"picture.png"_s, u"good.stickface"_s } << true << QStringList();
+            << QStringList { u"http:good.stickface"_s } << false << QStringList() << QString();
+        QTest::newRow("a remote picture")
+            << QStringList { u"http:picture.png"_s } << false << QStringList() << QString();
+        QTest::newRow("a text file and a saved game")
+            << QStringList { u"notes.txt"_s, u"good.stickface"_s } << true << QStringList()
+            << QString();
     }
 
     void droppedFiles()
@@ -407,6 +416,7 @@ private slots:
         QFETCH(QStringList, files);
         QFETCH(bool, taken);
         QFETCH(QStringList, expected);
+        QFETCH(QString, offered);
         QTemporaryDir dir;
         const QByteArray good
             = savedGame(headerV4, otherTheme, record(40, 50, QStringLiteral("ring"), 6));
@@ -415,13 +425,21 @@ private slots:
             const bool remote = file.startsWith(u"http:"_s);
             const QString name = remote ? file.mid(5) : file;
             writeFile(dir.filePath(name),
-                      name.startsWith(u"damaged"_s)  ? good.left(30)
-                          : name.endsWith(u".png"_s) ? pngBytes(Qt::blue, QSize(8, 8))
-                                                     : good);
+                      name.startsWith(u"damaged"_s) ? good.left(30)
+                          : name.endsWith(u".png"_s, Qt::CaseInsensitive)
+                          ? pngBytes(Qt::blue, QSize(8, 8))
+                          : good);
             urls.append(remote ? QUrl(u"http://example.invalid/"_s + name)
                                : QUrl::fromLocalFile(dir.filePath(name)));
         }
         ModalCatcher catcher;
+        QString offeredPicture;
+        catcher.dialogHandler = [&offeredPicture](QWidget *modal) {
+            if (auto dialog = qobject_cast<MakeBoardDialog *>(modal)) {
+                offeredPicture = QFileInfo(dialog->picturePath()).fileName();
+                dialog->reject();
+            }
+        };
         TopLevel window;
         PlayGround *playGround = playGroundOf(window);
         decorateBoard(playGround);
@@ -441,7 +459,9 @@ private slots:
         if (taken)
             QVERIFY(drop.isAccepted());
         QTRY_COMPARE(catcher.texts(), expected);
-        if (taken && expected.isEmpty()) {
+        if (!offered.isEmpty())
+            QTRY_COMPARE(offeredPicture, offered);
+        if (taken && expected.isEmpty() && offered.isEmpty()) {
             QTRY_COMPARE(playGround->currentGameboard(), otherTheme);
             QCOMPARE(placedItems(playGround->scene()).size(), 1);
         } else {

@@ -198,14 +198,15 @@ private slots:
         QCOMPARE(mnemonics.size(), titles.size());
 
         // Nothing beyond the table below; the catalogue fills Game Board and follows No Sound.
-        QCOMPARE(menuTitled(window, u"&Game"_s)->actions().size(), 9);
+        QCOMPARE(menuTitled(window, u"&Game"_s)->actions().size(), 12);
         QCOMPARE(menuTitled(window, u"&Edit"_s)->actions().size(), 2);
         QCOMPARE(menuTitled(window, u"Game &Board"_s)->actions().size(), 2);
         const auto speech = menuTitled(window, u"&Speech"_s)->actions();
-        QCOMPARE(speech.size(), 3);
+        QCOMPARE(speech.size(), 5);
         QCOMPARE(speech.at(1)->text(), QStringLiteral("&Fixture")); // no separator between
         QCOMPARE(speech.at(2)->text(), QStringLiteral("&Sound Effects")); // a letter left free
         QVERIFY(speech.at(2)->isCheckable() && speech.at(2)->isChecked());
+        QVERIFY(speech.at(3)->isSeparator()); // the languages stand above Record Names
         QCOMPARE(menuTitled(window, u"&Help"_s)->actions().size(), 1);
     }
 
@@ -242,7 +243,16 @@ private slots:
         QTest::newRow("separator 3") << "&Game" << 7 << ""
                                      << ""
                                      << "" << false;
-        QTest::newRow("Quit") << "&Game" << 8 << "&Quit"
+        QTest::newRow("Make a Board") << "&Game" << 8 << "&Make a Board..."
+                                      << ""
+                                      << "" << false;
+        QTest::newRow("Remove This Board") << "&Game" << 9 << "&Remove This Board..."
+                                           << ""
+                                           << "" << false;
+        QTest::newRow("separator 4") << "&Game" << 10 << ""
+                                     << ""
+                                     << "" << false;
+        QTest::newRow("Quit") << "&Game" << 11 << "&Quit"
                               << "Ctrl+Q"
                               << "application-exit" << false;
         QTest::newRow("Undo") << "&Edit" << 0 << "&Undo"
@@ -254,6 +264,9 @@ private slots:
         QTest::newRow("No Sound") << "&Speech" << 0 << "&No Sound"
                                   << ""
                                   << "" << true;
+        QTest::newRow("Record Names") << "&Speech" << 3 << "&Record Names..."
+                                      << ""
+                                      << "" << false;
         QTest::newRow("About") << "&Help" << 0 << "&About"
                                << ""
                                << "" << false;
@@ -296,7 +309,9 @@ private slots:
         }
         QCOMPARE(action->shortcuts(), keys);
         QCOMPARE(action->isCheckable(), checkable);
-        QVERIFY(action->isEnabled() || text == u"&Undo"_s || text == u"&Redo"_s);
+        // Undo and Redo wait for a change, Remove This Board for a board of the user's own.
+        QVERIFY(action->isEnabled() || text == u"&Undo"_s || text == u"&Redo"_s
+                || text == u"&Remove This Board..."_s);
         if (icon.isEmpty()) {
             QVERIFY(action->icon().isNull());
             return;

@@ -171,8 +171,11 @@ private slots:
         watch.join();
         QVERIFY2(slowest < watchMs / 2, qPrintable(QString::number(slowest)));
 
-        CHECKED(startRecording(QStringLiteral("resumed.wav")));
         QTRY_VERIFY_WITH_TIMEOUT(!speech->isSpeaking(), 10000);
+        // Continued, the server plays out what it was given while stopped, later than the
+        // stream's clock says on a busy machine: the last word's tail is no part of the next.
+        QTest::qWait(1500);
+        CHECKED(startRecording(QStringLiteral("resumed.wav")));
         CHECKED(pickUpRed(view));
         CHECKED(waitForSpeech(speech));
         CHECKED(stopRecording());

@@ -559,6 +559,8 @@ private slots:
         QList<QAction *> entries = menu->actions();
         QVERIFY(!entries.isEmpty());
         QCOMPARE(entries.takeFirst()->text(), QStringLiteral("&No Sound"));
+        QCOMPARE(entries.takeLast()->text(), QStringLiteral("&Record Names..."));
+        QVERIFY(entries.takeLast()->isSeparator());
         QCOMPARE(entries.takeLast()->text().remove(QLatin1Char('&')),
                  QStringLiteral("Sound Effects"));
         QCOMPARE(entries.size(), listed(soundsFolder(), QStringLiteral("*.soundtheme")).size());

@@ -2,6 +2,7 @@
 #include "pulseoutput.h"
 
 #include "programnames.h"
+#include "pulselocked.h"
 #include "soundfiledecoder.h"
 #include "wordhead.h"
 
@@ -37,23 +38,6 @@ void release(pa_operation *operation)
     if (operation)
         pa_operation_unref(operation);
 }
-
-// Holds the stream thread's lock for a scope.
-class Locked
-{
-public:
-    explicit Locked(pa_threaded_mainloop *mainLoop)
-        : m_mainLoop(mainLoop)
-    {
-        pa_threaded_mainloop_lock(m_mainLoop);
-    }
-    ~Locked() { pa_threaded_mainloop_unlock(m_mainLoop); }
-    Locked(const Locked &) = delete;
-    Locked &operator=(const Locked &) = delete;
-
-private:
-    pa_threaded_mainloop *m_mainLoop;
-};
 
 } // namespace
 
@@ -98,7 +82,7 @@ void PulseOutput::connectToServer()
 {
     bool failed = false;
     {
-        Locked locked(m_mainLoop);
+        PulseLocked locked(m_mainLoop);
         ++m_connection;
         pa_proplist *properties = programProperties();
         m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_mainLoop), nullptr,
@@ -137,7 +121,7 @@ void PulseOutput::reportLoss()
 
 void PulseOutput::dropConnection()
 {
-    Locked locked(m_mainLoop);
+    PulseLocked locked(m_mainLoop);
     dropStream();
     if (m_context) {
         pa_context_set_state_callback(m_context, nullptr, nullptr);
@@ -250,7 +234,7 @@ bool PulseOutput::queueWord(std::unique_ptr<SoundFileDecoder> decoder)
                                 uint8_t(decoder->channelCount()) };
     if (!pa_sample_spec_valid(&spec))
         return false;
-    Locked locked(m_mainLoop);
+    PulseLocked locked(m_mainLoop);
     if (!m_context)
         return false; // no server: the next try to connect is a while away
     const bool sameFormat
@@ -277,7 +261,7 @@ void PulseOutput::stop()
 {
     if (!m_mainLoop)
         return;
-    Locked locked(m_mainLoop);
+    PulseLocked locked(m_mainLoop);
     m_pending.reset();
     if (m_stream && m_ready && wordUnderWay())
         cutOff();
@@ -290,7 +274,7 @@ void PulseOutput::prepareFormat(int rate, int channels)
     if (!m_mainLoop)
         return;
     const StreamFormat format { rate, channels };
-    Locked locked(m_mainLoop);
+    PulseLocked locked(m_mainLoop);
     if (format == m_format || wordUnderWay() || m_pending)
         return;
     if (!m_stream) {
@@ -304,7 +288,7 @@ void PulseOutput::prepareFormat(int rate, int channels)
 // A stream that is not corked keeps the sound server's device awake.
 void PulseOutput::corkWhenIdle()
 {
-    Locked locked(m_mainLoop);
+    PulseLocked locked(m_mainLoop);
     if (m_stream && m_ready && !wordUnderWay() && !m_corked) {
         release(pa_stream_cork(m_stream, 1, nullptr, nullptr));
         m_corked = true;
@@ -369,7 +353,7 @@ bool PulseOutput::playFromHead(const QByteArray &data, const WordHead &head)
     if (!m_mainLoop || !head.isValid())
         return false;
     {
-        Locked locked(m_mainLoop);
+        PulseLocked locked(m_mainLoop);
         if (!m_context || !m_ready || head.rate != m_format.rate
             || head.channels != m_format.channels)
             return false;
@@ -404,7 +388,7 @@ void PulseOutput::openTail(const Tail &tail)
     std::unique_ptr<SoundFileDecoder> decoder = SoundFileDecoder::open(tail.data, nullptr);
     const bool more
         = decoder && decoder->skipFrames(tail.headFrames) == tail.headFrames && !decoder->atEnd();
-    Locked locked(m_mainLoop);
+    PulseLocked locked(m_mainLoop);
     if (!m_tail.waiting || m_tail.word != tail.word || !m_stream)
         return;
     m_tail = {};
@@ -463,7 +447,7 @@ void PulseOutput::playEffect(const std::vector<float> &samples, int rate, int ch
 // The stream's lock is taken here.
 bool PulseOutput::startEffect(const std::vector<float> &samples, int rate, int channels)
 {
-    Locked locked(m_mainLoop);
+    PulseLocked locked(m_mainLoop);
     if (!m_stream || !m_ready)
         return false;
     m_effect = rate == m_format.rate && channels == m_format.channels

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The entry point of blipbuddy-wordstream.so, found by SoundModules.
+// The entry points of blipbuddy-wordstream.so, found by SoundModules.
+#include "pulsewordrecorder.h"
 #include "pulsewordstream.h"
 
 #include <QtGlobal>
@@ -7,4 +8,9 @@
 extern "C" Q_DECL_EXPORT WordStream *blipbuddyCreateWordStream()
 {
     return new PulseWordStream;
+}
+
+extern "C" Q_DECL_EXPORT WordRecorder *blipbuddyCreateWordRecorder()
+{
+    return new PulseWordRecorder;
 }
