@@ -390,6 +390,8 @@
     <message>
         <source>Sound Effects</source>
         <translation>Soundeffekte</translation>
+    </message>
+    <message>
         <source>&amp;Make a Board...</source>
         <translation>Spielfeld &amp;machen...</translation>
     </message>

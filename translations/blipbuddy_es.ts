@@ -390,6 +390,8 @@
     <message>
         <source>Sound Effects</source>
         <translation>Efectos de sonido</translation>
+    </message>
+    <message>
         <source>&amp;Make a Board...</source>
         <translation>Crear un &amp;tablero...</translation>
     </message>

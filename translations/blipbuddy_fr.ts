@@ -390,6 +390,8 @@
     <message>
         <source>Sound Effects</source>
         <translation>Effets sonores</translation>
+    </message>
+    <message>
         <source>&amp;Make a Board...</source>
         <translation>&amp;Créer un plateau...</translation>
     </message>

@@ -390,6 +390,8 @@
     <message>
         <source>Sound Effects</source>
         <translation>Effetti sonori</translation>
+    </message>
+    <message>
         <source>&amp;Make a Board...</source>
         <translation>&amp;Crea un tabellone...</translation>
     </message>

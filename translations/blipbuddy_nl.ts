@@ -390,6 +390,8 @@
     <message>
         <source>Sound Effects</source>
         <translation>Geluidseffecten</translation>
+    </message>
+    <message>
         <source>&amp;Make a Board...</source>
         <translation>&amp;Maak een speelbord...</translation>
     </message>

@@ -390,6 +390,8 @@
     <message>
         <source>Sound Effects</source>
         <translation>Efekty dźwiękowe</translation>
+    </message>
+    <message>
         <source>&amp;Make a Board...</source>
         <translation>&amp;Utwórz planszę...</translation>
     </message>

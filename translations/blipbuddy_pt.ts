@@ -390,6 +390,8 @@
     <message>
         <source>Sound Effects</source>
         <translation>Efeitos sonoros</translation>
+    </message>
+    <message>
         <source>&amp;Make a Board...</source>
         <translation>&amp;Criar um tabuleiro...</translation>
     </message>

@@ -390,6 +390,8 @@
     <message>
         <source>Sound Effects</source>
         <translation>Ljudeffekter</translation>
+    </message>
+    <message>
         <source>&amp;Make a Board...</source>
         <translation>&amp;Gör en spelplan...</translation>
     </message>

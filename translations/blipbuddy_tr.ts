@@ -390,6 +390,8 @@
     <message>
         <source>Sound Effects</source>
         <translation>Ses efektleri</translation>
+    </message>
+    <message>
         <source>&amp;Make a Board...</source>
         <translation>&amp;Tahta yap...</translation>
     </message>

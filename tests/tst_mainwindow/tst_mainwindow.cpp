@@ -264,7 +264,10 @@ private slots:
         QTest::newRow("No Sound") << "&Speech" << 0 << "&No Sound"
                                   << ""
                                   << "" << true;
-        QTest::newRow("Record Names") << "&Speech" << 3 << "&Record Names..."
+        QTest::newRow("Sound Effects") << "&Speech" << 2 << "&Sound Effects"
+                                       << ""
+                                       << "" << true;
+        QTest::newRow("Record Names") << "&Speech" << 4 << "&Record Names..."
                                       << ""
                                       << "" << false;
         QTest::newRow("About") << "&Help" << 0 << "&About"

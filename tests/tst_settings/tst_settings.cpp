@@ -455,8 +455,12 @@ private slots:
             QVERIFY(window.effectsEnabled());
             QVERIFY(window.soundEnabled());
             QCOMPARE(stored(QStringLiteral("SoundEffects")), QString()); // nothing chosen yet
-            QAction *effects = Ui(window).speech->actions().last();
-            QCOMPARE(effects->text().remove(u'&'), u"Sound Effects"_s);
+            QAction *effects = nullptr;
+            for (QAction *action : Ui(window).speech->actions()) {
+                if (action->text().remove(u'&') == u"Sound Effects"_s)
+                    effects = action;
+            }
+            QVERIFY(effects);
             effects->trigger();
             QVERIFY(!window.effectsEnabled());
             QVERIFY(window.soundEnabled());
