@@ -70,7 +70,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # decoder and stream (libsndfile1, libpulse0) are named too, though shlibdeps finds them in
 # its module.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, qt6-wayland, libqt6svg6, libsndfile1, libpulse0, qt6-translations-l10n")
+    "qt6-qpa-plugins, qt6-wayland, libqt6svg6, libqt6dbus6, libsndfile1, libpulse0, qt6-translations-l10n")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Debian ships programs stripped; their debugging information belongs in a -dbgsym package.
 set(CPACK_STRIP_FILES ON)

@@ -308,6 +308,10 @@
         <translation>Vollbild</translation>
     </message>
     <message>
+        <source>&amp;Child Lock</source>
+        <translation>&amp;Kindersicherung</translation>
+    </message>
+    <message>
         <source>The saved file is from an old version of Blip Buddy and unfortunately cannot be opened with this version.</source>
         <translation>Die gespeicherte Datei stammt aus einer alten Version von Blip Buddy und kann mit dieser Version leider nicht geöffnet werden.</translation>
     </message>

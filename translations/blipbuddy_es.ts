@@ -308,6 +308,10 @@
         <translation>Pantalla completa</translation>
     </message>
     <message>
+        <source>&amp;Child Lock</source>
+        <translation>&amp;Bloqueo infantil</translation>
+    </message>
+    <message>
         <source>The saved file is from an old version of Blip Buddy and unfortunately cannot be opened with this version.</source>
         <translation>El archivo guardado es de una versión antigua de Blip Buddy y, por desgracia, no se puede abrir con esta versión.</translation>
     </message>

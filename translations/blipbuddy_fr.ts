@@ -308,6 +308,10 @@
         <translation>Plein écran</translation>
     </message>
     <message>
+        <source>&amp;Child Lock</source>
+        <translation>&amp;Verrou enfant</translation>
+    </message>
+    <message>
         <source>The saved file is from an old version of Blip Buddy and unfortunately cannot be opened with this version.</source>
         <translation>Le fichier enregistré provient d&apos;une ancienne version de Blip Buddy et ne peut malheureusement pas être ouvert avec cette version.</translation>
     </message>

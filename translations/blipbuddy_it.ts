@@ -308,6 +308,10 @@
         <translation>Schermo intero</translation>
     </message>
     <message>
+        <source>&amp;Child Lock</source>
+        <translation>&amp;Blocco bambini</translation>
+    </message>
+    <message>
         <source>The saved file is from an old version of Blip Buddy and unfortunately cannot be opened with this version.</source>
         <translation>Il file salvato proviene da una vecchia versione di Blip Buddy e purtroppo non può essere aperto con questa versione.</translation>
     </message>

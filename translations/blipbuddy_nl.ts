@@ -308,6 +308,10 @@
         <translation>Volledig scherm</translation>
     </message>
     <message>
+        <source>&amp;Child Lock</source>
+        <translation>&amp;Kinderslot</translation>
+    </message>
+    <message>
         <source>The saved file is from an old version of Blip Buddy and unfortunately cannot be opened with this version.</source>
         <translation>Het opgeslagen bestand komt uit een oude versie van Blip Buddy en kan helaas niet met deze versie worden geopend.</translation>
     </message>

@@ -308,6 +308,10 @@
         <translation>Pełny ekran</translation>
     </message>
     <message>
+        <source>&amp;Child Lock</source>
+        <translation>B&amp;lokada dla dzieci</translation>
+    </message>
+    <message>
         <source>The saved file is from an old version of Blip Buddy and unfortunately cannot be opened with this version.</source>
         <translation>Zapisany plik pochodzi ze starej wersji programu Blip Buddy i niestety nie można go otworzyć w tej wersji.</translation>
     </message>

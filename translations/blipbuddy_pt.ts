@@ -308,6 +308,10 @@
         <translation>Tela cheia</translation>
     </message>
     <message>
+        <source>&amp;Child Lock</source>
+        <translation>&amp;Bloqueio infantil</translation>
+    </message>
+    <message>
         <source>The saved file is from an old version of Blip Buddy and unfortunately cannot be opened with this version.</source>
         <translation>O arquivo salvo é de uma versão antiga do Blip Buddy e infelizmente não pode ser aberto nesta versão.</translation>
     </message>

@@ -308,6 +308,10 @@
         <translation>Helskärm</translation>
     </message>
     <message>
+        <source>&amp;Child Lock</source>
+        <translation>Barn&amp;lås</translation>
+    </message>
+    <message>
         <source>The saved file is from an old version of Blip Buddy and unfortunately cannot be opened with this version.</source>
         <translation>Den sparade filen kommer från en gammal version av Blip Buddy och kan tyvärr inte öppnas med den här versionen.</translation>
     </message>

@@ -308,6 +308,10 @@
         <translation>Tam ekran</translation>
     </message>
     <message>
+        <source>&amp;Child Lock</source>
+        <translation>Ç&amp;ocuk kilidi</translation>
+    </message>
+    <message>
         <source>The saved file is from an old version of Blip Buddy and unfortunately cannot be opened with this version.</source>
         <translation>Kaydedilen dosya Blip Buddy&apos;nin eski bir sürümüne ait; ne yazık ki bu sürümle açılamıyor.</translation>
     </message>

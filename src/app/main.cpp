@@ -1,23 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "applicationaccessible.h"
+#include "onegame.h"
 #include "programtranslator.h"
 #include "speechplayer.h"
 #include "toplevel.h"
 
 #include <QApplication>
 #include <QLocale>
+#include <QStandardPaths>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     ApplicationAccessible::nameApplication();
+    // Beside the kept boards, which two games would both write.
+    OneGame oneGame(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    if (!oneGame.claim())
+        return 0;
     const ProgramTranslator translator(QLocale::system().uiLanguages());
     SpeechPlayer::openStreamLater();
     // Made after the application and so gone before it: the window's speech stream must stop
     // its thread while the libraries it uses still stand, or the program could crash on its
     // way out after a word had been spoken.
     TopLevel topLevel;
+    // For a classroom's launcher: the Child Lock from the start.
+    if (QCoreApplication::arguments().contains(QStringLiteral("--child-lock")))
+        topLevel.lockForChild();
     topLevel.show();
+    QObject::connect(&oneGame, &OneGame::activated, &topLevel, &TopLevel::comeToFront);
     topLevel.prepareSpeechAfterFirstFrame();
     topLevel.setIconAfterFirstFrame();
     return application.exec();

@@ -2,12 +2,14 @@
 #include "toplevel.h"
 
 #include "boardkeeper.h"
+#include "childlock.h"
 #include "datafolders.h"
 #include "filedropfilter.h"
 #include "firstframewatcher.h"
 #include "keptboards.h"
 #include "playground.h"
 #include "programnames.h"
+#include "settingsstore.h"
 #include "speechplayer.h"
 
 #include <QAction>
@@ -21,6 +23,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QWindowStateChangeEvent>
 
 TopLevel::TopLevel()
 {
@@ -38,6 +41,13 @@ TopLevel::TopLevel()
     connect(m_boardKeeper, &BoardKeeper::noticeChanged, this, &TopLevel::showKeepingNotice);
     m_speechPlayer = new SpeechPlayer(this, this);
     setCentralWidget(m_playGround);
+    m_childLock = new ChildLock(this);
+    connect(m_childLock, &ChildLock::lockedChanged, this, [this](bool locked) {
+        m_leaveFullScreen->setEnabled(isFullScreen() && !locked);
+        SettingsStore::store(ProgramNames::childLockKey(),
+                             locked ? QStringLiteral("on") : QStringLiteral("off"));
+        m_playGround->setFocus();
+    });
     m_playGround->viewport()->installEventFilter(
         new FileDropFilter([this](const QString &path) { return wantsDroppedFile(path); },
                            [this](const QString &path) { fileDropped(path); }, this));
@@ -56,13 +66,24 @@ TopLevel::TopLevel()
     selectLanguage(languageFile);
 
     showKeepingNotice(m_boardKeeper->notice());
+    // The first start fills the screen, for a child's hand: half of it made tiles of about a
+    // centimetre. Left, the window has that half.
     if (!restoreWindow()) {
         const QRect available = screen()->availableGeometry();
         resize(qRound(available.width() / 2.0), qRound(available.height() / 2.0));
+        setWindowState(Qt::WindowMaximized);
     }
+    if (SettingsStore::value(ProgramNames::childLockKey()).toString() == QLatin1String("on"))
+        lockForChild();
     m_playGround->setFocus();
     activateWindow();
     raise();
+}
+
+void TopLevel::lockForChild()
+{
+    m_playGround->letGo();
+    m_childLock->lock();
 }
 
 // The keeper goes before the play area, whose boards it keeps (children go in the order they
@@ -131,23 +152,32 @@ void TopLevel::prepareSpeechAfterFirstFrame()
     FirstFrameWatcher::callAfterFirstFrame(this, [this] { m_speechPlayer->prepare(); });
 }
 
+void TopLevel::comeToFront()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+// Full screen over the window's other state, so that a maximized window is maximized again
+// when it leaves full screen, also after a restart (saveGeometry keeps both).
 void TopLevel::toggleFullScreen()
 {
-    if (m_fullScreenAction->isChecked())
-        showFullScreen();
-    else
-        showNormal();
+    setWindowState(m_fullScreenAction->isChecked() ? windowState() | Qt::WindowFullScreen
+                                                   : windowState() & ~Qt::WindowFullScreen);
 }
 
 void TopLevel::leaveFullScreen()
 {
-    if (m_playGround->letGo() || !isFullScreen())
+    if (m_playGround->letGo() || !isFullScreen() || m_childLock->isLocked())
         return;
     m_fullScreenAction->setChecked(false);
-    showNormal();
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
 }
 
-// The window can also leave full screen without the action (a window manager's key).
+// The window can also leave full screen without the action (a window manager's key). Full
+// screen drops the maximized state, which comes back when it ends.
 void TopLevel::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
@@ -155,8 +185,15 @@ void TopLevel::changeEvent(QEvent *event)
         renameGameboards();
     if (event->type() != QEvent::WindowStateChange || !m_fullScreenAction)
         return;
+    const auto change = static_cast<QWindowStateChangeEvent *>(event);
+    if (!isFullScreen() && (change->oldState() & Qt::WindowFullScreen)) {
+        if (m_maximizedBeforeFullScreen && !isMaximized())
+            setWindowState(windowState() | Qt::WindowMaximized);
+    } else if (!isFullScreen()) {
+        m_maximizedBeforeFullScreen = isMaximized();
+    }
     m_fullScreenAction->setChecked(isFullScreen());
-    m_leaveFullScreen->setEnabled(isFullScreen());
+    m_leaveFullScreen->setEnabled(isFullScreen() && !m_childLock->isLocked());
 }
 
 void TopLevel::aboutApplication()

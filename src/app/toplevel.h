@@ -11,6 +11,7 @@
 #include <utility>
 
 class BoardKeeper;
+class ChildLock;
 class PlayGround;
 class QActionGroup;
 class QShortcut;
@@ -39,6 +40,10 @@ public:
     void selectLanguage(const QString &fileName);
 
     void openBoardFile(const QString &path);
+    // Another start of the game asked for the window: un-minimised, raised and active.
+    void comeToFront();
+    // The Child Lock (see ChildLock), remembered until a grown-up leaves it.
+    void lockForChild();
     // "Make a Board...", starting with this picture when one is given (a picture dropped on the
     // game); the board made is shown at once.
     void makeBoard(const QString &picturePath = QString());
@@ -88,6 +93,7 @@ private:
     void readSettings(QString &gameboardFile, QString &languageFile);
     void writeSettings();
     void recheckShownGameboard();
+    QString saveFileName(const QString &folder, const QString &filter, const QString &ending);
     void refreshGameboards();
     void refreshLanguages();
     void updateRemoveBoard();
@@ -116,10 +122,12 @@ private:
     QAction *m_removeBoardAction = nullptr; // enabled for a board of the user's own
     QAction *m_recordSeparator = nullptr; // the languages stand above it
     QShortcut *m_leaveFullScreen = nullptr; // Esc, while in full screen
+    bool m_maximizedBeforeFullScreen = false; // kept across starts (windowMaximizedKey)
     PlayGround *m_playGround = nullptr; // the central widget
     // A child of the window made after the play area and deleted before it (~TopLevel).
     BoardKeeper *m_boardKeeper = nullptr;
     SpeechPlayer *m_speechPlayer = nullptr; // a child of the window
+    ChildLock *m_childLock = nullptr; // a child of the window
     // The stored language while none is loaded (sound was off at the start): kept for a later
     // choice of sound, not emptied by the first write.
     QString m_rememberedLanguage;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toplevel.h"
 
+#include "childlock.h"
 #include "datafolders.h"
 #include "fileiconengine.h"
 #include "ignorecontextmenueventfilter.h"
@@ -67,6 +68,8 @@ void TopLevel::setupActions()
     m_removeBoardAction = gameMenu->addAction(tr("&Remove This Board..."));
     m_removeBoardAction->setEnabled(false);
     connect(m_removeBoardAction, &QAction::triggered, this, &TopLevel::removeBoard);
+    QAction *lockAction = gameMenu->addAction(tr("&Child Lock"));
+    connect(lockAction, &QAction::triggered, this, &TopLevel::lockForChild);
     gameMenu->addSeparator();
     QAction *quitAction
         = gameMenu->addAction(loadIcon(QStringLiteral("application-exit")), tr("&Quit"));
@@ -75,9 +78,14 @@ void TopLevel::setupActions()
 
     const auto [undoAction, redoAction] = setupEditMenu();
     setupChoiceMenus();
+    const QList<QAction *> looks = setupLookActions();
     setupToolBar(
         QList<QAction *> { newAction, printAction, nullptr, undoAction, redoAction, nullptr }
-        + setupLookActions());
+        + looks);
+    // What the Child Lock leaves at hand besides the pictures: this list only (changing a
+    // picture is play too).
+    for (QAction *action : QList<QAction *> { undoAction, redoAction } + looks)
+        m_childLock->keepAtHand(action);
 }
 
 // On the tool bar only: the play area takes their keys itself (+, -, M, R), as it does the

@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 void TopLevel::fileNew()
 {
     playEffect(SoundEffect::New);
-    m_playGround->boards()->clearBoard();
+    m_playGround->clearBoard();
 }
 
 void TopLevel::fileOpen()
@@ -85,15 +85,30 @@ bool TopLevel::takeDroppedPicture(const QString &path, bool drop)
 void TopLevel::fileSave()
 {
     const QString key = ProgramNames::savedGameFolderKey();
-    const QString path = QFileDialog::getSaveFileName(
-        this, ProgramNames::windowTitle(), dialogFolder(key, QStandardPaths::DocumentsLocation),
-        tr(ProgramNames::savedGameFilter()));
+    const QString path
+        = saveFileName(dialogFolder(key, QStandardPaths::DocumentsLocation),
+                       tr(ProgramNames::savedGameFilter()), QStringLiteral("stickface"));
     if (path.isEmpty())
         return;
     if (m_playGround->boards()->saveBoard(path))
         rememberDialogFolder(key, path);
     else
         warn(tr("Could not save file."));
+}
+
+// A name typed without the file's ending gets it, so that Load's filter lists the file (the
+// dialog adds it to a name with no ending at all, and asks before replacing that file).
+QString TopLevel::saveFileName(const QString &folder, const QString &filter, const QString &ending)
+{
+    QFileDialog dialog(this, ProgramNames::windowTitle(), folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(ending);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    QString path = dialog.selectedFiles().constFirst();
+    if (path.isEmpty() || path.endsWith(QLatin1Char('.') + ending, Qt::CaseInsensitive))
+        return path;
+    return path + QLatin1Char('.') + ending;
 }
 
 // The folder remembered under key while it exists, else the standard folder while that

@@ -5,7 +5,6 @@
 #include "programnames.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPrintDialog>
@@ -16,9 +15,8 @@
 void TopLevel::filePicture()
 {
     const QString key = ProgramNames::pictureFolderKey();
-    const QString path = QFileDialog::getSaveFileName(
-        this, ProgramNames::windowTitle(), dialogFolder(key, QStandardPaths::PicturesLocation),
-        tr(ProgramNames::pictureFilter()));
+    const QString path = saveFileName(dialogFolder(key, QStandardPaths::PicturesLocation),
+                                      tr(ProgramNames::pictureFilter()), QStringLiteral("png"));
     if (path.isEmpty())
         return;
     // Written through a save file, so a failed export leaves an earlier picture untouched.

@@ -72,6 +72,9 @@ bool TopLevel::restoreWindow()
     const QByteArray geometry = SettingsStore::value(ProgramNames::windowKey()).toByteArray();
     if (geometry.isEmpty() || !restoreGeometry(geometry))
         return false;
+    if (isFullScreen())
+        m_maximizedBeforeFullScreen
+            = SettingsStore::value(ProgramNames::windowMaximizedKey()).toBool();
     m_fullScreenAction->setChecked(isFullScreen());
     m_leaveFullScreen->setEnabled(isFullScreen());
     return true;
@@ -81,7 +84,8 @@ bool TopLevel::restoreWindow()
 void TopLevel::closeEvent(QCloseEvent *event)
 {
     keepBoardsNow();
-    SettingsStore::store(ProgramNames::windowKey(), saveGeometry());
+    SettingsStore::store({ { ProgramNames::windowKey(), saveGeometry() },
+                           { ProgramNames::windowMaximizedKey(), m_maximizedBeforeFullScreen } });
     QMainWindow::closeEvent(event);
 }
 

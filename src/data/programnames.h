@@ -81,6 +81,16 @@ inline QString windowKey()
 {
     return QStringLiteral("Window");
 }
+// Whether the window was maximized before full screen, which the window's state lacks.
+inline QString windowMaximizedKey()
+{
+    return QStringLiteral("WindowMaximized");
+}
+// "on" while the Child Lock is on: it is on again at the next start.
+inline QString childLockKey()
+{
+    return QStringLiteral("ChildLock");
+}
 
 inline QString defaultGameboard()
 {

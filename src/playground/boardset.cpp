@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
-#include <QScopedValueRollback>
 #include <QUndoStack>
 
 #include <utility>
@@ -170,10 +169,8 @@ BoardSet::Board &BoardSet::boardFor(const QString &themeFile)
 std::unique_ptr<QUndoStack> BoardSet::makeUndoStack(const QString &themeFile)
 {
     auto stack = std::make_unique<QUndoStack>();
-    connect(stack.get(), &QUndoStack::indexChanged, this, [this, themeFile] {
-        if (!m_quietChanges)
-            emit boardChanged(themeFile);
-    });
+    connect(stack.get(), &QUndoStack::indexChanged, this,
+            [this, themeFile] { emit boardChanged(themeFile); });
     m_undoGroup.addStack(stack.get());
     return stack;
 }

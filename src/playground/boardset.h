@@ -16,6 +16,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class QGraphicsItem;
 class QGraphicsScene;
@@ -81,11 +82,12 @@ public:
     bool saveBoard(const QString &path) const;
     // Reads a saved game whole and checks that it names a gameboard that can be shown.
     LoadResult readBoard(const QString &path, SavedGame &game) const;
-    // The current board's items are replaced by the game's, with an empty history; a game of
-    // another gameboard is refused.
+    // The current board's items are replaced by the game's, as one step; a game of another
+    // gameboard, or one none of whose pictures this gameboard has, is refused.
     LoadResult replaceBoard(const SavedGame &game);
-    // As replaceBoard, with the history of the items emptied (a kept board brought back).
+    // The game's items on the current board with an empty history (a kept board brought back).
     LoadResult restoreBoard(const SavedGame &game);
+    // New: the current board's pictures go, as one step.
     void clearBoard();
 
     // Puts a new picture of the palette on the current board at topLeft, as one step.
@@ -137,7 +139,7 @@ private:
     Board &boardFor(const QString &themeFile);
     std::unique_ptr<QUndoStack> makeUndoStack(const QString &themeFile);
     void renewBoard();
-    void placeLoadedItems(const SavedGame &game);
+    std::vector<std::unique_ptr<ToDraw>> loadedItems(const SavedGame &game);
     std::unique_ptr<ToDraw> newItem(const PaletteObject &object, const QPointF &pos, double zValue,
                                     const PictureLook &look);
     void returned(ToDraw *item);
@@ -159,5 +161,4 @@ private:
     // go before another gameboard's drawing is loaded (gameboardAboutToChange).
     const ToDraw *m_lent = nullptr;
     QSize m_pixelSize { 1, 1 };
-    bool m_quietChanges = false; // while a load pushes its items: one boardChanged at the end
 };

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "boardset.h"
 
-#include "actionadd.h"
+#include "actionreplace.h"
 #include "datafolders.h"
 #include "logging.h"
 #include "todraw.h"
 
 #include <QFileInfo>
 #include <QGraphicsScene>
-#include <QScopedValueRollback>
 #include <QSet>
 #include <QUndoStack>
 
@@ -90,37 +89,39 @@ bool BoardSet::namesAPicture(const SavedGame &game) const
     });
 }
 
+// One step, so that Undo brings back the board as it was before the load. A game none of whose
+// records can be placed is refused: it would only empty the board.
 LoadResult BoardSet::replaceBoard(const SavedGame &game)
 {
     if (!m_board || game.gameboard != QFileInfo(m_gameboardFile).fileName())
         return LoadResult::Failed;
+    std::vector<std::unique_ptr<ToDraw>> items = loadedItems(game);
+    if (items.empty() && !game.items.isEmpty())
+        return LoadResult::Failed;
+    m_board->undoStack->push(
+        new ActionReplace(m_board->scene.get(), placedItems(), std::move(items)));
+    return LoadResult::Ok;
+}
+
+// A kept board brought back: its pictures on a new scene, with no history.
+LoadResult BoardSet::restoreBoard(const SavedGame &game)
+{
+    if (!m_board || game.gameboard != QFileInfo(m_gameboardFile).fileName())
+        return LoadResult::Failed;
     renewBoard();
-    placeLoadedItems(game);
+    for (std::unique_ptr<ToDraw> &item : loadedItems(game))
+        m_board->scene->addItem(item.release());
     emit boardChanged(m_gameboardFile);
     return LoadResult::Ok;
 }
 
-LoadResult BoardSet::restoreBoard(const SavedGame &game)
+std::vector<std::unique_ptr<ToDraw>> BoardSet::loadedItems(const SavedGame &game)
 {
-    const LoadResult result = replaceBoard(game);
-    if (result == LoadResult::Ok) {
-        // The items stay (each command has done its step); the board has not changed again.
-        const QScopedValueRollback<bool> quiet(m_quietChanges, true);
-        m_board->undoStack->clear();
-    }
-    return result;
-}
-
-void BoardSet::placeLoadedItems(const SavedGame &game)
-{
-    const QScopedValueRollback<bool> quiet(m_quietChanges, true);
     const QSizeF drawingSize = drawingRect().size();
     const double fx = drawingSize.width() / qMax(1, m_pixelSize.width());
     const double fy = drawingSize.height() / qMax(1, m_pixelSize.height());
-    QUndoStack *stack = m_board->undoStack.get();
-    // Out of the undo group while the commands are pushed: through it every push would update
-    // the Undo and Redo actions.
-    m_undoGroup.setActiveStack(nullptr);
+    std::vector<std::unique_ptr<ToDraw>> items;
+    items.reserve(size_t(game.items.size()));
     for (const SavedItem &record : game.items) {
         // Only palette pictures are ever put down. A record of anything else (an element the
         // drawing lacks, or one that is no picture) would be an item of no size, never seen
@@ -132,10 +133,9 @@ void BoardSet::placeLoadedItems(const SavedGame &game)
             ? QPointF(record.pos.x() * fx, record.pos.y() * fy)
             : record.pos;
         m_nextZValue = qMax(m_nextZValue, record.zValue + 1);
-        stack->push(
-            new ActionAdd(newItem(*object, pos, record.zValue, record.look), m_board->scene.get()));
+        items.push_back(newItem(*object, pos, record.zValue, record.look));
     }
-    m_undoGroup.setActiveStack(stack);
+    return items;
 }
 
 // The current board gets a new scene, with the same background, and an empty history. The
@@ -163,18 +163,11 @@ void BoardSet::renewBoard()
     emit sceneChanged();
 }
 
-// The current board's items and history go; the board changed once (an empty history would
-// tell nothing, a full one more than once).
+// The current board's pictures go, as one step that Undo takes back.
 void BoardSet::clearBoard()
 {
-    if (!m_board)
+    const QList<ToDraw *> items = placedItems();
+    if (items.isEmpty())
         return;
-    {
-        const QScopedValueRollback<bool> quiet(m_quietChanges, true);
-        const QList<ToDraw *> items = placedItems();
-        for (ToDraw *item : items)
-            delete item;
-        m_board->undoStack->clear();
-    }
-    emit boardChanged(m_gameboardFile);
+    m_board->undoStack->push(new ActionReplace(m_board->scene.get(), items, {}));
 }

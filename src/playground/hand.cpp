@@ -190,6 +190,16 @@ bool Hand::letGo()
     return true;
 }
 
+// A picture put down with less than a quarter of it in the background area's visible part would
+// be all but hidden: a child would not find it again.
+bool Hand::showsEnough(const QRectF &placed) const
+{
+    const QRectF visible
+        = m_boards->backgroundRect().intersected(m_boards->drawingRect()).intersected(placed);
+    const double area = placed.width() * placed.height();
+    return !visible.isEmpty() && visible.width() * visible.height() >= area / 4;
+}
+
 // Every hold ends here. The state is empty before the boards hear of the picture, so that
 // whatever the put-down sets off finds nothing held.
 void Hand::finish(Ending ending, const QPointF &at)
@@ -197,7 +207,7 @@ void Hand::finish(Ending ending, const QPointF &at)
     const QRectF before = shownRect();
     const QSizeF held = size();
     const QPointF topLeft(at.x() - held.width() / 2, at.y() - held.height() / 2);
-    const bool onBoard = m_boards->backgroundRect().intersects(QRectF(topLeft, held));
+    const bool onBoard = showsEnough(QRectF(topLeft, held));
     // The sound before anything else the put-down does (the cursor, the step, the repaint).
     if (ending == Ending::PutDown && (onBoard || m_item))
         emit effect(onBoard ? SoundEffect::PutDown : SoundEffect::TakeOff);

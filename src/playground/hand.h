@@ -73,8 +73,9 @@ public:
     // The keys take the picture over: it is drawn at start, then moved by (dx, dy) within
     // limits.
     void moveBy(const QPointF &start, const QPointF &delta, const QRectF &limits);
-    // Puts the picture down centred at at: on the board if any of it is on the background
-    // area; otherwise a new one is not placed and a placed one is taken away.
+    // Puts the picture down centred at at: on the board if at least a quarter of it is on the
+    // background area's visible part; otherwise a new one is not placed and a placed one is
+    // taken away.
     void putDown(const QPointF &at);
     // Lets go of what is held: a placed picture goes back, unchanged, to its board. Says
     // whether anything was held.
@@ -101,6 +102,7 @@ private:
     void setState(State state);
     void moveShownTo(const QPointF &at);
     void finish(Ending ending, const QPointF &at);
+    bool showsEnough(const QRectF &placed) const;
 
     BoardSet *m_boards = nullptr; // not owned
     State m_state = State::Empty;

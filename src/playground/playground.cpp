@@ -121,16 +121,24 @@ void PlayGround::registerGameboards()
         m_host->registerGameboard(entry.displayName, entry.fileName, entry.localNames);
 }
 
-// A game of another gameboard shows that gameboard through the host first, as if chosen.
+// A game of another gameboard shows that gameboard through the host first, as if chosen. What
+// is held goes back first, so that the load's step takes it off with the rest.
 LoadResult PlayGround::loadBoard(const QString &path)
 {
     SavedGame game;
     const LoadResult result = m_boards.readBoard(path, game);
     if (result != LoadResult::Ok)
         return result;
+    m_hand.letGo();
     m_host->selectGameboard(game.gameboard);
     m_boards.setPixelSize(size());
     return m_boards.replaceBoard(game);
+}
+
+void PlayGround::clearBoard()
+{
+    m_hand.letGo();
+    m_boards.clearBoard();
 }
 
 void PlayGround::fitGameboardInView()

@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QGraphicsView>
 #include <QHash>
 #include <QPointer>
@@ -63,6 +64,8 @@ public:
     bool loadGameboard(const QString &themeFile) { return m_boards.loadGameboard(themeFile); }
     // Reads a saved game whole, shows its gameboard through the host and puts its board there.
     LoadResult loadBoard(const QString &path);
+    // New: what is held goes back, then the board's pictures go, as one step.
+    void clearBoard();
     // Lets go of what is held, as Undo and a gameboard switch do; says whether anything was.
     bool letGo() { return m_hand.letGo(); }
 
@@ -118,6 +121,7 @@ private:
     void heldStateChanged(Hand::State from, Hand::State to);
     void pickedUp(const QString &elementId);
 
+    QString paletteAt(const QPointF &point) const;
     bool pickUpAt(const QPoint &viewPos, Hand::Input input);
     void makeHeldCursor();
     QCursor cursorFor(const QString &elementId, const PictureLook &look, int width, int height);
@@ -136,6 +140,8 @@ private:
     bool letGoByKeys();
     void notifyHeldMoved();
     void moveFocus(int step);
+    void moveFocusToward(int dx, int dy);
+    QRectF sceneRectOf(const Target &target) const;
     void stepHeld(int dx, int dy, bool small);
     void showKeyboardFocus(bool shown);
     void notifyAccessibleFocus();
@@ -167,4 +173,7 @@ private:
         LookChange change;
     };
     std::vector<LookAction> m_lookActions;
+    QString m_lastSpoken; // the palette picture whose name a pick-up said last, and when
+    QElapsedTimer m_lastSpokenAt;
+    static constexpr int sameNameAgainMs = 1000;
 };

@@ -59,7 +59,16 @@ void PlayGround::watchHand()
 void PlayGround::pickedUp(const QString &elementId)
 {
     const PaletteObject object = m_boards.palette().value(elementId);
-    m_host->playSound(object.sound);
+    // Clicks in a hurry on one palette picture say its name once: a short word is over
+    // before the next click, which would say it again.
+    const QString fromPalette = m_hand.item() ? QString() : elementId;
+    const bool saidJustNow = !fromPalette.isNull() && fromPalette == m_lastSpoken
+        && m_lastSpokenAt.isValid() && m_lastSpokenAt.elapsed() < sameNameAgainMs;
+    if (!saidJustNow) {
+        m_host->playSound(object.sound);
+        m_lastSpoken = fromPalette;
+        m_lastSpokenAt.start();
+    }
     makeHeldCursor();
     if (showsCursor(m_hand.state()))
         setCursor(m_heldCursor);
@@ -152,10 +161,13 @@ void PlayGround::mousePressEvent(QMouseEvent *event)
     const Hand::Input input = inputOf(event);
     showKeyboardFocus(false);
     m_doubleClickKeeps = QString();
-    if (m_hand.holding()) {
+    // On the palette a press takes the picture there in place of the one held, which goes back:
+    // put down there, it would be hidden beside the board.
+    if (m_hand.holding() && paletteAt(mapToScene(viewPos)).isNull()) {
         m_hand.press(input, mapToScene(viewPos));
         return;
     }
+    m_hand.letGo();
     if (!pickUpAt(viewPos, input))
         return;
     m_pressPos = viewPos;
@@ -179,14 +191,23 @@ void PlayGround::mouseReleaseEvent(QMouseEvent *event)
         m_hand.release(mapToScene(event->position().toPoint()));
 }
 
+// The palette picture at a point of the scene, or a null string.
+QString PlayGround::paletteAt(const QPointF &point) const
+{
+    for (const PaletteObject &object : m_boards.palette()) {
+        if (m_boards.renderer()->boundsOnElement(object.elementId).contains(point))
+            return object.elementId;
+    }
+    return QString();
+}
+
 // A palette picture first, then the topmost placed one there.
 bool PlayGround::pickUpAt(const QPoint &viewPos, Hand::Input input)
 {
     const QPointF point = mapToScene(viewPos);
-    for (const PaletteObject &object : m_boards.palette()) {
-        if (m_boards.renderer()->boundsOnElement(object.elementId).contains(point))
-            return m_hand.pickUpNew(object.elementId, input, point);
-    }
+    const QString paletteId = paletteAt(point);
+    if (!paletteId.isNull())
+        return m_hand.pickUpNew(paletteId, input, point);
     QGraphicsItem *hit = scene()->itemAt(point, QTransform());
     if (!hit || hit->type() != ToDraw::Type)
         return false;

@@ -9,6 +9,7 @@
 #include <QGraphicsScene>
 #include <QKeyEvent>
 
+#include <cmath>
 #include <utility>
 
 QList<PlayGround::Target> PlayGround::collectTargets() const
@@ -150,20 +151,16 @@ bool PlayGround::keyboardKey(QKeyEvent *event)
         return true;
     case Qt::Key_Left:
     case Qt::Key_Up:
-        if (m_hand.holding())
-            stepHeld(event->key() == Qt::Key_Left ? -1 : 0, event->key() == Qt::Key_Up ? -1 : 0,
-                     small);
-        else
-            moveFocus(-1);
-        return true;
     case Qt::Key_Right:
-    case Qt::Key_Down:
+    case Qt::Key_Down: {
+        const int dx = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;
+        const int dy = event->key() == Qt::Key_Up ? -1 : event->key() == Qt::Key_Down ? 1 : 0;
         if (m_hand.holding())
-            stepHeld(event->key() == Qt::Key_Right ? 1 : 0, event->key() == Qt::Key_Down ? 1 : 0,
-                     small);
+            stepHeld(dx, dy, small);
         else
-            moveFocus(1);
+            moveFocusToward(dx, dy);
         return true;
+    }
     default:
         return false;
     }
@@ -239,6 +236,51 @@ void PlayGround::moveFocus(int step)
     showKeyboardFocus(true);
     viewport()->update();
     updateLookActions();
+    notifyAccessibleFocus();
+}
+
+QRectF PlayGround::sceneRectOf(const Target &target) const
+{
+    return target.item ? target.item->sceneBoundingRect()
+                       : m_boards.renderer()->boundsOnElement(target.elementId);
+}
+
+// The arrows go as the screen shows the pictures: to the nearest one in that direction among
+// the palette's (its rows and columns) or among the placed ones. One that lies mostly to the
+// side counts twice its distance there, so that Down keeps to the column.
+void PlayGround::moveFocusToward(int dx, int dy)
+{
+    const QList<Target> all = targets();
+    const int index = focusIndex();
+    if (index < 0) {
+        moveFocus(dx + dy > 0 ? 1 : -1);
+        return;
+    }
+    const Target &from = all.at(index);
+    const QRectF fromRect = sceneRectOf(from);
+    const double reach = (dx != 0 ? fromRect.width() : fromRect.height()) / 4;
+    int best = -1;
+    double bestScore = 0;
+    for (int i = 0; i < all.size(); ++i) {
+        const Target &to = all.at(i);
+        if (i == index || to.held || (to.item == nullptr) != (from.item == nullptr))
+            continue;
+        const QPointF offset = sceneRectOf(to).center() - fromRect.center();
+        const double along = offset.x() * dx + offset.y() * dy;
+        const double aside = std::abs(offset.x() * dy) + std::abs(offset.y() * dx);
+        if (along <= reach)
+            continue;
+        const double score = along + 2 * aside;
+        if (best < 0 || score < bestScore) {
+            best = i;
+            bestScore = score;
+        }
+    }
+    if (best < 0)
+        return;
+    m_focus = all.at(best);
+    showKeyboardFocus(true);
+    viewport()->update();
     notifyAccessibleFocus();
 }
 

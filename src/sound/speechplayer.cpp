@@ -121,6 +121,10 @@ void SpeechPlayer::play(const QString &soundName)
     prepare();
     if (!m_stream)
         return;
+    // Clicks in a hurry on one picture: its word, still playing, finishes instead of
+    // stuttering from its start again.
+    if (path == m_lastWord && m_stream->isPlaying())
+        return;
     QByteArray data;
     if (!SafeFile::readRegularFile(path, data, maxWordFileSize)) {
         qWarning("Speech: skipped %s: not a regular file that can be read, or too large",
@@ -133,6 +137,7 @@ void SpeechPlayer::play(const QString &soundName)
         qWarning("Speech: skipped %s: %s", qUtf8Printable(path), qUtf8Printable(error));
         return;
     }
+    m_lastWord = path;
     emit wordStarted(path);
 }
 

@@ -90,6 +90,7 @@ private:
 
     SpeechHost *m_host = nullptr;
     QString m_languageFile;
+    QString m_lastWord; // the path of the word last started
     SoundTheme m_soundTheme;
     QList<Catalogue::Entry> m_choosable; // registered and with their folder of sounds
     bool m_streamTried = false; // its module was asked for: it stays null when it is missing

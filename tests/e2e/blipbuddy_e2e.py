@@ -513,12 +513,17 @@ class Session:
             with open(os.path.join(prog, "sounds", name), "w", encoding="utf-8") as f:
                 f.write(theme)
 
-    def _start_accessibility(self):
-        """A session bus of its own with the accessibility bus on it, as a desktop has."""
+    def start_session_bus(self):
+        """A session bus of its own, as a desktop has."""
         bus = os.path.join(self.dir, "bus")
         self._spawn(["dbus-daemon", "--session", "--nofork", "--address=unix:path=" + bus], "dbus.log")
         wait_for(lambda: os.path.exists(bus), 10, "the session bus", lambda: self.read_log("dbus.log"))
-        self.env.update(DBUS_SESSION_BUS_ADDRESS="unix:path=" + bus, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.env.update(DBUS_SESSION_BUS_ADDRESS="unix:path=" + bus)
+
+    def _start_accessibility(self):
+        """A session bus of its own with the accessibility bus on it, as a desktop has."""
+        self.start_session_bus()
+        self.env.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self._spawn([ATSPI_BUS_LAUNCHER, "--launch-immediately"], "atspi.log")
         wait_for(lambda: self.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
                                    "/org/a11y/bus", "org.a11y.Bus.GetAddress"], check=False).returncode == 0,
@@ -530,8 +535,8 @@ class Session:
         p = self.run([DEBIAN_PYTHON, ATSPI_TREE, "Blip Buddy"], check=False)
         return json.loads(p.stdout.decode() or "[]") if p.returncode == 0 else []
 
-    def start_app(self):
-        self.app = self._spawn([self.binary], "app.log")
+    def start_app(self, args=()):
+        self.app = self._spawn([self.binary, *args], "app.log")
         started = time.monotonic()
         self.main = wait_for(lambda: (self.visible_windows("^Blip Buddy$") or [None])[0], 30,
                              "the window titled Blip Buddy", lambda: self.read_log("app.log"))
@@ -762,15 +767,20 @@ def settings_of(session):
 
 
 def scenario_place(s):
-    """First start with an empty settings store: the default board in a window of half the
-    screen; a palette picture placed inside the background area appears there and nowhere else;
-    it is clipped at the area's edge, taken off the board when put down outside, and undone."""
+    """First start with an empty settings store: the default board in a maximised window; a
+    palette picture placed inside the background area appears there and nowhere else; a click
+    on the palette while holding a placed picture puts that back and holds the palette's; a
+    picture is clipped at the area's edge, taken off the board when put down with less than a
+    quarter of it inside, and undone."""
     garden = s.boards["default_theme.theme"]
     s.start_app()
+    maximised = lambda: s.run(["xprop", "-id", str(s.main), "_NET_WM_STATE"]).stdout.decode()
+    wait_for(lambda: "MAXIMIZED_VERT" in maximised() and "MAXIMIZED_HORZ" in maximised(), 10,
+             "the first start's window to be maximised", maximised)
     s0, win, play, m = s.wait_board(garden)
     sw, sh = s.screen
-    half = (int(sw / 2 + 0.5), int(sh / 2 + 0.5))
-    check(win[2:] == half, f"window is {win[2]}x{win[3]}, half the {sw}x{sh} screen rounded up")
+    check(win[2] > sw * 0.95 and win[3] > sh * 0.9,
+          f"the first start's window is maximised: {win[2]}x{win[3]} on {sw}x{sh}")
     icon = wait_for(lambda: "_NET_WM_ICON(CARDINAL)" in s.run(
         ["xprop", "-id", str(s.main), "_NET_WM_ICON"]).stdout.decode(errors="replace"), 10,
         "the window's icon (_NET_WM_ICON) for the window manager")
@@ -806,9 +816,16 @@ def scenario_place(s):
     check(diff_box(s0, s1, toolbar) is not None, "the toolbar changed too (Undo became enabled)")
 
     s.click(centre)  # pick the placed sun up again ...
-    s.click(s.palette_point(m, garden, "apple"))  # ... and put it down on the palette
-    s.wait_same(s0, below_toolbar, "the sun put down on the palette is gone, the palette untouched")
-    log("ok: a placed picture put down on the palette leaves the board and draws nothing there")
+    s.click(s.palette_point(m, garden, "apple"))  # ... and take the apple instead
+    s.wait_same(s1, below_toolbar, "a palette click while holding the sun puts the sun back")
+    s.key("Escape")
+    s.wait_same(s1, below_toolbar, "the apple held is let go")
+    log("ok: a palette click while holding a placed picture puts it back and draws nothing there")
+    s.click(centre)
+    # Centred left of the area's edge by 0.3 of its size, a fifth of the sun would show.
+    s.click((round(bg[0] - 0.3 * size), bg[1] + bg[3] // 2))
+    s.wait_same(s0, below_toolbar, "the sun put down mostly outside the area is gone")
+    log("ok: a placed picture put down mostly outside the area leaves the board")
     s.key("ctrl+z")
     s.wait_same(s1, below_toolbar, "Ctrl+Z puts the sun back")
     log("ok: Ctrl+Z undoes the removal")
@@ -1454,8 +1471,10 @@ def scenario_formats(s):
 
 
 def scenario_files(s):
-    """Pictures placed, saved with Ctrl+S through the file dialog, Ctrl+N clears the board, another
-    board is chosen, Ctrl+O loads the file: its board comes back exactly, one undo step per item."""
+    """Pictures placed, saved with Ctrl+S through the file dialog (the name typed without its
+    ending gets .stickface); Ctrl+N clears the board as one step: Ctrl+Z gives it back pixel for
+    pixel and the kept file as it was, Ctrl+Shift+Z clears again. Another board is chosen, Ctrl+O
+    loads the file: its board comes back exactly, as one step that Ctrl+Z takes back whole."""
     garden, ocean = s.boards["default_theme.theme"], s.boards["ocean.theme"]
     s.start_app()
     s0, win, play, m = s.wait_board(garden)
@@ -1467,16 +1486,34 @@ def scenario_files(s):
         s.click(m.point(*at))
         shot = s.wait_change(shot, area, f"the {element} on the board")
     s1 = shot
-    path = os.path.join(s.dir, "board.stickface")
-    s.file_dialog(path, lambda: s.key("ctrl+s"))
-    wait_for(lambda: os.path.exists(path) and os.path.getsize(path) > 0, 10, "the saved file")
+    typed = os.path.join(s.dir, "Emma garden")
+    path = typed + ".stickface"
+    s.file_dialog(typed, lambda: s.key("ctrl+s"))
+    wait_for(lambda: os.path.exists(path) and os.path.getsize(path) > 0, 10, "the saved file",
+             lambda: str(os.listdir(s.dir)))
+    check(not os.path.exists(typed), "Save added .stickface to the name typed without it")
     with open(path, "rb") as f:
         head = f.read(44)
     check(head == struct.pack(">I", 40) + "StickafaceSaveGameV4".encode("utf-16-be"),
           f"Ctrl+S wrote {os.path.getsize(path)} bytes starting with the saved game header")
+    kept = os.path.join(kept_folder(s), "default_theme.stickface")
+    wait_for(lambda: len(kept_items(s, "default_theme.theme") or []) == 3, 10, "the kept board")
+    with open(kept, "rb") as f:
+        kept_before = f.read()
+
+    def kept_now():
+        with open(kept, "rb") as f:
+            return f.read()
+
     s.key("ctrl+n")
     s.wait_same(s0, area, "Ctrl+N clears the board")
-    log("ok: Ctrl+N cleared the board")
+    wait_for(lambda: kept_items(s, "default_theme.theme") == [], 10, "the kept board emptied")
+    s.key("ctrl+z")
+    s.wait_same(s1, area, "Ctrl+Z after New gives the board back pixel for pixel")
+    wait_for(lambda: kept_now() == kept_before, 10, "the kept file as it was before New")
+    log("ok: New is one step: Undo gives the board and its kept file back as they were")
+    s.key("ctrl+shift+z")
+    s.wait_same(s0, area, "Ctrl+Shift+Z clears the board again")
     s.menu(2, ocean.mnemonic)
     s.wait_board(ocean)
     s.file_dialog(path, lambda: s.key("ctrl+o"))
@@ -1484,11 +1521,10 @@ def scenario_files(s):
     s.wait_same(s1, area, "Ctrl+O brings the saved Garden board back")
     log("ok: Ctrl+O switched back to Garden and the board is identical to the saved one")
     s.key("ctrl+z")
-    one = s.wait_change(s1, area, "one Ctrl+Z after loading")
-    check(diff_box(s0, one, area) is not None, "one Ctrl+Z takes off one loaded picture, not all")
-    s.key("ctrl+z", "ctrl+z")
-    s.wait_same(s0, area, "three Ctrl+Z empty the loaded board")
-    log("ok: the loaded board has one undo step per picture")
+    s.wait_same(s0, area, "one Ctrl+Z after loading gives back the board before the load")
+    s.key("ctrl+shift+z")
+    s.wait_same(s1, area, "Ctrl+Shift+Z loads it again")
+    log("ok: the load is one undo step")
 
 
 def kept_folder(s):
@@ -1641,50 +1677,246 @@ def scenario_keptfiles(s):
           "(it waited 4.1 s for the lock)")
 
 
-def scenario_two_games(s):
-    """Two games at once on one data folder, each placing pictures for a minute, one of them
-    killed at the end: every kept file is a whole board that a new start shows."""
+def scenario_two_games(s, bus):
+    """Started twice, the second start hands over to the first game and ends with status 0: the
+    first window, minimised, comes to the front, and the second opens no window and writes no
+    kept board; the first plays on and keeps its board. Through the session bus (the name
+    net.zemvolt.BlipBuddy) or, without one, the lock file beside the kept boards."""
     garden = s.boards["default_theme.theme"]
+    if bus:
+        s.start_session_bus()
     s.start_app()
     first = s.main
-    empty, _, play, _ = s.wait_board(garden)
-    second_app = s._spawn([s.binary], "app2.log")
-    second = wait_for(lambda: ([w for w in s.visible_windows("^Blip Buddy$") if w != first]
-                               or [None])[0], 30, "the second window", lambda: s.read_log("app2.log"))
-    s.run(["xdotool", "windowmove", "--sync", str(second), "800", "500"])
-    games = []
-    for window in (first, second):
-        s.main = window
-        _, _, _, m = s.wait_board(garden)
-        games.append((window, m))
-    s.main = first
-    elements = sorted(garden.palette)
+    empty, _, play, m = s.wait_board(garden)
     bx, by, bw, bh = garden.background
-    placed = 0
+    s.click(s.palette_point(m, garden, "sun"))
+    s.click(m.point(bx + bw * 0.3, by + bh * 0.4))
+    wait_for(lambda: len(kept_items(s, "default_theme.theme") or []) == 1, 10, "the kept sun")
+    kept = os.path.join(kept_folder(s), "default_theme.stickface")
+    with open(kept, "rb") as f:
+        kept_bytes = f.read()
+    if bus:
+        owner = s.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                       "/org/freedesktop/DBus", "org.freedesktop.DBus.GetNameOwner",
+                       "string:net.zemvolt.BlipBuddy"], check=False)
+        check(owner.returncode == 0, "the first game owns net.zemvolt.BlipBuddy on the session bus")
+    s.run(["xdotool", "windowminimize", "--sync", str(first)])
+    wait_for(lambda: first not in s.visible_windows("^Blip Buddy$"), 10, "the window minimised")
+
     started = time.monotonic()
-    while time.monotonic() - started < 60:
-        for window, m in games:
-            element = elements[placed % len(elements)]
-            at = (bx + bw * (0.1 + 0.8 * ((placed * 37) % 100) / 100),
-                  by + bh * (0.1 + 0.8 * ((placed * 61) % 100) / 100))
-            s.click(s.palette_point(m, garden, element))
-            s.click(m.point(*at))
-            placed += 1
-    log(f"placed {placed} pictures in two windows in {time.monotonic() - started:.0f}s")
-    second_app.kill()
-    s.app.kill()
-    second_app.wait(10)
-    s.app.wait(10)
-    names = sorted(os.listdir(kept_folder(s)))
-    log(f"kept folder after both were killed: {names}")
-    kept = [n for n in names if n.endswith(".stickface")]
-    check(kept == ["default_theme.stickface"], f"one kept file for the one board played: {kept}")
-    board, items = read_kept(os.path.join(kept_folder(s), kept[0]))
-    check(board == "default_theme.theme" and len(items) > 0,
-          f"the kept file is a whole board of Garden with {len(items)} pictures")
+    second = s._spawn([s.binary], "app2.log")
+    try:
+        code = second.wait(20)
+    except subprocess.TimeoutExpired:
+        raise Failure("the second start did not end:\n" + s.read_log("app2.log"))
+    check(code == 0, f"the second start ended with status 0 after "
+                     f"{time.monotonic() - started:.1f}s ({code})")
+    wait_for(lambda: first in s.visible_windows("^Blip Buddy$"), 10, "the first window shown again")
+    active = lambda: s.run(["xdotool", "getactivewindow"], check=False).stdout.strip()
+    wait_for(lambda: active() == str(first).encode(), 10, "the first window to be active",
+             lambda: f"active window {active()}, first {first}")
+    check(s.visible_windows("^Blip Buddy$") == [first], "one window: the first, at the front")
+    with open(kept, "rb") as f:
+        check(f.read() == kept_bytes, "the second start wrote no kept board")
+    check(s.app.poll() is None, "the first game goes on")
+    _, _, _, m = s.wait_board(garden)
+    s.click(s.palette_point(m, garden, "cat"))
+    s.click(m.point(bx + bw * 0.6, by + bh * 0.6))
+    wait_for(lambda: len(kept_items(s, "default_theme.theme") or []) == 2, 10,
+             "the first game to keep its next picture")
+    log("ok: the first game plays on and keeps its board")
+
+
+def scenario_child_lock(s):
+    """Game > Child Lock: full screen without the menu bar, the file buttons or their keys; the
+    pictures, Undo and Redo stay. A short Esc leaves nothing (the ring fills and empties); the
+    lock is on again after a restart and with --child-lock; Esc held two seconds leaves it."""
+    garden = s.boards["default_theme.theme"]
     s.start_app()
-    s.wait_change(empty, play, "a new start shows the kept pictures on Garden")
-    log("ok: a new start shows the kept board")
+    s.wait_board(garden)
+    state = lambda: s.run(["xprop", "-id", str(s.main), "_NET_WM_STATE"]).stdout.decode()
+    menus = lambda: s.run(["xdotool", "search", "--onlyvisible", "--classname", "blipbuddy"],
+                          check=False).stdout.split()
+
+    def locked(what):
+        wait_for(lambda: "FULLSCREEN" in state(), 10, f"{what}: full screen", state)
+        shot, win, play, m = s.wait_board(garden)
+        check(win[2:] == s.screen, f"{what}: the window fills the screen")
+        # No menu bar: Alt opens nothing; the file keys do nothing.
+        before = set(menus())
+        s.key("alt")
+        time.sleep(0.5)
+        s.key("Down")
+        time.sleep(0.5)
+        check(set(menus()) == before, f"{what}: no menu opens")
+        s.key("Escape")
+        s.click(s.palette_point(m, garden, "sun"))
+        s.click(m.point(garden.background[0] + 300, garden.background[1] + 300))
+        placed = s.wait_change(shot, play, f"{what}: a sun placed")
+        s.key("ctrl+n", "ctrl+s", "ctrl+p", "ctrl+o", "F11")
+        time.sleep(0.5)
+        s.wait_same(placed, play, f"{what}: New, Save, Print, Load and F11 do nothing")
+        s.key("ctrl+z")
+        s.wait_same(shot, play, f"{what}: Undo works")
+        s.key("ctrl+q")
+        time.sleep(0.5)
+        check(s.app.poll() is None, f"{what}: Ctrl+Q quits nothing")
+        return play
+
+    def hold_escape(seconds):
+        s.focus_main()
+        s.run(["xdotool", "keydown", "Escape"])
+        time.sleep(seconds)
+        s.run(["xdotool", "keyup", "Escape"])
+
+    s.menu(0, "c")
+    play = locked("Child Lock from the Game menu")
+    settled = s.settle()
+    s.focus_main()
+    s.run(["xdotool", "keydown", "Escape"])
+    time.sleep(0.8)
+    ring = s.shot()
+    s.run(["xdotool", "keyup", "Escape"])
+    cx, cy = s.screen[0] // 2, s.screen[1] // 2
+    check(diff_box(settled, ring, (cx - 90, cy - 90, 180, 180)) is not None,
+          "Esc held shows the ring filling")
+    time.sleep(1.5)
+    check("FULLSCREEN" in state(), "a short Esc does not leave the lock")
+    s.wait_same(settled, play, "the ring is gone once Esc is let go")
+
+    s.stop_app()
+    s.start_app()
+    locked("after a restart")
+    hold_escape(2.6)
+    wait_for(lambda: "FULLSCREEN" not in state(), 10, "Esc held two seconds to leave the lock",
+             state)
+    before = set(menus())
+    s.key("alt", "Down")
+    wait_for(lambda: set(menus()) - before, 10, "the Game menu to open again")
+    s.key("Escape", "Escape")
+    log("ok: Esc held two seconds leaves the lock; the menus are back")
+    s.stop_app()
+    s.start_app()
+    s.wait_board(garden)
+    check("FULLSCREEN" not in state(), "left, the lock stays off at the next start")
+    s.stop_app()
+    s.start_app(["--child-lock"])
+    locked("started with --child-lock")
+
+
+def scenario_hurry(s):
+    """Clicks in a hurry on every board: bursts of clicks at random on palette tiles and anywhere
+    in the play area (between board and palette, its edges), and ten quick clicks on one tile.
+    No kept board may then hold a picture of which less than about a quarter lies inside the
+    background area (the sizes here are the tiles', which the pictures nearly fill)."""
+    import random
+    rng = random.Random(27)
+    s.start_app()
+    first = s.boards["default_theme.theme"]
+    s.wait_board(first)
+    mnemonics = [b.mnemonic for b in s.boards.values()]
+    boards = [b for b in s.boards.values() if mnemonics.count(b.mnemonic) == 1]
+    current = first
+    for board in boards:
+        s.key("Escape")
+        if board is not current:
+            s.menu(2, board.mnemonic)
+            current = board
+        _, _, play, m = s.wait_board(board)
+        px, py, pw, ph = play
+        tiles = sorted(board.palette)
+        points = []
+        for _ in range(40):
+            if rng.random() < 0.5:
+                x, y, w, h = board.palette[rng.choice(tiles)]
+                points.append(m.point(x + rng.random() * w, y + rng.random() * h))
+            else:
+                points.append((px + rng.randrange(pw), py + rng.randrange(ph)))
+        points += [s.palette_point(m, board, tiles[0])] * 10
+        command = ["xdotool"]
+        for x, y in points:
+            command += ["mousemove", str(x), str(y), "click", "--delay", "1", "1", "sleep", "0.03"]
+        clicked = time.monotonic()
+        s.run(command, timeout=60)
+        log(f"{board.theme_file}: {len(points)} clicks in {time.monotonic() - clicked:.1f}s")
+    s.key("Escape")
+    s.menu(0, "q")
+    wait_for(lambda: s.app.poll() is not None, 15, "Quit to end the program")
+    worst = 1.0
+    counted = 0
+    for board in boards:
+        items = kept_items(s, board.theme_file) or []
+        bx, by, bw, bh = board.background
+        bx1, by1 = min(bx + bw, board.size[0]), min(by + bh, board.size[1])
+        bx, by = max(bx, 0), max(by, 0)
+        for x, y, element, _ in items:
+            _, _, w, h = board.palette[element]
+            scale = board.scales[element]
+            w, h = w * scale, h * scale
+            inside = (max(0.0, min(x + w, bx1) - max(x, bx))
+                      * max(0.0, min(y + h, by1) - max(y, by)))
+            share = inside / (w * h)
+            worst = min(worst, share)
+            counted += 1
+            if share < 0.2:
+                raise Failure(f"{board.theme_file}: {element} at ({x:.1f}, {y:.1f}) shows "
+                              f"{share:.0%} of itself inside the background area")
+    check(counted > 0, f"{counted} pictures kept on {len(boards)} boards, each at least a fifth "
+                       f"inside the background area (the least {worst:.0%})")
+
+
+def loud_spans(samples, rate, threshold=0.05 * 32768, gap=0.15):
+    """The (start, end) seconds of the stretches of sound, 10 ms windows apart by at most gap."""
+    step = rate // 100
+    spans = []
+    for i in range(0, len(samples) - step, step):
+        if max(map(abs, samples[i:i + step])) < threshold:
+            continue
+        t = i / rate
+        if spans and t - spans[-1][1] <= gap:
+            spans[-1][1] = t + 0.01
+        else:
+            spans.append([t, t + 0.01])
+    return spans
+
+
+def scenario_quick_words(s):
+    """Ten clicks in a second on the sun's tile speak "sun" once, to its end: the sound lasts as
+    long as the word, not as the clicks plus the word. Holding the sun, a click on the apple's
+    tile holds the apple and speaks it; the next click puts the apple down."""
+    garden = s.boards["default_theme.theme"]
+    rate = 22050
+    samples = record_monitor(s)
+    s.start_app()
+    s0, win, play, m = s.wait_board(garden)
+    wait_for(lambda: len(samples()) > rate // 2, 15, "half a second of recording",
+             lambda: s.read_log("parecord.log"))
+    word = os.path.join(os.path.dirname(s.binary), "sounds", "English", "sun.ogg")
+    length = float(s.run(["soxi", "-D", word]).stdout.decode())
+    sun = s.palette_point(m, garden, "sun")
+    start = len(samples())
+    command = ["xdotool"]
+    for i in range(10):
+        command += ["mousemove", str(sun[0] + i % 3), str(sun[1]), "click", "--delay", "1", "1",
+                    "sleep", "0.1"]
+    s.run(command)
+    time.sleep(length + 1.0)
+    spans = loud_spans(samples()[start:], rate)
+    log(f"sound after ten clicks: {[(round(a, 2), round(b, 2)) for a, b in spans]}, "
+        f"the word lasts {length:.2f}s")
+    check(len(spans) == 1 and spans[0][1] - spans[0][0] < length + 0.15,
+          "ten clicks in a second play the word once, without a restart")
+    start = len(samples())
+    s.click(s.palette_point(m, garden, "apple"))
+    wait_for(lambda: loud_spans(samples()[start:], rate), 10, "the apple's name to be heard")
+    log("ok: a click on the apple's tile while holding the sun speaks the apple")
+    bx, by, bw, bh = garden.background
+    s.click(m.point(bx + bw / 2, by + bh / 2))
+    after = s.wait_change(s0, play, "the held picture put down")
+    box = diff_box(s0, after, play)
+    x, y, w, h = garden.palette["apple"]
+    size = w * garden.scales["apple"] * m.scale
+    check(box[2] - box[0] < size * 1.1, f"the picture put down is the apple's size ({size:.0f})")
 
 
 def scenario_picture(s):
@@ -1699,8 +1931,9 @@ def scenario_picture(s):
         s.click(s.palette_point(m, garden, element))
         s.click(m.point(*at))
         shot = s.wait_change(shot, play, f"the {element} on the board")
-    path = os.path.join(s.dir, "board-picture")  # no extension: it must still be a PNG
-    s.file_dialog(path, lambda: s.menu(0, "a"))  # Game > Save as Picture...
+    typed = os.path.join(s.dir, "board-picture")  # no extension: it gets .png
+    path = typed + ".png"
+    s.file_dialog(typed, lambda: s.menu(0, "a"))  # Game > Save as Picture...
     wait_for(lambda: os.path.exists(path) and open(path, "rb").read()[-8:-4] == b"IEND", 10,
              "the PNG file")
     started = time.monotonic()
@@ -2464,7 +2697,7 @@ def scenario_own(s):
 
 
 SCENARIOS = {
-    "place": dict(run=scenario_place),
+    "place": dict(run=scenario_place, window_manager=True),
     "boards": dict(run=scenario_boards, sound=True,
                    settings={"Gameboard": "space.theme", "Language": "english.soundtheme",
                              "Sound": "on"}),
@@ -2476,8 +2709,13 @@ SCENARIOS = {
     "picture": dict(run=scenario_picture),
     "keep": dict(run=scenario_keep, window_manager=True),
     "keptfiles": dict(run=scenario_keptfiles),
-    "twogames": dict(run=scenario_two_games),
+    "twogames": dict(run=lambda s: scenario_two_games(s, bus=True), window_manager=True),
+    "twogames_nobus": dict(run=lambda s: scenario_two_games(s, bus=False), window_manager=True),
     "play": dict(run=scenario_play, window_manager=True),
+    "childlock": dict(run=scenario_child_lock, window_manager=True),
+    "hurry": dict(run=scenario_hurry),
+    "quickwords": dict(run=scenario_quick_words, sound=True,
+                       settings={"Language": "english.soundtheme", "Sound": "on"}),
     "scale": dict(run=scenario_scale, env={"QT_SCALE_FACTOR": "2"}),
     "looks": dict(run=scenario_looks, settings={"Gameboard": "farm.theme"}),
     "access": dict(run=scenario_access),

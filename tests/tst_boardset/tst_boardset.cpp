@@ -133,8 +133,8 @@ private slots:
         QCOMPARE(boards.savedGame(defaultTheme).items.size(), 1);
     }
 
-    // Save and load without a view: the file holds the board, a load brings it back with an
-    // empty history and one notice, and each board keeps its own.
+    // Save, New and load without a view: the file holds the board; New and a load are each one
+    // step that Undo takes back whole, with one notice each; each board keeps its own.
     void savesAndLoads()
     {
         BoardSet boards;
@@ -144,9 +144,17 @@ private slots:
         const QList<SavedItem> decorated = itemsOf(boards);
         const QString path = m_dir.filePath(u"board.stickface"_s);
         QVERIFY(boards.saveBoard(path));
+        QSignalSpy cleared(&boards, &BoardSet::boardChanged);
         boards.clearBoard();
+        QCOMPARE(cleared.count(), 1);
         QCOMPARE(itemsOf(boards), QList<SavedItem>());
-        QCOMPARE(boards.undoStack()->count(), 0);
+        QCOMPARE(boards.undoStack()->count(), 3);
+        boards.undoStack()->undo();
+        QCOMPARE(itemsOf(boards), decorated);
+        boards.undoStack()->redo();
+        QCOMPARE(itemsOf(boards), QList<SavedItem>());
+        boards.addItem(u"blue"_s, QPointF(10, 10));
+        const QList<SavedItem> beforeLoad = itemsOf(boards);
 
         QVERIFY(boards.loadGameboard(otherTheme));
         boards.addItem(u"blue"_s, QPointF(70, 70));
@@ -158,16 +166,44 @@ private slots:
 
         QVERIFY(boards.loadGameboard(defaultTheme));
         QSignalSpy changed(&boards, &BoardSet::boardChanged);
-        QSignalSpy sceneChanged(&boards, &BoardSet::sceneChanged);
         QCOMPARE(boards.replaceBoard(game), LoadResult::Ok);
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(sceneChanged.count(), 1);
         QCOMPARE(itemsOf(boards), decorated);
-        QCOMPARE(boards.undoStack()->count(), 2);
+        QCOMPARE(boards.undoStack()->count(), 5);
         QVERIFY(boards.nextZValue() > decorated.last().zValue);
         boards.undoStack()->undo();
-        QCOMPARE(itemsOf(boards).size(), 1);
+        QCOMPARE(itemsOf(boards), beforeLoad);
         QCOMPARE(itemsOf(boards, otherTheme).size(), 1);
+        boards.undoStack()->redo();
+        QCOMPARE(itemsOf(boards), decorated);
+    }
+
+    // A New of an empty board is no step; a game none of whose pictures the gameboard has
+    // is refused, by the reader and by the replacement, and changes nothing.
+    void emptyingAndForeignGames()
+    {
+        BoardSet boards;
+        QVERIFY(show(boards));
+        boards.clearBoard();
+        QCOMPARE(boards.undoStack()->count(), 0);
+        boards.addItem(u"red"_s, QPointF(30, 30));
+        const QList<SavedItem> before = itemsOf(boards);
+        SavedGame foreign;
+        foreign.gameboard = defaultTheme;
+        foreign.items.append(SavedItem { QPointF(5, 5), u"no_such_picture"_s, 3 });
+        const QString path = m_dir.filePath(u"foreign.stickface"_s);
+        QVERIFY(SavedGameCodec::write(path, foreign));
+        SavedGame read;
+        QCOMPARE(boards.readBoard(path, read), LoadResult::Failed);
+        QCOMPARE(boards.replaceBoard(foreign), LoadResult::Failed);
+        QCOMPARE(itemsOf(boards), before);
+        QCOMPARE(boards.undoStack()->count(), 1);
+        SavedGame empty;
+        empty.gameboard = defaultTheme;
+        QCOMPARE(boards.replaceBoard(empty), LoadResult::Ok); // a saved empty board empties it
+        QCOMPARE(itemsOf(boards), QList<SavedItem>());
+        boards.undoStack()->undo();
+        QCOMPARE(itemsOf(boards), before);
     }
 
     // A file that cannot be read, or names a gameboard that cannot be shown, touches no board.

@@ -5,6 +5,7 @@
 #include "testsupport.h"
 #include "toplevel.h"
 
+#include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -231,7 +232,7 @@ private slots:
         const bool loaded = slot == "fileOpen" && expected.isEmpty();
         if (loaded) {
             QCOMPARE(playGround->currentGameboard(), otherTheme);
-            QCOMPARE(playGround->undoStack()->count(), placedItems(playGround->scene()).size());
+            QCOMPARE(playGround->undoStack()->count(), 1); // the load is one step
         } else {
             QCOMPARE(playGround->currentGameboard(), defaultTheme);
             QCOMPARE(itemStates(playGround->scene()), items);
@@ -329,24 +330,25 @@ private slots:
         QVERIFY(placedItems(playGround->scene()).isEmpty());
         QVERIFY(QMetaObject::invokeMethod(&window, "fileOpen"));
         QCOMPARE(itemStates(playGround->scene()), items);
-        QCOMPARE(playGround->undoStack()->count(), items.size());
         QCOMPARE(driver.seen.size(), 2);
         QVERIFY(catcher.messages.isEmpty());
 
-        // Each loaded picture is one step that the Undo entry takes back.
+        // The load is one step: Undo brings back the emptied board, Redo loads again.
         QAction *undo = actionNamed(window, QStringLiteral("&Undo"));
         QAction *redo = actionNamed(window, QStringLiteral("&Redo"));
         QCOMPARE(playGround->boards()->undoGroup()->activeStack(), playGround->undoStack());
         QVERIFY(undo->isEnabled());
         QVERIFY(!redo->isEnabled());
         undo->trigger();
-        QCOMPARE(placedItems(playGround->scene()).size(), items.size() - 1);
+        QVERIFY(placedItems(playGround->scene()).isEmpty());
         QVERIFY(redo->isEnabled());
+        redo->trigger();
+        QCOMPARE(itemStates(playGround->scene()), items);
     }
 
-    // New empties the board and history of the gameboard on screen only; Undo brings
-    // nothing back.
-    void newThenUndoBringsNothingBack()
+    // New empties the board on screen as one step: Undo brings every picture back where it
+    // was, Redo empties it again; a picture held goes back first; other boards keep theirs.
+    void newIsOneStep()
     {
         ModalCatcher catcher;
         TopLevel window;
@@ -356,19 +358,22 @@ private slots:
         const QList<ItemState> defaultItems = itemStates(playGround->scene());
         window.selectGameboard(otherTheme);
         decorateBoard(playGround);
+        const QList<ItemState> otherItems = itemStates(playGround->scene());
         QAction *undo = actionNamed(window, QStringLiteral("&Undo"));
         QAction *redo = actionNamed(window, QStringLiteral("&Redo"));
         QVERIFY(undo && redo);
-        QVERIFY(undo->isEnabled());
-        QVERIFY(redo->isEnabled());
+        const QList<ToDraw *> placed = placedItems(playGround->scene());
+        QVERIFY(playGround->hand()->pickUpPlaced(placed.first(), Hand::Input::Mouse,
+                                                 placed.first()->pos()));
 
         actionNamed(window, QStringLiteral("&New"))->trigger();
+        QVERIFY(!playGround->hand()->holding());
         QVERIFY(placedItems(playGround->scene()).isEmpty());
-        QCOMPARE(playGround->undoStack()->count(), 0);
-        QVERIFY(!undo->isEnabled());
+        QVERIFY(undo->isEnabled());
         QVERIFY(!redo->isEnabled());
         undo->trigger();
-        playGround->boards()->undoGroup()->undo();
+        QCOMPARE(itemStates(playGround->scene()), otherItems);
+        redo->trigger();
         QVERIFY(placedItems(playGround->scene()).isEmpty());
         QCOMPARE(playGround->currentGameboard(), otherTheme);
 
@@ -377,6 +382,35 @@ private slots:
         QCOMPARE(itemStates(playGround->scene()), defaultItems);
         QVERIFY(undo->isEnabled());
         QVERIFY(catcher.messages.isEmpty());
+    }
+
+    // Save gives a name typed without the saved game's ending that ending, so that Load's
+    // filter lists the file; a name that ends right is kept.
+    void saveAddsTheEnding_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("no ending") << u"Emma garden"_s << u"Emma garden.stickface"_s;
+        QTest::newRow("its ending") << u"board.stickface"_s << u"board.stickface"_s;
+        QTest::newRow("its ending in capitals") << u"board.STICKFACE"_s << u"board.STICKFACE"_s;
+        QTest::newRow("another ending") << u"board.v2"_s << u"board.v2.stickface"_s;
+    }
+
+    void saveAddsTheEnding()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        ModalCatcher catcher;
+        TopLevel window;
+        FileDialogDriver driver(catcher, &window);
+        decorateBoard(playGroundOf(window));
+        driver.answer = dir.filePath(typed);
+        QVERIFY(QMetaObject::invokeMethod(&window, "fileSave"));
+        QVERIFY(catcher.messages.isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { name });
+        QVERIFY(playGroundOf(window)->boards()->saveBoard(dir.filePath(u"direct"_s)));
+        QCOMPARE(readAll(dir.filePath(name)), readAll(dir.filePath(u"direct"_s)));
     }
 
     // Files dragged from a file manager onto the board: a saved game is taken and opens as

@@ -414,26 +414,28 @@ private slots:
         QCOMPARE(game.items(), QList<ToDraw *> { item });
     }
 
-    // The drop rectangle must overlap the area with positive area; touching an edge only lets
-    // the object go. Points are the centre of the drop; red is 40 x 40, ring 80 x 80 placed.
+    // A picture is placed only where at least a quarter of it lies in the background area
+    // (20..260 x 20..220); less, and it is let go. Points are the centre of the drop; red is
+    // 40 x 40, ring 80 x 80 placed, blue 20 x 20.
     void dropAtEdge_data()
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QPointF>("at");
         QTest::addColumn<bool>("placed");
-        QTest::newRow("touches right edge") << "red" << QPointF(280, 100) << false;
-        QTest::newRow("overlaps right edge") << "red" << QPointF(279.5, 100) << true;
-        QTest::newRow("touches left edge") << "red" << QPointF(0, 100) << false;
-        QTest::newRow("overlaps left edge") << "red" << QPointF(0.5, 100) << true;
-        QTest::newRow("touches top edge") << "red" << QPointF(100, 0) << false;
-        QTest::newRow("touches bottom edge") << "red" << QPointF(100, 240) << false;
-        QTest::newRow("overlaps bottom edge") << "red" << QPointF(100, 239.5) << true;
+        QTest::newRow("a quarter over the right edge") << "red" << QPointF(270, 190) << true;
+        QTest::newRow("less over the right edge") << "red" << QPointF(270.5, 190) << false;
+        QTest::newRow("a quarter over the left edge") << "red" << QPointF(10, 100) << true;
+        QTest::newRow("less over the left edge") << "red" << QPointF(9.5, 100) << false;
+        QTest::newRow("less over the top edge") << "red" << QPointF(100, 9.5) << false;
+        QTest::newRow("a quarter over the bottom edge") << "red" << QPointF(100, 230) << true;
+        QTest::newRow("less over the bottom edge") << "red" << QPointF(100, 230.5) << false;
+        QTest::newRow("a quarter in a corner") << "red" << QPointF(260, 220) << true;
+        QTest::newRow("less in a corner") << "red" << QPointF(260.5, 220.5) << false;
         QTest::newRow("touches a corner") << "red" << QPointF(280, 240) << false;
-        QTest::newRow("overlaps a corner") << "red" << QPointF(279.5, 239.5) << true;
-        QTest::newRow("scale 2 touches right edge") << "ring" << QPointF(300, 100) << false;
-        QTest::newRow("scale 2 overlaps right edge") << "ring" << QPointF(299.5, 100) << true;
-        QTest::newRow("scale 0.5 touches right edge") << "blue" << QPointF(270, 100) << false;
-        QTest::newRow("scale 0.5 overlaps right edge") << "blue" << QPointF(269.5, 100) << true;
+        QTest::newRow("scale 2: a quarter") << "ring" << QPointF(100, 240) << true;
+        QTest::newRow("scale 2: less") << "ring" << QPointF(100, 240.5) << false;
+        QTest::newRow("scale 0.5: a quarter") << "blue" << QPointF(265, 100) << true;
+        QTest::newRow("scale 0.5: less") << "blue" << QPointF(265.5, 100) << false;
         QTest::newRow("scale 0 in the middle") << "zero" << QPointF(100, 100) << false;
     }
 
@@ -465,21 +467,27 @@ private slots:
         QVERIFY(game.holdsNothing());
     }
 
-    // A click while something is held only puts it down, even over a palette object.
-    void clickWhileHoldingNeverPicks()
+    // A click on the palette while holding takes that picture instead, and says its name; a
+    // placed picture held goes back where it was, unchanged. Nothing is put down there.
+    void paletteClickWhileHoldingPicksIt()
     {
         Game game;
         game.click(QPointF(300, 40)); // red
-        game.click(QPointF(360, 40)); // over blue, outside the area: red is let go
-        QVERIFY(game.holdsNothing());
+        game.click(QPointF(360, 40)); // blue
+        QCOMPARE(game.playGround->pickedObject(), QStringLiteral("blue"));
         QVERIFY(game.items().isEmpty());
+        QCOMPARE(game.playGround->undoStack()->count(), 0);
+        game.click(QPointF(100, 100));
 
-        ToDraw *item = game.place(QStringLiteral("red"), QPointF(100, 100));
+        ToDraw *item = game.topItem();
+        const QPointF placedAt = item->pos();
         game.click(QPointF(100, 100));
         QCOMPARE(game.playGround->pickedItem(), item);
-        game.click(QPointF(220, 180)); // over "inside": the item is moved there
-        QVERIFY(game.holdsNothing());
-        QCOMPARE(item->pos(), QPointF(200, 160));
+        game.click(QPointF(300, 40)); // red
+        QCOMPARE(game.playGround->pickedObject(), QStringLiteral("red"));
+        QCOMPARE(game.items(), QList<ToDraw *> { item });
+        QCOMPARE(item->pos(), placedAt);
+        QCOMPARE(game.playGround->undoStack()->count(), 1);
     }
 
     // Right and middle clicks never change anything, whatever is held.
@@ -591,10 +599,10 @@ private slots:
     void paletteBeforePlacedItem()
     {
         Game game;
-        ToDraw *item = game.place(QStringLiteral("red"), QPointF(220, 180));
+        ToDraw *item = game.place(QStringLiteral("red"), QPointF(195, 155));
         QVERIFY(item);
-        QCOMPARE(item->sceneBoundingRect(), QRectF(200, 160, 40, 40));
-        game.click(QPointF(220, 180));
+        QCOMPARE(item->sceneBoundingRect(), QRectF(175, 135, 40, 40));
+        game.click(QPointF(210, 170));
         QCOMPARE(game.playGround->pickedObject(), QStringLiteral("inside"));
         QVERIFY(!game.playGround->pickedItem());
         QCOMPARE(item->scene(), game.playGround->scene());
@@ -655,15 +663,14 @@ private slots:
         QCOMPARE(game.playGround->pickedItem(), red);
     }
 
-    // Put down outside the area, or touching its edge only, an item is removed through one
-    // ActionRemove; undo puts it back where it was before the pick-up.
+    // Put down outside the area, or with less than a quarter in it, an item is removed
+    // through one ActionRemove; undo puts it back where it was before the pick-up.
     void removeHeldItem_data()
     {
         QTest::addColumn<QPointF>("at");
         QTest::newRow("far outside") << QPointF(350, 260);
-        QTest::newRow("touching the right edge") << QPointF(280, 100);
+        QTest::newRow("less than a quarter over the right edge") << QPointF(271, 190);
         QTest::newRow("touching the top edge") << QPointF(100, 0);
-        QTest::newRow("on a palette object") << QPointF(300, 40);
     }
 
     void removeHeldItem()
@@ -962,7 +969,7 @@ private slots:
             game.action(QStringLiteral("&Undo"))->trigger();
             QCOMPARE(red->scene(), game.playGround->scene());
         } else if (setup == QLatin1String("place-other")) {
-            game.place(QStringLiteral("blue"), QPointF(200, 200));
+            game.place(QStringLiteral("blue"), QPointF(180, 60));
         }
         const int commands = game.playGround->undoStack()->count();
         game.click(QPointF(100, 100));
@@ -986,20 +993,27 @@ private slots:
         QVERIFY(!alive);
     }
 
-    // New keeps the same scene, so a held item put down afterwards goes back to its board.
+    // New lets go of a held item first, so that its step takes that one off too and Undo
+    // brings it back where it was.
     void newWhileHolding()
     {
         Game game;
         ToDraw *red = game.place(QStringLiteral("red"), QPointF(100, 100));
-        game.place(QStringLiteral("blue"), QPointF(200, 200));
+        ToDraw *blue = game.place(QStringLiteral("blue"), QPointF(180, 60));
+        const QPointF redAt = red->pos();
         game.click(QPointF(100, 100));
         QCOMPARE(game.playGround->pickedItem(), red);
         QVERIFY(QMetaObject::invokeMethod(game.window.get(), "fileNew"));
+        QVERIFY(game.holdsNothing());
         QVERIFY(game.items().isEmpty());
-        QCOMPARE(game.playGround->undoStack()->count(), 0);
+        QCOMPARE(game.playGround->undoStack()->count(), 3);
         game.click(QPointF(150, 150));
-        QCOMPARE(game.items(), QList<ToDraw *> { red });
-        QCOMPARE(game.playGround->undoStack()->count(), 1);
+        QVERIFY(game.items().isEmpty());
+        game.action(QStringLiteral("&Undo"))->trigger();
+        QCOMPARE(game.items().size(), 2);
+        QCOMPARE(blue->scene(), game.playGround->scene());
+        QCOMPARE(red->scene(), game.playGround->scene());
+        QCOMPARE(red->pos(), redAt);
     }
 
     // The play area holds the item between the two clicks and destroys it with itself.
@@ -1129,9 +1143,9 @@ private slots:
         QCOMPARE(game.cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(game.playGround->undoStack()->count(), commands);
         // The next click puts it down there, as always.
-        game.click(QPointF(200, 200));
+        game.click(QPointF(160, 140));
         QVERIFY(game.holdsNothing());
-        QCOMPARE(game.topItem()->pos(), QPointF(180, 180));
+        QCOMPARE(game.topItem()->pos(), QPointF(140, 120));
         QCOMPARE(game.playGround->undoStack()->count(), commands + 1);
     }
 
@@ -1147,37 +1161,38 @@ private slots:
         QCOMPARE(game.playGround->undoStack()->count(), 1);
     }
 
-    // The second press of a double click on the palette picture the first press picked up
-    // keeps it in the hand; elsewhere it is the next click.
+    // The second press of a double click on the palette keeps the picture it is on in the
+    // hand; on the board it is the next click. However many presses, nothing is put down
+    // beside the board.
     void doubleClickOnPalette_data()
     {
         QTest::addColumn<QPointF>("second");
-        QTest::addColumn<bool>("kept");
-        QTest::newRow("on the picture just picked up") << QPointF(302, 41) << true;
-        QTest::newRow("on another palette picture") << QPointF(360, 40) << false;
-        QTest::newRow("on the board") << QPointF(100, 100) << false;
+        QTest::addColumn<QString>("held");
+        QTest::newRow("on the picture just picked up") << QPointF(302, 41) << u"red"_s;
+        QTest::newRow("on another palette picture") << QPointF(360, 40) << u"blue"_s;
+        QTest::newRow("on the board") << QPointF(100, 100) << QString();
     }
 
     void doubleClickOnPalette()
     {
         QFETCH(QPointF, second);
-        QFETCH(bool, kept);
+        QFETCH(QString, held);
         Game game;
         game.click(QPointF(300, 40));
         game.doubleClickSecondPress(second);
-        QCOMPARE(game.playGround->pickedObject(), kept ? QStringLiteral("red") : QString());
-        QCOMPARE(game.items().size(), second == QPointF(100, 100) ? 1 : 0);
+        QCOMPARE(game.playGround->pickedObject(), held);
+        QCOMPARE(game.items().size(), held.isNull() ? 1 : 0);
         QCOMPARE(game.playGround->undoStack()->count(), game.items().size());
-        if (!kept)
+        if (held.isNull())
             return;
         QCOMPARE(game.cursor().shape(), Qt::BitmapCursor);
         game.click(QPointF(100, 100));
         QCOMPARE(game.items().size(), 1);
-        // Only once: a third quick press on the palette is a click again.
         game.click(QPointF(300, 40));
         game.doubleClickSecondPress(QPointF(300, 40));
         game.doubleClickSecondPress(QPointF(300, 40));
-        QVERIFY(game.holdsNothing());
+        QCOMPARE(game.playGround->pickedObject(), u"red"_s);
+        QCOMPARE(game.items().size(), 1);
     }
 
     // Esc lets go of what is held exactly as a gameboard switch does.
@@ -1257,7 +1272,7 @@ private slots:
     {
         Game game;
         QPointingDevice *touch = m_touch.get();
-        ToDraw *blue = game.place(QStringLiteral("blue"), QPointF(200, 200));
+        ToDraw *blue = game.place(QStringLiteral("blue"), QPointF(180, 60));
         QTemporaryDir dir;
         const QString without = dir.filePath(QStringLiteral("without.stickface"));
         QVERIFY(game.playGround->boards()->saveBoard(without));
@@ -1288,6 +1303,41 @@ private slots:
             .release(0, game.viewPoint(QPointF(120, 120)), game.playGround->viewport());
         QCOMPARE(game.items().size(), 2);
         QCOMPARE(game.playGround->undoStack()->count(), 2);
+    }
+
+    // Without a picture held the arrows move the frame as the screen shows the pictures: on the
+    // palette by rows and columns, on the board to the nearest picture that way; where there is
+    // none, it stays.
+    void arrowsGoAsTheScreenShows()
+    {
+        Game game;
+        QVERIFY(QTest::qWaitForWindowActive(game.window.get()));
+        ToDraw *left = game.place(QStringLiteral("red"), QPointF(60, 60));
+        ToDraw *right = game.place(QStringLiteral("blue"), QPointF(200, 70));
+        const auto focused = [&game] {
+            const PictureTarget target
+                = game.playGround->targets().value(game.playGround->focusIndex());
+            return target.item ? QStringLiteral("placed ") + target.elementId : target.elementId;
+        };
+        game.key(Qt::Key_Tab);
+        QCOMPARE(focused(), u"red"_s);
+        const QList<std::pair<Qt::Key, QString>> steps {
+            { Qt::Key_Up, u"red"_s },    { Qt::Key_Right, u"blue"_s }, { Qt::Key_Down, u"alpha"_s },
+            { Qt::Key_Up, u"blue"_s },   { Qt::Key_Left, u"red"_s },   { Qt::Key_Down, u"ring"_s },
+            { Qt::Key_Down, u"zero"_s }, { Qt::Key_Up, u"ring"_s },
+        };
+        for (const auto &[key, expected] : steps) {
+            game.key(key);
+            QCOMPARE(focused(), expected);
+        }
+        game.key(Qt::Key_Tab, Qt::NoModifier, 6); // past the palette: the first placed picture
+        QCOMPARE(game.playGround->targets().value(game.playGround->focusIndex()).item, left);
+        game.key(Qt::Key_Right);
+        QCOMPARE(game.playGround->targets().value(game.playGround->focusIndex()).item, right);
+        game.key(Qt::Key_Right);
+        QCOMPARE(game.playGround->targets().value(game.playGround->focusIndex()).item, right);
+        game.key(Qt::Key_Left);
+        QCOMPARE(game.playGround->targets().value(game.playGround->focusIndex()).item, left);
     }
 
     // A whole session without a mouse: place, move and take off with the keys, one undo step
@@ -1598,13 +1648,13 @@ private slots:
     }
 
     // A tool may still ask a picture gone with its item where it is: it has no place, and the
-    // item is not read (under ASan a read is a use after free). A load deletes the old board's
-    // items after the new board is drawn.
+    // item is not read (under ASan a read is a use after free). An undone step's items go when
+    // a put-down discards it: a put-down's or a load's.
     void goneAccessiblePictureHasNoPlace_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::newRow("Undo, then New") << u"new"_s;
-        QTest::newRow("a load of the gameboard on screen") << u"load"_s;
+        QTest::newRow("a put-down undone") << u"put-down"_s;
+        QTest::newRow("a load of the gameboard on screen undone") << u"load"_s;
     }
 
     void goneAccessiblePictureHasNoPlace()
@@ -1612,27 +1662,26 @@ private slots:
         QFETCH(QString, how);
         Game game;
         QTemporaryDir dir;
-        const QString emptyBoard = dir.filePath(u"empty.stickface"_s);
-        QVERIFY(game.playGround->boards()->saveBoard(emptyBoard));
-        QAccessibleInterface *view = QAccessible::queryAccessibleInterface(game.playGround);
-        const QPointer<QGraphicsObject> item = game.place(u"blue"_s, QPointF(100, 100));
+        const QString board = dir.filePath(u"board.stickface"_s);
+        QPointer<QGraphicsObject> item = game.place(u"blue"_s, QPointF(100, 100));
         QVERIFY(item);
+        if (how == u"load"_s) {
+            QVERIFY(game.playGround->boards()->saveBoard(board));
+            game.action(u"&New"_s)->trigger();
+            QCOMPARE(game.playGround->loadBoard(board), LoadResult::Ok);
+            item = game.topItem();
+        }
+        QAccessibleInterface *view = QAccessible::queryAccessibleInterface(game.playGround);
         QAccessibleInterface *placed = view->child(view->childCount() - 1);
         QVERIFY(!placed->rect().isEmpty());
-        if (how == u"new"_s) {
-            game.action(u"&Undo"_s)->trigger();
-            game.action(u"&New"_s)->trigger(); // deletes the undone step and its item
-        } else {
-            QCOMPARE(game.playGround->loadBoard(emptyBoard), LoadResult::Ok);
-            QVERIFY(!placed->isValid());
-            QTRY_VERIFY(item.isNull());
-        }
+        game.action(u"&Undo"_s)->trigger();
+        game.place(u"red"_s, QPointF(200, 60)); // discards the undone step and its item
         QVERIFY(item.isNull());
         QVERIFY(!placed->isValid());
         QCOMPARE(placed->rect(), QRect());
         QVERIFY(placed->state().invalid);
         QCOMPARE(placed->text(QAccessible::Name), u"Blue"_s);
-        QCOMPARE(view->childCount(), game.playGround->palette().size());
+        QCOMPARE(view->childCount(), game.playGround->palette().size() + 1);
     }
 
     // The interfaces of pictures that went are let go of once there are many: those of the

@@ -161,7 +161,8 @@ private slots:
         QTest::newRow("Redo") << QStringLiteral("&Redo") << defaultTheme;
         QTest::newRow("New") << QStringLiteral("&New") << defaultTheme;
         QTest::newRow("load") << QStringLiteral("load") << defaultTheme;
-        QTest::newRow("load, the old board deleted") << QStringLiteral("load idle") << defaultTheme;
+        QTest::newRow("load, the old board kept for Undo")
+            << QStringLiteral("load idle") << defaultTheme;
         QTest::newRow("load of another gameboard") << QStringLiteral("load other") << otherTheme;
     }
 
@@ -202,7 +203,7 @@ private slots:
                       savedGame(headerV4, keptTheme, record(70, 80, QStringLiteral("wide"), 9)));
             window.openBoardFile(file);
             if (change == QLatin1String("load idle"))
-                QTRY_VERIFY(oldItem.isNull());
+                QVERIFY(oldItem && !oldItem->scene());
         }
         keeper->writeNow(); // writes the boards that changed, and only those
         QCOMPARE(written.count(), 1);

@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointingDevice>
 #include <QPrintDialog>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -198,7 +199,7 @@ private slots:
         QCOMPARE(mnemonics.size(), titles.size());
 
         // Nothing beyond the table below; the catalogue fills Game Board and follows No Sound.
-        QCOMPARE(menuTitled(window, u"&Game"_s)->actions().size(), 12);
+        QCOMPARE(menuTitled(window, u"&Game"_s)->actions().size(), 13);
         QCOMPARE(menuTitled(window, u"&Edit"_s)->actions().size(), 2);
         QCOMPARE(menuTitled(window, u"Game &Board"_s)->actions().size(), 2);
         const auto speech = menuTitled(window, u"&Speech"_s)->actions();
@@ -249,10 +250,13 @@ private slots:
         QTest::newRow("Remove This Board") << "&Game" << 9 << "&Remove This Board..."
                                            << ""
                                            << "" << false;
-        QTest::newRow("separator 4") << "&Game" << 10 << ""
+        QTest::newRow("Child Lock") << "&Game" << 10 << "&Child Lock"
+                                    << ""
+                                    << "" << false;
+        QTest::newRow("separator 4") << "&Game" << 11 << ""
                                      << ""
                                      << "" << false;
-        QTest::newRow("Quit") << "&Game" << 11 << "&Quit"
+        QTest::newRow("Quit") << "&Game" << 12 << "&Quit"
                               << "Ctrl+Q"
                               << "application-exit" << false;
         QTest::newRow("Undo") << "&Edit" << 0 << "&Undo"
@@ -635,16 +639,19 @@ private slots:
                  languageLoaded ? QStringLiteral("fixture.soundtheme") : QString());
     }
 
+    // The first start is maximized, for small hands; left, the window has half the screen.
     void windowSize()
     {
         TopLevel window;
         const QRect available = window.screen()->availableGeometry();
-        const QSize expected(qRound(available.width() / 2.0), qRound(available.height() / 2.0));
-        QCOMPARE(expected, QSize(401, 286)); // halves round up
-        QCOMPARE(window.size(), expected);
+        const QSize half(qRound(available.width() / 2.0), qRound(available.height() / 2.0));
+        QCOMPARE(half, QSize(401, 286)); // halves round up
+        QVERIFY(window.windowState() & Qt::WindowMaximized);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.size(), expected);
+        QVERIFY(window.isMaximized());
+        window.showNormal();
+        QTRY_COMPARE(window.size(), half);
     }
 
     void fullScreenToggle_data()
@@ -663,6 +670,8 @@ private slots:
         if (maximisedBefore) {
             window.showMaximized();
             QVERIFY(window.isMaximized());
+        } else {
+            window.showNormal();
         }
         QAction *fullScreen = toolBar(window)->actions().value(11);
         QVERIFY(fullScreen);
@@ -675,9 +684,69 @@ private slots:
         fullScreen->trigger();
         QVERIFY(!fullScreen->isChecked());
         QVERIFY(!window.isFullScreen());
-        QVERIFY(!window.isMaximized());
-        QCOMPARE(window.windowState(), Qt::WindowNoState);
+        // Back as it was: a maximized window maximized again.
+        QCOMPARE(window.windowState(), maximisedBefore ? Qt::WindowMaximized : Qt::WindowNoState);
         QVERIFY(window.isVisible());
+    }
+
+    // Child Lock: full screen, no menu bar, only Undo and Redo of the actions at hand (their
+    // keys too), remembered; a short Esc, a long one released in time, a long touch away from
+    // the corners leave nothing; Esc held two seconds or a touch held in a corner leave it.
+    void childLock_data()
+    {
+        QTest::addColumn<bool>("byTouch");
+        QTest::newRow("Esc held") << false;
+        QTest::newRow("a finger held in a corner") << true;
+    }
+
+    void childLock()
+    {
+        QFETCH(bool, byTouch);
+        TopLevel window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PlayGround *view = playGroundOf(window);
+        menuEntry(window, u"&Game"_s, u"&Child Lock"_s)->trigger();
+        QVERIFY(window.isFullScreen());
+        QVERIFY(window.menuBar()->isHidden());
+        QStringList atHand;
+        for (QAction *action : window.findChildren<QAction *>()) {
+            if (action->isVisible() && !action->isSeparator() && !action->text().isEmpty())
+                atHand.append(action->text());
+        }
+        atHand.removeDuplicates();
+        atHand.sort();
+        QCOMPARE(atHand, (QStringList { u"&Redo"_s, u"&Undo"_s }));
+        QCOMPARE(stored(u"ChildLock"_s), u"on"_s);
+        QTest::keyClick(view, Qt::Key_F11);
+        QVERIFY(window.isFullScreen());
+
+        QTest::keyPress(view, Qt::Key_Escape);
+        QTest::qWait(1500);
+        QTest::keyRelease(view, Qt::Key_Escape);
+        QTest::qWait(1000);
+        QVERIFY(window.isFullScreen());
+        QPointingDevice *finger = QTest::createTouchDevice();
+        const QPoint middle = view->rect().center();
+        QTest::touchEvent(view->viewport(), finger).press(0, middle);
+        QTest::qWait(2300);
+        QTest::touchEvent(view->viewport(), finger).release(0, middle);
+        QVERIFY(window.isFullScreen());
+
+        if (byTouch) {
+            const QPoint corner = view->viewport()->mapFrom(
+                &window, QPoint(window.width() - 5, window.height() - 5));
+            QTest::touchEvent(view->viewport(), finger).press(0, corner);
+            QTRY_VERIFY_WITH_TIMEOUT(!window.isFullScreen(), 4000);
+            QTest::touchEvent(view->viewport(), finger).release(0, corner);
+        } else {
+            QTest::keyPress(view, Qt::Key_Escape);
+            QTRY_VERIFY_WITH_TIMEOUT(!window.isFullScreen(), 4000);
+            QTest::keyRelease(view, Qt::Key_Escape);
+        }
+        QVERIFY(window.menuBar()->isVisible());
+        QVERIFY(menuEntry(window, u"&Game"_s, u"&New"_s)->isVisible());
+        QCOMPARE(stored(u"ChildLock"_s), u"off"_s);
     }
 
     void aboutBox()
@@ -714,7 +783,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         PlayGround *view = playGroundOf(window);
         QVERIFY(view->currentGameboard().isEmpty());
-        QCOMPARE(window.size(), QSize(401, 286));
+        QVERIFY(window.isMaximized());
         clickScene(view, QPointF(300, 40)); // nothing to pick up, nothing happens
         QVERIFY(view->pickedObject().isNull());
         QCOMPARE(catcher.messages.size(), 1);

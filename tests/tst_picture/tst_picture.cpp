@@ -87,6 +87,7 @@ private slots:
     {
         QFETCH(QSize, windowSize);
         TopLevel window;
+        window.setWindowState(Qt::WindowNoState); // the half-screen window, not the first start's
         PlayGround *playGround = playGroundOf(window);
         QVERIFY(showAt(window, QSize()));
         const QSize defaultPicture = playGround->getPicture().size();
@@ -189,15 +190,19 @@ private slots:
     // exactly the name given, whatever its extension.
     void filePictureWritesPng_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("no extension") << QStringLiteral("board");
-        QTest::newRow(".png") << QStringLiteral("board.png");
-        QTest::newRow(".jpg") << QStringLiteral("board.jpg");
-        QTest::newRow(".stickface") << QStringLiteral("board.stickface");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name"); // of the file written: with the ending it lacked
+        QTest::newRow("no extension") << u"board"_s << u"board.png"_s;
+        QTest::newRow("a space, no extension") << u"Emma garden"_s << u"Emma garden.png"_s;
+        QTest::newRow(".png") << u"board.png"_s << u"board.png"_s;
+        QTest::newRow(".PNG") << u"board.PNG"_s << u"board.PNG"_s;
+        QTest::newRow(".jpg") << u"board.jpg"_s << u"board.jpg.png"_s;
+        QTest::newRow(".stickface") << u"board.stickface"_s << u"board.stickface.png"_s;
     }
 
     void filePictureWritesPng()
     {
+        QFETCH(QString, typed);
         QFETCH(QString, name);
         QTemporaryDir dir;
         ModalCatcher catcher;
@@ -206,7 +211,7 @@ private slots:
         PlayGround *playGround = playGroundOf(window);
         QVERIFY(showAt(window, QSize(700, 600)));
         placeItem(playGround, QStringLiteral("ring"), QPointF(100, 80), 1);
-        driver.answer = dir.filePath(name);
+        driver.answer = dir.filePath(typed);
 
         QVERIFY(QMetaObject::invokeMethod(&window, "filePicture"));
         QCOMPARE(driver.seen.size(), 1);

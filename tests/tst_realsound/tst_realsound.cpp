@@ -139,6 +139,49 @@ private slots:
         CHECKED(checkSpoken());
     }
 
+    // Ten clicks in a second on one palette picture: its word starts once and goes on to its
+    // end (each click picks the picture up again); another picture's word cuts in at once.
+    void hurriedClicksLetTheWordFinish()
+    {
+        QVERIFY(QDir().mkpath(soundsFolder() + u"English"_s));
+        QString theme;
+        for (const QString &name : { u"Red"_s, u"Blue"_s }) {
+            int exitCode = -1;
+            const QString output = NullSinkServer::run(
+                u"sox"_s,
+                { u"-n"_s, u"-r"_s, u"22050"_s, u"-c"_s, u"1"_s, u"-b"_s, u"16"_s,
+                  soundsFolder() + u"English/"_s + name + u".wav"_s, u"synth"_s, u"2"_s, u"sine"_s,
+                  u"440"_s, u"vol"_s, u"0.6"_s },
+                &exitCode);
+            QVERIFY2(exitCode == 0, qPrintable(output));
+            theme += u"<sound name=\"%1\" file=\"English/%1.wav\"/>"_s.arg(name);
+        }
+        writeFile(soundsFolder() + u"english.soundtheme"_s,
+                  (u"<soundtheme name=\"English\">"_s + theme + u"</soundtheme>"_s).toUtf8());
+        putStored(QStringLiteral("Sound"), QStringLiteral("on"));
+        putStored(QStringLiteral("Language"), QStringLiteral("english.soundtheme"));
+        TopLevel window;
+        SpeechPlayer *speech = window.findChild<SpeechPlayer *>();
+        QVERIFY(speech);
+        QTRY_VERIFY_WITH_TIMEOUT(speech->isReady(), 5000);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PlayGround *view = playGroundOf(window);
+        QSignalSpy started(speech, &SpeechPlayer::wordStarted);
+        for (int i = 0; i < 10; ++i) {
+            click(view, QPointF(300 + i % 3, 40));
+            QCOMPARE(view->pickedObject(), u"red"_s);
+            QTest::qWait(90);
+        }
+        QCOMPARE(started.count(), 1);
+        QVERIFY(speech->isSpeaking());
+        click(view, QPointF(360, 40));
+        QCOMPARE(view->pickedObject(), u"blue"_s);
+        QCOMPARE(started.count(), 2);
+        QVERIFY(started.last().at(0).toString().endsWith(u"Blue.wav"_s));
+        CHECKED(waitForSpeech(speech)); // heard by no later recording
+    }
+
     // A sound server that hangs (stopped, as a debugger or a frozen session leaves it) while
     // words are picked up: every pick-up returns and the window goes on answering. Should the
     // window wait for the server, the watch lets the server go on after a while, and the
@@ -170,6 +213,10 @@ private slots:
         qInfo("slowest pick-up with the server stopped: %lld ms", slowest);
         watch.join();
         QVERIFY2(slowest < watchMs / 2, qPrintable(QString::number(slowest)));
+        // The first pick-up's word is not cut off by the next ones of the same picture: the
+        // server, going on, plays it first.
+        QTRY_VERIFY_WITH_TIMEOUT(!speech->isSpeaking(), 10000);
+        QTest::qWait(1500);
 
         QTRY_VERIFY_WITH_TIMEOUT(!speech->isSpeaking(), 10000);
         // Continued, the server plays out what it was given while stopped, later than the

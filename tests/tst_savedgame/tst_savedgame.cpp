@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "actionreplace.h"
 #include "capturedlog.h"
 #include "filetestsupport.h"
 #include "testsupport.h"
@@ -170,17 +171,12 @@ private slots:
             QCOMPARE(found->renderer(), playGround->renderer());
         }
 
-        // One ActionAdd per record, in file order; Undo takes the last one read first.
+        // The load is one step; Undo takes every loaded picture away.
         QUndoStack *stack = playGround->undoStack();
-        QCOMPARE(stack->count(), records.size());
-        for (int i = 0; i < stack->count(); ++i)
-            QVERIFY(dynamic_cast<const ActionAdd *>(stack->command(i)));
+        QCOMPARE(stack->count(), 1);
+        QVERIFY(dynamic_cast<const ActionReplace *>(stack->command(0)));
         stack->undo();
-        QStringList left;
-        for (ToDraw *item : placedItems(playGround->scene()))
-            left.append(item->elementId());
-        QVERIFY(!left.contains(records.last().id));
-        QCOMPARE(left.size(), records.size() - 1);
+        QVERIFY(placedItems(playGround->scene()).isEmpty());
         // Put-downs go on above everything loaded, whatever Undo took away since.
         QCOMPARE(playGround->boards()->nextZValue(), topZ + 1);
     }
@@ -383,14 +379,14 @@ private slots:
         QVERIFY(playGround->boards()->saveBoard(path(QStringLiteral("again.stickface"))));
         QCOMPARE(readAll(path(QStringLiteral("again.stickface"))), readAll(file));
 
-        // Undo takes away the bottom-most item first: it was written, and read, last.
+        // New and the load are a step each: Undo gives the empty board, then the board as it
+        // was before New; Redo the loaded one again.
         QUndoStack *stack = playGround->undoStack();
-        QCOMPARE(stack->count(), 5);
-        for (int i = before.size() - 1; i >= 0; --i) {
-            QVERIFY(dynamic_cast<const ActionAdd *>(stack->command(i)));
-            stack->undo();
-            QCOMPARE(itemStates(playGround->scene()), before.mid(0, i));
-        }
+        QCOMPARE(stack->count(), before.size() + 2);
+        stack->undo();
+        QVERIFY(placedItems(playGround->scene()).isEmpty());
+        stack->undo();
+        QCOMPARE(itemStates(playGround->scene()), before);
         while (stack->canRedo())
             stack->redo();
         QCOMPARE(itemStates(playGround->scene()), before);
@@ -431,7 +427,7 @@ private slots:
         QCOMPARE(itemStates(playGround->scene()),
                  (QList<ItemState> { { QPointF(90, 100), QStringLiteral("ring"), 6 },
                                      { QPointF(70, 80), QStringLiteral("red"), 4 } }));
-        QCOMPARE(playGround->undoStack()->count(), 2);
+        QCOMPARE(playGround->undoStack()->count(), 1);
         QVERIFY(playGround->boards()->saveBoard(path(QStringLiteral("unknown2.stickface"))));
         QCOMPARE(readAll(path(QStringLiteral("unknown2.stickface"))),
                  savedGame(headerV4, defaultTheme, ring + red));
@@ -459,7 +455,9 @@ private slots:
         PlayGround *playGround = playGroundOf(window);
         decorateBoard(playGround);
         QCOMPARE(playGround->loadBoard(path(QStringLiteral("many.stickface"))), result);
-        QCOMPARE(playGround->undoStack()->count(), result == LoadResult::Ok ? count : 3);
+        // A load is one step (in place of the undone one of the decorated board).
+        QCOMPARE(playGround->undoStack()->count(), 3);
+        QCOMPARE(placedItems(playGround->scene()).size(), result == LoadResult::Ok ? count : 2);
     }
 
     // A file whose records all name no picture of its board gives "Could not load file." and
@@ -632,7 +630,7 @@ private slots:
         QCOMPARE(itemStates(playGround->scene()),
                  (QList<ItemState> { { QPointF(33, 44), QStringLiteral("ring"), 8 },
                                      { QPointF(55, 66), QStringLiteral("red"), 2 } }));
-        QCOMPARE(playGround->undoStack()->count(), 2);
+        QCOMPARE(playGround->undoStack()->count(), 1);
 
         QCOMPARE(itemStates(defaultScene), defaultItems);
         QCOMPARE(defaultStack->count(), 3);
@@ -642,27 +640,31 @@ private slots:
         QCOMPARE(itemStates(playGround->scene()), defaultItems);
     }
 
-    // A file of the gameboard on screen replaces its board and history, redo steps too.
-    void fileOfCurrentGameboardClearsFirst()
+    // A file of the gameboard on screen replaces its board as one step, which drops the redo
+    // steps as any step does; Undo brings the board before it back.
+    void fileOfCurrentGameboardIsOneStep()
     {
         writeFile(path(QStringLiteral("same.stickface")),
                   savedGame(headerV4, defaultTheme, record(70, 80, QStringLiteral("ring"), 5)));
         TopLevel window;
         PlayGround *playGround = playGroundOf(window);
         decorateBoard(playGround);
+        const QList<ItemState> decorated = itemStates(playGround->scene());
         QVERIFY(playGround->undoStack()->canRedo());
         QCOMPARE(playGround->loadBoard(path(QStringLiteral("same.stickface"))), LoadResult::Ok);
         QCOMPARE(itemStates(playGround->scene()),
                  (QList<ItemState> { { QPointF(70, 80), QStringLiteral("ring"), 5 } }));
-        QCOMPARE(playGround->undoStack()->count(), 1);
+        QCOMPARE(playGround->undoStack()->count(), 3);
         QVERIFY(!playGround->undoStack()->canRedo());
         QCOMPARE(playGround->scene()->items().size(), 2); // background and the loaded item
+        playGround->undoStack()->undo();
+        QCOMPARE(itemStates(playGround->scene()), decorated);
     }
 
-    // A load of the gameboard on screen over a full board: the old items and their history go
-    // (deleted once the new board is drawn); the view, the pictures assistive tools see and
-    // Undo know only the loaded ones, and a put-down ends on top of them. An item held through
-    // the load stays held and is put down on the new board.
+    // A load of the gameboard on screen over a full board: the old items go off the board, kept
+    // by the load's step; the view, the pictures assistive tools see and a put-down know only
+    // the loaded ones. An item held is let go of first, so the step takes it off too, and Undo
+    // brings the old board back whole.
     void replacingLoadLeavesOnlyTheNewBoard_data()
     {
         QTest::addColumn<bool>("holding");
@@ -683,33 +685,32 @@ private slots:
         QList<QPointer<QGraphicsObject>> old;
         old.append(placeItem(playGround, u"red"_s, QPointF(30, 30), 101));
         old.append(placeItem(playGround, u"blue"_s, QPointF(60, 90), 102));
-        old.append(placeItem(playGround, u"wide"_s, QPointF(90, 120), 103));
+        const QPointer<QGraphicsObject> undone
+            = placeItem(playGround, u"wide"_s, QPointF(90, 120), 103);
         playGround->undoStack()->undo(); // the wide item belongs to its undone step
-        const QPointer<QGraphicsScene> oldScene = playGround->scene();
-        const QPointer<QUndoStack> oldStack = playGround->undoStack();
+        const QList<ItemState> before = itemStates(playGround->scene());
+        QGraphicsScene *scene = playGround->scene();
         const auto click = [playGround](const QPointF &at) {
             QTest::mouseClick(playGround->viewport(), Qt::LeftButton, {},
                               playGround->mapFromScene(at));
         };
-        ToDraw *held = nullptr;
         if (holding) {
             click(QPointF(50, 50));
-            held = playGround->pickedItem();
-            QCOMPARE(held, old.first().data());
-            old.removeFirst();
+            QCOMPARE(playGround->pickedItem(), old.first().data());
         }
 
         QSignalSpy changed(playGround->boards(), &BoardSet::boardChanged);
         QCOMPARE(playGround->loadBoard(path(u"same.stickface"_s)), LoadResult::Ok);
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(playGround->pickedItem(), held);
+        QVERIFY(!playGround->hand()->holding());
         QCOMPARE(itemStates(playGround->scene()),
                  (QList<ItemState> { { QPointF(200, 150), u"ring"_s, 40 },
                                      { QPointF(210, 160), u"red"_s, 7 } }));
+        QCOMPARE(playGround->scene(), scene);
         QCOMPARE(playGround->scene()->items().size(), 3); // with the background
-        QCOMPARE(playGround->scene()->views(), QList<QGraphicsView *> { playGround });
         QCOMPARE(playGround->boards()->undoGroup()->activeStack(), playGround->undoStack());
-        QCOMPARE(playGround->undoStack()->count(), 2);
+        QCOMPARE(playGround->undoStack()->count(), 3);
+        QVERIFY(undone.isNull()); // its step was dropped, as by any step
         QAccessibleInterface *view = QAccessible::queryAccessibleInterface(playGround);
         QStringList onBoard;
         for (int i = 0; i < view->childCount(); ++i) {
@@ -718,35 +719,25 @@ private slots:
                 onBoard.append(child->text(QAccessible::Name) + u' '
                                + child->text(QAccessible::Description));
         }
-        QStringList expected { playGround->pictureName(u"red"_s) + u" On the board"_s,
-                               playGround->pictureName(u"ring"_s) + u" On the board"_s };
-        if (holding)
-            expected.append(playGround->pictureName(u"red"_s) + u" Held"_s);
-        QCOMPARE(onBoard, expected);
-        QTRY_VERIFY(
-            std::all_of(old.cbegin(), old.cend(),
-                        [](const QPointer<QGraphicsObject> &item) { return item.isNull(); }));
-        QTRY_VERIFY(oldScene.isNull());
-        QVERIFY(oldStack.isNull());
-        QCOMPARE(changed.count(), 1); // the old history emptied on its way out is no change
+        QCOMPARE(onBoard,
+                 (QStringList { playGround->pictureName(u"red"_s) + u" On the board"_s,
+                                playGround->pictureName(u"ring"_s) + u" On the board"_s }));
 
-        // Put down where the loaded items overlap: on top of them, the held item or a new one.
-        if (!holding)
-            click(QPointF(360, 40)); // the palette's blue square
+        // Put down where the loaded items overlap: on top of them.
+        click(QPointF(360, 40)); // the palette's blue square
         click(QPointF(215, 165));
         const QList<ToDraw *> items = placedItems(playGround->scene());
         QCOMPARE(items.size(), 3);
-        if (holding)
-            QCOMPARE(items.first(), held);
-        else
-            QCOMPARE(items.first()->elementId(), u"blue"_s);
+        QCOMPARE(items.first()->elementId(), u"blue"_s);
         QVERIFY(items.first()->zValue() > items.at(1)->zValue());
         QCOMPARE(playGround->scene()->itemAt(QPointF(215, 165), QTransform()), items.first());
 
-        // Undo goes back to the empty board and no further: the old board's steps are gone.
-        while (playGround->boards()->undoGroup()->canUndo())
-            playGround->boards()->undoGroup()->undo();
-        QCOMPARE(placedItems(playGround->scene()).size(), holding ? 1 : 0);
+        // Two Undos: the put-down, then the load, which brings the old board back whole.
+        playGround->boards()->undoGroup()->undo();
+        playGround->boards()->undoGroup()->undo();
+        QCOMPARE(itemStates(playGround->scene()), before);
+        QVERIFY(std::all_of(old.cbegin(), old.cend(),
+                            [](const QPointer<QGraphicsObject> &item) { return !item.isNull(); }));
         while (playGround->boards()->undoGroup()->canRedo())
             playGround->boards()->undoGroup()->redo();
         QCOMPARE(placedItems(playGround->scene()), items);
@@ -955,8 +946,28 @@ private slots:
         QCOMPARE(playGround->undoStack()->count(), 3);
     }
 
+    // A file none of whose records is a picture of its gameboard would only empty a board:
+    // "Could not load file.", and the gameboard shown, its board and history stay.
+    void fileOfNoPlaceablePictures()
+    {
+        const QString file = path(u"foreign.stickface"_s);
+        writeFile(file,
+                  savedGame(headerV4, otherTheme,
+                            record(10, 20, u"nosuch"_s, 2) + record(30, 40, u"null"_s, 3)));
+        ModalCatcher catcher;
+        TopLevel window;
+        PlayGround *playGround = playGroundOf(window);
+        decorateBoard(playGround);
+        const QList<ItemState> before = itemStates(playGround->scene());
+        window.openBoardFile(file);
+        QCOMPARE(catcher.texts(), QStringList { u"Could not load file."_s });
+        QCOMPARE(playGround->currentGameboard(), defaultTheme);
+        QCOMPARE(itemStates(playGround->scene()), before);
+        QCOMPARE(playGround->undoStack()->count(), 3);
+    }
+
     // The writer's file of an empty board is the header and the name; it loads, switches to
-    // its gameboard and leaves that board and its history empty.
+    // its gameboard and empties that board as one step.
     void emptyBoardLoads()
     {
         TopLevel window;
@@ -978,8 +989,10 @@ private slots:
         QCOMPARE(playGround->currentGameboard(), otherTheme);
         QVERIFY(gameboardAction(&window, otherTheme)->isChecked());
         QVERIFY(placedItems(playGround->scene()).isEmpty());
-        QCOMPARE(playGround->undoStack()->count(), 0);
-        QVERIFY(!playGround->boards()->undoGroup()->canUndo());
+        QCOMPARE(playGround->undoStack()->count(), 2);
+        playGround->boards()->undoGroup()->undo();
+        QCOMPARE(placedItems(playGround->scene()).size(), 1);
+        playGround->boards()->undoGroup()->redo();
         QCOMPARE(itemStates(defaultScene), defaultItems);
 
         // Also for the old versions.
@@ -987,7 +1000,7 @@ private slots:
         QCOMPARE(playGround->loadBoard(path(QStringLiteral("empty3.stickface"))), LoadResult::Ok);
         QCOMPARE(playGround->currentGameboard(), defaultTheme);
         QVERIFY(placedItems(playGround->scene()).isEmpty());
-        QCOMPARE(playGround->undoStack()->count(), 0);
+        QCOMPARE(playGround->undoStack()->count(), 3);
     }
 
     // A save that cannot be completed returns false and leaves whatever was at the path,
@@ -1108,7 +1121,7 @@ private slots:
             QCOMPARE(itemStates(playGround->scene()),
                      (QList<ItemState> { { QPointF(30, 40), QStringLiteral("ring"), 2 },
                                          { QPointF(50, 60), QStringLiteral("blue"), 1 } }));
-            QCOMPARE(playGround->undoStack()->count(), 2);
+            QCOMPARE(playGround->undoStack()->count(), 1);
         } else {
             QCOMPARE(playGround->currentGameboard(), QString());
             QCOMPARE(playGround->scene(), nullptr);

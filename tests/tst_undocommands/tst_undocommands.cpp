@@ -128,6 +128,14 @@ struct Board
     std::unique_ptr<QUndoStack> stack;
 };
 
+// A play area on the fixture gameboard alone.
+std::unique_ptr<PlayArea> fixtureArea()
+{
+    resetDataFolders();
+    writeFixtureGameboard(QStringLiteral("default_theme.theme"), QStringLiteral("Default"));
+    return std::make_unique<PlayArea>();
+}
+
 } // namespace
 
 class TestUndoCommands : public QObject
@@ -357,14 +365,12 @@ private slots:
         }
     }
 
-    // Removing an item and then clearing the board (New): the removed item is destroyed by
-    // its ActionRemove when the history is cleared, the items on the board by the clearing,
-    // and nothing twice. Run against the play area's own clearing.
-    void removeThenClear()
+    // Removing an item and then New: New is one step that holds the items it took off; Undo
+    // puts them back, a push after it discards it and destroys them, and nothing twice. Run
+    // against the play area's own New.
+    void removeThenNew()
     {
-        resetDataFolders();
-        writeFixtureGameboard(QStringLiteral("default_theme.theme"), QStringLiteral("Default"));
-        auto area = std::make_unique<PlayArea>();
+        auto area = fixtureArea();
         PlayGround *playGround = &area->view;
         QVERIFY(playGround->scene());
         QGraphicsScene *scene = playGround->scene();
@@ -385,24 +391,71 @@ private slots:
         const int onBoardSerial = onBoard->serial;
         const int removedSerial = removed->serial;
 
-        playGround->boards()->clearBoard(); // what Game > New does
-        QCOMPARE(CountedItem::deletions.value(onBoardSerial), 1);
-        QCOMPARE(CountedItem::deletions.value(removedSerial), 1);
-        QCOMPARE(stack->count(), 0);
+        playGround->clearBoard(); // what Game > New does
+        QCOMPARE(scene->items().size(), backgroundItems);
+        QCOMPARE(stack->count(), 4);
+        QCOMPARE(CountedItem::deletions.value(onBoardSerial), 0);
+        stack->undo();
+        QCOMPARE(scene->items().size(), backgroundItems + 1);
+        QCOMPARE(onBoard->scene(), scene);
+        stack->redo();
         QCOMPARE(scene->items().size(), backgroundItems);
         QCOMPARE(playGround->scene(), scene);
+        QCOMPARE(CountedItem::deletions.value(onBoardSerial), 0);
 
-        // The board is usable afterwards and its end destroys the rest once.
+        // The items New took off go with the rest of the board, once.
         make(QPointF(40, 40));
         stack->undo();
         make(QPointF(50, 50));
         area.reset();
+        QCOMPARE(CountedItem::deletions.value(onBoardSerial), 1);
+        QCOMPARE(CountedItem::deletions.value(removedSerial), 1);
+        QVERIFY(CountedItem::live.isEmpty());
+        for (const int deleted : std::as_const(CountedItem::deletions))
+            QCOMPARE(deleted, 1);
     }
 
-    // A load replacing a board: its old scene, history and every item (on the board, held by
-    // an undone add, by a removal, moved) are destroyed once, after the new board is drawn
-    // or at once while the view is hidden, also when the play area goes first. The background
-    // moves to the new scene, which the view shows.
+    // A load is one step: the pictures it took off come back with Undo, those it brought go
+    // when a push discards it, and the end of the play area destroys everything once.
+    void loadIsOneStep()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("board.stickface"));
+        auto area = fixtureArea();
+        PlayGround *playGround = &area->view;
+        QGraphicsScene *scene = playGround->scene();
+        QUndoStack *stack = playGround->undoStack();
+        auto make = [&](const QPointF &pos) {
+            return pushNewItem(playGround->renderer(), scene, stack, pos);
+        };
+        make(QPointF(30, 30));
+        make(QPointF(60, 60));
+        QVERIFY(playGround->boards()->saveBoard(file));
+        stack->undo();
+        const int keptSerial = make(QPointF(90, 90))->serial;
+        QCOMPARE(placedItems(scene).size(), 2);
+
+        QCOMPARE(playGround->loadBoard(file), LoadResult::Ok);
+        QCOMPARE(playGround->scene(), scene);
+        QCOMPARE(placedItems(scene).size(), 2);
+        QCOMPARE(stack->count(), 3);
+        QCOMPARE(CountedItem::live.size(), 2); // the loaded pictures are plain items
+        QCOMPARE(CountedItem::deletions.value(keptSerial), 0);
+        stack->undo();
+        QCOMPARE(placedItems(scene).size(), 2);
+        QVERIFY(CountedItem::live.contains(keptSerial));
+        make(QPointF(10, 10)); // discards the undone load and the pictures it brought
+        QCOMPARE(placedItems(scene).size(), 3);
+        area.reset();
+        QVERIFY(CountedItem::live.isEmpty());
+        for (const int deleted : std::as_const(CountedItem::deletions))
+            QCOMPARE(deleted, 1);
+    }
+
+    // A kept board brought back over a board: its old scene, history and every item (on the
+    // board, held by an undone add, by a removal, moved) are destroyed once, after the new
+    // board is drawn or at once while the view is hidden, also when the play area goes first.
+    // The background moves to the new scene, which the view shows.
     void loadReleasesTheOldBoard_data()
     {
         QTest::addColumn<bool>("shown");
@@ -416,11 +469,9 @@ private slots:
     {
         QFETCH(bool, shown);
         QFETCH(bool, closedAtOnce);
-        resetDataFolders();
-        writeFixtureGameboard(QStringLiteral("default_theme.theme"), QStringLiteral("Default"));
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("board.stickface"));
-        auto area = std::make_unique<PlayArea>();
+        auto area = fixtureArea();
         PlayGround *playGround = &area->view;
         if (shown) {
             playGround->resize(400, 300);
@@ -449,7 +500,9 @@ private slots:
         const QPointer<QGraphicsScene> oldScene = scene;
         const QPointer<QUndoStack> oldStack = stack;
 
-        QCOMPARE(playGround->loadBoard(file), LoadResult::Ok);
+        SavedGame game;
+        QCOMPARE(playGround->boards()->readBoard(file, game), LoadResult::Ok);
+        QCOMPARE(playGround->boards()->restoreBoard(game), LoadResult::Ok);
         QVERIFY(playGround->scene() != oldScene);
         QCOMPARE(playGround->scene()->views(), QList<QGraphicsView *> { playGround });
         QCOMPARE(playGround->boards()->undoGroup()->activeStack(), playGround->undoStack());
