@@ -716,7 +716,10 @@ private slots:
         }
         atHand.removeDuplicates();
         atHand.sort();
-        QCOMPARE(atHand, (QStringList { u"&Redo"_s, u"&Undo"_s }));
+        // Undo, Redo and the buttons that change a picture: play, nothing that leaves it.
+        QCOMPARE(atHand,
+                 (QStringList { u"&Redo"_s, u"&Undo"_s, u"Bigger"_s, u"Mirror"_s, u"Smaller"_s,
+                                u"Turn"_s }));
         QCOMPARE(stored(u"ChildLock"_s), u"on"_s);
         QTest::keyClick(view, Qt::Key_F11);
         QVERIFY(window.isFullScreen());
