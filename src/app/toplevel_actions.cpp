@@ -16,12 +16,13 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
 QIcon loadIcon(const QString &baseName)
 {
-    return QIcon(new FileIconEngine(DataFolders::icons() + baseName, { 32, 24, 16 }));
+    return FileIconEngine::icon(DataFolders::icons() + baseName, { 32, 24, 16 });
 }
 
 // The program's own keys first (the first is the one menus show), then the platform's.
@@ -78,13 +79,15 @@ void TopLevel::setupActions()
 
     const auto [undoAction, redoAction] = setupEditMenu();
     setupChoiceMenus();
+    const QList<QAction *> pictures = setupPictureActions();
     const QList<QAction *> looks = setupLookActions();
-    setupToolBar(
-        QList<QAction *> { newAction, printAction, nullptr, undoAction, redoAction, nullptr }
-        + looks);
+    setupToolBar(QList<QAction *> { pictures.at(0), nullptr, newAction, pictures.at(1),
+                                    pictures.at(2), printAction, nullptr, undoAction, redoAction,
+                                    nullptr }
+                 + looks);
     // What the Child Lock leaves at hand besides the pictures: this list only (changing a
     // picture is play too).
-    for (QAction *action : QList<QAction *> { undoAction, redoAction } + looks)
+    for (QAction *action : QList<QAction *> { pictures.at(0), undoAction, redoAction } + looks)
         m_childLock->keepAtHand(action);
 }
 
@@ -177,6 +180,13 @@ void TopLevel::setupToolBar(const QList<QAction *> &actions)
     connect(m_leaveFullScreen, &QShortcut::activated, this, &TopLevel::leaveFullScreen);
 
     toolBar->installEventFilter(new IgnoreContextMenuEventFilter(this));
+    // The board chooser's button is the big one: children find it first.
+    if (auto chooser = qobject_cast<QToolButton *>(toolBar->widgetForAction(actions.first()))) {
+        // After the tool bar's own connection, which gives every button its size.
+        connect(toolBar, &QToolBar::iconSizeChanged, chooser,
+                [chooser] { chooser->setIconSize(QSize(48, 48)); });
+        chooser->setIconSize(QSize(48, 48));
+    }
 }
 
 bool TopLevel::soundEnabled() const

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
+#include <QImage>
+#include <QPainter>
 #include <QUndoStack>
 
 #include <utility>
@@ -54,6 +56,19 @@ QRectF BoardSet::backgroundRect() const
 QRectF BoardSet::drawingRect() const
 {
     return QRectF(QPointF(0, 0), m_renderer.defaultSize());
+}
+
+QImage BoardSet::picture(const QSize &size) const
+{
+    if (!m_board || size.isEmpty())
+        return QImage();
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    m_board->scene->render(&painter, QRectF(), backgroundRect(), Qt::KeepAspectRatio);
+    painter.end();
+    return picture;
 }
 
 QGraphicsScene *BoardSet::scene() const
@@ -124,6 +139,8 @@ bool BoardSet::loadDrawing(const QString &themePath, const QString &themeFile,
         return false;
     }
     emit gameboardAboutToChange();
+    // Drawn before the renderer takes the next drawing, which the items draw through.
+    keepCurrentPicture();
     if (!firstDrawing)
         m_renderer.load(drawing);
     m_loadedDrawings.insert(themeFile, drawing);

@@ -90,6 +90,27 @@ public:
     // New: the current board's pictures go, as one step.
     void clearBoard();
 
+    // The current board's background area drawn from its vectors, fitted into size (the
+    // aspect ratio kept, from the top-left corner), transparent where the drawing is; a null
+    // image before the first gameboard.
+    QImage picture(const QSize &size) const;
+    // The background area's size with the given longer side, or an empty size.
+    QSize pictureSize(int longerSide) const;
+    // A picture of the gameboard's board fitted and centred in size: the current one drawn
+    // now, another as it was when it was last left (or as setBoardPicture gave it), else its
+    // drawing alone. A null image when its drawing cannot be read.
+    QImage boardPicture(const QString &themeFile, const QSize &size);
+    void setBoardPicture(const QString &themeFile, const QImage &picture);
+    // The current board drawn now keptPictureSide pixels on its longer side, another as it
+    // was last left (a null image for one not shown in this run).
+    QImage boardPictureAsLeft(const QString &themeFile) const;
+    bool hasBoardPicture(const QString &themeFile) const
+    {
+        return themeFile == m_gameboardFile || m_pictures.contains(themeFile);
+    }
+    // The longer side of the pictures kept of boards left.
+    static constexpr int keptPictureSide = 320;
+
     // Puts a new picture of the palette on the current board at topLeft, as one step.
     void addItem(const QString &elementId, const QPointF &topLeft,
                  const PictureLook &look = PictureLook());
@@ -143,6 +164,8 @@ private:
     std::unique_ptr<ToDraw> newItem(const PaletteObject &object, const QPointF &pos, double zValue,
                                     const PictureLook &look);
     void returned(ToDraw *item);
+    void keepCurrentPicture();
+    QImage drawingPicture(const QString &themeFile) const;
 
     GameboardRenderer m_renderer;
     QUndoGroup m_undoGroup;
@@ -157,6 +180,7 @@ private:
     double m_nextZValue = 1;
     QSet<QString> m_gameboardFiles; // the theme files in the catalogue
     QHash<QString, QByteArray> m_loadedDrawings; // by theme file: the drawing it last loaded
+    QHash<QString, QImage> m_pictures; // by theme file: the boards not current, as last seen
     // The picture lent out, if any: always of the current board, as whatever holds one lets
     // go before another gameboard's drawing is loaded (gameboardAboutToChange).
     const ToDraw *m_lent = nullptr;

@@ -129,6 +129,11 @@ LoadResult PlayGround::loadBoard(const QString &path)
     const LoadResult result = m_boards.readBoard(path, game);
     if (result != LoadResult::Ok)
         return result;
+    return loadGame(game);
+}
+
+LoadResult PlayGround::loadGame(const SavedGame &game)
+{
     m_hand.letGo();
     m_host->selectGameboard(game.gameboard);
     m_boards.setPixelSize(size());

@@ -64,12 +64,19 @@ public:
     bool loadGameboard(const QString &themeFile) { return m_boards.loadGameboard(themeFile); }
     // Reads a saved game whole, shows its gameboard through the host and puts its board there.
     LoadResult loadBoard(const QString &path);
+    // A game read already (BoardSet::readBoard) onto its gameboard, as loadBoard does.
+    LoadResult loadGame(const SavedGame &game);
     // New: what is held goes back, then the board's pictures go, as one step.
     void clearBoard();
     // Lets go of what is held, as Undo and a gameboard switch do; says whether anything was.
     bool letGo() { return m_hand.letGo(); }
 
+    // The background area as the screen shows it, at the screen's size.
     QPixmap getPicture();
+    // The same, exportLongerSide pixels on its longer side or the screen's size if larger.
+    QImage exportPicture() const;
+    static constexpr int exportLongerSide = 2048;
+    // Prints the area's vectors fitted and centred on the page, turned as its shape suits.
     bool printPicture(QPrinter *printer);
 
     // The palette pictures in the theme's order, the placed ones from the bottom up, then the
@@ -161,6 +168,7 @@ private:
     QCursor m_heldCursor; // the held picture at its placed size, also drawn as the preview
     Target m_focus; // the picture the keys last reached
     QString m_putDownTold; // see putDownTold()
+    QPoint m_heldCellTold; // the held picture's cell as tools last heard it (notifyHeldMoved)
     QString m_shownGameboard; // whose scene is shown
     bool m_keyboardFocusShown = false; // the keys are in use: their frame is drawn
     QList<Target> m_targets; // see targets(); brought up to date by targetsChanged()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playground.h"
 
+#include "atspinotice.h"
 #include "playgroundaccessible.h"
 #include "playgroundhost.h"
 #include "todraw.h"
@@ -343,10 +344,14 @@ bool PlayGround::letGoByKeys()
     return true;
 }
 
-// A step of the held picture: a screen reader hears where it is now (its description).
+// A step of the held picture into another row or column: a screen reader hears where it is
+// now (its description). Steps within one cell would say the same again.
 void PlayGround::notifyHeldMoved()
 {
-    if (m_hand.holding())
+    if (!m_hand.holding())
+        return;
+    const QPoint cell = heldCell();
+    if (std::exchange(m_heldCellTold, cell) != cell)
         notifyAccessibleChild(int(m_targets.size()) - 1, QAccessible::DescriptionChanged);
 }
 
@@ -376,6 +381,10 @@ void PlayGround::notifyAccessibleChild(int index, QAccessible::Event type)
     QAccessibleInterface *child = view ? view->child(index) : nullptr;
     if (!child)
         return;
+    if (type == QAccessible::DescriptionChanged) {
+        AtSpiNotice::descriptionChanged(child);
+        return;
+    }
     QAccessibleEvent event(child, type);
     QAccessible::updateAccessibility(&event);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playgroundaccessible.h"
 
+#include "atspinotice.h"
 #include "pictureaccessible.h"
 
 #include <QSet>
@@ -190,7 +191,7 @@ void PlayGroundAccessible::targetsChanged(const QList<Target> &before, const QLi
         selected.selected = true;
         QAccessibleStateChangeEvent stateChange(iface, selected);
         QAccessible::updateAccessibility(&stateChange);
-        send(iface, QAccessible::DescriptionChanged);
+        AtSpiNotice::descriptionChanged(iface);
     }
 }
 

@@ -162,6 +162,29 @@ def read_png(path):
     return Image(width, height, bytes(rgb), bytes(out[3::4]))
 
 
+def scaled_image(img, width, height):
+    """img scaled down to width x height, each pixel the mean of a 3 x 3 grid of samples of its
+    block (an exported picture set beside the screen it was made from)."""
+    rgb, alpha = bytearray(width * height * 3), bytearray(width * height)
+    fx, fy = img.width / width, img.height / height
+    for y in range(height):
+        rows = [min(img.height - 1, int((y + (k + 0.5) / 3) * fy)) * img.width for k in range(3)]
+        for x in range(width):
+            cols = [min(img.width - 1, int((x + (k + 0.5) / 3) * fx)) for k in range(3)]
+            total, a = [0, 0, 0], 0
+            for r in rows:
+                for c in cols:
+                    i = r + c
+                    total[0] += img.rgb[3 * i]
+                    total[1] += img.rgb[3 * i + 1]
+                    total[2] += img.rgb[3 * i + 2]
+                    a += img.alpha[i]
+            o = y * width + x
+            rgb[3 * o:3 * o + 3] = bytes(v // 9 for v in total)
+            alpha[o] = a // 9
+    return Image(width, height, bytes(rgb), bytes(alpha))
+
+
 def diff_box(a, b, region=None):
     """Bounding box (x0, y0, x1, y1), inclusive, of the pixels that differ between two screenshots
     of the same size, within region (x, y, w, h); or None."""
@@ -1921,7 +1944,8 @@ def scenario_quick_words(s):
 
 def scenario_picture(s):
     """Save as Picture through the Game menu and the file dialog: the PNG is the background area as
-    the screen shows it, with the pictures and without what lies outside the area."""
+    the screen shows it, 2,048 pixels on its longer side (the screen's size when larger), with the
+    pictures and without what lies outside the area: scaled to the screen's size, it matches."""
     garden = s.boards["default_theme.theme"]
     s.start_app()
     s0, win, play, m = s.wait_board(garden)
@@ -1940,9 +1964,12 @@ def scenario_picture(s):
     png = read_png(path)
     log(f"decoded the {png.width}x{png.height} PNG in {time.monotonic() - started:.2f}s; "
         f"background area on screen {bg[2]}x{bg[3]}")
-    check(abs(png.width - bg[2]) <= 2 and abs(png.height - bg[3]) <= 2,
-          "the PNG has the on-screen size of the background area within two pixels")
+    longer = max(2048, bg[2], bg[3])
+    check(abs(max(png.width, png.height) - longer) <= 2
+          and abs(png.width * bg[3] - png.height * bg[2]) <= 2 * (png.width + png.height),
+          f"the PNG is {longer} pixels on its longer side, shaped as the background area on screen")
     check(min(png.alpha) == 255, "every pixel of the PNG is opaque (the area is painted whole)")
+    png = scaled_image(png, bg[2], bg[3])
 
     def compare(img, ox, oy, step=1):
         """Mean channel difference, and the number of pixels off by more than 48 in a channel,
@@ -2316,6 +2343,17 @@ def scenario_access(s):
                      10, "Redo to put the sun back")
     check(again[-1]["name"] == "Sun" and again[-1]["description"] == "On the board",
           "Undo and Redo take the placed sun off the tree and put it back")
+    # The board chooser's pictures are buttons named for the boards, as a reader reads them (the
+    # current board's is checked: a check box to AT-SPI).
+    s.click(toolbar_icon(s.shot(), win, play, (0xe6, 0x61, 0x00)))
+    names = sorted(b.name.replace("&", "") for b in s.boards.values())
+    buttons = wait_for(lambda: (lambda found: found if set(names) <= set(found) else None)(
+        [o["name"] for o in s.accessible_tree() if o["parent"] == "filler"
+         and o["role"] in ("push button", "check box")]), 15,
+        "the chooser's pictures as named buttons (the current one checked)",
+        lambda: str([(o["role"], o["name"]) for o in s.accessible_tree()]))
+    check(set(names) <= set(buttons), f"the chooser's {len(names)} pictures are buttons named "
+          f"{', '.join(names)}")
 
 
 def scenario_touch(s):
@@ -2370,8 +2408,9 @@ def scenario_orca(s):
     """Orca itself, headless (speech through speech-dispatcher and eSpeak NG to the null sink),
     in a PID namespace of its own, as its start-up ends other Orca processes of the user: what
     it says after each key of a keyboard session, read from its debug log once it has ended
-    (Orca writes the log through a buffer). A pick-up says where the held picture is, a
-    put-down that it is on the board, Esc that it is back to be picked up."""
+    (Orca writes the log through a buffer). A pick-up says where the held picture is, and so
+    does a step into another row or column; a put-down that it is on the board, Esc that it is
+    back to be picked up."""
     s._start_accessibility()
     debug_log = os.path.join(s.dir, "orca.debug")
     orca = s._spawn(["unshare", "--pid", "--fork", "--mount-proc", "--kill-child=SIGTERM", "orca",
@@ -2387,8 +2426,11 @@ def scenario_orca(s):
     s.start_app()
     s.wait_board(s.boards["default_theme.theme"])
     time.sleep(1)
+    # Four steps to the right take the held sun a column further (a step is a twentieth of the
+    # board, a column a fifth).
     keys = (("Tab", ["Sun image.", "To pick up."]),
             ("Return", ["Sun image.", "Held, row 3, column 3."]),
+            ("Right Right Right Right", ["Held, row 3, column 4"]),
             ("Return", ["Sun image.", "On the board."]),
             ("Return", ["Sun image.", "Held, row 3, column 3."]),
             ("Escape", ["Sun image.", "To pick up."]))
@@ -2397,7 +2439,7 @@ def scenario_orca(s):
         now = time.localtime()
         pressed.append(now.tm_hour * 3600 + now.tm_min * 60 + now.tm_sec
                        + (time.time() % 1))
-        s.key(key)
+        s.key(*key.split())
         time.sleep(1.5)
     # Orca itself (the namespace's first process) ends cleanly on SIGTERM, writing out its log.
     for child in s.run(["pgrep", "-P", str(orca.pid)], check=False).stdout.split():
@@ -2605,6 +2647,50 @@ def scenario_screenshots(s, out, boards_and_pictures):
         s.stop_app()
 
 
+def pictures_screenshots(s, out, boards_and_pictures):
+    """README pictures of the board chooser, with a few pictures put on each board as it is chosen
+    through the chooser itself, and of the gallery with three of them kept."""
+    garden = s.boards["default_theme.theme"]
+    in_menu = sorted(s.boards.values(), key=lambda b: b.name)
+    s.write_settings({"Gameboard": garden.theme_file, "Sound": "off"})
+    s.start_app()
+    shot, win, play, m = s.wait_board(garden)
+    chooser, keep, gallery = (toolbar_icon(shot, win, play, colour) for colour in
+                              ((0xe6, 0x61, 0x00), (0xc8, 0x88, 0x00), (0x26, 0xa2, 0x69)))
+    grid_shown = lambda sh: sh.pixel(win[0] + 2, win[1] + win[3] - 2) == GRID_GROUND
+
+    def choose(index):
+        s.click(chooser)
+        x, y, w, h = grid_pictures(s.wait_shot("the board chooser", grid_shown), win)[index]
+        s.click((x + w // 2, y + h // 2))
+        return s.wait_board(in_menu[index])
+
+    placed = {theme_file: pictures[:3] for theme_file, _, pictures in boards_and_pictures}
+    for index, board in enumerate(in_menu):
+        shot, win, play, m = choose(index)
+        for element, at in placed.get(board.theme_file, []):
+            s.click(s.palette_point(m, board, element))
+            s.click(m.point(*at))
+            shot = s.wait_change(shot, play, f"the {element} on {board.name}")
+        if board.theme_file in ("ocean.theme", "space.theme", "party.theme"):
+            s.click(keep)
+            s.settle()
+    choose(in_menu.index(garden))
+    s.click(chooser)
+    s.wait_shot("the board chooser", grid_shown)
+    s.run(["xdotool", "mousemove", str(s.screen[0] - 1), str(s.screen[1] - 1)])
+    s.settle().crop(win).save_png(os.path.join(out, "chooser.png"))
+    log("wrote chooser.png")
+    s.key("Escape")
+    s.wait_board(garden)
+    s.click(gallery)
+    s.wait_shot("the gallery", grid_shown)
+    s.run(["xdotool", "mousemove", str(s.screen[0] - 1), str(s.screen[1] - 1)])
+    s.settle().crop(win).save_png(os.path.join(out, "gallery.png"))
+    log("wrote gallery.png")
+    s.stop_app()
+
+
 def last_toolbar_button(shot, win, play):
     """The middle of the rightmost icon on the toolbar (the strip between menu bar and play area),
     each row compared with its own colour at the toolbar's right end."""
@@ -2618,6 +2704,125 @@ def last_toolbar_button(shot, win, play):
     while left > win[0] and used(left - 1):
         left -= 1
     return ((left + right) // 2, (rows[0] + rows[-1]) // 2)
+
+GRID_GROUND = (250, 250, 245)  # the board chooser's and the gallery's ground
+
+
+def toolbar_icon(shot, win, play, colour):
+    """The middle of the toolbar's icon drawn in that colour (each icon has its own)."""
+    found = [(x, y) for y in range(win[1], play[1]) for x in range(win[0], win[0] + win[2])
+             if shot.pixel(x, y) == colour]
+    if not found:
+        raise Failure(f"no toolbar icon of colour {colour}")
+    xs, ys = [p[0] for p in found], [p[1] for p in found]
+    return ((min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2)
+
+
+def grid_pictures(shot, win):
+    """The pictures of a board chooser or gallery as (x, y, w, h), row by row: runs of at least
+    60 pixels of other colours than the grid's ground, across and down."""
+    def runs(length, at):
+        found, i = [], 0
+        while i < length:
+            if at(i) != GRID_GROUND:
+                start = i
+                while i < length and at(i) != GRID_GROUND:
+                    i += 1
+                if i - start >= 60:
+                    found.append((start, i - start))
+            i += 1
+        return found
+
+    def across(y):
+        return runs(win[2], lambda i: shot.pixel(win[0] + i, y))
+
+    # The first row's pictures, found along the row of the first non-ground pixels that run long.
+    top = next((y for y in range(win[1] + 2, win[1] + win[3] - 2) if across(y)), None)
+    if top is None:
+        return []
+    first_x, first_w = across(top + 2)[0]
+    column = win[0] + first_x + first_w // 2
+    pictures = []
+    for y0, h in runs(win[3], lambda i: shot.pixel(column, win[1] + i)):
+        middle = win[1] + y0 + h // 2
+        pictures.extend((win[0] + x0, win[1] + y0, w, h) for x0, w in across(middle))
+    return pictures
+
+
+def gallery_files(s):
+    folder = os.path.join(s.home, ".local", "share", "blipbuddy", "gallery")
+    return sorted(f for f in os.listdir(folder) if f.endswith(".stickface")) \
+        if os.path.isdir(folder) else []
+
+
+def scenario_pictures(s):
+    """The board chooser and the gallery through the real window: the chooser's big button shows
+    every gameboard as a picture, a click on the third switches to it; the keep button keeps two
+    boards with two clicks, the gallery shows them newest first and opens the first kept again;
+    its delete button asks, and "yes" removes it."""
+    garden = s.boards["default_theme.theme"]
+    in_menu = sorted(s.boards.values(), key=lambda b: b.name)
+    s.start_app()
+    shot, win, play, m = s.wait_board(garden)
+    chooser, keep, gallery = (toolbar_icon(shot, win, play, colour) for colour in
+                              ((0xe6, 0x61, 0x00), (0xc8, 0x88, 0x00), (0x26, 0xa2, 0x69)))
+
+    s.click(chooser)
+    grid = s.wait_shot("the board chooser", lambda sh: sh.pixel(win[0] + 2, win[1] + win[3] - 2)
+                       == GRID_GROUND)
+    pictures = grid_pictures(grid, win)
+    check(len(pictures) == len(in_menu), f"the chooser shows {len(in_menu)} boards as pictures "
+          f"({len(pictures)} found)")
+    x, y, w, h = pictures[2]
+    third = in_menu[2]
+    s.click((x + w // 2, y + h // 2))
+    shot, win, play, m = s.wait_board(third)
+    log(f"ok: a click on the third picture shows {third.name}")
+
+    element = next(iter(third.palette))
+    s.click(s.palette_point(m, third, element))
+    bx, by, bw, bh = m.rect(third.background)
+    s.click((bx + bw // 3, by + bh // 2))
+    first = s.wait_change(shot, play, f"the {element} on {third.name}")
+    s.click(keep)
+    wait_for(lambda: len(gallery_files(s)) == 1, 10, "the first board in the gallery")
+    s.click(s.palette_point(m, third, element))
+    s.click((bx + 2 * bw // 3, by + bh // 3))
+    second = s.wait_change(first, play, f"a second {element} on {third.name}")
+    s.click(keep)
+    wait_for(lambda: len(gallery_files(s)) == 2, 10, "the second board in the gallery")
+    kept = gallery_files(s)
+    check(all(os.path.exists(os.path.join(s.home, ".local", "share", "blipbuddy", "gallery",
+                                          f[:-len(".stickface")] + ".png")) for f in kept),
+          "each kept board has its PNG thumbnail beside it")
+
+    s.click(gallery)
+    grid = s.wait_shot("the gallery", lambda sh: sh.pixel(win[0] + 2, win[1] + win[3] - 2)
+                       == GRID_GROUND)
+    pictures = grid_pictures(grid, win)
+    check(len(pictures) == 2, f"the gallery shows two pictures ({len(pictures)} found)")
+    x, y, w, h = pictures[1]  # newest first: the first kept is the second
+    s.click((x + w // 2, y + h // 2))
+    s.wait_board(third)
+    s.wait_same(first, play, "the first kept board is shown again")
+    s.key("ctrl+z")
+    s.wait_same(second, play, "one Ctrl+Z takes the opening back")
+
+    s.click(gallery)
+    grid = s.wait_shot("the gallery again", lambda sh: sh.pixel(win[0] + 2, win[1] + win[3] - 2)
+                       == GRID_GROUND)
+    # The first delete button: the first pixel of its red cross, row by row.
+    red = next((x, y) for y in range(win[1], win[1] + win[3]) for x in range(win[0], win[0] + win[2])
+               if grid.pixel(x, y) == (0xc0, 0x1c, 0x28))
+    s.click((red[0] + 2, red[1] + 6))
+    dialog = wait_for(lambda: s.run(["xdotool", "search", "--name", "^Delete"]).stdout.split(),
+                      10, "the question before deleting")
+    dx, dy, dw, dh = s.geometry(int(dialog[-1]))
+    log(f"the question: {dw}x{dh} at ({dx}, {dy})")
+    s.run(["xdotool", "mousemove", "--sync", str(dx + dw // 2 - 76), str(dy + dh - 47), "click", "1"])
+    wait_for(lambda: gallery_files(s) == kept[:1], 10, "the newest entry deleted, the first kept left",
+             lambda: str(gallery_files(s)))
+    log("ok: yes deletes the picture from the gallery")
 
 
 def new_window(s, title_regex, before, what):
@@ -2707,6 +2912,7 @@ SCENARIOS = {
     "soundserver": dict(run=scenario_soundserver, sound=True,
                         settings={"Language": "english.soundtheme", "Sound": "on"}),
     "picture": dict(run=scenario_picture),
+    "pictures": dict(run=scenario_pictures),
     "keep": dict(run=scenario_keep, window_manager=True),
     "keptfiles": dict(run=scenario_keptfiles),
     "twogames": dict(run=lambda s: scenario_two_games(s, bus=True), window_manager=True),
@@ -2779,7 +2985,7 @@ def main():
     parser.add_argument("--binary", required=True)
     parser.add_argument("--artifacts", help="folder that keeps screenshots and logs of a failure")
     parser.add_argument("--out", help="screenshots: the folder for the README pictures")
-    parser.add_argument("scenario", choices=sorted(SCENARIOS) + ["screenshots"])
+    parser.add_argument("scenario", choices=sorted(SCENARIOS) + ["screenshots", "pictureshots"])
     args = parser.parse_args()
     for tool in ("Xvfb", "xdotool", "xwininfo", "xprop", "import", "pulseaudio", "pactl", "parecord",
                  "sox", "openbox"):
@@ -2788,7 +2994,10 @@ def main():
             return 1
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     signal.signal(signal.SIGINT, lambda *_: sys.exit(130))
-    if args.scenario == "screenshots":
+    if args.scenario == "pictureshots":
+        scenario = dict(run=lambda s: pictures_screenshots(s, args.out, README_PICTURES),
+                        screen=SHOT_SCREEN)
+    elif args.scenario == "screenshots":
         scenario = dict(run=lambda s: scenario_screenshots(s, args.out, README_PICTURES),
                     screen=SHOT_SCREEN)
     else:

@@ -13,6 +13,9 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QMenu>
@@ -202,21 +205,43 @@ QSize viewSize(const PlayGround *playGround, const QRectF &sceneRect)
 
 // What assistive tools are told of the play area and its pictures while it lives, as
 // "<event> <name> <description>" ("play area" for the play area itself); focus moves are left out.
-class AccessibleEvents
+// Qt's events, and the description changes that go out on the accessibility bus itself
+// (AtSpiNotice), read back from it with the text they carry.
+class AccessibleEvents : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit AccessibleEvents(PlayGround *view)
     {
         s_view = view;
         s_events.clear();
         m_previous = QAccessible::installUpdateHandler(record);
+        QDBusConnection(u"a11y"_s).connect(QString(), QString(), u"org.a11y.atspi.Event.Object"_s,
+                                           u"PropertyChange"_s, this,
+                                           SLOT(propertyChanged(QDBusMessage)));
     }
-    ~AccessibleEvents()
+    ~AccessibleEvents() override
     {
         QAccessible::installUpdateHandler(m_previous);
         s_view = nullptr;
     }
     QStringList take() { return std::exchange(s_events, {}); }
+    QStringList seen() const { return s_events; }
+
+private slots:
+    void propertyChanged(const QDBusMessage &message)
+    {
+        const QList<QVariant> arguments = message.arguments();
+        if (arguments.size() < 4 || arguments.at(0).toString() != u"accessible-description"_s)
+            return;
+        const QString path = message.path();
+        const auto id = QAccessible::Id(path.section(u'/', -1).toUInt());
+        QAccessibleInterface *iface = QAccessible::accessibleInterface(id);
+        const QString text = arguments.at(3).value<QDBusVariant>().variant().toString();
+        s_events.append(u"DescriptionChanged "_s + (iface ? iface->text(QAccessible::Name) : path)
+                        + u' ' + text);
+    }
 
 private:
     static void record(QAccessibleEvent *event)
@@ -1632,7 +1657,12 @@ private slots:
         const QStringList read = readAll();
         AccessibleEvents events(game.playGround);
         act(change);
-        QCOMPARE(events.take(), told);
+        // A description's change comes back from the bus a little later.
+        if (told.isEmpty() || !told.last().startsWith(u"DescriptionChanged"_s))
+            QCOMPARE(events.take(), told);
+        else
+            QTRY_COMPARE(events.seen(), told);
+        events.take();
         // Read again, the pictures are the ones before with those that went and came.
         QStringList expected = read;
         for (const QString &event : std::as_const(told)) {

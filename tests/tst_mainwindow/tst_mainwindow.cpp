@@ -424,24 +424,31 @@ private slots:
         QVERIFY(bar->windowTitle().isEmpty());
 
         const auto actions = bar->actions();
-        QCOMPARE(actions.size(), 12);
-        QCOMPARE(actions.at(0), menuEntry(window, u"&Game"_s, u"&New"_s));
-        QCOMPARE(actions.at(1), menuEntry(window, u"&Game"_s, u"&Print..."_s));
-        QVERIFY(actions.at(2)->isSeparator());
-        QCOMPARE(actions.at(3), menuEntry(window, u"&Edit"_s, u"&Undo"_s));
-        QCOMPARE(actions.at(4), menuEntry(window, u"&Edit"_s, u"&Redo"_s));
-        QVERIFY(actions.at(5)->isSeparator());
-        QVERIFY(actions.at(0) && actions.at(1) && actions.at(3) && actions.at(4));
+        QCOMPARE(actions.size(), 16);
+        QCOMPARE(actions.at(0)->objectName(), u"boardChooserAction"_s);
+        QCOMPARE(actions.at(0)->toolTip(), u"Choose a Board"_s);
+        QCOMPARE(bar->widgetForAction(actions.at(0))->property("iconSize").toSize(), QSize(48, 48));
+        QVERIFY(actions.at(1)->isSeparator());
+        QCOMPARE(actions.at(2), menuEntry(window, u"&Game"_s, u"&New"_s));
+        QCOMPARE(actions.at(3)->objectName(), u"keepInGalleryAction"_s);
+        QCOMPARE(actions.at(4)->objectName(), u"galleryAction"_s);
+        QCOMPARE(actions.at(5), menuEntry(window, u"&Game"_s, u"&Print..."_s));
+        QVERIFY(actions.at(6)->isSeparator());
+        QCOMPARE(actions.at(7), menuEntry(window, u"&Edit"_s, u"&Undo"_s));
+        QCOMPARE(actions.at(8), menuEntry(window, u"&Edit"_s, u"&Redo"_s));
+        QVERIFY(actions.at(9)->isSeparator());
+        QVERIFY(actions.at(2) && actions.at(5) && actions.at(7) && actions.at(8));
+
         // Bigger, Smaller, Mirror, Turn: grey while there is nothing to change.
         QStringList looks;
-        for (int i = 6; i < 10; ++i) {
+        for (int i = 10; i < 14; ++i) {
             looks.append(actions.at(i)->text());
             QVERIFY(!actions.at(i)->isEnabled());
         }
         QCOMPARE(looks, QStringList({ u"Bigger"_s, u"Smaller"_s, u"Mirror"_s, u"Turn"_s }));
-        QVERIFY(actions.at(10)->isSeparator());
+        QVERIFY(actions.at(14)->isSeparator());
 
-        QAction *fullScreen = actions.at(11);
+        QAction *fullScreen = actions.at(15);
         QCOMPARE(fullScreen->text(), QStringLiteral("Show Full Screen"));
         QVERIFY(fullScreen->isCheckable());
         QVERIFY(!fullScreen->isChecked());
@@ -673,7 +680,7 @@ private slots:
         } else {
             window.showNormal();
         }
-        QAction *fullScreen = toolBar(window)->actions().value(11);
+        QAction *fullScreen = toolBar(window)->actions().value(15);
         QVERIFY(fullScreen);
 
         fullScreen->trigger();
@@ -716,10 +723,11 @@ private slots:
         }
         atHand.removeDuplicates();
         atHand.sort();
-        // Undo, Redo and the buttons that change a picture: play, nothing that leaves it.
+        // Undo, Redo, the board chooser and the buttons that change a picture: play, nothing
+        // that leaves it.
         QCOMPARE(atHand,
-                 (QStringList { u"&Redo"_s, u"&Undo"_s, u"Bigger"_s, u"Mirror"_s, u"Smaller"_s,
-                                u"Turn"_s }));
+                 (QStringList { u"&Redo"_s, u"&Undo"_s, u"Bigger"_s, u"Choose a Board"_s,
+                                u"Mirror"_s, u"Smaller"_s, u"Turn"_s }));
         QCOMPARE(stored(u"ChildLock"_s), u"on"_s);
         QTest::keyClick(view, Qt::Key_F11);
         QVERIFY(window.isFullScreen());
