@@ -376,6 +376,26 @@
         <translation>Palabras y nombres de idiomas cotejados con el Unicode CLDR, Unicode License v3.&lt;br&gt;</translation>
     </message>
     <message>
+        <source>Bigger</source>
+        <translation>Más grande</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Más pequeño</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Espejo</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Efectos de sonido</translation>
+    </message>
+    <message>
         <source>Choose a Board</source>
         <translation>Elegir un tablero</translation>
     </message>

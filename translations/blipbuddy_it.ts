@@ -376,6 +376,26 @@
         <translation>Parole e nomi delle lingue verificati con l&apos;Unicode CLDR, Unicode License v3.&lt;br&gt;</translation>
     </message>
     <message>
+        <source>Bigger</source>
+        <translation>Più grande</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Più piccolo</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Specchia</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Ruota</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Effetti sonori</translation>
+    </message>
+    <message>
         <source>Choose a Board</source>
         <translation>Scegli un tabellone</translation>
     </message>

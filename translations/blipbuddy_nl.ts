@@ -376,6 +376,26 @@
         <translation>Woorden en taalnamen gecontroleerd met de Unicode CLDR, Unicode License v3.&lt;br&gt;</translation>
     </message>
     <message>
+        <source>Bigger</source>
+        <translation>Groter</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Kleiner</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Spiegelen</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Draaien</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Geluidseffecten</translation>
+    </message>
+    <message>
         <source>Choose a Board</source>
         <translation>Kies een speelbord</translation>
     </message>

@@ -376,6 +376,26 @@
         <translation>Słowa i nazwy języków sprawdzone z Unicode CLDR, Unicode License v3.&lt;br&gt;</translation>
     </message>
     <message>
+        <source>Bigger</source>
+        <translation>Większy</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Mniejszy</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Odbij</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Obróć</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Efekty dźwiękowe</translation>
+    </message>
+    <message>
         <source>Choose a Board</source>
         <translation>Wybierz planszę</translation>
     </message>

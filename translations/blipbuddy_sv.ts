@@ -376,6 +376,26 @@
         <translation>Ord och språknamn kontrollerade mot Unicode CLDR, Unicode License v3.&lt;br&gt;</translation>
     </message>
     <message>
+        <source>Bigger</source>
+        <translation>Större</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Mindre</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Spegelvänd</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Vrid</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Ljudeffekter</translation>
+    </message>
+    <message>
         <source>Choose a Board</source>
         <translation>Välj en spelplan</translation>
     </message>

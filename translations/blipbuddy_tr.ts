@@ -376,6 +376,26 @@
         <translation>Sözcükler ve dil adları Unicode CLDR ile denetlendi, Unicode License v3.&lt;br&gt;</translation>
     </message>
     <message>
+        <source>Bigger</source>
+        <translation>Büyüt</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Küçült</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Aynala</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Döndür</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Ses efektleri</translation>
+    </message>
+    <message>
         <source>Choose a Board</source>
         <translation>Bir oyun tahtası seç</translation>
     </message>

@@ -406,6 +406,66 @@ private slots:
         measure(QStringLiteral("putdown-while-keeping"), n, whileWriting);
     }
 
+    void resizePlaced_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addRow("%d", 500) << 500;
+    }
+    // A placed picture of a board of n made a size step bigger and smaller by turns, as the
+    // keys do in the keyboard's frame, with the repaint on screen it causes: the goal is a
+    // 60 Hz frame, 16.7 ms, at the 99th percentile.
+    void resizePlaced()
+    {
+        QFETCH(int, n);
+        FullHdGame game(n);
+        PlayGround *view = game.view;
+        const QList<ToDraw *> items = boardsOf(view)->placedItems();
+        ToDraw *item = items.at(items.size() / 2);
+        int step = 1;
+        Case c;
+        c.op = [&] {
+            boardsOf(view)->changeLook(item, item->look().resized(step));
+            view->viewport()->repaint();
+        };
+        c.teardown = [&] { step = item->look().sizeStep > 0 ? -1 : 1; };
+        measure(QStringLiteral("resize-placed"), n, c);
+    }
+
+    void loadLooks_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addRow("%d", 10000) << 10000;
+    }
+    // A board of n pictures in the fifth format, each with a size step, mirror and turn of its
+    // own, against the same pictures unchanged in the fourth, loaded in turn (the goal: within
+    // 1.2 x).
+    void loadLooks()
+    {
+        QFETCH(int, n);
+        FullHdGame game;
+        PlayGround *view = game.view;
+        const QString plain = writeBoard(view, n, QStringLiteral("plain-%1.stickface").arg(n));
+        SavedGame game4;
+        QVERIFY(SavedGameCodec::read(plain, game4) == LoadResult::Ok);
+        SavedGame game5 = game4;
+        QRandomGenerator random(5);
+        for (SavedItem &item : game5.items)
+            item.look = { random.bounded(-3, 4), random.bounded(2) == 1, random.bounded(8) };
+        const QString looks = scratchFolder() + QStringLiteral("looks-%1.stickface").arg(n);
+        QVERIFY(SavedGameCodec::write(looks, game5));
+        const auto loading = [&](const QString &path) {
+            Case c;
+            c.op = [view, path] {
+                if (view->loadBoard(path) != LoadResult::Ok)
+                    qFatal("load failed");
+            };
+            c.teardown = [] { drainEvents(); };
+            return c;
+        };
+        measureInTurn(QStringLiteral("load-v4"), QStringLiteral("load-v5"), n, loading(plain),
+                      loading(looks));
+    }
+
     void load_data() { sizes_data(); }
     // Loading replaces a board of n items with the saved board of n items.
     void load()

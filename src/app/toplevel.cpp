@@ -63,6 +63,7 @@ TopLevel::TopLevel()
     setupActions();
     m_playGround->registerGameboards();
     m_speechPlayer->registerLanguages();
+    addEffectsSwitch();
     readSettings(gameboardFile, languageFile);
     selectGameboard(gameboardFile);
     selectLanguage(languageFile);
@@ -117,6 +118,11 @@ void TopLevel::showKeepingNotice(const QString &notice)
 void TopLevel::playSound(const QString &soundName)
 {
     m_speechPlayer->play(soundName);
+}
+
+void TopLevel::playEffect(SoundEffect effect)
+{
+    m_speechPlayer->playEffect(effect);
 }
 
 QString TopLevel::pictureName(const QString &soundName) const

@@ -31,8 +31,10 @@ public:
     ~TopLevel() override;
 
     void playSound(const QString &soundName) override;
+    void playEffect(SoundEffect effect) override;
     QString pictureName(const QString &soundName) const override;
     bool soundEnabled() const override;
+    bool effectsEnabled() const override;
 
     void registerGameboard(const QString &menuText, const QString &fileName,
                            const QMap<QString, QString> &localNames) override;
@@ -90,7 +92,9 @@ private:
     void showKeepingNotice(const QString &notice);
     void setupActions();
     std::pair<QAction *, QAction *> setupEditMenu();
+    QList<QAction *> setupLookActions();
     void setupChoiceMenus();
+    void addEffectsSwitch();
     void setupToolBar(const QList<QAction *> &actions);
     bool restoreWindow();
     void readSettings(QString &gameboardFile, QString &languageFile);
@@ -127,6 +131,7 @@ private:
     QMap<QString, GameboardNames> m_gameboardNames; // by theme file, as registered
     QMap<QString, QAction *> m_languageActions;
     QAction *m_noSoundAction = nullptr;
+    QAction *m_effectsAction = nullptr; // the Sound Effects switch
     QAction *m_fullScreenAction = nullptr;
     QAction *m_removeBoardAction = nullptr; // enabled for a board of the user's own
     QAction *m_recordSeparator = nullptr; // the languages stand above it

@@ -202,20 +202,20 @@ std::unique_ptr<QUndoStack> BoardSet::makeUndoStack(const QString &themeFile)
 }
 
 std::unique_ptr<ToDraw> BoardSet::newItem(const PaletteObject &object, const QPointF &pos,
-                                          double zValue)
+                                          double zValue, const PictureLook &look)
 {
     auto item = std::make_unique<ToDraw>();
     item->setSharedRenderer(&m_renderer);
     item->setElementId(object.elementId);
     item->setPos(pos);
     item->setZValue(zValue);
-    item->setTransform(QTransform::fromScale(object.scale, object.scale), true);
+    item->setLook(object.scale, look);
     return item;
 }
 
 // A board holds no more pictures than a saved game may: a kept board beyond it would be
 // refused at the next start.
-void BoardSet::addItem(const QString &elementId, const QPointF &topLeft)
+void BoardSet::addItem(const QString &elementId, const QPointF &topLeft, const PictureLook &look)
 {
     const auto object = m_palette.constFind(elementId);
     if (!m_board || object == m_palette.constEnd())
@@ -226,8 +226,26 @@ void BoardSet::addItem(const QString &elementId, const QPointF &topLeft)
         return;
     }
     m_board->undoStack->push(
-        new ActionAdd(newItem(*object, topLeft, m_nextZValue), m_board->scene.get()));
+        new ActionAdd(newItem(*object, topLeft, m_nextZValue, look), m_board->scene.get()));
     ++m_nextZValue;
+}
+
+QSizeF BoardSet::placedSize(const QString &elementId, const PictureLook &look) const
+{
+    const QSizeF size = m_renderer.boundsOnElement(elementId).size();
+    const double scale = m_palette.value(elementId).scale;
+    return look.transform(size, scale).mapRect(QRectF(QPointF(0, 0), size)).size();
+}
+
+void BoardSet::changeLook(ToDraw *item, const PictureLook &look)
+{
+    if (!m_board || !item || item->scene() != m_board->scene.get() || item->look() == look)
+        return;
+    const QSizeF before = item->placedRect().size();
+    const QSizeF after = placedSize(item->elementId(), look);
+    const QPointF topLeft = item->pos()
+        + QPointF((before.width() - after.width()) / 2, (before.height() - after.height()) / 2);
+    m_board->undoStack->push(new ActionMove(item, topLeft, item->zValue(), look));
 }
 
 std::unique_ptr<ToDraw> BoardSet::takeItem(ToDraw *item)
@@ -256,12 +274,21 @@ void BoardSet::putBackItem(std::unique_ptr<ToDraw> item)
 
 void BoardSet::moveItem(std::unique_ptr<ToDraw> item, const QPointF &topLeft)
 {
+    if (item) {
+        const PictureLook look = item->look();
+        moveItem(std::move(item), topLeft, look);
+    }
+}
+
+void BoardSet::moveItem(std::unique_ptr<ToDraw> item, const QPointF &topLeft,
+                        const PictureLook &look)
+{
     if (!item || !m_board)
         return;
     returned(item.get());
     ToDraw *placed = item.release();
     m_board->scene->addItem(placed);
-    m_board->undoStack->push(new ActionMove(placed, topLeft, m_nextZValue));
+    m_board->undoStack->push(new ActionMove(placed, topLeft, m_nextZValue, look));
     ++m_nextZValue;
 }
 

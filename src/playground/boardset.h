@@ -118,13 +118,20 @@ public:
     static constexpr int keptPictureSide = 320;
 
     // Puts a new picture of the palette on the current board at topLeft, as one step.
-    void addItem(const QString &elementId, const QPointF &topLeft);
+    void addItem(const QString &elementId, const QPointF &topLeft,
+                 const PictureLook &look = PictureLook());
     // Takes a placed picture of the current board off it, lent to the caller.
     std::unique_ptr<ToDraw> takeItem(ToDraw *item);
     // A lent picture comes back: unchanged, moved to topLeft (one step) or taken away (one
     // step).
     void putBackItem(std::unique_ptr<ToDraw> item);
     void moveItem(std::unique_ptr<ToDraw> item, const QPointF &topLeft);
+    void moveItem(std::unique_ptr<ToDraw> item, const QPointF &topLeft, const PictureLook &look);
+    // Gives a placed picture of the current board another look about its centre, as one step;
+    // nothing when the look is the same.
+    void changeLook(ToDraw *item, const PictureLook &look);
+    // A picture's size on the board in a look.
+    QSizeF placedSize(const QString &elementId, const PictureLook &look) const;
     void removeItem(std::unique_ptr<ToDraw> item);
     // A picture of this gameboard's board is lent out.
     bool isLentFrom(const QString &themeFile) const;
@@ -160,7 +167,8 @@ private:
     std::unique_ptr<QUndoStack> makeUndoStack(const QString &themeFile);
     void renewBoard();
     std::vector<std::unique_ptr<ToDraw>> loadedItems(const SavedGame &game);
-    std::unique_ptr<ToDraw> newItem(const PaletteObject &object, const QPointF &pos, double zValue);
+    std::unique_ptr<ToDraw> newItem(const PaletteObject &object, const QPointF &pos, double zValue,
+                                    const PictureLook &look);
     void returned(ToDraw *item);
     void keepCurrentPicture();
     QImage drawingPicture(const QString &themeFile) const;

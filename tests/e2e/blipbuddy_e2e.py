@@ -33,6 +33,8 @@ import tempfile
 import time
 import zlib
 
+import savedgame_reader
+
 # Reading the accessibility tree needs pyatspi, which only Debian's own Python has.
 DEBIAN_PYTHON = "/usr/bin/python3"
 ATSPI_TREE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_tree.py")
@@ -1553,34 +1555,17 @@ def kept_folder(s):
 
 
 def read_kept(path):
-    """The gameboard and the items (x, y, element, z) of a kept board, read as the game reads a
-    version 4 saved game; a Failure for anything else, such as a file cut short."""
+    """The gameboard and the items (x, y, element, z) of a kept board, read by the independent
+    reader; a Failure for anything it cannot read, such as a file cut short."""
     with open(path, "rb") as f:
         data = f.read()
-    pos = 0
-
-    def take(n):
-        nonlocal pos
-        if pos + n > len(data):
-            raise Failure(f"{path} ends inside a record ({len(data)} bytes)")
-        pos += n
-        return data[pos - n:pos]
-
-    def string():
-        (n,) = struct.unpack(">I", take(4))
-        if n % 2:
-            raise Failure(f"{path}: a string of an odd length {n}")
-        return take(n).decode("utf-16-be")
-
-    if string() != "StickafaceSaveGameV4":
+    try:
+        game = savedgame_reader.read(data)
+    except savedgame_reader.Damaged as e:
+        raise Failure(f"{path}: {e}")
+    if game["header"] != "StickafaceSaveGameV4":
         raise Failure(f"{path} is not a version 4 saved game")
-    board, items = string(), []
-    while pos < len(data):
-        x, y = struct.unpack(">dd", take(16))
-        element = string()
-        (z,) = struct.unpack(">d", take(8))
-        items.append((x, y, element, z))
-    return board, items
+    return game["gameboard"], [(i["x"], i["y"], i["element"], i["z"]) for i in game["items"]]
 
 
 def kept_items(s, theme_file):
@@ -2172,6 +2157,118 @@ def scenario_scale(s):
     pw, ph = box[2] - box[0] + 1, box[3] - box[1] + 1
     check(abs(cw - pw) <= 2 and abs(ch - ph) <= 2, f"the cursor's apple ({cw} x {ch} opaque pixels "
           f"of a {cursor[0]} x {cursor[1]} cursor) is as large as the placed apple ({pw} x {ph})")
+
+
+def changed_pixels(before, after, box):
+    """The pixels of box (x0, y0, x1, y1) that a placed picture changed clearly."""
+    return {(x, y) for y in range(box[1], box[3] + 1) for x in range(box[0], box[2] + 1)
+            if max(abs(a - b) for a, b in zip(before.pixel(x, y), after.pixel(x, y))) > 128}
+
+
+def mirror_match(ground, plain, mirrored, plain_box, mirrored_box):
+    """How well the mirrored picture is the plain one flipped left to right: the share of
+    their opaque pixels that meet, at the best of three one-pixel shifts, and the share of those
+    whose colours agree."""
+    a = changed_pixels(ground, plain, plain_box)
+    b = changed_pixels(ground, mirrored, mirrored_box)
+    best = (0.0, 0.0)
+    for shift in (-1, 0, 1):
+        flipped = {(mirrored_box[0] + plain_box[2] - x + shift, y) for x, y in a}
+        both = flipped & b
+        overlap = len(both) / max(1, len(flipped | b))
+        same = sum(1 for x, y in both
+                   if max(abs(p - q) for p, q in zip(mirrored.pixel(x, y), plain.pixel(
+                       mirrored_box[0] + plain_box[2] - x + shift, y))) <= 48)
+        best = max(best, (overlap, same / max(1, len(both))))
+    return best
+
+
+def saved_game(s, path):
+    s.file_dialog(path, lambda: s.key("ctrl+s"))
+    wait_for(lambda: os.path.exists(path) and os.path.getsize(path) > 0, 10, "the saved file")
+    with open(path, "rb") as f:
+        data = f.read()
+    try:
+        return data, savedgame_reader.read(data)
+    except savedgame_reader.Damaged as e:
+        raise Failure(f"{path} does not read as a saved game: {e}")
+
+
+def scenario_looks(s):
+    """A cow picked up, two wheel steps up and put down is drawn larger; M on it gives the
+    mirror image; the save is V5 and an independent reader reads every field; Undo gives the
+    unchanged cow back; New, an unchanged cow and Save write V4 as ever."""
+    farm = s.boards["farm.theme"]
+    s.start_app()
+    s0, win, play, m = s.wait_board(farm)
+    area = m.rect(farm.background)
+    away = (s.screen[0] - 1, s.screen[1] - 1)
+    first, second = (330, 800), (760, 760)
+    shots = [s0]
+    for at in (first, second):
+        s.click(s.palette_point(m, farm, "cow"))
+        s.click(m.point(*at))
+        s.run(["xdotool", "mousemove", *map(str, away)])
+        shots.append(s.wait_change(shots[-1], area, f"a cow put down at {at}"))
+    s1, s2 = shots[1], shots[2]
+    plain_box = opaque_box(s1, s2, area)
+
+    s.click(m.point(*second))  # picks up the second cow
+    s.run(["xdotool", "click", "--delay", "80", "--repeat", "2", "4"])
+    s.click(m.point(*second))
+    s.run(["xdotool", "mousemove", *map(str, away)])
+    s3 = s.wait_change(s2, area, "the cow put down after two wheel steps up")
+    big_box = opaque_box(s1, s3, area)
+    plain_w, big_w = plain_box[2] - plain_box[0] + 1, big_box[2] - big_box[0] + 1
+    check(big_w >= 1.3 * plain_w, f"two wheel steps make the cow {big_w} pixels wide, "
+          f"{big_w / plain_w:.2f} times the unchanged cow's {plain_w}")
+
+    s.click(m.point(*second))
+    s.key("m")
+    s.click(m.point(*second))
+    s.run(["xdotool", "mousemove", *map(str, away)])
+    s4 = s.wait_change(s3, area, "the cow mirrored with M")
+    mirrored_box = opaque_box(s1, s4, area)
+    overlap, same = mirror_match(s1, s3, s4, big_box, mirrored_box)
+    s.save(s3.crop(area), "looks-bigger")
+    s.save(s4.crop(area), "looks-mirrored")
+    # The mask's edge is where the cow's faint outline crosses the threshold over a ground
+    # that differs on either side: some of it does not meet.
+    check(overlap >= 0.85 and same >= 0.9, f"M gives the cow's mirror image: the screenshot "
+          f"flipped meets {overlap:.0%} of its pixels, {same:.0%} of them in the same colour")
+
+    data, game = saved_game(s, os.path.join(s.dir, "looks.stickface"))
+    items = game["items"]
+    check(game["header"] == "StickafaceSaveGameV5" and game["gameboard"] == "farm.theme"
+          and [i["element"] for i in items] == ["cow", "cow"],
+          f"Save of a changed cow writes a V5 file of two cows: {json.dumps(game)}")
+    big, plain = items  # topmost first
+    check((big["step"], big["mirror"], big["angle"]) == (2, True, 0.0)
+          and (plain["step"], plain["mirror"], plain["angle"]) == (0, False, 0.0)
+          and big["z"] > plain["z"], "the reader finds the changed cow's size step 2, mirror, "
+          "angle 0 and the unchanged one's plain look, the changed one on top")
+    # Both cows were put down centred on a click, which lands within a screen pixel (a few
+    # drawing units) of its point: the unchanged one gives the cow's size.
+    w, h = 2 * (first[0] - plain["x"]), 2 * (first[1] - plain["y"])
+    factor = 2 ** (2 / 3)
+    centre = (big["x"] + w * factor / 2, big["y"] + h * factor / 2)
+    check(near(centre, second, 4), f"the positions read are where the cows were put down: the "
+          f"changed cow's centre {centre[0]:.1f}, {centre[1]:.1f} is the click's {second}")
+    check(savedgame_reader.write(game) == data, "the reader's fields, written back in the "
+          "documented layout, give the file byte for byte")
+
+    s.key("ctrl+z", "ctrl+z")
+    s.wait_same(s2, area, "two Ctrl+Z give back the unchanged cow")
+    log("ok: Undo of the mirror and of the wheel steps gives back the unchanged cow")
+
+    s.key("ctrl+n")
+    s.wait_same(s0, area, "Ctrl+N clears the board")
+    s.click(s.palette_point(m, farm, "cow"))
+    s.click(m.point(*first))
+    data, game = saved_game(s, os.path.join(s.dir, "plain.stickface"))
+    check(game["header"] == "StickafaceSaveGameV4" and len(game["items"]) == 1
+          and savedgame_reader.write(game) == data,
+          "New, an unchanged cow and Save write the V4 layout, byte for byte")
 
 
 def atspi_python():
@@ -2826,6 +2923,7 @@ SCENARIOS = {
     "quickwords": dict(run=scenario_quick_words, sound=True,
                        settings={"Language": "english.soundtheme", "Sound": "on"}),
     "scale": dict(run=scenario_scale, env={"QT_SCALE_FACTOR": "2"}),
+    "looks": dict(run=scenario_looks, settings={"Gameboard": "farm.theme"}),
     "access": dict(run=scenario_access),
     "hearing": dict(run=scenario_hearing),
     "wayland": dict(run=scenario_wayland),

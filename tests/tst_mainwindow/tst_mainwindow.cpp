@@ -203,9 +203,11 @@ private slots:
         QCOMPARE(menuTitled(window, u"&Edit"_s)->actions().size(), 2);
         QCOMPARE(menuTitled(window, u"Game &Board"_s)->actions().size(), 2);
         const auto speech = menuTitled(window, u"&Speech"_s)->actions();
-        QCOMPARE(speech.size(), 4);
+        QCOMPARE(speech.size(), 5);
         QCOMPARE(speech.at(1)->text(), QStringLiteral("&Fixture")); // no separator between
-        QVERIFY(speech.at(2)->isSeparator()); // the languages stand above Record Names
+        QCOMPARE(speech.at(2)->text(), QStringLiteral("&Sound Effects")); // a letter left free
+        QVERIFY(speech.at(2)->isCheckable() && speech.at(2)->isChecked());
+        QVERIFY(speech.at(3)->isSeparator()); // the languages stand above Record Names
         QCOMPARE(menuTitled(window, u"&Help"_s)->actions().size(), 1);
     }
 
@@ -266,7 +268,10 @@ private slots:
         QTest::newRow("No Sound") << "&Speech" << 0 << "&No Sound"
                                   << ""
                                   << "" << true;
-        QTest::newRow("Record Names") << "&Speech" << 3 << "&Record Names..."
+        QTest::newRow("Sound Effects") << "&Speech" << 2 << "&Sound Effects"
+                                       << ""
+                                       << "" << true;
+        QTest::newRow("Record Names") << "&Speech" << 4 << "&Record Names..."
                                       << ""
                                       << "" << false;
         QTest::newRow("About") << "&Help" << 0 << "&About"
@@ -419,7 +424,7 @@ private slots:
         QVERIFY(bar->windowTitle().isEmpty());
 
         const auto actions = bar->actions();
-        QCOMPARE(actions.size(), 11);
+        QCOMPARE(actions.size(), 16);
         QCOMPARE(actions.at(0)->objectName(), u"boardChooserAction"_s);
         QCOMPARE(actions.at(0)->toolTip(), u"Choose a Board"_s);
         QCOMPARE(bar->widgetForAction(actions.at(0))->property("iconSize").toSize(), QSize(48, 48));
@@ -434,7 +439,16 @@ private slots:
         QVERIFY(actions.at(9)->isSeparator());
         QVERIFY(actions.at(2) && actions.at(5) && actions.at(7) && actions.at(8));
 
-        QAction *fullScreen = actions.at(10);
+        // Bigger, Smaller, Mirror, Turn: grey while there is nothing to change.
+        QStringList looks;
+        for (int i = 10; i < 14; ++i) {
+            looks.append(actions.at(i)->text());
+            QVERIFY(!actions.at(i)->isEnabled());
+        }
+        QCOMPARE(looks, QStringList({ u"Bigger"_s, u"Smaller"_s, u"Mirror"_s, u"Turn"_s }));
+        QVERIFY(actions.at(14)->isSeparator());
+
+        QAction *fullScreen = actions.at(15);
         QCOMPARE(fullScreen->text(), QStringLiteral("Show Full Screen"));
         QVERIFY(fullScreen->isCheckable());
         QVERIFY(!fullScreen->isChecked());
@@ -666,7 +680,7 @@ private slots:
         } else {
             window.showNormal();
         }
-        QAction *fullScreen = toolBar(window)->actions().value(10);
+        QAction *fullScreen = toolBar(window)->actions().value(15);
         QVERIFY(fullScreen);
 
         fullScreen->trigger();
@@ -709,7 +723,11 @@ private slots:
         }
         atHand.removeDuplicates();
         atHand.sort();
-        QCOMPARE(atHand, (QStringList { u"&Redo"_s, u"&Undo"_s, u"Choose a Board"_s }));
+        // Undo, Redo, the board chooser and the buttons that change a picture: play, nothing
+        // that leaves it.
+        QCOMPARE(atHand,
+                 (QStringList { u"&Redo"_s, u"&Undo"_s, u"Bigger"_s, u"Choose a Board"_s,
+                                u"Mirror"_s, u"Smaller"_s, u"Turn"_s }));
         QCOMPARE(stored(u"ChildLock"_s), u"on"_s);
         QTest::keyClick(view, Qt::Key_F11);
         QVERIFY(window.isFullScreen());

@@ -44,6 +44,10 @@ view-grid         #e66100
 star-new          #c88800
 insert-image      #26a269
 edit-delete       #c01c28
+zoom-in           #c88800
+zoom-out          #c88800
+object-flip-horizontal #e5a50a
+object-rotate-right    #3a944a
 '
 
 tmp=$(mktemp -d)
