@@ -31,6 +31,7 @@ echo "results: $BLIPBUDDY_BENCH_CSV"
 runs=${BLIPBUDDY_BENCH_RUNS:-7}
 
 "$here/playground.sh" "$build"
+"$here/pictures.sh" "$build"
 "$here/sound_latency.sh" "$build" "$runs"
 BLIPBUDDY_BENCH_OWN_FOLDER=1 "$here/startup.sh" "$build" "$runs"
 "$here/crowded.sh" "$build" 3

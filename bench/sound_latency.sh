@@ -25,8 +25,8 @@ bench_start_pulse
 filter() { grep -E '^(BENCH|FAIL|PASS|SKIP|Totals|media|speech|.*sounded|.*alone)' | tee -a "$BENCH_TMP/out.txt" || true; }
 
 # A failed check is printed and the run goes on.
-./bench_sound plainClient clickToSound playToSound soundCall languageMemory voicesPlay nextSoundCutsOff \
-    silentCases | filter || true
+./bench_sound plainClient clickToSound playToSound putDownToSound soundCall languageMemory voicesPlay \
+    nextSoundCutsOff silentCases | filter || true
 for i in $(seq "$runs"); do
     BLIPBUDDY_BENCH_FIRST_CLICK=1 ./bench_sound firstClickToSound | filter || true
 done
@@ -47,6 +47,11 @@ if [ -n "$floor" ] && [ -n "$(figure click-to-sound 6)" ]; then
     ratio99() { awk -v a="$1" -v b="$floor99" 'BEGIN { printf "%.2f", a / b }'; }
     printf 'BENCH ratio  floor median %s ms, p99 %s ms; first pick-up to sound %s ms, %s x the floor (goal 1.5); later ones median %s ms, %s x (goal 1.5); p99 %s ms, %s x the floor'"'"'s p99 (goal 2)\n' \
         "$floor" "$floor99" "$first" "$(ratio "$first")" "$later" "$(ratio "$later")" "$later99" "$(ratio99 "$later99")"
+    down=$(figure put-down-to-first-sample 6)
+    if [ -n "$down" ]; then
+        printf 'BENCH effect put-down to its first sample: median %s ms, %s x the floor (goal 1.5); p99 %s ms\n' \
+            "$down" "$(ratio "$down")" "$(figure put-down-to-first-sample 9)"
+    fi
     printf 'BENCH ui     sound call on the GUI thread: median %s ms, p99 %s ms, max %s ms (goal 1 ms); stream ready %s ms after the first expose (median of %s)\n' \
         "$(figure sound-call 6)" "$(figure sound-call 9)" "$(figure sound-call 15)" \
         "$(firsts player-ready-after-expose)" "$runs"

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString copy = fuzzFolder() + QStringLiteral("copy.stickface");
     SavedGame again;
     if (!SavedGameCodec::write(copy, game) || SavedGameCodec::read(copy, again) != LoadResult::Ok
-        || again.gameboard != game.gameboard || again.items.size() != game.items.size())
+        || again.gameboard != game.gameboard || again.items != game.items)
         qFatal("a saved game read back differently");
     return 0;
 }

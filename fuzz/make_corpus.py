@@ -21,6 +21,10 @@ def record(x, y, element, z):
     return struct.pack(">dd", x, y) + qstring(element) + struct.pack(">d", z)
 
 
+def look(step, mirrored, angle):
+    return struct.pack(">bBd", step, mirrored, angle)
+
+
 def savedgame(version, board, records):
     return qstring("StickafaceSaveGameV%d" % version) + qstring(board) + b"".join(records)
 
@@ -46,6 +50,14 @@ write("savedgame", "v4-huge-position", savedgame(4, "default_theme.theme", [reco
 write("savedgame", "v4-position-at-limit", savedgame(4, "default_theme.theme", [record(1e9, 40, "red", 1)]))
 write("savedgame", "v4-long-name", savedgame(4, "default_theme.theme", [record(30, 40, "r" * 100001, 1)]))
 write("savedgame", "v4-empty", b"")
+looks = [items[0] + look(3, 1, 315), items[1] + look(-3, 0, 90), items[2] + look(0, 0, 0)]
+write("savedgame", "v5-three-looks", savedgame(5, "default_theme.theme", looks))
+write("savedgame", "v5-truncated-look", savedgame(5, "default_theme.theme", looks)[:-3])
+write("savedgame", "v5-step-out-of-range", savedgame(5, "default_theme.theme", [items[0] + look(4, 0, 0)]))
+write("savedgame", "v5-mirror-byte-2", savedgame(5, "default_theme.theme", [items[0] + look(0, 2, 0)]))
+write("savedgame", "v5-angle-nan", savedgame(5, "default_theme.theme", [items[0] + look(0, 0, float("nan"))]))
+write("savedgame", "v5-angle-30", savedgame(5, "default_theme.theme", [items[0] + look(0, 0, 30)]))
+write("savedgame", "v5-v4-records", savedgame(5, "default_theme.theme", items))
 write("savedgame", "v4-cut-header", savedgame(4, "default_theme.theme", [])[:30])
 
 theme = """<?xml version="1.0" encoding="UTF-8"?>

@@ -376,6 +376,62 @@
         <translation>Wörter und Sprachnamen mit dem Unicode CLDR abgeglichen, Unicode License v3.&lt;br&gt;</translation>
     </message>
     <message>
+        <source>Bigger</source>
+        <translation>Größer</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Kleiner</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Spiegeln</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Soundeffekte</translation>
+    </message>
+    <message>
+        <source>Choose a Board</source>
+        <translation>Spielfeld wählen</translation>
+    </message>
+    <message>
+        <source>Keep in the Gallery</source>
+        <translation>In der Galerie behalten</translation>
+    </message>
+    <message>
+        <source>Show the Gallery</source>
+        <translation>Galerie zeigen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>The disk is full: the picture could not be kept in the gallery. Everything kept before is still there.</source>
+        <translation>Der Datenträger ist voll: Das Bild konnte nicht in der Galerie behalten werden. Alles, was vorher behalten wurde, ist noch da.</translation>
+    </message>
+    <message>
+        <source>The picture could not be kept in the gallery.</source>
+        <translation>Das Bild konnte nicht in der Galerie behalten werden.</translation>
+    </message>
+    <message>
+        <source>The picture could not be deleted.</source>
+        <translation>Das Bild konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
         <source>&amp;Make a Board...</source>
         <translation>Spielfeld &amp;machen...</translation>
     </message>

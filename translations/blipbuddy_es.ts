@@ -376,6 +376,62 @@
         <translation>Palabras y nombres de idiomas cotejados con el Unicode CLDR, Unicode License v3.&lt;br&gt;</translation>
     </message>
     <message>
+        <source>Bigger</source>
+        <translation>Más grande</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Más pequeño</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Espejo</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Efectos de sonido</translation>
+    </message>
+    <message>
+        <source>Choose a Board</source>
+        <translation>Elegir un tablero</translation>
+    </message>
+    <message>
+        <source>Keep in the Gallery</source>
+        <translation>Guardar en la galería</translation>
+    </message>
+    <message>
+        <source>Show the Gallery</source>
+        <translation>Mostrar la galería</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>The disk is full: the picture could not be kept in the gallery. Everything kept before is still there.</source>
+        <translation>El disco está lleno: no se ha podido guardar la imagen en la galería. Todo lo guardado antes sigue ahí.</translation>
+    </message>
+    <message>
+        <source>The picture could not be kept in the gallery.</source>
+        <translation>No se ha podido guardar la imagen en la galería.</translation>
+    </message>
+    <message>
+        <source>The picture could not be deleted.</source>
+        <translation>No se ha podido borrar la imagen.</translation>
+    </message>
+    <message>
         <source>&amp;Make a Board...</source>
         <translation>Crear un &amp;tablero...</translation>
     </message>

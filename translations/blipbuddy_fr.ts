@@ -376,6 +376,62 @@
         <translation>Mots et noms des langues vérifiés avec l&apos;Unicode CLDR, Unicode License v3.&lt;br&gt;</translation>
     </message>
     <message>
+        <source>Bigger</source>
+        <translation>Plus grand</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Plus petit</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Miroir</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Tourner</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Effets sonores</translation>
+    </message>
+    <message>
+        <source>Choose a Board</source>
+        <translation>Choisir un plateau</translation>
+    </message>
+    <message>
+        <source>Keep in the Gallery</source>
+        <translation>Garder dans la galerie</translation>
+    </message>
+    <message>
+        <source>Show the Gallery</source>
+        <translation>Montrer la galerie</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>The disk is full: the picture could not be kept in the gallery. Everything kept before is still there.</source>
+        <translation>Le disque est plein : l’image n’a pas pu être gardée dans la galerie. Tout ce qui a été gardé avant est toujours là.</translation>
+    </message>
+    <message>
+        <source>The picture could not be kept in the gallery.</source>
+        <translation>L’image n’a pas pu être gardée dans la galerie.</translation>
+    </message>
+    <message>
+        <source>The picture could not be deleted.</source>
+        <translation>L’image n’a pas pu être supprimée.</translation>
+    </message>
+    <message>
         <source>&amp;Make a Board...</source>
         <translation>&amp;Créer un plateau...</translation>
     </message>

@@ -376,6 +376,62 @@
         <translation>Parole e nomi delle lingue verificati con l&apos;Unicode CLDR, Unicode License v3.&lt;br&gt;</translation>
     </message>
     <message>
+        <source>Bigger</source>
+        <translation>Più grande</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Più piccolo</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Specchia</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Ruota</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Effetti sonori</translation>
+    </message>
+    <message>
+        <source>Choose a Board</source>
+        <translation>Scegli un tabellone</translation>
+    </message>
+    <message>
+        <source>Keep in the Gallery</source>
+        <translation>Conserva nella galleria</translation>
+    </message>
+    <message>
+        <source>Show the Gallery</source>
+        <translation>Mostra la galleria</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>The disk is full: the picture could not be kept in the gallery. Everything kept before is still there.</source>
+        <translation>Il disco è pieno: non è stato possibile conservare l’immagine nella galleria. Tutto ciò che era stato conservato prima c’è ancora.</translation>
+    </message>
+    <message>
+        <source>The picture could not be kept in the gallery.</source>
+        <translation>Non è stato possibile conservare l’immagine nella galleria.</translation>
+    </message>
+    <message>
+        <source>The picture could not be deleted.</source>
+        <translation>Non è stato possibile eliminare l’immagine.</translation>
+    </message>
+    <message>
         <source>&amp;Make a Board...</source>
         <translation>&amp;Crea un tabellone...</translation>
     </message>

@@ -376,6 +376,62 @@
         <translation>Woorden en taalnamen gecontroleerd met de Unicode CLDR, Unicode License v3.&lt;br&gt;</translation>
     </message>
     <message>
+        <source>Bigger</source>
+        <translation>Groter</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Kleiner</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Spiegelen</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Draaien</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Geluidseffecten</translation>
+    </message>
+    <message>
+        <source>Choose a Board</source>
+        <translation>Kies een speelbord</translation>
+    </message>
+    <message>
+        <source>Keep in the Gallery</source>
+        <translation>Bewaren in de galerij</translation>
+    </message>
+    <message>
+        <source>Show the Gallery</source>
+        <translation>Galerij tonen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nee</translation>
+    </message>
+    <message>
+        <source>The disk is full: the picture could not be kept in the gallery. Everything kept before is still there.</source>
+        <translation>De schijf is vol: de afbeelding kon niet in de galerij worden bewaard. Alles wat eerder is bewaard, is er nog.</translation>
+    </message>
+    <message>
+        <source>The picture could not be kept in the gallery.</source>
+        <translation>De afbeelding kon niet in de galerij worden bewaard.</translation>
+    </message>
+    <message>
+        <source>The picture could not be deleted.</source>
+        <translation>De afbeelding kon niet worden verwijderd.</translation>
+    </message>
+    <message>
         <source>&amp;Make a Board...</source>
         <translation>&amp;Maak een speelbord...</translation>
     </message>

@@ -376,6 +376,62 @@
         <translation>Słowa i nazwy języków sprawdzone z Unicode CLDR, Unicode License v3.&lt;br&gt;</translation>
     </message>
     <message>
+        <source>Bigger</source>
+        <translation>Większy</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Mniejszy</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Odbij</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Obróć</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Efekty dźwiękowe</translation>
+    </message>
+    <message>
+        <source>Choose a Board</source>
+        <translation>Wybierz planszę</translation>
+    </message>
+    <message>
+        <source>Keep in the Gallery</source>
+        <translation>Zachowaj w galerii</translation>
+    </message>
+    <message>
+        <source>Show the Gallery</source>
+        <translation>Pokaż galerię</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>tak</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>The disk is full: the picture could not be kept in the gallery. Everything kept before is still there.</source>
+        <translation>Dysk jest pełny: nie udało się zachować obrazka w galerii. Wszystko, co zachowano wcześniej, nadal tam jest.</translation>
+    </message>
+    <message>
+        <source>The picture could not be kept in the gallery.</source>
+        <translation>Nie udało się zachować obrazka w galerii.</translation>
+    </message>
+    <message>
+        <source>The picture could not be deleted.</source>
+        <translation>Nie udało się usunąć obrazka.</translation>
+    </message>
+    <message>
         <source>&amp;Make a Board...</source>
         <translation>&amp;Utwórz planszę...</translation>
     </message>

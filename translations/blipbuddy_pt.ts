@@ -376,6 +376,62 @@
         <translation>Palavras e nomes dos idiomas conferidos com o Unicode CLDR, Unicode License v3.&lt;br&gt;</translation>
     </message>
     <message>
+        <source>Bigger</source>
+        <translation>Maior</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Espelhar</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Efeitos sonoros</translation>
+    </message>
+    <message>
+        <source>Choose a Board</source>
+        <translation>Escolher um tabuleiro</translation>
+    </message>
+    <message>
+        <source>Keep in the Gallery</source>
+        <translation>Guardar na galeria</translation>
+    </message>
+    <message>
+        <source>Show the Gallery</source>
+        <translation>Mostrar a galeria</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>The disk is full: the picture could not be kept in the gallery. Everything kept before is still there.</source>
+        <translation>O disco está cheio: não foi possível guardar a imagem na galeria. Tudo o que foi guardado antes continua lá.</translation>
+    </message>
+    <message>
+        <source>The picture could not be kept in the gallery.</source>
+        <translation>Não foi possível guardar a imagem na galeria.</translation>
+    </message>
+    <message>
+        <source>The picture could not be deleted.</source>
+        <translation>Não foi possível apagar a imagem.</translation>
+    </message>
+    <message>
         <source>&amp;Make a Board...</source>
         <translation>&amp;Criar um tabuleiro...</translation>
     </message>

@@ -376,6 +376,62 @@
         <translation>Ord och språknamn kontrollerade mot Unicode CLDR, Unicode License v3.&lt;br&gt;</translation>
     </message>
     <message>
+        <source>Bigger</source>
+        <translation>Större</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Mindre</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Spegelvänd</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Vrid</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Ljudeffekter</translation>
+    </message>
+    <message>
+        <source>Choose a Board</source>
+        <translation>Välj en spelplan</translation>
+    </message>
+    <message>
+        <source>Keep in the Gallery</source>
+        <translation>Spara i galleriet</translation>
+    </message>
+    <message>
+        <source>Show the Gallery</source>
+        <translation>Visa galleriet</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nej</translation>
+    </message>
+    <message>
+        <source>The disk is full: the picture could not be kept in the gallery. Everything kept before is still there.</source>
+        <translation>Disken är full: bilden kunde inte sparas i galleriet. Allt som sparats tidigare finns kvar.</translation>
+    </message>
+    <message>
+        <source>The picture could not be kept in the gallery.</source>
+        <translation>Bilden kunde inte sparas i galleriet.</translation>
+    </message>
+    <message>
+        <source>The picture could not be deleted.</source>
+        <translation>Bilden kunde inte tas bort.</translation>
+    </message>
+    <message>
         <source>&amp;Make a Board...</source>
         <translation>&amp;Gör en spelplan...</translation>
     </message>

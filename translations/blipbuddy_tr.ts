@@ -376,6 +376,62 @@
         <translation>Sözcükler ve dil adları Unicode CLDR ile denetlendi, Unicode License v3.&lt;br&gt;</translation>
     </message>
     <message>
+        <source>Bigger</source>
+        <translation>Büyüt</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Küçült</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Aynala</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Döndür</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Ses efektleri</translation>
+    </message>
+    <message>
+        <source>Choose a Board</source>
+        <translation>Bir oyun tahtası seç</translation>
+    </message>
+    <message>
+        <source>Keep in the Gallery</source>
+        <translation>Galeride sakla</translation>
+    </message>
+    <message>
+        <source>Show the Gallery</source>
+        <translation>Galeriyi göster</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>evet</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>hayır</translation>
+    </message>
+    <message>
+        <source>The disk is full: the picture could not be kept in the gallery. Everything kept before is still there.</source>
+        <translation>Disk dolu: resim galeride saklanamadı. Daha önce saklananların hepsi hâlâ orada.</translation>
+    </message>
+    <message>
+        <source>The picture could not be kept in the gallery.</source>
+        <translation>Resim galeride saklanamadı.</translation>
+    </message>
+    <message>
+        <source>The picture could not be deleted.</source>
+        <translation>Resim silinemedi.</translation>
+    </message>
+    <message>
         <source>&amp;Make a Board...</source>
         <translation>&amp;Tahta yap...</translation>
     </message>

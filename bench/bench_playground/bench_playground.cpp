@@ -42,6 +42,18 @@ PlayGround *boardsOf(PlayGround *view)
 }
 #endif
 
+// The picture of a board that a kept board has beside it, where the tree makes one.
+template<typename Boards>
+auto pictureAsLeft(Boards *boards, const QString &theme, int)
+    -> decltype(boards->boardPictureAsLeft(theme))
+{
+    return boards->boardPictureAsLeft(theme);
+}
+template<typename Boards> QImage pictureAsLeft(Boards *, const QString &, long)
+{
+    return QImage();
+}
+
 const QSize fullHd(1920, 1080);
 
 // One operation under test, with the untimed steps that prepare it and undo its effect.
@@ -350,6 +362,15 @@ private slots:
                 qFatal("the board is not whole");
         };
         measure(QStringLiteral("keep-take"), n, take);
+        // The picture of it the chooser shows after a restart, also drawn on the UI thread.
+        if (!pictureAsLeft(boardsOf(view), theme, 0).isNull()) {
+            Case picture;
+            picture.op = [&] {
+                if (pictureAsLeft(boardsOf(view), theme, 0).isNull())
+                    qFatal("no picture of the board");
+            };
+            measure(QStringLiteral("keep-picture"), n, picture);
+        }
         const SavedGame board = boardsOf(view)->savedGame(theme);
         const QString path = KeptBoards::filePath(scratchFolder() + QStringLiteral("kept"), theme);
         Case write;
@@ -385,6 +406,66 @@ private slots:
         measure(QStringLiteral("putdown-while-keeping"), n, whileWriting);
     }
 
+    void resizePlaced_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addRow("%d", 500) << 500;
+    }
+    // A placed picture of a board of n made a size step bigger and smaller by turns, as the
+    // keys do in the keyboard's frame, with the repaint on screen it causes: the goal is a
+    // 60 Hz frame, 16.7 ms, at the 99th percentile.
+    void resizePlaced()
+    {
+        QFETCH(int, n);
+        FullHdGame game(n);
+        PlayGround *view = game.view;
+        const QList<ToDraw *> items = boardsOf(view)->placedItems();
+        ToDraw *item = items.at(items.size() / 2);
+        int step = 1;
+        Case c;
+        c.op = [&] {
+            boardsOf(view)->changeLook(item, item->look().resized(step));
+            view->viewport()->repaint();
+        };
+        c.teardown = [&] { step = item->look().sizeStep > 0 ? -1 : 1; };
+        measure(QStringLiteral("resize-placed"), n, c);
+    }
+
+    void loadLooks_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addRow("%d", 10000) << 10000;
+    }
+    // A board of n pictures in the fifth format, each with a size step, mirror and turn of its
+    // own, against the same pictures unchanged in the fourth, loaded in turn (the goal: within
+    // 1.2 x).
+    void loadLooks()
+    {
+        QFETCH(int, n);
+        FullHdGame game;
+        PlayGround *view = game.view;
+        const QString plain = writeBoard(view, n, QStringLiteral("plain-%1.stickface").arg(n));
+        SavedGame game4;
+        QVERIFY(SavedGameCodec::read(plain, game4) == LoadResult::Ok);
+        SavedGame game5 = game4;
+        QRandomGenerator random(5);
+        for (SavedItem &item : game5.items)
+            item.look = { random.bounded(-3, 4), random.bounded(2) == 1, random.bounded(8) };
+        const QString looks = scratchFolder() + QStringLiteral("looks-%1.stickface").arg(n);
+        QVERIFY(SavedGameCodec::write(looks, game5));
+        const auto loading = [&](const QString &path) {
+            Case c;
+            c.op = [view, path] {
+                if (view->loadBoard(path) != LoadResult::Ok)
+                    qFatal("load failed");
+            };
+            c.teardown = [] { drainEvents(); };
+            return c;
+        };
+        measureInTurn(QStringLiteral("load-v4"), QStringLiteral("load-v5"), n, loading(plain),
+                      loading(looks));
+    }
+
     void load_data() { sizes_data(); }
     // Loading replaces a board of n items with the saved board of n items.
     void load()
@@ -398,9 +479,13 @@ private slots:
             if (view->loadBoard(path) != LoadResult::Ok)
                 qFatal("load failed");
         };
-        // Whatever the load leaves for later (the old board's deletion) is done before the
-        // next sample, as it would be before the child's next click.
-        c.teardown = [] { drainEvents(); };
+        // Whatever the load leaves for later is done before the next sample, as it would be
+        // before the child's next click; the history of earlier samples goes (each load's step
+        // holds the board it replaced).
+        c.teardown = [&] {
+            drainEvents();
+            view->undoStack()->clear();
+        };
         // The same file into an empty board: without deleting the n items there before. The
         // two are sampled in turn, so that both see the machine's changing speed alike.
         Case empty = c;
@@ -426,6 +511,7 @@ private slots:
         while (stalls.size() < sampleCount() && (stalls.size() < 11 || spent.elapsed() < 20000)) {
             drawn.op();
             stalls.append(drainEvents());
+            view->undoStack()->clear();
         }
         report(QStringLiteral("load-after-stall"), n, summarize(stalls));
     }
@@ -436,8 +522,9 @@ private slots:
         for (int n : { 1000, 3000, 10000 })
             QTest::addRow("%d", n) << n;
     }
-    // Deleting a board of n items that a load replaced, all its slices together, from the
-    // load's return until the event loop is idle (the empty board's repaint included).
+    // A board of n items replaced by an empty one: the load, and all it leaves for later, until
+    // the event loop is idle (the empty board's repaint included). The old items go into the
+    // load's undo step.
     void retireBoard()
     {
         QFETCH(int, n);
@@ -445,23 +532,27 @@ private slots:
         PlayGround *view = game.view;
         const QString full = writeBoard(view, n, QStringLiteral("retire-%1.stickface").arg(n));
         const QString empty = writeBoard(view, 0, QStringLiteral("retire-empty.stickface"));
-        Case c;
-        c.setup = [&] {
-            if (view->loadBoard(full) != LoadResult::Ok)
-                qFatal("load failed");
-            drainEvents();
-            if (view->loadBoard(empty) != LoadResult::Ok)
+        const auto load = [view](const QString &path) {
+            if (view->loadBoard(path) != LoadResult::Ok)
                 qFatal("load failed");
         };
-        c.op = [] { drainEvents(); };
-        // The same with an empty board replaced: what the load leaves besides the deletion.
+        // The history of earlier samples goes first: its steps hold their boards' items.
+        Case c;
+        c.setup = [&] {
+            load(full);
+            view->undoStack()->clear();
+            drainEvents();
+        };
+        c.op = [&] {
+            load(empty);
+            drainEvents();
+        };
+        // The same with an empty board replaced: what the load costs besides the old items.
         Case none = c;
         none.setup = [&] {
-            if (view->loadBoard(empty) != LoadResult::Ok)
-                qFatal("load failed");
+            load(empty);
+            view->undoStack()->clear();
             drainEvents();
-            if (view->loadBoard(empty) != LoadResult::Ok)
-                qFatal("load failed");
         };
         measureInTurn(QStringLiteral("retire-board"), QStringLiteral("retire-board-none"), n, c,
                       none, 60);

@@ -25,8 +25,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTest>
 #include <QThread>
+#include <QUndoStack>
 
 #include <sndfile.h>
 
@@ -339,6 +341,43 @@ private slots:
                    summarize(toWord));
     }
 
+    // A press that puts a held picture down, to the first sample of the put-down's sound, with
+    // the words off (the pick-up is silent) and the sounds of play on. Each sample's step is
+    // undone untimed. The goal is 1.5 x click-to-sound-floor.
+    void putDownToSound()
+    {
+        QSettings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"))
+            .setValue(QStringLiteral("Sound"), QStringLiteral("off"));
+        TopLevel window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!window.soundEnabled() && window.effectsEnabled());
+        PlayGround *view = playGround(window);
+        SpeechPlayer *speech = window.findChild<SpeechPlayer *>();
+        QVERIFY(spinUntil([&] { return speech->isReady(); }, 5000));
+        const qint64 onset = onsetOf(QCoreApplication::applicationDirPath()
+                                     + QStringLiteral("/sounds/effects/putdown.wav"));
+        const QString id = view->palette().firstKey();
+        const QPoint target = view->mapFromScene(view->backgroundRect().center());
+        QVector<qint64> samples;
+        window.playEffect(SoundEffect::PutDown); // not counted: the stream starts up
+        for (int i = 0; i < plays; ++i) {
+            leftPress(view, viewCentreOf(view, id));
+            spinUntil([&] { return MonitorCapture::now() - m_capture->lastSound() > 150000000LL; },
+                      5000);
+            m_capture->arm();
+            const long long start = MonitorCapture::now();
+            leftPress(view, target);
+            const bool heard = spinUntil([&] { return m_capture->firstSound() != 0; }, 3000);
+            view->undoStack()->undo();
+            QVERIFY2(heard, "no put-down sound");
+            samples.append(m_capture->firstSound() - start - onset);
+        }
+        report(QStringLiteral("put-down-to-first-sample"), plays, summarize(samples));
+        QSettings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"))
+            .setValue(QStringLiteral("Sound"), QStringLiteral("on"));
+    }
+
     // The sound call alone, without the press around it: the speech player's own share.
     void playToSound()
     {
@@ -525,6 +564,13 @@ private slots:
         QVERIFY(noSound);
         noSound->trigger();
         QVERIFY(!window.soundEnabled());
+        // The words are what must stay silent: a put-down's own sound is switched off too.
+        for (QAction *action : window.findChildren<QAction *>()) {
+            if (action->text().remove(QLatin1Char('&')) == QLatin1String("Sound Effects")
+                && action->isChecked())
+                action->trigger();
+        }
+        QVERIFY(!window.effectsEnabled());
         m_capture->waitForSilence(200);
         leftPress(view, viewCentreOf(view, id));
         leftPress(view, viewOutsideBackground(view));

@@ -2,6 +2,7 @@
 #include "boardkeeper.h"
 
 #include "boardset.h"
+#include "gallery.h"
 #include "keptboards.h"
 #include "savedgame.h"
 
@@ -9,7 +10,10 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QLockFile>
+#include <QSaveFile>
 #include <QScopedValueRollback>
 
 namespace {
@@ -25,6 +29,7 @@ BoardKeeper::BoardKeeper(BoardSet *boards, const QString &folder, QObject *paren
     , m_boards(boards)
     , m_folder(folder)
 {
+    m_writer.setMaxThreadCount(1);
     if (m_folder.isEmpty() || !QDir().mkpath(m_folder)) {
         qWarning().noquote() << "Boards are not kept in this run: cannot make the folder"
                              << (m_folder.isEmpty() ? QStringLiteral("(none)") : m_folder);
@@ -37,7 +42,6 @@ BoardKeeper::BoardKeeper(BoardSet *boards, const QString &folder, QObject *paren
     const QStringList leftovers = KeptBoards::removeLeftovers(m_folder);
     for (const QString &leftover : leftovers)
         qInfo().noquote() << "Removed" << leftover << "that an interrupted write left behind";
-    m_writer.setMaxThreadCount(1);
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &BoardKeeper::writeChanged);
     connect(m_boards, &BoardSet::boardChanged, this, &BoardKeeper::noteChange);
@@ -53,6 +57,34 @@ BoardKeeper::~BoardKeeper()
 QString BoardKeeper::filePath(const QString &themeFile) const
 {
     return KeptBoards::filePath(m_folder, themeFile);
+}
+
+QString BoardKeeper::picturePath(const QString &themeFile) const
+{
+    if (!isKeeping())
+        return QString();
+    const QString kept = QFileInfo(filePath(themeFile)).completeBaseName();
+    return QFileInfo(m_folder).path() + QStringLiteral("/board-pictures/") + kept
+        + QStringLiteral(".png");
+}
+
+QImage BoardKeeper::keptPicture(const QString &themeFile) const
+{
+    QImageReader reader(picturePath(themeFile), "png");
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > 4096 || size.height() > 4096)
+        return QImage();
+    return reader.read();
+}
+
+// A picture that cannot be written costs only the chooser's picture after a new start.
+void BoardKeeper::writePicture(const QString &picturePath, const QImage &picture)
+{
+    if (picturePath.isEmpty() || picture.isNull() || !QDir().mkpath(QFileInfo(picturePath).path()))
+        return;
+    QSaveFile file(picturePath);
+    if (file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.flush())
+        file.commit();
 }
 
 void BoardKeeper::noteChange(const QString &themeFile)
@@ -88,6 +120,7 @@ void BoardKeeper::restore(const QString &themeFile)
     }
     if (result == LoadResult::Ok)
         return;
+    QFile::remove(picturePath(themeFile)); // of the board that is no more
     const QString aside = KeptBoards::moveAside(path);
     if (aside.isEmpty()) {
         m_kept[themeFile].blocked = true;
@@ -111,10 +144,14 @@ void BoardKeeper::writeChanged()
         board.changed = false;
         const QString path = filePath(themeFile);
         const SavedGame game = m_boards->savedGame(themeFile);
-        m_writer.start([this, themeFile, path, game] {
+        const QString pictureFile = picturePath(themeFile);
+        const QImage picture = boardPicture(themeFile);
+        m_writer.start([this, themeFile, path, game, pictureFile, picture] {
             QString why;
             const KeptBoards::WriteResult result
                 = KeptBoards::write(path, game, KeptBoards::lockWaitMs, &why);
+            if (result == KeptBoards::WriteResult::Written)
+                writePicture(pictureFile, picture);
             QMetaObject::invokeMethod(
                 this, [this, themeFile, result, why] { writeEnded(themeFile, result, why); },
                 Qt::QueuedConnection);
@@ -150,6 +187,8 @@ void BoardKeeper::writeNow()
         const KeptBoards::WriteResult result
             = KeptBoards::write(filePath(themeFile), m_boards->savedGame(themeFile),
                                 int(deadline.remainingTime()), &why);
+        if (result == KeptBoards::WriteResult::Written)
+            writePicture(picturePath(themeFile), boardPicture(themeFile));
         writeEnded(themeFile, result, why);
     }
 }
@@ -184,4 +223,20 @@ void BoardKeeper::setNotice(const QString &notice)
         return;
     m_notice = notice;
     emit noticeChanged(m_notice);
+}
+
+void BoardKeeper::keepInGallery(const QString &folder, const QImage &thumbnail,
+                                const QDateTime &kept)
+{
+    const SavedGame game = m_boards->savedGame(m_boards->currentGameboard());
+    m_writer.start([this, folder, game, thumbnail, kept] {
+        const Gallery::WriteResult result = Gallery::write(folder, game, thumbnail, kept);
+        QMetaObject::invokeMethod(
+            this, [this, result] { emit galleryKept(int(result)); }, Qt::QueuedConnection);
+    });
+}
+
+QImage BoardKeeper::boardPicture(const QString &themeFile) const
+{
+    return m_boards->boardPictureAsLeft(themeFile);
 }

@@ -11,6 +11,10 @@ class FileIconEngine : public QIconEngine
 public:
     // The files are <baseName>-<size>.png; sizes that have no file are left out.
     FileIconEngine(const QString &baseName, const QList<int> &sizes);
+    static QIcon icon(const QString &baseName, const QList<int> &sizes)
+    {
+        return QIcon(new FileIconEngine(baseName, sizes));
+    }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override;
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override;

@@ -6,6 +6,7 @@
 #include "datafolders.h"
 #include "filedropfilter.h"
 #include "firstframewatcher.h"
+#include "gallery.h"
 #include "keptboards.h"
 #include "playground.h"
 #include "programnames.h"
@@ -35,6 +36,8 @@ TopLevel::TopLevel()
     m_playGround->setObjectName(QStringLiteral("playGround"));
     // Before any gameboard is shown: each brings its kept board back when first shown.
     m_boardKeeper = new BoardKeeper(m_playGround->boards(), KeptBoards::defaultFolder(), this);
+    m_galleryFolder = Gallery::defaultFolder();
+    connect(m_boardKeeper, &BoardKeeper::galleryKept, this, &TopLevel::galleryKept);
     // Closing the window writes the boards (Quit closes it too); this is for an end of the
     // program that closes no window.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &TopLevel::keepBoardsNow);
@@ -60,6 +63,7 @@ TopLevel::TopLevel()
     setupActions();
     m_playGround->registerGameboards();
     m_speechPlayer->registerLanguages();
+    addEffectsSwitch();
     readSettings(gameboardFile, languageFile);
     selectGameboard(gameboardFile);
     selectLanguage(languageFile);
@@ -114,6 +118,11 @@ void TopLevel::showKeepingNotice(const QString &notice)
 void TopLevel::playSound(const QString &soundName)
 {
     m_speechPlayer->play(soundName);
+}
+
+void TopLevel::playEffect(SoundEffect effect)
+{
+    m_speechPlayer->playEffect(effect);
 }
 
 QString TopLevel::pictureName(const QString &soundName) const

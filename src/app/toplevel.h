@@ -6,12 +6,16 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <QPointer>
 #include <QStandardPaths>
+
+#include <functional>
 
 #include <utility>
 
 class BoardKeeper;
 class ChildLock;
+class PictureGrid;
 class PlayGround;
 class QActionGroup;
 class QShortcut;
@@ -27,8 +31,10 @@ public:
     ~TopLevel() override;
 
     void playSound(const QString &soundName) override;
+    void playEffect(SoundEffect effect) override;
     QString pictureName(const QString &soundName) const override;
     bool soundEnabled() const override;
+    bool effectsEnabled() const override;
 
     void registerGameboard(const QString &menuText, const QString &fileName,
                            const QMap<QString, QString> &localNames) override;
@@ -69,6 +75,9 @@ private slots:
     void changeGameboard();
     void changeLanguage();
     void toggleFullScreen();
+    void showBoardChooser();
+    void keepInGallery();
+    void showGallery();
     void leaveFullScreen();
     void aboutApplication();
     void removeBoard();
@@ -83,7 +92,9 @@ private:
     void showKeepingNotice(const QString &notice);
     void setupActions();
     std::pair<QAction *, QAction *> setupEditMenu();
+    QList<QAction *> setupLookActions();
     void setupChoiceMenus();
+    void addEffectsSwitch();
     void setupToolBar(const QList<QAction *> &actions);
     bool restoreWindow();
     void readSettings(QString &gameboardFile, QString &languageFile);
@@ -99,6 +110,13 @@ private:
     QString dialogFolder(const QString &key, QStandardPaths::StandardLocation firstTime) const;
     void rememberDialogFolder(const QString &key, const QString &chosenPath);
     void warn(const QString &text);
+    QList<QAction *> setupPictureActions();
+    PictureGrid *openPictureGrid(const QList<QPair<QString, QString>> &entries,
+                                 const QString &current,
+                                 std::function<QImage(const QString &, const QSize &)> source);
+    void galleryKept(int result);
+    void openFromGallery(const QString &gamePath);
+    void askToDelete(const QString &gamePath);
 
     QActionGroup *m_gameboardGroup = nullptr;
     QActionGroup *m_languageGroup = nullptr;
@@ -113,11 +131,14 @@ private:
     QMap<QString, GameboardNames> m_gameboardNames; // by theme file, as registered
     QMap<QString, QAction *> m_languageActions;
     QAction *m_noSoundAction = nullptr;
+    QAction *m_effectsAction = nullptr; // the Sound Effects switch
     QAction *m_fullScreenAction = nullptr;
     QAction *m_removeBoardAction = nullptr; // enabled for a board of the user's own
     QAction *m_recordSeparator = nullptr; // the languages stand above it
     QShortcut *m_leaveFullScreen = nullptr; // Esc, while in full screen
     bool m_maximizedBeforeFullScreen = false; // kept across starts (windowMaximizedKey)
+    QPointer<PictureGrid> m_pictureGrid; // the board chooser or the gallery, while shown
+    QString m_galleryFolder;
     PlayGround *m_playGround = nullptr; // the central widget
     // A child of the window made after the play area and deleted before it (~TopLevel).
     BoardKeeper *m_boardKeeper = nullptr;

@@ -6,6 +6,8 @@
 #include "fileiconengine.h"
 #include "ignorecontextmenueventfilter.h"
 #include "playground.h"
+#include "programnames.h"
+#include "settingsstore.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -14,12 +16,13 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
 QIcon loadIcon(const QString &baseName)
 {
-    return QIcon(new FileIconEngine(DataFolders::icons() + baseName, { 32, 24, 16 }));
+    return FileIconEngine::icon(DataFolders::icons() + baseName, { 32, 24, 16 });
 }
 
 // The program's own keys first (the first is the one menus show), then the platform's.
@@ -76,10 +79,40 @@ void TopLevel::setupActions()
 
     const auto [undoAction, redoAction] = setupEditMenu();
     setupChoiceMenus();
-    setupToolBar({ newAction, printAction, nullptr, undoAction, redoAction });
-    // What the Child Lock leaves at hand besides the pictures: this list only.
-    for (QAction *action : { undoAction, redoAction })
+    const QList<QAction *> pictures = setupPictureActions();
+    const QList<QAction *> looks = setupLookActions();
+    setupToolBar(QList<QAction *> { pictures.at(0), nullptr, newAction, pictures.at(1),
+                                    pictures.at(2), printAction, nullptr, undoAction, redoAction,
+                                    nullptr }
+                 + looks);
+    // What the Child Lock leaves at hand besides the pictures: this list only (changing a
+    // picture is play too).
+    for (QAction *action : QList<QAction *> { pictures.at(0), undoAction, redoAction } + looks)
         m_childLock->keepAtHand(action);
+}
+
+// On the tool bar only: the play area takes their keys itself (+, -, M, R), as it does the
+// arrows, so that they reach the picture held.
+QList<QAction *> TopLevel::setupLookActions()
+{
+    const struct
+    {
+        const char *icon;
+        QString text;
+        PlayGround::LookChange change;
+    } looks[] = {
+        { "zoom-in", tr("Bigger"), PlayGround::LookChange::Bigger },
+        { "zoom-out", tr("Smaller"), PlayGround::LookChange::Smaller },
+        { "object-flip-horizontal", tr("Mirror"), PlayGround::LookChange::Mirror },
+        { "object-rotate-right", tr("Turn"), PlayGround::LookChange::TurnRight },
+    };
+    QList<QAction *> actions;
+    for (const auto &look : looks) {
+        auto action = new QAction(loadIcon(QString::fromLatin1(look.icon)), look.text, this);
+        m_playGround->connectLookAction(action, look.change);
+        actions.append(action);
+    }
+    return actions;
 }
 
 std::pair<QAction *, QAction *> TopLevel::setupEditMenu()
@@ -106,6 +139,14 @@ void TopLevel::setupChoiceMenus()
     m_noSoundAction->setCheckable(true);
     connect(m_noSoundAction, &QAction::triggered, this, &TopLevel::soundOff);
     m_languageGroup->addAction(m_noSoundAction);
+    // Put in the menu after the languages (addEffectsSwitch), which take their letters first.
+    m_effectsAction = new QAction(tr("Sound Effects"), m_languageMenu);
+    m_effectsAction->setCheckable(true);
+    m_effectsAction->setChecked(true);
+    connect(m_effectsAction, &QAction::toggled, this, [](bool on) {
+        SettingsStore::store(ProgramNames::effectsKey(),
+                             on ? QStringLiteral("on") : QStringLiteral("off"));
+    });
     m_recordSeparator = m_languageMenu->addSeparator();
     QAction *recordAction = m_languageMenu->addAction(tr("&Record Names..."));
     connect(recordAction, &QAction::triggered, this, &TopLevel::recordNames);
@@ -139,9 +180,21 @@ void TopLevel::setupToolBar(const QList<QAction *> &actions)
     connect(m_leaveFullScreen, &QShortcut::activated, this, &TopLevel::leaveFullScreen);
 
     toolBar->installEventFilter(new IgnoreContextMenuEventFilter(this));
+    // The board chooser's button is the big one: children find it first.
+    if (auto chooser = qobject_cast<QToolButton *>(toolBar->widgetForAction(actions.first()))) {
+        // After the tool bar's own connection, which gives every button its size.
+        connect(toolBar, &QToolBar::iconSizeChanged, chooser,
+                [chooser] { chooser->setIconSize(QSize(48, 48)); });
+        chooser->setIconSize(QSize(48, 48));
+    }
 }
 
 bool TopLevel::soundEnabled() const
 {
     return !m_noSoundAction->isChecked();
+}
+
+bool TopLevel::effectsEnabled() const
+{
+    return m_effectsAction->isChecked();
 }

@@ -58,6 +58,13 @@ void TopLevel::registerGameboard(const QString &menuText, const QString &fileNam
     m_gameboardGroup->addAction(action);
 }
 
+// After the languages in the Speech menu, with a letter they left.
+void TopLevel::addEffectsSwitch()
+{
+    m_effectsAction->setText(withMnemonic(m_effectsAction->text(), m_languageMenu));
+    m_languageMenu->insertAction(m_recordSeparator, m_effectsAction);
+}
+
 QString TopLevel::gameboardName(const QString &fileName) const
 {
     const GameboardNames names = m_gameboardNames.value(fileName);

@@ -14,6 +14,7 @@ using namespace Qt::StringLiterals;
 
 void TopLevel::fileNew()
 {
+    playEffect(SoundEffect::New);
     m_playGround->clearBoard();
 }
 

@@ -24,7 +24,7 @@ void TopLevel::filePicture()
     if (!m_playGround->currentGameboard().isEmpty()) {
         QSaveFile file(path);
         // commit() misses a failed flush of the write buffer (a full disk), so flush first.
-        saved = file.open(QIODevice::WriteOnly) && m_playGround->getPicture().save(&file, "PNG")
+        saved = file.open(QIODevice::WriteOnly) && m_playGround->exportPicture().save(&file, "PNG")
             && file.flush() && file.commit();
     }
     if (saved)
@@ -35,7 +35,7 @@ void TopLevel::filePicture()
 
 void TopLevel::filePrint()
 {
-    QPrinter printer(QPrinter::ScreenResolution);
+    QPrinter printer(QPrinter::HighResolution);
     auto dialog = new QPrintDialog(&printer, this);
     QAction *gameboard = m_gameboardActions.value(m_playGround->currentGameboard());
     dialog->setWindowTitle(tr("Print %1").arg(gameboard ? gameboard->iconText() : QString()));

@@ -11,9 +11,16 @@
 #include <QActionGroup>
 #include <QLocale>
 #include <QShortcut>
+#include <QSignalBlocker>
 
 void TopLevel::readSettings(QString &gameboardFile, QString &languageFile)
 {
+    {
+        const QSignalBlocker quiet(m_effectsAction); // read, not a choice to store again
+        m_effectsAction->setChecked(
+            SettingsStore::value(ProgramNames::effectsKey(), QStringLiteral("on")).toString()
+            != QLatin1String("off"));
+    }
     if (!SettingsStore::usable()) {
         gameboardFile = ProgramNames::defaultGameboard();
         languageFile = QString();

@@ -54,6 +54,11 @@ inline QString soundKey()
 {
     return QStringLiteral("Sound");
 }
+
+inline QString effectsKey()
+{
+    return QStringLiteral("SoundEffects");
+}
 inline QString gameboardKey()
 {
     return QStringLiteral("Gameboard");

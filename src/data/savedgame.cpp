@@ -18,6 +18,8 @@ const QString headerPrefix = QStringLiteral("StickafaceSaveGameV");
 const QString headerV2 = QStringLiteral("StickafaceSaveGameV2");
 const QString headerV3 = QStringLiteral("StickafaceSaveGameV3");
 const QString headerV4 = QStringLiteral("StickafaceSaveGameV4");
+const QString headerV5 = QStringLiteral("StickafaceSaveGameV5");
+static_assert(SavedGameCodec::newestVersion == 5, "headerV5 is the newest header");
 
 using SavedGameCodec::maximumItems;
 
@@ -91,9 +93,35 @@ LoadResult refuseHeader(const QString &header, QString &errorString)
                                                    : LoadResult::OldVersion;
 }
 
+// The look as the fifth format stores it: a size step (a signed byte), a mirror byte and an
+// angle in degrees clockwise. Anything but one of the looks the program makes is refused.
+bool readLook(QDataStream &stream, PictureLook &look)
+{
+    quint8 stepByte = 0; // two's complement
+    quint8 mirrored = 0;
+    double angle = 0;
+    stream >> stepByte >> mirrored >> angle;
+    const int step = stepByte < 128 ? int(stepByte) : int(stepByte) - 256;
+    const double turn = angle / 45.0;
+    // NaN fails every comparison, so it is refused with the infinities.
+    if (!(step >= PictureLook::smallestStep && step <= PictureLook::largestStep) || mirrored > 1
+        || !(turn >= 0 && turn < PictureLook::turns) || turn != std::floor(turn))
+        return false;
+    look.sizeStep = step;
+    look.mirrored = mirrored == 1;
+    look.turn = int(turn);
+    return true;
+}
+
+void writeLook(QDataStream &stream, const PictureLook &look)
+{
+    stream << qint8(look.sizeStep) << quint8(look.mirrored ? 1 : 0) << look.angle();
+}
+
 // Opens the file and reads its header, in text mode for the old versions that were written
 // in it (their carriage returns are not part of the data).
-LoadResult readHeader(QFile &file, QDataStream &stream, SavedGame &game, QString &errorString)
+LoadResult readHeader(QFile &file, QDataStream &stream, SavedGame &game, bool &withLooks,
+                      QString &errorString)
 {
     if (!SafeFile::isRegularFile(file.fileName(), &errorString))
         return LoadResult::Failed;
@@ -113,7 +141,8 @@ LoadResult readHeader(QFile &file, QDataStream &stream, SavedGame &game, QString
         return failed(errorString,
                       file.size() == 0 ? QStringLiteral("empty file")
                                        : QStringLiteral("cut short in its header"));
-    if (header == headerV4)
+    withLooks = header == headerV5;
+    if (header == headerV4 || header == headerV5)
         return LoadResult::Ok;
     if (header != headerV2 && header != headerV3)
         return refuseHeader(header, errorString);
@@ -128,7 +157,8 @@ LoadResult readHeader(QFile &file, QDataStream &stream, SavedGame &game, QString
     return LoadResult::Ok;
 }
 
-LoadResult readBody(QFile &file, QDataStream &stream, SavedGame &game, QString &errorString)
+LoadResult readBody(QFile &file, QDataStream &stream, bool withLooks, SavedGame &game,
+                    QString &errorString)
 {
     const qint64 size = file.size();
     if (stream.atEnd())
@@ -146,8 +176,12 @@ LoadResult readBody(QFile &file, QDataStream &stream, SavedGame &game, QString &
             return failed(errorString, picture() + QStringLiteral("name cut short or too long"));
         SavedItem item;
         stream >> item.pos >> item.elementId >> item.zValue;
+        const bool lookRead = !withLooks || readLook(stream, item.look);
         if (stream.status() != QDataStream::Ok)
             return failed(errorString, picture() + QStringLiteral("cut short"));
+        if (!lookRead)
+            return failed(errorString,
+                          picture() + QStringLiteral("size, mirror or turn out of range"));
         if (game.items.size() == maximumItems) {
             errorString = QStringLiteral("more than %1 pictures").arg(maximumItems);
             return LoadResult::TooManyPictures;
@@ -172,9 +206,10 @@ LoadResult read(const QString &path, SavedGame &game, QString *errorString)
     QDataStream stream;
     SavedGame read;
     QString why;
-    LoadResult result = readHeader(file, stream, read, why);
+    bool withLooks = false;
+    LoadResult result = readHeader(file, stream, read, withLooks, why);
     if (result == LoadResult::Ok)
-        result = readBody(file, stream, read, why);
+        result = readBody(file, stream, withLooks, read, why);
     if (result != LoadResult::Ok) {
         Logging::refused(path, why, errorString);
         return result;
@@ -187,9 +222,14 @@ bool writeTo(QIODevice &device, const SavedGame &game)
 {
     QDataStream stream(&device);
     stream.setVersion(QDataStream::Qt_4_5);
-    stream << headerV4 << game.gameboard;
-    for (const SavedItem &item : game.items)
+    const bool withLooks = std::any_of(game.items.cbegin(), game.items.cend(),
+                                       [](const SavedItem &item) { return !item.look.isPlain(); });
+    stream << (withLooks ? headerV5 : headerV4) << game.gameboard;
+    for (const SavedItem &item : game.items) {
         stream << item.pos << item.elementId << item.zValue;
+        if (withLooks)
+            writeLook(stream, item.look);
+    }
     return stream.status() == QDataStream::Ok;
 }
 

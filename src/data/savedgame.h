@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "picturelook.h"
+
 #include <QList>
 #include <QPointF>
 #include <QString>
@@ -10,13 +12,23 @@ class QIODevice;
 // One placed picture as a saved game stores it.
 struct SavedItem
 {
+    SavedItem() = default;
+    SavedItem(const QPointF &at, const QString &id, double z, const PictureLook &changed = {})
+        : pos(at)
+        , elementId(id)
+        , zValue(z)
+        , look(changed)
+    { }
+
     QPointF pos;
     QString elementId;
     double zValue = 0;
+    PictureLook look; // stored from the fifth format on; plain in the older ones
 
     bool operator==(const SavedItem &other) const
     {
-        return pos == other.pos && elementId == other.elementId && zValue == other.zValue;
+        return pos == other.pos && elementId == other.elementId && zValue == other.zValue
+            && look == other.look;
     }
 };
 
@@ -43,9 +55,11 @@ namespace SavedGameCodec {
 
 // The saved games' headers are "StickafaceSaveGameV" and a version. This program reads the
 // versions from oldestVersion to newestVersion, and writes the newest: a new version raises
-// newestVersion, and a file of a later one gets a message of its own.
+// newestVersion, and a file of a later one gets a message of its own. A board whose every
+// picture has its plain look is written in the fourth, byte for byte as the programs that read
+// no newer one wrote it; the fifth adds each picture's look.
 constexpr int oldestVersion = 2;
-constexpr int newestVersion = 4;
+constexpr int newestVersion = 5;
 
 // Limits far beyond any board a child makes (a board of a thousand pictures saves in about
 // 50 kB): a file beyond one of them is refused as soon as that shows, before it fills memory.
@@ -66,10 +80,10 @@ constexpr double maximumZValue = 1e15;
 // blipbuddy.data names the file and says why, as errorString does when given.
 LoadResult read(const QString &path, SavedGame &game, QString *errorString = nullptr);
 
-// Writes the newest format. The file is replaced only once everything is written, so a failed
-// write leaves an earlier file as it was.
+// Writes the fourth format when every picture has its plain look, else the fifth. The file is
+// replaced only once everything is written, so a failed write leaves an earlier file as it was.
 bool write(const QString &path, const SavedGame &game);
-// Writes the newest format to an open device; false when a write failed.
+// The same to an open device; false when a write failed.
 bool writeTo(QIODevice &device, const SavedGame &game);
 
 } // namespace SavedGameCodec

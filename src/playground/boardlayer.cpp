@@ -356,6 +356,22 @@ QList<QGraphicsItem *> BoardLayer::unhidden(const QList<QGraphicsItem *> &items,
     return result;
 }
 
+QImage BoardLayer::picture(const QGraphicsScene *scene, const QRectF &sceneRect,
+                           const QSize &size) const
+{
+    if (!scene || scene != m_scene || m_state != State::Ready || !m_dirty.isEmpty() || m_arrived
+        || m_pixmap.isNull() || size.isEmpty())
+        return QImage();
+    const QRect pixels
+        = scaledOut(m_transform.mapRect(sceneRect).toAlignedRect(), m_pixmap.devicePixelRatio());
+    // Only ever smaller than the screen's: a larger picture is drawn from the vectors, sharp.
+    if (pixels.isEmpty() || !m_pixmap.rect().contains(pixels) || size.width() > pixels.width()
+        || size.height() > pixels.height())
+        return QImage();
+    return m_pixmap.copy(pixels).toImage().scaled(size, Qt::KeepAspectRatio,
+                                                  Qt::SmoothTransformation);
+}
+
 void BoardLayer::draw(QPainter *painter, const QRegion &region, const QTransform &viewTransform,
                       const QBrush &backgroundBrush) const
 {

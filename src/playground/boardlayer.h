@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -41,6 +42,10 @@ public:
     // Brings the layer up to date for the view as it is now, which shows its scene, before a
     // paint. drawing is the item under all pictures there (owned by that scene), or null.
     Shown prepare(QGraphicsView &view, QGraphicsItem *drawing);
+    // The area sceneRect of scene as the layer shows it, scaled down into size (aspect kept),
+    // when the layer is that scene as it is now, drawn sharp and whole in its pixmap, and size
+    // is no larger than the layer's pixels there; otherwise null.
+    QImage picture(const QGraphicsScene *scene, const QRectF &sceneRect, const QSize &size) const;
     // Draws the layer's region (view coordinates) with painter, which draws on the view's
     // viewport without a transform.
     void draw(QPainter *painter, const QRegion &region, const QTransform &viewTransform,

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QUndoGroup>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -90,14 +91,47 @@ public:
     // New: the current board's pictures go, as one step.
     void clearBoard();
 
+    // The current board's background area drawn from its vectors, fitted into size (the
+    // aspect ratio kept, from the top-left corner), transparent where the drawing is; a null
+    // image before the first gameboard. Taken from the picture source instead while that has
+    // one of the board as it is.
+    QImage picture(const QSize &size) const;
+    // What shows the current board already drawn: a scene area scaled into a size, or a null
+    // image when it has no picture of the board as it is now (see BoardLayer::picture).
+    using PictureSource = std::function<QImage(const QRectF &sceneRect, const QSize &size)>;
+    void setPictureSource(PictureSource source) { m_pictureSource = std::move(source); }
+    // The background area's size with the given longer side, or an empty size.
+    QSize pictureSize(int longerSide) const;
+    // A picture of the gameboard's board fitted and centred in size: the current one drawn
+    // now, another as it was when it was last left (or as setBoardPicture gave it), else its
+    // drawing alone. A null image when its drawing cannot be read.
+    QImage boardPicture(const QString &themeFile, const QSize &size);
+    void setBoardPicture(const QString &themeFile, const QImage &picture);
+    // The current board drawn now keptPictureSide pixels on its longer side, another as it
+    // was last left (a null image for one not shown in this run).
+    QImage boardPictureAsLeft(const QString &themeFile) const;
+    bool hasBoardPicture(const QString &themeFile) const
+    {
+        return themeFile == m_gameboardFile || m_pictures.contains(themeFile);
+    }
+    // The longer side of the pictures kept of boards left.
+    static constexpr int keptPictureSide = 320;
+
     // Puts a new picture of the palette on the current board at topLeft, as one step.
-    void addItem(const QString &elementId, const QPointF &topLeft);
+    void addItem(const QString &elementId, const QPointF &topLeft,
+                 const PictureLook &look = PictureLook());
     // Takes a placed picture of the current board off it, lent to the caller.
     std::unique_ptr<ToDraw> takeItem(ToDraw *item);
     // A lent picture comes back: unchanged, moved to topLeft (one step) or taken away (one
     // step).
     void putBackItem(std::unique_ptr<ToDraw> item);
     void moveItem(std::unique_ptr<ToDraw> item, const QPointF &topLeft);
+    void moveItem(std::unique_ptr<ToDraw> item, const QPointF &topLeft, const PictureLook &look);
+    // Gives a placed picture of the current board another look about its centre, as one step;
+    // nothing when the look is the same.
+    void changeLook(ToDraw *item, const PictureLook &look);
+    // A picture's size on the board in a look.
+    QSizeF placedSize(const QString &elementId, const PictureLook &look) const;
     void removeItem(std::unique_ptr<ToDraw> item);
     // A picture of this gameboard's board is lent out.
     bool isLentFrom(const QString &themeFile) const;
@@ -133,9 +167,13 @@ private:
     std::unique_ptr<QUndoStack> makeUndoStack(const QString &themeFile);
     void renewBoard();
     std::vector<std::unique_ptr<ToDraw>> loadedItems(const SavedGame &game);
-    std::unique_ptr<ToDraw> newItem(const PaletteObject &object, const QPointF &pos, double zValue);
+    std::unique_ptr<ToDraw> newItem(const PaletteObject &object, const QPointF &pos, double zValue,
+                                    const PictureLook &look);
     void returned(ToDraw *item);
+    void keepCurrentPicture();
+    QImage drawingPicture(const QString &themeFile) const;
 
+    PictureSource m_pictureSource;
     GameboardRenderer m_renderer;
     QUndoGroup m_undoGroup;
     std::map<QString, Board> m_boards; // by theme file
@@ -149,6 +187,7 @@ private:
     double m_nextZValue = 1;
     QSet<QString> m_gameboardFiles; // the theme files in the catalogue
     QHash<QString, QByteArray> m_loadedDrawings; // by theme file: the drawing it last loaded
+    QHash<QString, QImage> m_pictures; // by theme file: the boards not current, as last seen
     // The picture lent out, if any: always of the current board, as whatever holds one lets
     // go before another gameboard's drawing is loaded (gameboardAboutToChange).
     const ToDraw *m_lent = nullptr;

@@ -133,7 +133,7 @@ std::vector<std::unique_ptr<ToDraw>> BoardSet::loadedItems(const SavedGame &game
             ? QPointF(record.pos.x() * fx, record.pos.y() * fy)
             : record.pos;
         m_nextZValue = qMax(m_nextZValue, record.zValue + 1);
-        items.push_back(newItem(*object, pos, record.zValue));
+        items.push_back(newItem(*object, pos, record.zValue, record.look));
     }
     return items;
 }

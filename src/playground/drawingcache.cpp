@@ -2,6 +2,7 @@
 #include "drawingcache.h"
 
 #include "elementrender.h"
+#include "picturelook.h"
 
 #include <QSvgRenderer>
 #include <QtMath>
@@ -16,6 +17,11 @@ constexpr qint64 largestMask = qint64(1024) * 1024;
 constexpr qint64 largestMaskStore = qint64(64) * 1024 * 1024;
 constexpr qint64 largestPicture = qint64(2048) * 2048;
 constexpr qint64 largestPictureStore = qint64(96) * 1024 * 1024;
+
+int orientationOf(const PictureLook &look)
+{
+    return (look.mirrored ? PictureLook::turns : 0) + look.turn;
+}
 
 } // namespace
 
@@ -43,16 +49,17 @@ QRectF DrawingCache::backgroundRect()
     return m_backgroundRect;
 }
 
-QImage DrawingCache::hitMask(const QString &elementId, int width, int height)
+QImage DrawingCache::hitMask(const QString &elementId, const PictureLook &look, int width,
+                             int height)
 {
     if (qint64(width) * height > largestMask)
         return QImage();
-    const Key key { elementId, width, height, 0 };
+    const Key key { elementId, width, height, 0, orientationOf(look) };
     const auto it = m_hitMasks.constFind(key);
     if (it != m_hitMasks.constEnd())
         return it.value();
     // Alpha8 keeps each pixel's alpha exactly, in a quarter of the memory.
-    QImage mask = renderElement(*m_renderer, elementId, QSizeF(width, height), {})
+    QImage mask = renderElement(*m_renderer, elementId, QSizeF(width, height), {}, look)
                       .convertToFormat(QImage::Format_Alpha8);
     if (m_hitMaskBytes + mask.sizeInBytes() > largestMaskStore) {
         m_hitMasks.clear();
@@ -85,18 +92,19 @@ DrawingCache::OpaqueMask opaquePixels(const QImage &image)
 
 } // namespace
 
-const DrawingCache::Picture *DrawingCache::findPicture(const QString &elementId, const QSizeF &size,
+const DrawingCache::Picture *DrawingCache::findPicture(const QString &elementId,
+                                                       const PictureLook &look, const QSizeF &size,
                                                        QPainter::RenderHints hints)
 {
     const QSize pixels(qCeil(size.width()), qCeil(size.height()));
     if (pixels.isEmpty() || qint64(pixels.width()) * pixels.height() > largestPicture)
         return nullptr;
     const Key key { elementId, qRound64(size.width() * 1000), qRound64(size.height() * 1000),
-                    int(hints) };
+                    int(hints), orientationOf(look) };
     const auto it = m_pictures.constFind(key);
     if (it != m_pictures.constEnd())
         return &it.value();
-    const QImage image = renderElement(*m_renderer, elementId, size, hints);
+    const QImage image = renderElement(*m_renderer, elementId, size, hints, look);
     const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
     if (m_pictureBytes + bytes > largestPictureStore) {
         m_pictures.clear();
@@ -110,16 +118,18 @@ const DrawingCache::Picture *DrawingCache::findPicture(const QString &elementId,
                 .value();
 }
 
-QPixmap DrawingCache::picture(const QString &elementId, const QSizeF &size,
+QPixmap DrawingCache::picture(const QString &elementId, const PictureLook &look, const QSizeF &size,
                               QPainter::RenderHints hints)
 {
-    const Picture *picture = findPicture(elementId, size, hints);
+    const Picture *picture = findPicture(elementId, look, size, hints);
     return picture ? picture->pixmap : QPixmap();
 }
 
-const DrawingCache::OpaqueMask *
-DrawingCache::opaqueMask(const QString &elementId, const QSizeF &size, QPainter::RenderHints hints)
+const DrawingCache::OpaqueMask *DrawingCache::opaqueMask(const QString &elementId,
+                                                         const PictureLook &look,
+                                                         const QSizeF &size,
+                                                         QPainter::RenderHints hints)
 {
-    const Picture *picture = findPicture(elementId, size, hints);
+    const Picture *picture = findPicture(elementId, look, size, hints);
     return picture && !picture->pixmap.isNull() ? &picture->opaque : nullptr;
 }

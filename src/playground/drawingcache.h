@@ -10,6 +10,7 @@
 #include <vector>
 
 class QSvgRenderer;
+struct PictureLook;
 
 // What the placed items of one drawing share, at the sizes they are shown: the background
 // area, hit masks and pictures. A part of the drawing's renderer (GameboardRenderer), which
@@ -25,11 +26,13 @@ public:
     void clear();
 
     QRectF backgroundRect();
-    // The element's alpha at that size, or a null image when it is too large to keep.
-    QImage hitMask(const QString &elementId, int width, int height);
-    // The element drawn into a pixmap of the size rounded up, or a null pixmap when it is
-    // too large to keep.
-    QPixmap picture(const QString &elementId, const QSizeF &size, QPainter::RenderHints hints);
+    // The element's alpha at that size, mirrored and turned as look says (its size step is in
+    // the size), or a null image when it is too large to keep.
+    QImage hitMask(const QString &elementId, const PictureLook &look, int width, int height);
+    // The element drawn into a pixmap of the size rounded up, mirrored and turned as look
+    // says, or a null pixmap when it is too large to keep.
+    QPixmap picture(const QString &elementId, const PictureLook &look, const QSizeF &size,
+                    QPainter::RenderHints hints);
     // Which pixels of a picture are opaque, one bit each: bit x % 64 of word x / 64 of a row.
     struct OpaqueMask
     {
@@ -41,8 +44,8 @@ public:
         const quint64 *row(int y) const { return bits.data() + size_t(y) * wordsPerRow; }
     };
     // What that picture hides wholly of anything under it; null when the picture is not kept.
-    const OpaqueMask *opaqueMask(const QString &elementId, const QSizeF &size,
-                                 QPainter::RenderHints hints);
+    const OpaqueMask *opaqueMask(const QString &elementId, const PictureLook &look,
+                                 const QSizeF &size, QPainter::RenderHints hints);
 
 private:
     // An element at a size (pictures: in thousandths of a pixel) drawn with some hints.
@@ -52,15 +55,17 @@ private:
         qint64 width = 0;
         qint64 height = 0;
         int hints = 0;
+        int orientation = 0; // mirrored and turn, see orientationOf
 
         bool operator==(const Key &other) const
         {
             return width == other.width && height == other.height && hints == other.hints
-                && elementId == other.elementId;
+                && orientation == other.orientation && elementId == other.elementId;
         }
         friend size_t qHash(const Key &key, size_t seed = 0)
         {
-            return qHashMulti(seed, key.elementId, key.width, key.height, key.hints);
+            return qHashMulti(seed, key.elementId, key.width, key.height, key.hints,
+                              key.orientation);
         }
     };
 
@@ -70,8 +75,8 @@ private:
         OpaqueMask opaque;
     };
 
-    const Picture *findPicture(const QString &elementId, const QSizeF &size,
-                               QPainter::RenderHints hints);
+    const Picture *findPicture(const QString &elementId, const PictureLook &look,
+                               const QSizeF &size, QPainter::RenderHints hints);
 
     QSvgRenderer *m_renderer = nullptr; // the owner
     QRectF m_backgroundRect;

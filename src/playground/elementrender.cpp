@@ -1,11 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "elementrender.h"
 
+#include "picturelook.h"
+
 #include <QSvgRenderer>
 #include <QtMath>
 
+void drawElement(QPainter *painter, QSvgRenderer &renderer, const QString &elementId,
+                 const PictureLook &look, const QRectF &target)
+{
+    if (!look.mirrored && look.turn == 0) {
+        renderer.render(painter, elementId, target);
+        return;
+    }
+    const QSizeF size = renderer.boundsOnElement(elementId).size();
+    const PictureLook turned { 0, look.mirrored, look.turn };
+    const QTransform toBox = turned.transform(size, 1.0);
+    const QRectF box = toBox.mapRect(QRectF(QPointF(0, 0), size));
+    if (box.isEmpty())
+        return;
+    painter->save();
+    painter->setTransform(
+        toBox * QTransform::fromScale(target.width() / box.width(), target.height() / box.height())
+            * QTransform::fromTranslate(target.left(), target.top()),
+        true);
+    renderer.render(painter, elementId, QRectF(QPointF(0, 0), size));
+    painter->restore();
+}
+
 QImage renderElement(QSvgRenderer &renderer, const QString &elementId, const QSizeF &size,
-                     QPainter::RenderHints hints)
+                     QPainter::RenderHints hints, const PictureLook &look)
 {
     if (!(size.width() > 0 && size.height() > 0))
         return QImage();
@@ -16,9 +40,15 @@ QImage renderElement(QSvgRenderer &renderer, const QString &elementId, const QSi
     QPainter painter(&image);
     painter.setRenderHints(~QPainter::RenderHints(), false);
     painter.setRenderHints(hints);
-    renderer.render(&painter, elementId, QRectF(QPointF(0, 0), size));
+    drawElement(&painter, renderer, elementId, look, QRectF(QPointF(0, 0), size));
     painter.end();
     return image;
+}
+
+QImage renderElement(QSvgRenderer &renderer, const QString &elementId, const QSizeF &size,
+                     QPainter::RenderHints hints)
+{
+    return renderElement(renderer, elementId, size, hints, PictureLook());
 }
 
 QImage renderElementInSquare(QSvgRenderer &renderer, const QString &elementId, int side)

@@ -35,12 +35,21 @@ bool Hand::pressing() const
 
 QSizeF Hand::size() const
 {
-    if (m_item)
-        return m_item->placedRect().size();
     if (m_elementId.isNull())
         return QSizeF();
-    return m_boards->renderer()->boundsOnElement(m_elementId).size()
-        * m_boards->palette().value(m_elementId).scale;
+    return m_boards->placedSize(m_elementId, m_look);
+}
+
+bool Hand::setLook(const PictureLook &look)
+{
+    if (!holding() || look == m_look)
+        return false;
+    const QRectF before = shownRect();
+    m_look = look;
+    emit lookChanged();
+    if (shown())
+        emit shownMoved(before, shownRect());
+    return true;
 }
 
 QRectF Hand::shownRect() const
@@ -56,6 +65,7 @@ bool Hand::pickUpNew(const QString &elementId, Input input, const QPointF &at)
     if (holding() || !m_boards->palette().contains(elementId))
         return false;
     m_elementId = elementId;
+    m_look = PictureLook();
     begin(input, at);
     return true;
 }
@@ -68,6 +78,7 @@ bool Hand::pickUpPlaced(ToDraw *item, Input input, const QPointF &at)
     if (!m_item)
         return false;
     m_elementId = m_item->elementId();
+    m_look = m_item->look();
     begin(input, at);
     return true;
 }
@@ -195,19 +206,23 @@ void Hand::finish(Ending ending, const QPointF &at)
 {
     const QRectF before = shownRect();
     const QSizeF held = size();
-    const QString elementId = std::exchange(m_elementId, QString());
-    std::unique_ptr<ToDraw> item = std::move(m_item);
-    setState(State::Empty);
     const QPointF topLeft(at.x() - held.width() / 2, at.y() - held.height() / 2);
     const bool onBoard = showsEnough(QRectF(topLeft, held));
+    // The sound before anything else the put-down does (the cursor, the step, the repaint).
+    if (ending == Ending::PutDown && (onBoard || m_item))
+        emit effect(onBoard ? SoundEffect::PutDown : SoundEffect::TakeOff);
+    const QString elementId = std::exchange(m_elementId, QString());
+    const PictureLook look = std::exchange(m_look, PictureLook());
+    std::unique_ptr<ToDraw> item = std::move(m_item);
+    setState(State::Empty);
     if (ending == Ending::LetGo)
         m_boards->putBackItem(std::move(item));
     else if (item && onBoard)
-        m_boards->moveItem(std::move(item), topLeft);
+        m_boards->moveItem(std::move(item), topLeft, look);
     else if (item)
         m_boards->removeItem(std::move(item));
     else if (onBoard)
-        m_boards->addItem(elementId, topLeft);
+        m_boards->addItem(elementId, topLeft, look);
     if (!before.isEmpty())
         emit shownMoved(before, QRectF());
     emit finished();

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "picturelook.h"
+#include "soundeffect.h"
+
 #include <QObject>
 #include <QPointF>
 #include <QRectF>
@@ -47,6 +50,10 @@ public:
     QString elementId() const { return m_elementId; }
     // The placed picture held, or null for a new one or none.
     ToDraw *item() const { return m_item.get(); }
+    // How the held picture is changed: it is put down so (a placed one let go keeps its own).
+    PictureLook look() const { return m_look; }
+    // Changes the held picture's look; false when nothing is held or the look is the same.
+    bool setLook(const PictureLook &look);
     // The held picture's size on the board, and where it is drawn (when shown).
     QSizeF size() const;
     QPointF centre() const { return m_centre; }
@@ -77,11 +84,16 @@ public:
 signals:
     // A picture was picked up (its element id): the view shows it and says its name.
     void pickedUp(const QString &elementId);
+    // The held picture's look changed: the view draws it anew.
+    void lookChanged();
     void stateChanged(Hand::State from, Hand::State to);
     // Where the picture is drawn changed: the area it covered and the one it covers.
     void shownMoved(const QRectF &before, const QRectF &after);
     // A hold ended, however it ended.
     void finished();
+    // A hold ends in a put-down on the board or a picture taken off it: the sound of it,
+    // asked for first, as the child waits for it.
+    void effect(SoundEffect effect);
 
 private:
     enum class Ending { PutDown, LetGo };
@@ -97,4 +109,5 @@ private:
     QString m_elementId; // of the picture held
     std::unique_ptr<ToDraw> m_item; // a placed picture held, lent by the boards
     QPointF m_centre; // where it is drawn while shown
+    PictureLook m_look; // of the picture held
 };

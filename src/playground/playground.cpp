@@ -24,6 +24,9 @@ PlayGround::PlayGround(PlayGroundHost *host, QWidget *parent)
     setAccessibleName(tr("Play area"));
     m_boards.setViewport(viewport());
     m_boards.setPixelSize(size());
+    m_boards.setPictureSource([this](const QRectF &sceneRect, const QSize &size) {
+        return m_layer.picture(scene(), sceneRect, size);
+    });
     watchItems();
     watchBoards();
     watchHand();
@@ -70,9 +73,13 @@ void PlayGround::watchBoards()
     });
     connect(&m_boards, &BoardSet::sceneChanged, this, &PlayGround::showScene);
     connect(&m_boards, &BoardSet::itemReturned, this, &PlayGround::targetsChanged);
+    connect(&m_hand, &Hand::effect, this,
+            [this](SoundEffect effect) { m_host->playEffect(effect); });
     connect(&m_boards, &BoardSet::boardChanged, this, [this](const QString &themeFile) {
-        if (themeFile == m_boards.currentGameboard())
+        if (themeFile == m_boards.currentGameboard()) {
             targetsChanged();
+            updateLookActions();
+        }
     });
 }
 
@@ -125,6 +132,11 @@ LoadResult PlayGround::loadBoard(const QString &path)
     const LoadResult result = m_boards.readBoard(path, game);
     if (result != LoadResult::Ok)
         return result;
+    return loadGame(game);
+}
+
+LoadResult PlayGround::loadGame(const SavedGame &game)
+{
     m_hand.letGo();
     m_host->selectGameboard(game.gameboard);
     m_boards.setPixelSize(size());
@@ -153,6 +165,7 @@ void PlayGround::resizeEvent(QResizeEvent *)
 void PlayGround::connectUndoAction(QAction *action)
 {
     connect(action, &QAction::triggered, &m_hand, &Hand::letGo);
+    connect(action, &QAction::triggered, this, [this] { m_host->playEffect(SoundEffect::Undo); });
     connect(action, &QAction::triggered, m_boards.undoGroup(), &QUndoGroup::undo);
     connect(m_boards.undoGroup(), &QUndoGroup::canUndoChanged, action, &QAction::setEnabled);
 }
@@ -160,6 +173,7 @@ void PlayGround::connectUndoAction(QAction *action)
 void PlayGround::connectRedoAction(QAction *action)
 {
     connect(action, &QAction::triggered, &m_hand, &Hand::letGo);
+    connect(action, &QAction::triggered, this, [this] { m_host->playEffect(SoundEffect::Redo); });
     connect(action, &QAction::triggered, m_boards.undoGroup(), &QUndoGroup::redo);
     connect(m_boards.undoGroup(), &QUndoGroup::canRedoChanged, action, &QAction::setEnabled);
 }

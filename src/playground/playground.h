@@ -5,15 +5,20 @@
 #include "boardset.h"
 #include "hand.h"
 #include "picturetarget.h"
+#include "twofingers.h"
 
 #include <QAccessible>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QGraphicsView>
 #include <QHash>
+#include <QPointer>
+
+#include <vector>
 
 class PlayGroundHost;
 class QPrinter;
+class QTouchEvent;
 
 // The play area: shows the current board of its BoardSet (the model) and what its Hand holds,
 // and turns mouse, touch and keys into the hand's moves. Paints through its BoardLayer, makes
@@ -24,6 +29,7 @@ class PlayGround : public QGraphicsView
 
 public:
     using Target = PictureTarget;
+    enum class LookChange { Bigger, Smaller, Mirror, TurnRight, TurnLeft };
 
     // The host must outlive the play area.
     explicit PlayGround(PlayGroundHost *host, QWidget *parent = nullptr);
@@ -47,17 +53,30 @@ public:
     void fitGameboardInView();
     void connectUndoAction(QAction *action);
     void connectRedoAction(QAction *action);
+    // The action changes the held picture, or the placed one in the keyboard's frame; it is
+    // enabled only while there is such a picture and the change would change it.
+    void connectLookAction(QAction *action, LookChange change);
+    // Whether, and what, changes: the picture held, else a placed one in the keyboard's frame.
+    bool canChangeLook(LookChange change) const;
+    bool changeLook(LookChange change);
 
     void registerGameboards();
     bool loadGameboard(const QString &themeFile) { return m_boards.loadGameboard(themeFile); }
     // Reads a saved game whole, shows its gameboard through the host and puts its board there.
     LoadResult loadBoard(const QString &path);
+    // A game read already (BoardSet::readBoard) onto its gameboard, as loadBoard does.
+    LoadResult loadGame(const SavedGame &game);
     // New: what is held goes back, then the board's pictures go, as one step.
     void clearBoard();
     // Lets go of what is held, as Undo and a gameboard switch do; says whether anything was.
     bool letGo() { return m_hand.letGo(); }
 
+    // The background area as the screen shows it, at the screen's size.
     QPixmap getPicture();
+    // The same, exportLongerSide pixels on its longer side or the screen's size if larger.
+    QImage exportPicture() const;
+    static constexpr int exportLongerSide = 2048;
+    // Prints the area's vectors fitted and centred on the page, turned as its shape suits.
     bool printPicture(QPrinter *printer);
 
     // The palette pictures in the theme's order, the placed ones from the bottom up, then the
@@ -91,6 +110,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     bool focusNextPrevChild(bool next) override;
@@ -109,11 +130,17 @@ private:
 
     QString paletteAt(const QPointF &point) const;
     bool pickUpAt(const QPoint &viewPos, Hand::Input input);
-    QCursor cursorFor(const QString &elementId, int width, int height);
+    void makeHeldCursor();
+    QCursor cursorFor(const QString &elementId, const PictureLook &look, int width, int height);
     void updateShownArea(const QRectF &sceneRect);
     void drawFocusFrame(QPainter *painter, const QRectF &sceneRect) const;
 
     bool keyboardKey(QKeyEvent *event);
+    bool lookKey(QKeyEvent *event);
+    ToDraw *framedItem() const;
+    void heldLookChanged();
+    void updateLookActions();
+    void twoFingers(QTouchEvent *event);
     void keyboardSelect();
     void putDownByKeys();
     void setPutDownTold(const QString &elementId);
@@ -146,6 +173,14 @@ private:
     bool m_keyboardFocusShown = false; // the keys are in use: their frame is drawn
     QList<Target> m_targets; // see targets(); brought up to date by targetsChanged()
     QHash<QString, QCursor> m_cursors; // cursor pictures by element id and size, see cursorFor
+    int m_wheelAngle = 0; // turned and not yet a size step, in eighths of a degree
+    TwoFingers m_twoFingers; // a pinch and a turn of two fingers on a touch screen
+    struct LookAction
+    {
+        QPointer<QAction> action;
+        LookChange change;
+    };
+    std::vector<LookAction> m_lookActions;
     QString m_lastSpoken; // the palette picture whose name a pick-up said last, and when
     QElapsedTimer m_lastSpokenAt;
     static constexpr int sameNameAgainMs = 1000;

@@ -37,6 +37,8 @@ void PlayGround::watchHand()
 {
     connect(&m_hand, &Hand::pickedUp, this, &PlayGround::pickedUp);
     connect(&m_hand, &Hand::stateChanged, this, &PlayGround::heldStateChanged);
+    connect(&m_hand, &Hand::stateChanged, this, &PlayGround::updateLookActions);
+    connect(&m_hand, &Hand::lookChanged, this, &PlayGround::heldLookChanged);
     connect(&m_hand, &Hand::shownMoved, this, [this](const QRectF &before, const QRectF &after) {
         updateShownArea(before);
         updateShownArea(after);
@@ -49,6 +51,7 @@ void PlayGround::watchHand()
         if (m_keyboardFocusShown)
             viewport()->update(); // the frame goes back to the picture the keys reached
         heldTargetChanged();
+        updateLookActions();
     });
 }
 
@@ -66,20 +69,27 @@ void PlayGround::pickedUp(const QString &elementId)
         m_lastSpoken = fromPalette;
         m_lastSpokenAt.start();
     }
-    QSize size;
-    if (const ToDraw *item = m_hand.item()) {
-        size = mapFromScene(item->placedRect()).boundingRect().size();
-    } else {
-        const QRectF bounds = m_boards.renderer()->boundsOnElement(elementId);
-        const QSize viewSize = mapFromScene(bounds).boundingRect().size();
-        size = QSize(qRound(object.scale * viewSize.width()),
-                     qRound(object.scale * viewSize.height()));
-    }
-    m_heldCursor = cursorFor(elementId, size.width(), size.height());
+    makeHeldCursor();
     if (showsCursor(m_hand.state()))
         setCursor(m_heldCursor);
     heldTargetChanged();
     notifyAccessibleFocus();
+}
+
+// The held picture at its size on the screen, also drawn as the preview.
+void PlayGround::makeHeldCursor()
+{
+    const QString elementId = m_hand.elementId();
+    QSize size;
+    if (m_hand.item() || !m_hand.look().isPlain()) {
+        size = mapFromScene(QRectF(QPointF(0, 0), m_hand.size())).boundingRect().size();
+    } else {
+        const double scale = m_boards.palette().value(elementId).scale;
+        const QRectF bounds = m_boards.renderer()->boundsOnElement(elementId);
+        const QSize viewSize = mapFromScene(bounds).boundingRect().size();
+        size = QSize(qRound(scale * viewSize.width()), qRound(scale * viewSize.height()));
+    }
+    m_heldCursor = cursorFor(elementId, m_hand.look(), size.width(), size.height());
 }
 
 // The mouse cursor is the picture while it is held as one; drawn on the board, or with
@@ -96,12 +106,15 @@ void PlayGround::heldStateChanged(Hand::State from, Hand::State to)
 
 // Rendering a cursor picture and turning it into a cursor is the costly part of a pick-up, so
 // each is made once per element and size; a new drawing empties the cache (see watchBoards).
-QCursor PlayGround::cursorFor(const QString &elementId, int width, int height)
+QCursor PlayGround::cursorFor(const QString &elementId, const PictureLook &look, int width,
+                              int height)
 {
-    const QString key = QStringLiteral("%1 %2 %3 %4")
+    const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6")
                             .arg(width)
                             .arg(height)
                             .arg(devicePixelRatioF())
+                            .arg(int(look.mirrored))
+                            .arg(look.turn)
                             .arg(elementId);
     auto it = m_cursors.constFind(key);
     if (it != m_cursors.constEnd())
@@ -120,7 +133,7 @@ QCursor PlayGround::cursorFor(const QString &elementId, int width, int height)
         height = qMax(1, int(qint64(height) * maximumCursorSide / longest));
     }
     QImage picture = renderElement(*m_boards.renderer(), elementId, QSizeF(width, height),
-                                   QPainter::TextAntialiasing);
+                                   QPainter::TextAntialiasing, look);
     picture.setDevicePixelRatio(ratio);
     QCursor cursor(QPixmap::fromImage(picture), -1, -1);
     m_cursors.insert(key, cursor);

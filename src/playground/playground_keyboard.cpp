@@ -137,6 +137,8 @@ bool PlayGround::keyboardKey(QKeyEvent *event)
 {
     if (!scene() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return false;
+    if (lookKey(event))
+        return true;
     const bool small = event->modifiers() & Qt::ShiftModifier;
     switch (event->key()) {
     case Qt::Key_Escape:
@@ -234,6 +236,7 @@ void PlayGround::moveFocus(int step)
     setPutDownTold(QString());
     showKeyboardFocus(true);
     viewport()->update();
+    updateLookActions();
     notifyAccessibleFocus();
 }
 
@@ -305,6 +308,7 @@ void PlayGround::showKeyboardFocus(bool shown)
         return;
     m_keyboardFocusShown = shown;
     viewport()->update();
+    updateLookActions();
 }
 
 // The frame goes back to the picture the keys reached, and a screen reader follows it: without

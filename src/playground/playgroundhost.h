@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "soundeffect.h"
+
 #include <QMap>
 #include <QString>
 
@@ -12,6 +14,8 @@ public:
 
     // Speaks the name of a picture.
     virtual void playSound(const QString &soundName) = 0;
+    // Plays the sound of a change of the board (a put-down, an undo, ...).
+    virtual void playEffect(SoundEffect effect) = 0;
     // The name of a picture in the language spoken, as a label; empty when there is none.
     virtual QString pictureName(const QString &soundName) const = 0;
     // Offers a gameboard found in the pics folder for choosing: its name (with its mnemonic),

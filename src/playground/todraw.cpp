@@ -8,6 +8,7 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QtMath>
 
 #include <utility>
@@ -28,8 +29,26 @@ bool farOff(const QRectF &rect)
 
 bool ToDraw::drawsFromCache(const QTransform &toPixels) const
 {
-    return m_renderer && toPixels.type() <= QTransform::TxScale && toPixels.m11() > 0
-        && toPixels.m22() > 0;
+    if (!m_renderer)
+        return false;
+    const QTransform frame = frameFor(toPixels).toPixels;
+    return frame.type() <= QTransform::TxScale && frame.m11() > 0 && frame.m22() > 0;
+}
+
+// What of the placed picture lies in the background area, in placed coordinates (the
+// scene's, shifted to the item's position).
+QRectF ToDraw::visiblePlacedRect() const
+{
+    if (!m_renderer)
+        return QRectF();
+    return placedRect() & m_renderer->cache().backgroundRect().translated(-pos());
+}
+
+ToDraw::Frame ToDraw::frameFor(const QTransform &toPixels) const
+{
+    if (upright())
+        return { toPixels, unclippedRect(), boundingRect() };
+    return { transform().inverted() * toPixels, placedRect(), visiblePlacedRect() };
 }
 
 // The pixels whose centres lie in the background area, as the vector path's clip cuts it.
@@ -37,7 +56,8 @@ QRect ToDraw::devicePixels(const QTransform &toPixels) const
 {
     if (!drawsFromCache(toPixels))
         return QRect();
-    const QRectF visible = toPixels.mapRect(boundingRect());
+    const Frame frame = frameFor(toPixels);
+    const QRectF visible = frame.toPixels.mapRect(frame.visible);
     if (farOff(visible))
         return QRect();
     return QRect(QPoint(qCeil(visible.left() - 0.5), qCeil(visible.top() - 0.5)),
@@ -49,9 +69,10 @@ const DrawingCache::OpaqueMask *ToDraw::opaqueMask(const QTransform &toPixels,
 {
     if (!drawsFromCache(toPixels))
         return nullptr;
-    const QRectF target = toPixels.mapRect(unclippedRect());
+    const Frame frame = frameFor(toPixels);
+    const QRectF target = frame.toPixels.mapRect(frame.rect);
     *at = target.topLeft().toPoint();
-    return m_renderer->cache().opaqueMask(elementId(), target.size(), hints);
+    return m_renderer->cache().opaqueMask(elementId(), m_look, target.size(), hints);
 }
 
 // On screen an item is drawn from its drawing's shared picture of the element at that size:
@@ -68,9 +89,10 @@ bool ToDraw::paintFromCache(QPainter *painter)
     const QRect pixels = devicePixels(toPixels);
     if (pixels.isEmpty())
         return true;
-    const QRectF target = toPixels.mapRect(unclippedRect());
+    const Frame frame = frameFor(toPixels);
+    const QRectF target = frame.toPixels.mapRect(frame.rect);
     const QPixmap picture
-        = m_renderer->cache().picture(elementId(), target.size(), painter->renderHints());
+        = m_renderer->cache().picture(elementId(), m_look, target.size(), painter->renderHints());
     if (picture.isNull())
         return false;
     const QPoint at = target.topLeft().toPoint();
@@ -115,6 +137,16 @@ void ToDraw::setSharedRenderer(GameboardRenderer *renderer)
     tellChange(true);
 }
 
+void ToDraw::setLook(double themeScale, const PictureLook &look)
+{
+    tellChange(false);
+    prepareGeometryChange();
+    m_themeScale = themeScale;
+    m_look = look;
+    setTransform(look.transform(m_size, themeScale));
+    tellChange(true);
+}
+
 QSvgRenderer *ToDraw::renderer() const
 {
     return m_renderer;
@@ -139,6 +171,8 @@ void ToDraw::updateSize()
     if (size != m_size) {
         prepareGeometryChange();
         m_size = size;
+        if (!upright())
+            setTransform(m_look.transform(m_size, m_themeScale));
     }
 }
 
@@ -241,7 +275,13 @@ void ToDraw::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget 
         return;
     painter->save();
     if (!widget || !paintFromCache(painter)) {
-        painter->setClipRect(boundingRect(), Qt::IntersectClip);
+        if (upright()) {
+            painter->setClipRect(boundingRect(), Qt::IntersectClip);
+        } else {
+            QPainterPath area;
+            area.addPolygon(transform().inverted().map(QPolygonF(visiblePlacedRect())));
+            painter->setClipPath(area, Qt::IntersectClip);
+        }
         if (m_elementId.isEmpty())
             m_renderer->render(painter, unclippedRect());
         else
@@ -257,10 +297,13 @@ bool ToDraw::contains(const QPointF &point) const
     const QRectF scaled = transform().mapRect(unclippedRect());
     const int width = qRound(scaled.width());
     const int height = qRound(scaled.height());
-    const QPoint pixel = transform().map(point).toPoint();
+    const QPointF placed = transform().map(point);
+    if (!upright() && !visiblePlacedRect().contains(placed))
+        return false;
+    const QPoint pixel = placed.toPoint();
     if (pixel.x() < 0 || pixel.y() < 0 || pixel.x() >= width || pixel.y() >= height)
         return false;
-    const QImage mask = m_renderer->cache().hitMask(elementId(), width, height);
+    const QImage mask = m_renderer->cache().hitMask(elementId(), m_look, width, height);
     if (!mask.isNull())
         return (mask.pixel(pixel) & 0xff000000) != 0;
     // Only the pixel under the point is drawn, shifted to the origin of a one-pixel image: an
@@ -271,12 +314,13 @@ bool ToDraw::contains(const QPointF &point) const
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
                                | QPainter::SmoothPixmapTransform,
                            false);
-    m_renderer->render(&painter, elementId(), QRectF(-pixel.x(), -pixel.y(), width, height));
+    drawElement(&painter, *m_renderer, elementId(), m_look,
+                QRectF(-pixel.x(), -pixel.y(), width, height));
     painter.end();
     return (image.pixel(0, 0) & 0xff000000) != 0;
 }
 
 SavedItem ToDraw::record() const
 {
-    return { pos(), elementId(), zValue() };
+    return { pos(), elementId(), zValue(), m_look };
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "drawingcache.h"
+#include "picturelook.h"
 
 #include <QGraphicsObject>
 #include <QPainter>
@@ -30,6 +31,12 @@ public:
 
     QString elementId() const { return m_elementId; }
     void setElementId(const QString &id);
+
+    // Its theme's scale, and how the child changed it: together its transform. Keeps the
+    // top-left of what is placed where it is (the callers keep the centre).
+    void setLook(double themeScale, const PictureLook &look);
+    PictureLook look() const { return m_look; }
+    double themeScale() const { return m_themeScale; }
 
     QRectF boundingRect() const override;
     bool contains(const QPointF &point) const override;
@@ -66,6 +73,17 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 
 private:
+    // Where the cached picture is drawn from: the item's own coordinates for a picture that
+    // is only scaled, else the placed ones (turned and mirrored into the scene's axes).
+    struct Frame
+    {
+        QTransform toPixels;
+        QRectF rect; // the whole picture in that frame
+        QRectF visible; // what of it lies in the background area
+    };
+    Frame frameFor(const QTransform &toPixels) const;
+    bool upright() const { return !m_look.mirrored && m_look.turn == 0; }
+    QRectF visiblePlacedRect() const;
     bool paintFromCache(QPainter *painter);
     bool drawsFromCache(const QTransform &toPixels) const;
     void tellChange(bool arrived);
@@ -74,6 +92,8 @@ private:
     GameboardRenderer *m_renderer = nullptr; // not owned
     QString m_elementId;
     QSizeF m_size; // the element's size in the drawing, taken when element or renderer is set
+    double m_themeScale = 1;
+    PictureLook m_look;
     quint64 m_sceneArrival = 0;
     bool m_visibilityChanging = false; // between the two calls of one change of visibility
 };

@@ -141,6 +141,35 @@ void SpeechPlayer::play(const QString &soundName)
     emit wordStarted(path);
 }
 
+// An effect's file is read once; one that is missing or too large is skipped each time with a
+// log line (it is shipped, so that is a broken installation).
+void SpeechPlayer::playEffect(SoundEffect effect)
+{
+    if (!m_host->effectsEnabled())
+        return;
+    prepare();
+    if (!m_stream)
+        return;
+    const QString path = DataFolders::sounds() + SoundEffects::fileName(effect);
+    auto found = m_effectFiles.constFind(int(effect));
+    if (found == m_effectFiles.constEnd()) {
+        QByteArray data;
+        if (!SafeFile::readRegularFile(path, data, maxWordFileSize)) {
+            qWarning("Speech: skipped %s: not a regular file that can be read, or too large",
+                     qUtf8Printable(path));
+            return;
+        }
+        found = m_effectFiles.insert(int(effect), data);
+    }
+    QString error;
+    if (!m_stream->playEffect(*found, &error)) {
+        qWarning("Speech: skipped %s: %s", qUtf8Printable(path), qUtf8Printable(error));
+        m_effectFiles.remove(int(effect));
+        return;
+    }
+    emit effectStarted(path);
+}
+
 void SpeechPlayer::playRecording(const QByteArray &data)
 {
     prepare();

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "catalogue.h"
+#include "soundeffect.h"
 #include "soundtheme.h"
 
+#include <QHash>
 #include <QObject>
 
 #include <memory>
@@ -28,6 +30,9 @@ public:
     ~SpeechPlayer() override;
 
     void play(const QString &soundName);
+    // Plays a sound of play, mixed with a word that is being spoken; nothing while the host
+    // has effects switched off.
+    void playEffect(SoundEffect effect);
     // Makes fileName the language spoken; a file that cannot be read changes nothing.
     bool loadLanguage(const QString &fileName);
     QString currentLanguage() const;
@@ -72,6 +77,8 @@ public:
 signals:
     // A word's file was decoded and handed to the stream.
     void wordStarted(const QString &path);
+    // An effect's file was handed to the stream.
+    void effectStarted(const QString &path);
     // The heads of the language loaded are made (count of them); the rest has none.
     void wordHeadsMade(int count);
 
@@ -91,4 +98,5 @@ private:
     // Owned; declared after the stream, which its thread uses, so that it goes first.
     std::unique_ptr<WordHeads> m_heads;
     QStringList m_wordsInPlay; // sound names, see setWordsInPlay
+    QHash<int, QByteArray> m_effectFiles; // by SoundEffect: read once, each a few kilobytes
 };

@@ -29,6 +29,10 @@ public:
     // Opens a word of a language ahead, so that its first pick-up pays neither for loading
     // its format's decoder nor for a stream in its format.
     virtual void warmUp(const QByteArray &data) = 0;
+    // Plays a short sound (a whole sound file in data) over whatever is playing: mixed into a
+    // word, which it never cuts off. False, with the reason in error (if given), when data
+    // cannot be decoded. Silent without a sound server.
+    virtual bool playEffect(const QByteArray &data, QString *error) = 0;
     virtual void stop() = 0;
     // The stream is open on a sound server: a word played now is heard at once.
     virtual bool isReady() const = 0;

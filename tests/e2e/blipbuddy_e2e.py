@@ -33,6 +33,8 @@ import tempfile
 import time
 import zlib
 
+import savedgame_reader
+
 # Reading the accessibility tree needs pyatspi, which only Debian's own Python has.
 DEBIAN_PYTHON = "/usr/bin/python3"
 ATSPI_TREE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_tree.py")
@@ -158,6 +160,29 @@ def read_png(path):
     rgb = bytearray(width * height * 3)
     rgb[0::3], rgb[1::3], rgb[2::3] = out[0::4], out[1::4], out[2::4]
     return Image(width, height, bytes(rgb), bytes(out[3::4]))
+
+
+def scaled_image(img, width, height):
+    """img scaled down to width x height, each pixel the mean of a 3 x 3 grid of samples of its
+    block (an exported picture set beside the screen it was made from)."""
+    rgb, alpha = bytearray(width * height * 3), bytearray(width * height)
+    fx, fy = img.width / width, img.height / height
+    for y in range(height):
+        rows = [min(img.height - 1, int((y + (k + 0.5) / 3) * fy)) * img.width for k in range(3)]
+        for x in range(width):
+            cols = [min(img.width - 1, int((x + (k + 0.5) / 3) * fx)) for k in range(3)]
+            total, a = [0, 0, 0], 0
+            for r in rows:
+                for c in cols:
+                    i = r + c
+                    total[0] += img.rgb[3 * i]
+                    total[1] += img.rgb[3 * i + 1]
+                    total[2] += img.rgb[3 * i + 2]
+                    a += img.alpha[i]
+            o = y * width + x
+            rgb[3 * o:3 * o + 3] = bytes(v // 9 for v in total)
+            alpha[o] = a // 9
+    return Image(width, height, bytes(rgb), bytes(alpha))
 
 
 def diff_box(a, b, region=None):
@@ -1530,34 +1555,17 @@ def kept_folder(s):
 
 
 def read_kept(path):
-    """The gameboard and the items (x, y, element, z) of a kept board, read as the game reads a
-    version 4 saved game; a Failure for anything else, such as a file cut short."""
+    """The gameboard and the items (x, y, element, z) of a kept board, read by the independent
+    reader; a Failure for anything it cannot read, such as a file cut short."""
     with open(path, "rb") as f:
         data = f.read()
-    pos = 0
-
-    def take(n):
-        nonlocal pos
-        if pos + n > len(data):
-            raise Failure(f"{path} ends inside a record ({len(data)} bytes)")
-        pos += n
-        return data[pos - n:pos]
-
-    def string():
-        (n,) = struct.unpack(">I", take(4))
-        if n % 2:
-            raise Failure(f"{path}: a string of an odd length {n}")
-        return take(n).decode("utf-16-be")
-
-    if string() != "StickafaceSaveGameV4":
+    try:
+        game = savedgame_reader.read(data)
+    except savedgame_reader.Damaged as e:
+        raise Failure(f"{path}: {e}")
+    if game["header"] != "StickafaceSaveGameV4":
         raise Failure(f"{path} is not a version 4 saved game")
-    board, items = string(), []
-    while pos < len(data):
-        x, y = struct.unpack(">dd", take(16))
-        element = string()
-        (z,) = struct.unpack(">d", take(8))
-        items.append((x, y, element, z))
-    return board, items
+    return game["gameboard"], [(i["x"], i["y"], i["element"], i["z"]) for i in game["items"]]
 
 
 def kept_items(s, theme_file):
@@ -1936,7 +1944,8 @@ def scenario_quick_words(s):
 
 def scenario_picture(s):
     """Save as Picture through the Game menu and the file dialog: the PNG is the background area as
-    the screen shows it, with the pictures and without what lies outside the area."""
+    the screen shows it, 2,048 pixels on its longer side (the screen's size when larger), with the
+    pictures and without what lies outside the area: scaled to the screen's size, it matches."""
     garden = s.boards["default_theme.theme"]
     s.start_app()
     s0, win, play, m = s.wait_board(garden)
@@ -1955,9 +1964,12 @@ def scenario_picture(s):
     png = read_png(path)
     log(f"decoded the {png.width}x{png.height} PNG in {time.monotonic() - started:.2f}s; "
         f"background area on screen {bg[2]}x{bg[3]}")
-    check(abs(png.width - bg[2]) <= 2 and abs(png.height - bg[3]) <= 2,
-          "the PNG has the on-screen size of the background area within two pixels")
+    longer = max(2048, bg[2], bg[3])
+    check(abs(max(png.width, png.height) - longer) <= 2
+          and abs(png.width * bg[3] - png.height * bg[2]) <= 2 * (png.width + png.height),
+          f"the PNG is {longer} pixels on its longer side, shaped as the background area on screen")
     check(min(png.alpha) == 255, "every pixel of the PNG is opaque (the area is painted whole)")
+    png = scaled_image(png, bg[2], bg[3])
 
     def compare(img, ox, oy, step=1):
         """Mean channel difference, and the number of pixels off by more than 48 in a channel,
@@ -2147,6 +2159,118 @@ def scenario_scale(s):
           f"of a {cursor[0]} x {cursor[1]} cursor) is as large as the placed apple ({pw} x {ph})")
 
 
+def changed_pixels(before, after, box):
+    """The pixels of box (x0, y0, x1, y1) that a placed picture changed clearly."""
+    return {(x, y) for y in range(box[1], box[3] + 1) for x in range(box[0], box[2] + 1)
+            if max(abs(a - b) for a, b in zip(before.pixel(x, y), after.pixel(x, y))) > 128}
+
+
+def mirror_match(ground, plain, mirrored, plain_box, mirrored_box):
+    """How well the mirrored picture is the plain one flipped left to right: the share of
+    their opaque pixels that meet, at the best of three one-pixel shifts, and the share of those
+    whose colours agree."""
+    a = changed_pixels(ground, plain, plain_box)
+    b = changed_pixels(ground, mirrored, mirrored_box)
+    best = (0.0, 0.0)
+    for shift in (-1, 0, 1):
+        flipped = {(mirrored_box[0] + plain_box[2] - x + shift, y) for x, y in a}
+        both = flipped & b
+        overlap = len(both) / max(1, len(flipped | b))
+        same = sum(1 for x, y in both
+                   if max(abs(p - q) for p, q in zip(mirrored.pixel(x, y), plain.pixel(
+                       mirrored_box[0] + plain_box[2] - x + shift, y))) <= 48)
+        best = max(best, (overlap, same / max(1, len(both))))
+    return best
+
+
+def saved_game(s, path):
+    s.file_dialog(path, lambda: s.key("ctrl+s"))
+    wait_for(lambda: os.path.exists(path) and os.path.getsize(path) > 0, 10, "the saved file")
+    with open(path, "rb") as f:
+        data = f.read()
+    try:
+        return data, savedgame_reader.read(data)
+    except savedgame_reader.Damaged as e:
+        raise Failure(f"{path} does not read as a saved game: {e}")
+
+
+def scenario_looks(s):
+    """A cow picked up, two wheel steps up and put down is drawn larger; M on it gives the
+    mirror image; the save is V5 and an independent reader reads every field; Undo gives the
+    unchanged cow back; New, an unchanged cow and Save write V4 as ever."""
+    farm = s.boards["farm.theme"]
+    s.start_app()
+    s0, win, play, m = s.wait_board(farm)
+    area = m.rect(farm.background)
+    away = (s.screen[0] - 1, s.screen[1] - 1)
+    first, second = (330, 800), (760, 760)
+    shots = [s0]
+    for at in (first, second):
+        s.click(s.palette_point(m, farm, "cow"))
+        s.click(m.point(*at))
+        s.run(["xdotool", "mousemove", *map(str, away)])
+        shots.append(s.wait_change(shots[-1], area, f"a cow put down at {at}"))
+    s1, s2 = shots[1], shots[2]
+    plain_box = opaque_box(s1, s2, area)
+
+    s.click(m.point(*second))  # picks up the second cow
+    s.run(["xdotool", "click", "--delay", "80", "--repeat", "2", "4"])
+    s.click(m.point(*second))
+    s.run(["xdotool", "mousemove", *map(str, away)])
+    s3 = s.wait_change(s2, area, "the cow put down after two wheel steps up")
+    big_box = opaque_box(s1, s3, area)
+    plain_w, big_w = plain_box[2] - plain_box[0] + 1, big_box[2] - big_box[0] + 1
+    check(big_w >= 1.3 * plain_w, f"two wheel steps make the cow {big_w} pixels wide, "
+          f"{big_w / plain_w:.2f} times the unchanged cow's {plain_w}")
+
+    s.click(m.point(*second))
+    s.key("m")
+    s.click(m.point(*second))
+    s.run(["xdotool", "mousemove", *map(str, away)])
+    s4 = s.wait_change(s3, area, "the cow mirrored with M")
+    mirrored_box = opaque_box(s1, s4, area)
+    overlap, same = mirror_match(s1, s3, s4, big_box, mirrored_box)
+    s.save(s3.crop(area), "looks-bigger")
+    s.save(s4.crop(area), "looks-mirrored")
+    # The mask's edge is where the cow's faint outline crosses the threshold over a ground
+    # that differs on either side: some of it does not meet.
+    check(overlap >= 0.85 and same >= 0.9, f"M gives the cow's mirror image: the screenshot "
+          f"flipped meets {overlap:.0%} of its pixels, {same:.0%} of them in the same colour")
+
+    data, game = saved_game(s, os.path.join(s.dir, "looks.stickface"))
+    items = game["items"]
+    check(game["header"] == "StickafaceSaveGameV5" and game["gameboard"] == "farm.theme"
+          and [i["element"] for i in items] == ["cow", "cow"],
+          f"Save of a changed cow writes a V5 file of two cows: {json.dumps(game)}")
+    big, plain = items  # topmost first
+    check((big["step"], big["mirror"], big["angle"]) == (2, True, 0.0)
+          and (plain["step"], plain["mirror"], plain["angle"]) == (0, False, 0.0)
+          and big["z"] > plain["z"], "the reader finds the changed cow's size step 2, mirror, "
+          "angle 0 and the unchanged one's plain look, the changed one on top")
+    # Both cows were put down centred on a click, which lands within a screen pixel (a few
+    # drawing units) of its point: the unchanged one gives the cow's size.
+    w, h = 2 * (first[0] - plain["x"]), 2 * (first[1] - plain["y"])
+    factor = 2 ** (2 / 3)
+    centre = (big["x"] + w * factor / 2, big["y"] + h * factor / 2)
+    check(near(centre, second, 4), f"the positions read are where the cows were put down: the "
+          f"changed cow's centre {centre[0]:.1f}, {centre[1]:.1f} is the click's {second}")
+    check(savedgame_reader.write(game) == data, "the reader's fields, written back in the "
+          "documented layout, give the file byte for byte")
+
+    s.key("ctrl+z", "ctrl+z")
+    s.wait_same(s2, area, "two Ctrl+Z give back the unchanged cow")
+    log("ok: Undo of the mirror and of the wheel steps gives back the unchanged cow")
+
+    s.key("ctrl+n")
+    s.wait_same(s0, area, "Ctrl+N clears the board")
+    s.click(s.palette_point(m, farm, "cow"))
+    s.click(m.point(*first))
+    data, game = saved_game(s, os.path.join(s.dir, "plain.stickface"))
+    check(game["header"] == "StickafaceSaveGameV4" and len(game["items"]) == 1
+          and savedgame_reader.write(game) == data,
+          "New, an unchanged cow and Save write the V4 layout, byte for byte")
+
+
 def atspi_python():
     """A Python that can import pyatspi (Debian's, when this script runs under another)."""
     for candidate in (sys.executable, "/usr/bin/python3"):
@@ -2219,6 +2343,17 @@ def scenario_access(s):
                      10, "Redo to put the sun back")
     check(again[-1]["name"] == "Sun" and again[-1]["description"] == "On the board",
           "Undo and Redo take the placed sun off the tree and put it back")
+    # The board chooser's pictures are buttons named for the boards, as a reader reads them (the
+    # current board's is checked: a check box to AT-SPI).
+    s.click(toolbar_icon(s.shot(), win, play, (0xe6, 0x61, 0x00)))
+    names = sorted(b.name.replace("&", "") for b in s.boards.values())
+    buttons = wait_for(lambda: (lambda found: found if set(names) <= set(found) else None)(
+        [o["name"] for o in s.accessible_tree() if o["parent"] == "filler"
+         and o["role"] in ("push button", "check box")]), 15,
+        "the chooser's pictures as named buttons (the current one checked)",
+        lambda: str([(o["role"], o["name"]) for o in s.accessible_tree()]))
+    check(set(names) <= set(buttons), f"the chooser's {len(names)} pictures are buttons named "
+          f"{', '.join(names)}")
 
 
 def scenario_touch(s):
@@ -2512,6 +2647,50 @@ def scenario_screenshots(s, out, boards_and_pictures):
         s.stop_app()
 
 
+def pictures_screenshots(s, out, boards_and_pictures):
+    """README pictures of the board chooser, with a few pictures put on each board as it is chosen
+    through the chooser itself, and of the gallery with three of them kept."""
+    garden = s.boards["default_theme.theme"]
+    in_menu = sorted(s.boards.values(), key=lambda b: b.name)
+    s.write_settings({"Gameboard": garden.theme_file, "Sound": "off"})
+    s.start_app()
+    shot, win, play, m = s.wait_board(garden)
+    chooser, keep, gallery = (toolbar_icon(shot, win, play, colour) for colour in
+                              ((0xe6, 0x61, 0x00), (0xc8, 0x88, 0x00), (0x26, 0xa2, 0x69)))
+    grid_shown = lambda sh: sh.pixel(win[0] + 2, win[1] + win[3] - 2) == GRID_GROUND
+
+    def choose(index):
+        s.click(chooser)
+        x, y, w, h = grid_pictures(s.wait_shot("the board chooser", grid_shown), win)[index]
+        s.click((x + w // 2, y + h // 2))
+        return s.wait_board(in_menu[index])
+
+    placed = {theme_file: pictures[:3] for theme_file, _, pictures in boards_and_pictures}
+    for index, board in enumerate(in_menu):
+        shot, win, play, m = choose(index)
+        for element, at in placed.get(board.theme_file, []):
+            s.click(s.palette_point(m, board, element))
+            s.click(m.point(*at))
+            shot = s.wait_change(shot, play, f"the {element} on {board.name}")
+        if board.theme_file in ("ocean.theme", "space.theme", "party.theme"):
+            s.click(keep)
+            s.settle()
+    choose(in_menu.index(garden))
+    s.click(chooser)
+    s.wait_shot("the board chooser", grid_shown)
+    s.run(["xdotool", "mousemove", str(s.screen[0] - 1), str(s.screen[1] - 1)])
+    s.settle().crop(win).save_png(os.path.join(out, "chooser.png"))
+    log("wrote chooser.png")
+    s.key("Escape")
+    s.wait_board(garden)
+    s.click(gallery)
+    s.wait_shot("the gallery", grid_shown)
+    s.run(["xdotool", "mousemove", str(s.screen[0] - 1), str(s.screen[1] - 1)])
+    s.settle().crop(win).save_png(os.path.join(out, "gallery.png"))
+    log("wrote gallery.png")
+    s.stop_app()
+
+
 def last_toolbar_button(shot, win, play):
     """The middle of the rightmost icon on the toolbar (the strip between menu bar and play area),
     each row compared with its own colour at the toolbar's right end."""
@@ -2525,6 +2704,125 @@ def last_toolbar_button(shot, win, play):
     while left > win[0] and used(left - 1):
         left -= 1
     return ((left + right) // 2, (rows[0] + rows[-1]) // 2)
+
+GRID_GROUND = (250, 250, 245)  # the board chooser's and the gallery's ground
+
+
+def toolbar_icon(shot, win, play, colour):
+    """The middle of the toolbar's icon drawn in that colour (each icon has its own)."""
+    found = [(x, y) for y in range(win[1], play[1]) for x in range(win[0], win[0] + win[2])
+             if shot.pixel(x, y) == colour]
+    if not found:
+        raise Failure(f"no toolbar icon of colour {colour}")
+    xs, ys = [p[0] for p in found], [p[1] for p in found]
+    return ((min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2)
+
+
+def grid_pictures(shot, win):
+    """The pictures of a board chooser or gallery as (x, y, w, h), row by row: runs of at least
+    60 pixels of other colours than the grid's ground, across and down."""
+    def runs(length, at):
+        found, i = [], 0
+        while i < length:
+            if at(i) != GRID_GROUND:
+                start = i
+                while i < length and at(i) != GRID_GROUND:
+                    i += 1
+                if i - start >= 60:
+                    found.append((start, i - start))
+            i += 1
+        return found
+
+    def across(y):
+        return runs(win[2], lambda i: shot.pixel(win[0] + i, y))
+
+    # The first row's pictures, found along the row of the first non-ground pixels that run long.
+    top = next((y for y in range(win[1] + 2, win[1] + win[3] - 2) if across(y)), None)
+    if top is None:
+        return []
+    first_x, first_w = across(top + 2)[0]
+    column = win[0] + first_x + first_w // 2
+    pictures = []
+    for y0, h in runs(win[3], lambda i: shot.pixel(column, win[1] + i)):
+        middle = win[1] + y0 + h // 2
+        pictures.extend((win[0] + x0, win[1] + y0, w, h) for x0, w in across(middle))
+    return pictures
+
+
+def gallery_files(s):
+    folder = os.path.join(s.home, ".local", "share", "blipbuddy", "gallery")
+    return sorted(f for f in os.listdir(folder) if f.endswith(".stickface")) \
+        if os.path.isdir(folder) else []
+
+
+def scenario_pictures(s):
+    """The board chooser and the gallery through the real window: the chooser's big button shows
+    every gameboard as a picture, a click on the third switches to it; the keep button keeps two
+    boards with two clicks, the gallery shows them newest first and opens the first kept again;
+    its delete button asks, and "yes" removes it."""
+    garden = s.boards["default_theme.theme"]
+    in_menu = sorted(s.boards.values(), key=lambda b: b.name)
+    s.start_app()
+    shot, win, play, m = s.wait_board(garden)
+    chooser, keep, gallery = (toolbar_icon(shot, win, play, colour) for colour in
+                              ((0xe6, 0x61, 0x00), (0xc8, 0x88, 0x00), (0x26, 0xa2, 0x69)))
+
+    s.click(chooser)
+    grid = s.wait_shot("the board chooser", lambda sh: sh.pixel(win[0] + 2, win[1] + win[3] - 2)
+                       == GRID_GROUND)
+    pictures = grid_pictures(grid, win)
+    check(len(pictures) == len(in_menu), f"the chooser shows {len(in_menu)} boards as pictures "
+          f"({len(pictures)} found)")
+    x, y, w, h = pictures[2]
+    third = in_menu[2]
+    s.click((x + w // 2, y + h // 2))
+    shot, win, play, m = s.wait_board(third)
+    log(f"ok: a click on the third picture shows {third.name}")
+
+    element = next(iter(third.palette))
+    s.click(s.palette_point(m, third, element))
+    bx, by, bw, bh = m.rect(third.background)
+    s.click((bx + bw // 3, by + bh // 2))
+    first = s.wait_change(shot, play, f"the {element} on {third.name}")
+    s.click(keep)
+    wait_for(lambda: len(gallery_files(s)) == 1, 10, "the first board in the gallery")
+    s.click(s.palette_point(m, third, element))
+    s.click((bx + 2 * bw // 3, by + bh // 3))
+    second = s.wait_change(first, play, f"a second {element} on {third.name}")
+    s.click(keep)
+    wait_for(lambda: len(gallery_files(s)) == 2, 10, "the second board in the gallery")
+    kept = gallery_files(s)
+    check(all(os.path.exists(os.path.join(s.home, ".local", "share", "blipbuddy", "gallery",
+                                          f[:-len(".stickface")] + ".png")) for f in kept),
+          "each kept board has its PNG thumbnail beside it")
+
+    s.click(gallery)
+    grid = s.wait_shot("the gallery", lambda sh: sh.pixel(win[0] + 2, win[1] + win[3] - 2)
+                       == GRID_GROUND)
+    pictures = grid_pictures(grid, win)
+    check(len(pictures) == 2, f"the gallery shows two pictures ({len(pictures)} found)")
+    x, y, w, h = pictures[1]  # newest first: the first kept is the second
+    s.click((x + w // 2, y + h // 2))
+    s.wait_board(third)
+    s.wait_same(first, play, "the first kept board is shown again")
+    s.key("ctrl+z")
+    s.wait_same(second, play, "one Ctrl+Z takes the opening back")
+
+    s.click(gallery)
+    grid = s.wait_shot("the gallery again", lambda sh: sh.pixel(win[0] + 2, win[1] + win[3] - 2)
+                       == GRID_GROUND)
+    # The first delete button: the first pixel of its red cross, row by row.
+    red = next((x, y) for y in range(win[1], win[1] + win[3]) for x in range(win[0], win[0] + win[2])
+               if grid.pixel(x, y) == (0xc0, 0x1c, 0x28))
+    s.click((red[0] + 2, red[1] + 6))
+    dialog = wait_for(lambda: s.run(["xdotool", "search", "--name", "^Delete"]).stdout.split(),
+                      10, "the question before deleting")
+    dx, dy, dw, dh = s.geometry(int(dialog[-1]))
+    log(f"the question: {dw}x{dh} at ({dx}, {dy})")
+    s.run(["xdotool", "mousemove", "--sync", str(dx + dw // 2 - 76), str(dy + dh - 47), "click", "1"])
+    wait_for(lambda: gallery_files(s) == kept[:1], 10, "the newest entry deleted, the first kept left",
+             lambda: str(gallery_files(s)))
+    log("ok: yes deletes the picture from the gallery")
 
 
 def new_window(s, title_regex, before, what):
@@ -2614,6 +2912,7 @@ SCENARIOS = {
     "soundserver": dict(run=scenario_soundserver, sound=True,
                         settings={"Language": "english.soundtheme", "Sound": "on"}),
     "picture": dict(run=scenario_picture),
+    "pictures": dict(run=scenario_pictures),
     "keep": dict(run=scenario_keep, window_manager=True),
     "keptfiles": dict(run=scenario_keptfiles),
     "twogames": dict(run=lambda s: scenario_two_games(s, bus=True), window_manager=True),
@@ -2624,6 +2923,7 @@ SCENARIOS = {
     "quickwords": dict(run=scenario_quick_words, sound=True,
                        settings={"Language": "english.soundtheme", "Sound": "on"}),
     "scale": dict(run=scenario_scale, env={"QT_SCALE_FACTOR": "2"}),
+    "looks": dict(run=scenario_looks, settings={"Gameboard": "farm.theme"}),
     "access": dict(run=scenario_access),
     "hearing": dict(run=scenario_hearing),
     "wayland": dict(run=scenario_wayland),
@@ -2688,7 +2988,7 @@ def main():
     parser.add_argument("--binary", required=True)
     parser.add_argument("--artifacts", help="folder that keeps screenshots and logs of a failure")
     parser.add_argument("--out", help="screenshots: the folder for the README pictures")
-    parser.add_argument("scenario", choices=sorted(SCENARIOS) + ["screenshots"])
+    parser.add_argument("scenario", choices=sorted(SCENARIOS) + ["screenshots", "pictureshots"])
     args = parser.parse_args()
     for tool in ("Xvfb", "xdotool", "xwininfo", "xprop", "import", "pulseaudio", "pactl", "parecord",
                  "sox", "openbox"):
@@ -2697,7 +2997,10 @@ def main():
             return 1
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     signal.signal(signal.SIGINT, lambda *_: sys.exit(130))
-    if args.scenario == "screenshots":
+    if args.scenario == "pictureshots":
+        scenario = dict(run=lambda s: pictures_screenshots(s, args.out, README_PICTURES),
+                        screen=SHOT_SCREEN)
+    elif args.scenario == "screenshots":
         scenario = dict(run=lambda s: scenario_screenshots(s, args.out, README_PICTURES),
                     screen=SHOT_SCREEN)
     else:

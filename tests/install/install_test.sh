@@ -12,10 +12,12 @@ source_dir=$2
 
 work=$(mktemp -d)
 xvfb_pid=
+weston_pid=
 app_pid=
 installed=
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     if [ -n "$installed" ] && dpkg-query -W -f='${Status}' blipbuddy 2>/dev/null | grep -q 'install ok installed'; then
         DEBIAN_FRONTEND=noninteractive apt-get remove -y -q blipbuddy >/dev/null || true
@@ -131,10 +133,35 @@ xprop -id "$window" _NET_WM_ICON | grep -q '_NET_WM_ICON(CARDINAL)' ||
 echo "window icon: set"
 kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=
 
+echo "== starting the installed game on a Wayland-only session"
+# A compositor without a screen and no X display to fall back to: the package's dependencies
+# must bring the Wayland platform plugin.
+weston --backend=headless-backend.so --socket=bb-install-wayland --idle-time=0 \
+    >"$work/weston.log" 2>&1 &
+weston_pid=$!
+for _ in $(seq 100); do
+    [ -S "$XDG_RUNTIME_DIR/bb-install-wayland" ] && break
+    sleep 0.1
+done
+(cd / && env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=bb-install-wayland \
+    WAYLAND_DEBUG=client $exec_line) >"$work/wayland-app.log" 2>&1 &
+app_pid=$!
+for _ in $(seq 100); do
+    grep -q 'set_app_id("net.zemvolt.BlipBuddy")' "$work/wayland-app.log" &&
+        grep -q 'set_title("Blip Buddy")' "$work/wayland-app.log" && break
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+done
+grep -q 'set_app_id("net.zemvolt.BlipBuddy")' "$work/wayland-app.log" ||
+    { echo "FAIL: no native Wayland window"; tail -20 "$work/wayland-app.log"; exit 1; }
+echo "Wayland: the window asked for its app id and title"
+kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=
+kill "$weston_pid"; wait "$weston_pid" 2>/dev/null || true; weston_pid=
+
 echo "== removing the package"
 DEBIAN_FRONTEND=noninteractive apt-get remove -y -q blipbuddy >"$work/apt.log"
 installed=
 for path in /usr/games/blipbuddy "$data" "$desktop" $modules; do
     [ ! -e "$path" ] || { echo "FAIL: $path left behind"; exit 1; }
 done
-echo "PASS: package built, installed, started from its desktop entry and removed"
+echo "PASS: package built, installed, started from its desktop entry, on X and on Wayland, and removed"

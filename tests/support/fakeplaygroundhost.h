@@ -26,6 +26,7 @@ public:
     };
 
     void playSound(const QString &soundName) override;
+    void playEffect(SoundEffect effect) override { playedEffects.append(effect); }
     QString pictureName(const QString &soundName) const override;
     void registerGameboard(const QString &menuText, const QString &fileName,
                            const QMap<QString, QString> &localNames) override;
@@ -33,6 +34,7 @@ public:
 
     QHash<QString, QString> pictureNames; // by sound name
     QStringList playedSounds;
+    QList<SoundEffect> playedEffects;
     QList<Gameboard> registeredGameboards;
     QStringList selectedGameboards;
     PlayGround *playGround = nullptr; // not owned

@@ -21,12 +21,14 @@ public:
     };
 
     bool soundEnabled() const override { return soundOn; }
+    bool effectsEnabled() const override { return effectsOn; }
     void registerLanguage(const QString &menuText, const QString &fileName, bool enabled) override
     {
         registeredLanguages.append({ menuText, fileName, enabled });
     }
 
     bool soundOn = true;
+    bool effectsOn = true;
     QList<Language> registeredLanguages;
 };
 

@@ -37,6 +37,7 @@ namespace FileTestSupport {
 inline const QString headerV2 = QStringLiteral("StickafaceSaveGameV2");
 inline const QString headerV3 = QStringLiteral("StickafaceSaveGameV3");
 inline const QString headerV4 = QStringLiteral("StickafaceSaveGameV4");
+inline const QString headerV5 = QStringLiteral("StickafaceSaveGameV5");
 
 inline QByteArray be32(quint32 value)
 {
@@ -70,6 +71,12 @@ inline QByteArray record(double x, double y, const QString &id, double z)
     return beDouble(x) + beDouble(y) + utf16String(id) + beDouble(z);
 }
 
+// What the fifth format adds to each record: a size step and a mirror byte, then the angle.
+inline QByteArray lookBytes(int step, int mirrored, double angle)
+{
+    return QByteArray(1, char(step)) + QByteArray(1, char(mirrored)) + beDouble(angle);
+}
+
 inline QByteArray savedGame(const QString &header, const QString &gameboard,
                             const QByteArray &records = QByteArray())
 {
@@ -99,15 +106,15 @@ inline QByteArray readAll(const QString &path)
 
 // Puts an item on the current board the way a click in the background area does: the
 // element's scale from the theme, shared renderer, one ActionAdd.
-inline ToDraw *placeItem(PlayGround *playGround, const QString &id, const QPointF &pos, double z)
+inline ToDraw *placeItem(PlayGround *playGround, const QString &id, const QPointF &pos, double z,
+                         const PictureLook &look = PictureLook())
 {
     auto item = new ToDraw;
     item->setElementId(id);
     item->setPos(pos);
     item->setSharedRenderer(playGround->renderer());
     item->setZValue(z);
-    const double scale = playGround->palette().value(id).scale;
-    item->setTransform(QTransform::fromScale(scale, scale), true);
+    item->setLook(playGround->palette().value(id).scale, look);
     playGround->undoStack()->push(
         new ActionAdd(std::unique_ptr<ToDraw>(item), playGround->scene()));
     return item;

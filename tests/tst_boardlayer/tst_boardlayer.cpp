@@ -211,6 +211,32 @@ private slots:
             }
             b.area.view.boards()->undoStack()->undo();
         });
+        // A changed picture is drawn from its turned, mirrored or resized cached picture, cut
+        // at the background area's edge as the vectors are.
+        QTest::newRow("put down bigger, turned and mirrored")
+            << std::function<void(Board &)>([](Board &b) {
+                   b.click(QPointF(60, 60));
+                   for (const Qt::Key key : { Qt::Key_Plus, Qt::Key_Plus, Qt::Key_R, Qt::Key_M })
+                       QTest::keyClick(&b.area.view, key);
+                   b.click(QPointF(150, 150));
+                   QCOMPARE(placedItems(b.area.view.scene()).first()->look(),
+                            (PictureLook { 2, true, 1 }));
+               });
+        QTest::newRow("turned, half outside the area")
+            << std::function<void(Board &)>([](Board &b) {
+                   b.click(QPointF(230, 60));
+                   QTest::keyClick(&b.area.view, Qt::Key_R);
+                   b.click(QPointF(255, 215));
+               });
+        QTest::newRow("undo of a turn and a size") << std::function<void(Board &)>([](Board &b) {
+            b.click(QPointF(60, 60));
+            QTest::keyClick(&b.area.view, Qt::Key_R);
+            QTest::keyClick(&b.area.view, Qt::Key_Minus);
+            b.click(QPointF(60, 60));
+            QCoreApplication::processEvents();
+            b.area.view.grab();
+            b.area.view.undoStack()->undo();
+        });
         QTest::newRow("drawing change") << std::function<void(Board &)>([](Board &b) {
             QByteArray drawing = fixtureDrawing();
             drawing.replace("#ffffcc", "#ccffff");

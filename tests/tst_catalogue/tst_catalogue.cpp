@@ -109,12 +109,13 @@ QStringList checkedDataOf(const QList<QAction *> &actions)
     return result;
 }
 
-// The language entries: the Speech menu's checkable entries after the first, "&No Sound"
-// (Record Names and its separator stand below them).
+// The language entries: the Speech menu's choices of one after the first, "&No Sound" (the
+// Sound Effects switch, a separator and Record Names stand below them).
 QList<QAction *> languageEntries(TopLevel &window)
 {
     QList<QAction *> entries = speechMenu(window)->actions().mid(1);
-    entries.removeIf([](const QAction *action) { return !action->isCheckable(); });
+    entries.removeIf(
+        [](const QAction *action) { return !action->isCheckable() || !action->actionGroup(); });
     return entries;
 }
 
@@ -472,7 +473,8 @@ private slots:
         QVERIFY(gameboardMenu(window)->actions().isEmpty());
         const QList<QAction *> speech = speechMenu(window)->actions();
         QCOMPARE(textsOf(speech),
-                 (QStringList { u"&No Sound"_s, QString(), u"&Record Names..."_s }));
+                 (QStringList { u"&No Sound"_s, u"&Sound Effects"_s, QString(),
+                                u"&Record Names..."_s }));
         QCOMPARE(catcher.texts(),
                  QStringList { QStringLiteral("Error while loading the playground.") });
 
@@ -524,6 +526,7 @@ private slots:
         QVERIFY(!speech.isEmpty());
         QCOMPARE(speech.first()->text(), QStringLiteral("&No Sound"));
         const QList<QAction *> languages = languageEntries(window);
+        QCOMPARE(languages, speech.mid(1, speech.size() - 4)); // the switch and Record after
         QCOMPARE(dataOf(languages), expected);
         QStringList expectedTexts;
         for (const QString &file : expected)
@@ -683,6 +686,10 @@ private slots:
         QMenu *speech = speechMenu(window);
         const QList<QAction *> boardEntries = boards->actions();
         QList<QAction *> speechEntries = speech->actions();
+        // Below the languages, the Sound Effects switch: a choice of its own, in no group.
+        QVERIFY(speechEntries.size() > 3
+                && !speechEntries.at(speechEntries.size() - 3)->actionGroup());
+        speechEntries.removeAt(speechEntries.size() - 3);
         QCOMPARE(boardEntries.size(), 3);
         // No Sound, two languages, then Record Names under a separator.
         QCOMPARE(speechEntries.size(), 5);
@@ -771,7 +778,7 @@ private slots:
         for (const QString &file : { QStringLiteral("a.soundtheme"), QStringLiteral("b.soundtheme"),
                                      QStringLiteral("a.soundtheme") }) {
             window.selectLanguage(file);
-            QCOMPARE(checkedDataOf(speech->actions()), QStringList { file });
+            QCOMPARE(checkedDataOf(languageEntries(window)), QStringList { file });
             QCOMPARE(spokenRed(window), QStringLiteral("Same/") + file.at(0) + u".wav"_s);
         }
         QCOMPARE(catcher.texts(), QStringList());
@@ -812,7 +819,7 @@ private slots:
         QVERIFY(!window.soundEnabled());
 
         entryFor(speech, QStringLiteral("good.soundtheme"))->trigger();
-        QCOMPARE(checkedDataOf(speech->actions()), QStringList { u"good.soundtheme"_s });
+        QCOMPARE(checkedDataOf(languageEntries(window)), QStringList { u"good.soundtheme"_s });
         QVERIFY(window.soundEnabled());
         QCOMPARE(spokenRed(window), QStringLiteral("Good/red.wav"));
         QCOMPARE(stored(QStringLiteral("Language")), QStringLiteral("good.soundtheme"));

@@ -270,7 +270,29 @@ private slots:
                 << utf16String(headerV3) + field + name.mid(4) + rec << loadFailedText;
             QTest::newRow("version 2, element id length " + hex)
                 << utf16String(headerV2) + name + position + field + id + z << loadFailedText;
+            QTest::newRow("version 5, element id length " + hex)
+                << utf16String(headerV5) + name + position + field + id + z + lookBytes(1, 0, 45)
+                << loadFailedText;
         }
+        // The fifth format's look: a size step, mirror byte or angle no program writes.
+        const QByteArray v5 = utf16String(headerV5) + name + rec + lookBytes(1, 1, 90) + rec;
+        const struct
+        {
+            const char *what;
+            QByteArray look;
+        } looks[] = {
+            { "size step 4", lookBytes(4, 0, 0) },
+            { "size step -128", lookBytes(-128, 0, 0) },
+            { "mirror byte 7", lookBytes(0, 7, 0) },
+            { "angle NaN", lookBytes(0, 0, qQNaN()) },
+            { "angle infinite", lookBytes(0, 0, -qInf()) },
+            { "angle 720", lookBytes(0, 0, 720) },
+            { "angle 22.5", lookBytes(0, 0, 22.5) },
+            { "look cut short", lookBytes(0, 0, 45).left(9) },
+        };
+        for (const auto &look : looks)
+            QTest::newRow(QByteArray("version 5, ") + look.what)
+                << v5 + look.look << loadFailedText;
     }
 
     void savedGameLengthField()

@@ -2,6 +2,7 @@
 #include "actionadd.h"
 #include "actionmove.h"
 #include "actionremove.h"
+#include "fakeplaygroundhost.h"
 #include "playground.h"
 #include "speechplayer.h"
 #include "testsupport.h"
@@ -27,8 +28,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -1782,6 +1785,206 @@ private slots:
         QSignalSpy quit(game.action(QStringLiteral("&Quit")), &QAction::triggered);
         game.key(Qt::Key_Q, Qt::ControlModifier);
         QCOMPARE(quit.count(), 1);
+    }
+
+    // The held picture grows by any of the ways of making it bigger; it is put down so, in the
+    // one step of the put-down, and a cursor of its new size follows the mouse meanwhile.
+    void biggerWhileHeld_data()
+    {
+        QTest::addColumn<QString>("how");
+        for (const char *how : { "wheel", "plus", "equals", "tool bar", "pinch" })
+            QTest::newRow(how) << QString::fromLatin1(how);
+    }
+
+    void biggerWhileHeld()
+    {
+        QFETCH(QString, how);
+        Game game;
+        QWidget *viewport = game.playGround->viewport();
+        const QPointF red = game.playGround->renderer()->boundsOnElement(u"red"_s).center();
+        QPointingDevice *touch = m_touch.get();
+        if (how == u"pinch") {
+            // The first finger picks up, the second spreads away from it to 2^(2/3) times the
+            // distance: two size steps.
+            const QPoint first = game.viewPoint(QPointF(100, 100));
+            QTest::touchEvent(viewport, touch).press(0, game.viewPoint(red), viewport);
+            QTest::touchEvent(viewport, touch).release(0, game.viewPoint(red), viewport);
+            QTest::touchEvent(viewport, touch).press(0, first, viewport);
+            QTest::touchEvent(viewport, touch)
+                .move(0, first, viewport)
+                .press(1, first + QPoint(100, 0), viewport);
+            QTest::touchEvent(viewport, touch)
+                .move(0, first, viewport)
+                .move(1, first + QPoint(130, 0), viewport);
+            QTest::touchEvent(viewport, touch)
+                .move(0, first, viewport)
+                .move(1, first + QPoint(159, 0), viewport);
+            QTest::touchEvent(viewport, touch)
+                .move(0, first, viewport)
+                .release(1, first + QPoint(159, 0), viewport);
+            QCOMPARE(game.playGround->hand()->look().sizeStep, 2);
+            QTest::touchEvent(viewport, touch).release(0, first, viewport);
+        } else {
+            game.click(red);
+            const QSize before = game.cursor().pixmap().size();
+            for (int step = 0; step < 2; ++step) {
+                if (how == u"wheel") {
+                    const QPoint at = game.viewPoint(QPointF(100, 100));
+                    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120),
+                                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                    QApplication::sendEvent(viewport, &wheel);
+                } else if (how == u"tool bar") {
+                    QVERIFY(game.action(u"Bigger"_s)->isEnabled());
+                    game.action(u"Bigger"_s)->trigger();
+                } else {
+                    game.key(how == u"plus" ? Qt::Key_Plus : Qt::Key_Equal);
+                }
+            }
+            const QSize after = game.cursor().pixmap().size();
+            QVERIFY2(qAbs(after.width() - before.width() * 1.5874) <= 1.5
+                         && after.width() == after.height(),
+                     qPrintable(u"%1 to %2"_s.arg(before.width()).arg(after.width())));
+            game.click(QPointF(100, 100));
+        }
+        ToDraw *placed = game.topItem();
+        QVERIFY(placed);
+        QCOMPARE(placed->look(), (PictureLook { 2, false, 0 }));
+        QVERIFY(qAbs(placed->sceneBoundingRect().width() - 40 * 1.5874) < 0.01);
+        QCOMPARE(placed->sceneBoundingRect().center(), QPointF(100, 100));
+        QCOMPARE(game.playGround->undoStack()->count(), 1);
+        // Picked up again, it is as it was put down.
+        game.click(QPointF(100, 100));
+        QCOMPARE(game.playGround->pickedItem(), placed);
+        QCOMPARE(game.playGround->hand()->look(), placed->look());
+        // Changed again and let go, it goes back as it was, with no step.
+        game.key(Qt::Key_Minus);
+        game.key(Qt::Key_M);
+        game.key(Qt::Key_Escape);
+        QCOMPARE(placed->look(), (PictureLook { 2, false, 0 }));
+        QCOMPARE(placed->sceneBoundingRect().center(), QPointF(100, 100));
+        QCOMPARE(game.playGround->undoStack()->count(), 1);
+    }
+
+    // A placed picture in the keyboard's frame changes in place, about its centre, one step
+    // each; Undo gives each change back. The buttons are grey where there is nothing to
+    // change: with nothing held or framed, and Bigger at the largest size.
+    void changePlacedInFrame()
+    {
+        Game game;
+        QVERIFY(QTest::qWaitForWindowActive(game.window.get()));
+        QUndoStack *stack = game.playGround->undoStack();
+        for (const QString &text : { u"Bigger"_s, u"Smaller"_s, u"Mirror"_s, u"Turn"_s })
+            QVERIFY2(!game.action(text)->isEnabled(), qPrintable(text));
+        ToDraw *red = game.place(u"red"_s, QPointF(100, 100));
+        QVERIFY(red);
+        QVERIFY(!game.action(u"Mirror"_s)->isEnabled());
+        game.key(Qt::Key_Tab, Qt::NoModifier, 8); // past the seven palette pictures
+        QCOMPARE(game.playGround->focusIndex(), 7);
+        QVERIFY(game.action(u"Mirror"_s)->isEnabled());
+
+        game.key(Qt::Key_M);
+        QCOMPARE(red->look(), (PictureLook { 0, true, 0 }));
+        game.key(Qt::Key_R);
+        QCOMPARE(red->look(), (PictureLook { 0, true, 1 }));
+        QCOMPARE(red->sceneBoundingRect().center(), QPointF(100, 100));
+        game.key(Qt::Key_R, Qt::ShiftModifier);
+        game.key(Qt::Key_R, Qt::ShiftModifier);
+        QCOMPARE(red->look(), (PictureLook { 0, true, 7 }));
+        game.key(Qt::Key_Minus);
+        QCOMPARE(red->look(), (PictureLook { -1, true, 7 }));
+        QCOMPARE(stack->count(), 6);
+        for (int i = 0; i < 4; ++i)
+            game.key(Qt::Key_Plus);
+        QCOMPARE(red->look().sizeStep, 3);
+        QVERIFY(!game.action(u"Bigger"_s)->isEnabled());
+        QVERIFY(game.action(u"Smaller"_s)->isEnabled());
+        game.key(Qt::Key_Plus); // no change, no step
+        QCOMPARE(stack->count(), 10);
+
+        while (stack->index() > 1)
+            stack->undo();
+        QCOMPARE(red->look(), PictureLook());
+        QCOMPARE(red->sceneBoundingRect(), QRectF(80, 80, 40, 40));
+        QCOMPARE(red->transform(), QTransform());
+    }
+
+    // A turned picture is hit where it shows, not in the corners of its bounding box; its
+    // frame and its picture on screen follow it.
+    void turnedPictureIsHitWhereItShows()
+    {
+        Game game;
+        game.click(game.playGround->renderer()->boundsOnElement(u"red"_s).center());
+        game.key(Qt::Key_R);
+        game.click(QPointF(100, 100));
+        ToDraw *red = game.topItem();
+        QVERIFY(red);
+        const QRectF box = red->sceneBoundingRect();
+        QVERIFY(qAbs(box.width() - 40 * std::sqrt(2.0)) < 0.01);
+        // A corner of the box is outside the diamond: the background is there.
+        const QPointF corner = box.topLeft() + QPointF(4, 4);
+        QCOMPARE(game.playGround->scene()->itemAt(corner, QTransform()) == red, false);
+        QCOMPARE(game.playGround->scene()->itemAt(QPointF(100, 100), QTransform()), red);
+        const QImage screen = game.playGround->viewport()->grab().toImage();
+        QCOMPARE(screen.pixelColor(game.viewPoint(QPointF(100, 100))), QColor(Qt::red));
+        QVERIFY(screen.pixelColor(game.viewPoint(corner)) != QColor(Qt::red));
+        // Near the diamond's top, inside it.
+        QCOMPARE(screen.pixelColor(game.viewPoint(QPointF(100, box.top() + 4))), QColor(Qt::red));
+        // The exported picture (and so the print) draws the vectors, turned the same way.
+        const QImage picture = game.playGround->getPicture().toImage();
+        const QPointF origin = game.playGround->backgroundRect().topLeft();
+        const double scale = picture.width() / game.playGround->backgroundRect().width();
+        const auto pictureAt = [&](const QPointF &scenePoint) {
+            return picture.pixelColor(((scenePoint - origin) * scale).toPoint());
+        };
+        QCOMPARE(pictureAt(QPointF(100, 100)), QColor(Qt::red));
+        QCOMPARE(pictureAt(QPointF(100, box.top() + 4)), QColor(Qt::red));
+        QVERIFY(pictureAt(corner) != QColor(Qt::red));
+        game.click(corner); // nothing there to pick up
+        QVERIFY(game.holdsNothing());
+    }
+
+    // Each step asks the host for its sound once, the put-down's before the step is done; a
+    // picture let go, or a new one put down beside the board, makes none, and neither does a
+    // change that changes nothing.
+    void effectOfEachStep()
+    {
+        PlayArea area;
+        area.view.resize(804, 604);
+        area.view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area.view));
+        QAction undo;
+        QAction redo;
+        area.view.connectUndoAction(&undo);
+        area.view.connectRedoAction(&redo);
+        const auto click = [&](const QPointF &at) {
+            QTest::mouseClick(area.view.viewport(), Qt::LeftButton, {}, area.view.mapFromScene(at));
+        };
+        const QPointF red = area.view.renderer()->boundsOnElement(u"red"_s).center();
+        QList<SoundEffect> &heard = area.host.playedEffects;
+        QSignalSpy steps(area.view.undoStack(), &QUndoStack::indexChanged);
+        connect(area.view.hand(), &Hand::effect, this,
+                [&] { QCOMPARE(steps.count(), 0); }); // before the step
+        click(red);
+        click(QPointF(100, 100));
+        QCOMPARE(heard, QList<SoundEffect> { SoundEffect::PutDown });
+        area.view.hand()->disconnect(this);
+        click(QPointF(100, 100));
+        for (const Qt::Key key : { Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Minus, Qt::Key_M, Qt::Key_R,
+                                   Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Minus })
+            QTest::keyClick(&area.view, key); // at the smallest size the last - changes nothing
+        click(QPointF(390, 290)); // off the board: taken off
+        undo.trigger();
+        redo.trigger();
+        click(red);
+        QTest::keyClick(&area.view, Qt::Key_Escape);
+        click(red);
+        click(QPointF(390, 290)); // a new picture beside the board: nothing
+        QCOMPARE(
+            heard,
+            (QList<SoundEffect> { SoundEffect::PutDown, SoundEffect::Bigger, SoundEffect::Smaller,
+                                  SoundEffect::Smaller, SoundEffect::Mirror, SoundEffect::Turn,
+                                  SoundEffect::Smaller, SoundEffect::Smaller, SoundEffect::TakeOff,
+                                  SoundEffect::Undo, SoundEffect::Redo }));
     }
 
 private:

@@ -346,7 +346,7 @@ private slots:
         QTest::newRow("cut-off record") << good.left(good.size() - 3) << aside;
         QTest::newRow("header only") << utf16String(headerV4) << aside;
         QTest::newRow("another format")
-            << savedGame(QStringLiteral("StickafaceSaveGameV5"), defaultTheme) << aside;
+            << savedGame(QStringLiteral("StickafaceSaveGameV6"), defaultTheme) << aside;
         QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << aside;
         QTest::newRow("another gameboard")
             << savedGame(headerV4, otherTheme, record(30, 40, QStringLiteral("red"), 2)) << aside;

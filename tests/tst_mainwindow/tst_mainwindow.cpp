@@ -203,9 +203,11 @@ private slots:
         QCOMPARE(menuTitled(window, u"&Edit"_s)->actions().size(), 2);
         QCOMPARE(menuTitled(window, u"Game &Board"_s)->actions().size(), 2);
         const auto speech = menuTitled(window, u"&Speech"_s)->actions();
-        QCOMPARE(speech.size(), 4);
+        QCOMPARE(speech.size(), 5);
         QCOMPARE(speech.at(1)->text(), QStringLiteral("&Fixture")); // no separator between
-        QVERIFY(speech.at(2)->isSeparator()); // the languages stand above Record Names
+        QCOMPARE(speech.at(2)->text(), QStringLiteral("&Sound Effects")); // a letter left free
+        QVERIFY(speech.at(2)->isCheckable() && speech.at(2)->isChecked());
+        QVERIFY(speech.at(3)->isSeparator()); // the languages stand above Record Names
         QCOMPARE(menuTitled(window, u"&Help"_s)->actions().size(), 1);
     }
 
@@ -266,7 +268,10 @@ private slots:
         QTest::newRow("No Sound") << "&Speech" << 0 << "&No Sound"
                                   << ""
                                   << "" << true;
-        QTest::newRow("Record Names") << "&Speech" << 3 << "&Record Names..."
+        QTest::newRow("Sound Effects") << "&Speech" << 2 << "&Sound Effects"
+                                       << ""
+                                       << "" << true;
+        QTest::newRow("Record Names") << "&Speech" << 4 << "&Record Names..."
                                       << ""
                                       << "" << false;
         QTest::newRow("About") << "&Help" << 0 << "&About"
@@ -419,16 +424,31 @@ private slots:
         QVERIFY(bar->windowTitle().isEmpty());
 
         const auto actions = bar->actions();
-        QCOMPARE(actions.size(), 7);
-        QCOMPARE(actions.at(0), menuEntry(window, u"&Game"_s, u"&New"_s));
-        QCOMPARE(actions.at(1), menuEntry(window, u"&Game"_s, u"&Print..."_s));
-        QVERIFY(actions.at(2)->isSeparator());
-        QCOMPARE(actions.at(3), menuEntry(window, u"&Edit"_s, u"&Undo"_s));
-        QCOMPARE(actions.at(4), menuEntry(window, u"&Edit"_s, u"&Redo"_s));
-        QVERIFY(actions.at(5)->isSeparator());
-        QVERIFY(actions.at(0) && actions.at(1) && actions.at(3) && actions.at(4));
+        QCOMPARE(actions.size(), 16);
+        QCOMPARE(actions.at(0)->objectName(), u"boardChooserAction"_s);
+        QCOMPARE(actions.at(0)->toolTip(), u"Choose a Board"_s);
+        QCOMPARE(bar->widgetForAction(actions.at(0))->property("iconSize").toSize(), QSize(48, 48));
+        QVERIFY(actions.at(1)->isSeparator());
+        QCOMPARE(actions.at(2), menuEntry(window, u"&Game"_s, u"&New"_s));
+        QCOMPARE(actions.at(3)->objectName(), u"keepInGalleryAction"_s);
+        QCOMPARE(actions.at(4)->objectName(), u"galleryAction"_s);
+        QCOMPARE(actions.at(5), menuEntry(window, u"&Game"_s, u"&Print..."_s));
+        QVERIFY(actions.at(6)->isSeparator());
+        QCOMPARE(actions.at(7), menuEntry(window, u"&Edit"_s, u"&Undo"_s));
+        QCOMPARE(actions.at(8), menuEntry(window, u"&Edit"_s, u"&Redo"_s));
+        QVERIFY(actions.at(9)->isSeparator());
+        QVERIFY(actions.at(2) && actions.at(5) && actions.at(7) && actions.at(8));
 
-        QAction *fullScreen = actions.at(6);
+        // Bigger, Smaller, Mirror, Turn: grey while there is nothing to change.
+        QStringList looks;
+        for (int i = 10; i < 14; ++i) {
+            looks.append(actions.at(i)->text());
+            QVERIFY(!actions.at(i)->isEnabled());
+        }
+        QCOMPARE(looks, QStringList({ u"Bigger"_s, u"Smaller"_s, u"Mirror"_s, u"Turn"_s }));
+        QVERIFY(actions.at(14)->isSeparator());
+
+        QAction *fullScreen = actions.at(15);
         QCOMPARE(fullScreen->text(), QStringLiteral("Show Full Screen"));
         QVERIFY(fullScreen->isCheckable());
         QVERIFY(!fullScreen->isChecked());
@@ -660,7 +680,7 @@ private slots:
         } else {
             window.showNormal();
         }
-        QAction *fullScreen = toolBar(window)->actions().value(6);
+        QAction *fullScreen = toolBar(window)->actions().value(15);
         QVERIFY(fullScreen);
 
         fullScreen->trigger();
@@ -703,7 +723,11 @@ private slots:
         }
         atHand.removeDuplicates();
         atHand.sort();
-        QCOMPARE(atHand, (QStringList { u"&Redo"_s, u"&Undo"_s }));
+        // Undo, Redo, the board chooser and the buttons that change a picture: play, nothing
+        // that leaves it.
+        QCOMPARE(atHand,
+                 (QStringList { u"&Redo"_s, u"&Undo"_s, u"Bigger"_s, u"Choose a Board"_s,
+                                u"Mirror"_s, u"Smaller"_s, u"Turn"_s }));
         QCOMPARE(stored(u"ChildLock"_s), u"on"_s);
         QTest::keyClick(view, Qt::Key_F11);
         QVERIFY(window.isFullScreen());

@@ -232,10 +232,64 @@ private slots:
         QCOMPARE(reader.format(), QByteArray("png"));
         const QImage written = reader.read();
         QVERIFY(!written.isNull());
-        const QImage expected = playGround->getPicture().toImage();
-        QCOMPARE(written.size(), expected.size());
         QCOMPARE(written.convertToFormat(QImage::Format_ARGB32),
-                 expected.convertToFormat(QImage::Format_ARGB32));
+                 playGround->exportPicture().convertToFormat(QImage::Format_ARGB32));
+    }
+
+    // The exported picture is 2,048 pixels on its longer side, or the screen's size when
+    // that is larger, and shows what the screen shows: scaled down to the screen's picture it
+    // differs from it only by the blending of edges.
+    void exportMatchesScreen_data()
+    {
+        QTest::addColumn<QSize>("windowSize");
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("default size") << QSize() << defaultTheme;
+        QTest::newRow("large window") << QSize(1900, 1400) << defaultTheme;
+        QTest::newRow("larger than 2048") << QSize(3400, 2600) << defaultTheme;
+        QTest::newRow("holes, transparent") << QSize(900, 700) << QStringLiteral("holes.theme");
+    }
+
+    void exportMatchesScreen()
+    {
+        QFETCH(QSize, windowSize);
+        QFETCH(QString, theme);
+        putStored(QStringLiteral("Gameboard"), theme);
+        TopLevel window;
+        PlayGround *playGround = playGroundOf(window);
+        QVERIFY(showAt(window, windowSize));
+        placeItem(playGround, QStringLiteral("ring"), QPointF(100, 80), 1);
+        placeItem(playGround, QStringLiteral("red"), QPointF(240, 100), 2);
+        const QImage screen
+            = playGround->getPicture().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage exported = playGround->exportPicture();
+        const int longer = qMax(exported.width(), exported.height());
+        const int screenLonger = qMax(screen.width(), screen.height());
+        QCOMPARE(longer, qMax(PlayGround::exportLongerSide, screenLonger - 1));
+        const QRectF area = playGround->backgroundRect();
+        QVERIFY(qAbs(exported.width() * area.height() - exported.height() * area.width())
+                <= area.width() + area.height());
+
+        const QImage scaled
+            = exported.convertToFormat(QImage::Format_ARGB32)
+                  .scaled(screen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        qint64 difference = 0;
+        int far = 0;
+        for (int y = 0; y < screen.height(); ++y) {
+            for (int x = 0; x < screen.width(); ++x) {
+                const QRgb a = screen.pixel(x, y);
+                const QRgb b = scaled.pixel(x, y);
+                const int d = qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))),
+                                   qMax(qAbs(qBlue(a) - qBlue(b)), qAbs(qAlpha(a) - qAlpha(b))));
+                difference += d;
+                far += d > 96 ? 1 : 0;
+            }
+        }
+        const double pixels = double(screen.width()) * screen.height();
+        QVERIFY2(difference / pixels < 4.0 && far / pixels < 0.01,
+                 qPrintable(QStringLiteral("mean difference %1, %2 pixels far off of %3")
+                                .arg(difference / pixels)
+                                .arg(far)
+                                .arg(pixels)));
     }
 
     // A picture that cannot be written gives "Could not save file." and leaves an earlier

@@ -32,6 +32,7 @@ using namespace FileTestSupport;
 namespace {
 
 const QString defaultTheme = QStringLiteral("default_theme.theme");
+const QString tallTheme = QStringLiteral("tall.theme");
 const QString queueName = QStringLiteral("PDF");
 const QString printedText = QStringLiteral("Picture successfully printed.");
 const QString printFailedText = QStringLiteral("Could not print picture.");
@@ -235,125 +236,145 @@ QImage renderPdf(const QString &pdf, int dpi)
     return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
-bool similar(QRgb a, QRgb b)
-{
-    const int tolerance = 40; // colour conversion on the way through the print service
-    return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance
-        && qAbs(qBlue(a) - qBlue(b)) <= tolerance;
-}
-
-// The picture, as the page shows it: on white paper.
-QImage onPaper(const QPixmap &picture)
-{
-    QImage image(picture.size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.drawPixmap(0, 0, picture);
-    painter.end();
-    return image;
-}
-
 bool isPaper(QRgb pixel)
 {
     return qRed(pixel) > 245 && qGreen(pixel) > 245 && qBlue(pixel) > 245;
 }
 
-// The picture sits unscaled with its top-left corner at (32, 32) from the printable area's
-// corner, cut off where the page ends, with white paper around it. Its edges are found on
-// the page to within a pixel (the page may place it at a fraction of a pixel); inside, every
-// pixel away from colour edges must match the picture.
-QString checkPage(const QImage &page, const QImage &picture, const QPoint &printable)
+// The picture, as the page shows it: on white paper.
+QImage onPaper(const QImage &picture)
+{
+    QImage image(picture.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.drawImage(0, 0, picture);
+    painter.end();
+    return image;
+}
+
+// The bounds of everything that is not paper.
+QRect printedBounds(const QImage &page)
+{
+    QRect bounds;
+    for (int y = 0; y < page.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(page.constScanLine(y));
+        for (int x = 0; x < page.width(); ++x) {
+            if (!isPaper(line[x]))
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+// The sum of the squared steps between neighbours (grey levels): a soft edge spreads its step
+// over several pixels and gives a fraction of a sharp one's.
+double edgeEnergy(const QImage &image)
+{
+    double energy = 0;
+    for (int y = 1; y < image.height(); ++y) {
+        for (int x = 1; x < image.width(); ++x) {
+            const int here = qGray(image.pixel(x, y));
+            const int left = here - qGray(image.pixel(x - 1, y));
+            const int up = here - qGray(image.pixel(x, y - 1));
+            energy += double(left) * left + double(up) * up;
+        }
+    }
+    return energy;
+}
+
+// The board on the page at dpi: inside the printable area, filling at least 80 % of its
+// width or height, centred, turned as the board's shape suits; its content as the board
+// drawn from its vectors at the same size, its edges as sharp.
+QString checkPrintedBoard(const QImage &page, const QRect &printable, const BoardSet &board)
 {
     if (page.isNull())
         return QStringLiteral("no page image");
-    const QPoint origin = printable + QPoint(32, 32);
-    const int midY = picture.height() / 2;
-    const int midX = picture.width() / 2;
-    if (!page.valid(origin + QPoint(midX, midY)) && !page.valid(origin + QPoint(0, midY)))
-        return QStringLiteral("the picture is not on the page");
+    const QRect printed = printedBounds(page);
+    const QRectF area = board.backgroundRect();
+    const QString where = QStringLiteral("board at (%1, %2) %3 x %4 on a page %5 x %6, "
+                                         "printable (%7, %8) %9 x %10")
+                              .arg(printed.x())
+                              .arg(printed.y())
+                              .arg(printed.width())
+                              .arg(printed.height())
+                              .arg(page.width())
+                              .arg(page.height())
+                              .arg(printable.x())
+                              .arg(printable.y())
+                              .arg(printable.width())
+                              .arg(printable.height());
+    if (printed.isEmpty())
+        return QStringLiteral("nothing printed");
+    if (!printable.adjusted(-2, -2, 2, 2).contains(printed))
+        return QStringLiteral("cut off or outside the printable area: ") + where;
+    if (printed.width() < 0.8 * printable.width() && printed.height() < 0.8 * printable.height())
+        return QStringLiteral("too small: ") + where;
+    if ((area.width() > area.height()) != (page.width() > page.height()))
+        return QStringLiteral("the page is not turned as the board: ") + where;
+    const QPoint offCentre = printed.center() - printable.center();
+    if (qAbs(offCentre.x()) > 3 || qAbs(offCentre.y()) > 3)
+        return QStringLiteral("not centred: ") + where;
+    if (qAbs(printed.width() * area.height() - printed.height() * area.width())
+        > 3 * (area.width() + area.height()))
+        return QStringLiteral("stretched: ") + where;
 
-    // Extent of the picture itself along its middle row and column, on paper.
-    int pictureRight = -1;
-    for (int x = 0; x < picture.width(); ++x) {
-        if (!isPaper(picture.pixel(x, midY)))
-            pictureRight = x;
+    const QImage shown = page.copy(printed);
+    const QImage drawn = onPaper(board.picture(printed.size()));
+    qint64 difference = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            difference += qAbs(qGray(shown.pixel(x, y)) - qGray(drawn.pixel(x, y)));
     }
-    int pictureBottom = -1;
-    for (int y = 0; y < picture.height(); ++y) {
-        if (!isPaper(picture.pixel(midX, y)))
-            pictureBottom = y;
-    }
-    if (isPaper(picture.pixel(0, midY)) || isPaper(picture.pixel(midX, 0)) || pictureRight < 0)
-        return QStringLiteral("the picture does not start at its corner");
-
-    // The same extents on the page.
-    const int row = origin.y() + midY;
-    int left = -1;
-    int right = -1;
-    for (int x = 0; x < page.width(); ++x) {
-        if (!isPaper(page.pixel(x, row))) {
-            if (left < 0)
-                left = x;
-            right = x;
-        }
-    }
-    const int column = qMin(origin.x() + midX, page.width() - 1);
-    int top = -1;
-    int bottom = -1;
-    for (int y = 0; y < page.height(); ++y) {
-        if (!isPaper(page.pixel(column, y))) {
-            if (top < 0)
-                top = y;
-            bottom = y;
-        }
-    }
-    const QString extents = QStringLiteral("picture on the page from (%1, %2) to (%3, %4), "
-                                           "expected from (%5, %6) to (%7, %8)")
-                                .arg(left)
-                                .arg(top)
-                                .arg(right)
-                                .arg(bottom)
-                                .arg(origin.x())
-                                .arg(origin.y())
-                                .arg(origin.x() + pictureRight)
-                                .arg(origin.y() + pictureBottom);
-    if (qAbs(left - origin.x()) > 1 || qAbs(top - origin.y()) > 1)
-        return QStringLiteral("misplaced: ") + extents;
-    const int expectedRight = qMin(origin.x() + pictureRight, page.width() - 1);
-    const int expectedBottom = qMin(origin.y() + pictureBottom, page.height() - 1);
-    if (qAbs(right - expectedRight) > 1 || qAbs(bottom - expectedBottom) > 1)
-        return QStringLiteral("scaled or cut: ") + extents;
-
-    int compared = 0;
-    for (int y = 2; y < picture.height() - 2; y += 2) {
-        for (int x = 2; x < picture.width() - 2; x += 2) {
-            const QPoint p = origin + QPoint(x, y);
-            if (!page.valid(p + QPoint(1, 1)))
-                continue;
-            const QRgb expected = picture.pixel(x, y);
-            bool uniform = true;
-            for (int dy = -2; dy <= 2 && uniform; ++dy) {
-                for (int dx = -2; dx <= 2 && uniform; ++dx)
-                    uniform = picture.pixel(x + dx, y + dy) == expected;
-            }
-            if (!uniform)
-                continue;
-            ++compared;
-            if (!similar(page.pixel(p), expected))
-                return QStringLiteral("page pixel (%1, %2) is %3, picture pixel (%4, %5) is %6; ")
-                           .arg(p.x())
-                           .arg(p.y())
-                           .arg(QColor(page.pixel(p)).name())
-                           .arg(x)
-                           .arg(y)
-                           .arg(QColor(expected).name())
-                    + extents;
-        }
-    }
-    if (compared < 1000)
-        return QStringLiteral("only %1 picture pixels compared").arg(compared);
+    const double mean = double(difference) / (double(shown.width()) * shown.height());
+    // Measured: below 0.1 for the vectors, above 1 for the screen's picture scaled up.
+    if (mean > 0.5)
+        return QStringLiteral("differs from the drawing by %1 grey levels on average: ").arg(mean)
+            + where;
+    const double sharpness = edgeEnergy(shown) / edgeEnergy(drawn);
+    // Measured: 0.95 to 1.04 for the vectors; 0.25 to 0.9 for the screen's picture.
+    if (sharpness < 0.9)
+        return QStringLiteral("edges softer than the drawing's (%1 of their energy): ")
+                   .arg(sharpness)
+            + where;
     return QString();
 }
+
+// A print service may put a landscape page on portrait paper, turned: the page is turned
+// back (either way round, whichever shows the board) before it is checked against the
+// printer's layout.
+QString checkPrintedPage(const QImage &page, const QPageLayout &layout, int dpi,
+                         const BoardSet &board)
+{
+    const QSize expected = layout.fullRectPixels(dpi).size();
+    QList<QImage> candidates { page };
+    if (qAbs(page.width() - expected.height()) <= 1 && qAbs(page.height() - expected.width()) <= 1
+        && page.width() != page.height()) {
+        candidates = { page.transformed(QTransform().rotate(90)),
+                       page.transformed(QTransform().rotate(-90)) };
+    }
+    QString problem;
+    for (const QImage &upright : std::as_const(candidates)) {
+        if (qAbs(upright.width() - expected.width()) > 1
+            || qAbs(upright.height() - expected.height()) > 1)
+            return QStringLiteral("page %1 x %2, printer page %3 x %4")
+                .arg(page.width())
+                .arg(page.height())
+                .arg(expected.width())
+                .arg(expected.height());
+        const QString found = checkPrintedBoard(upright, layout.paintRectPixels(dpi), board);
+        if (found.isEmpty())
+            return found;
+        if (problem.isEmpty())
+            problem = found;
+    }
+    return problem;
+}
+
+const QByteArray tallDrawing
+    = fixtureDrawing()
+          .replace("height=\"300\" viewBox=\"0 0 400 300\"",
+                   "height=\"450\" viewBox=\"0 0 400 450\"")
+          .replace("height=\"200\" fill=\"#ffffcc\"", "height=\"400\" fill=\"#ffffcc\"");
 
 // A board whose picture has structure everywhere, so that any shift or scaling shows.
 void decorate(PlayGround *playGround)
@@ -399,6 +420,7 @@ public:
     QStringList others;
     bool parentIsWindow = false;
     QString problem;
+    QPageLayout layout; // of the printer the dialog accepted, turned as printing turns it
 
 private:
     void answer(QPrintDialog *dialog)
@@ -435,6 +457,11 @@ private:
                 dialog, qOverload<QPrinter *>(&QPrintDialog::accepted), dialog,
                 [this](QPrinter *printer) { printer->setOutputFileName(failingFile); });
         }
+        QObject::connect(dialog, qOverload<QPrinter *>(&QPrintDialog::accepted), dialog,
+                         [this](QPrinter *printer) {
+                             layout = printer->pageLayout();
+                             layout.setOrientation(QPageLayout::Landscape); // a wide board
+                         });
         ok->click();
         if (dialog->isVisible()) {
             problem = QStringLiteral("the print dialog did not accept");
@@ -455,10 +482,7 @@ private:
     PrintService *m_service = nullptr;
     bool m_serviceReady = false;
 
-    static QPoint printableCorner(QPrinter &printer)
-    {
-        return printer.pageLayout().paintRectPixels(printer.resolution()).topLeft();
-    }
+    static constexpr int checkDpi = 300;
 
 private slots:
     void initTestCase()
@@ -487,34 +511,39 @@ private slots:
         clearSettings();
         resetDataFolders();
         writeFixtureGameboard(defaultTheme, QStringLiteral("&Default"));
+        writeFixtureGameboard(tallTheme, QStringLiteral("&Tall"), QStringLiteral("white"),
+                              QStringLiteral("tall.svg"));
+        writeFile(picsFolder() + QStringLiteral("tall.svg"), tallDrawing);
     }
 
-    // printPicture on a screen-resolution printer: each picture pixel one printer unit, the
-    // picture at (32, 32) of the printable area, cut off at the page edge, never scaled.
+    // printPicture on a high-resolution printer: the board's vectors fitted and centred in
+    // the printable area, the page turned as the board's shape suits, seen at 300 dpi.
     void printedPicture_data()
     {
         QTest::addColumn<bool>("queue");
+        QTest::addColumn<QString>("theme");
         QTest::addColumn<QSize>("windowSize");
-        QTest::newRow("PDF output") << false << QSize(700, 500);
-        QTest::newRow("PDF output, picture wider than the page") << false << QSize(1900, 1400);
-        QTest::newRow("CUPS PDF queue") << true << QSize(700, 500);
-        QTest::newRow("CUPS PDF queue, picture wider than the page") << true << QSize(1900, 1400);
+        QTest::newRow("PDF output, wide board") << false << defaultTheme << QSize(700, 500);
+        QTest::newRow("PDF output, tall board") << false << tallTheme << QSize(700, 500);
+        QTest::newRow("PDF output, large window") << false << defaultTheme << QSize(1900, 1400);
+        QTest::newRow("CUPS PDF queue, wide board") << true << defaultTheme << QSize(700, 500);
+        QTest::newRow("CUPS PDF queue, tall board") << true << tallTheme << QSize(1900, 1400);
     }
 
     void printedPicture()
     {
         QFETCH(bool, queue);
+        QFETCH(QString, theme);
         QFETCH(QSize, windowSize);
+        putStored(QStringLiteral("Gameboard"), theme);
         TopLevel window;
         PlayGround *playGround = playGroundOf(window);
+        QCOMPARE(playGround->currentGameboard(), theme);
         QVERIFY(showAt(window, windowSize));
         decorate(playGround);
-        const QPixmap picture = playGround->getPicture();
-        QVERIFY(!picture.isNull());
 
         QTemporaryDir dir;
-        QPrinter printer(QPrinter::ScreenResolution);
-        QCOMPARE(printer.resolution(), window.logicalDpiX());
+        QPrinter printer(QPrinter::HighResolution);
         QString pdf;
         if (queue && m_serviceReady) {
             printer.setPrinterName(queueName);
@@ -535,21 +564,12 @@ private slots:
             printer.setOutputFileName(pdf);
             QVERIFY(playGround->printPicture(&printer));
         }
-        const QImage page = renderPdf(pdf, printer.resolution());
+        const QImage page = renderPdf(pdf, checkDpi);
         if (queue && m_serviceReady)
             QFile::remove(pdf);
         QVERIFY(!page.isNull());
-        const QSize pageSize = printer.pageLayout().fullRectPixels(printer.resolution()).size();
-        QVERIFY2(qAbs(page.width() - pageSize.width()) <= 1
-                     && qAbs(page.height() - pageSize.height()) <= 1,
-                 qPrintable(QStringLiteral("page %1 x %2, printer page %3 x %4")
-                                .arg(page.width())
-                                .arg(page.height())
-                                .arg(pageSize.width())
-                                .arg(pageSize.height())));
-        if (windowSize.width() > 1000)
-            QVERIFY(picture.width() + 32 > page.width());
-        const QString problem = checkPage(page, onPaper(picture), printableCorner(printer));
+        const QString problem
+            = checkPrintedPage(page, printer.pageLayout(), checkDpi, *playGround->boards());
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
@@ -649,7 +669,6 @@ private slots:
         PlayGround *playGround = playGroundOf(window);
         QVERIFY(showAt(window, QSize(700, 500)));
         decorate(playGround);
-        const QPixmap picture = playGround->getPicture();
         const QStringList before = m_serviceReady ? m_service->pdfFiles() : QStringList();
 
         QVERIFY(QMetaObject::invokeMethod(&window, "filePrint"));
@@ -669,13 +688,11 @@ private slots:
             QVERIFY(folderListing(dir.path()).isEmpty());
             return;
         }
-        // The dialog's printer works at the screen's resolution, like the one printPicture
-        // was checked with.
-        QPrinter reference(QPrinter::ScreenResolution);
-        const QImage page = renderPdf(pdf, reference.resolution());
+        const QImage page = renderPdf(pdf, checkDpi);
         if (driver.answerWith == PrintDialogDriver::ToQueue)
             QFile::remove(pdf);
-        const QString problem = checkPage(page, onPaper(picture), printableCorner(reference));
+        const QString problem
+            = checkPrintedPage(page, driver.layout, checkDpi, *playGround->boards());
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 

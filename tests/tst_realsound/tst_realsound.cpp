@@ -229,6 +229,66 @@ private slots:
         CHECKED(checkSpoken());
     }
 
+    // The sounds of play have a switch of their own: with the words off a put-down is heard,
+    // with the effects off it is not. A put-down while a word is spoken is mixed into it: the
+    // effect is heard (its harmonics, far above the word's pure tone) and the word goes on
+    // to its end.
+    void effectsReachTheSink()
+    {
+        CHECKED(writeFixture(u"-r 22050 -c 1 -b 16"_s, u"wav"_s));
+        TopLevel window;
+        SpeechPlayer *speech = window.findChild<SpeechPlayer *>();
+        QTRY_VERIFY_WITH_TIMEOUT(speech->isReady(), 5000);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PlayGround *view = playGroundOf(window);
+        QAction *effects = speechEntry(window, QStringLiteral("&Sound Effects"));
+        QVERIFY(effects && effects->isChecked());
+        QSignalSpy started(speech, &SpeechPlayer::effectStarted);
+
+        speechEntry(window, QStringLiteral("&No Sound"))->trigger();
+        CHECKED(pickUpRed(view));
+        CHECKED(startRecording(QStringLiteral("effect.wav")));
+        m_clickedAt = m_clock.elapsed();
+        click(view, QPointF(100, 100));
+        QCOMPARE(started.count(), 1);
+        QTest::qWait(500);
+        CHECKED(stopRecording());
+        CHECKED(checkSpoken());
+
+        effects->trigger();
+        QVERIFY(!effects->isChecked());
+        CHECKED(pickUpRed(view));
+        CHECKED(startRecording(QStringLiteral("noeffect.wav")));
+        click(view, QPointF(150, 100));
+        QTest::qWait(500);
+        CHECKED(stopRecording());
+        const Measure quiet = soxStat(m_recording);
+        QVERIFY2(quiet.peak >= 0 && quiet.peak < silent, qPrintable(QString::number(quiet.peak)));
+        QCOMPARE(started.count(), 1);
+
+        effects->trigger();
+        speechEntry(window, QStringLiteral("&English"))->trigger();
+        CHECKED(startRecording(QStringLiteral("both.wav")));
+        CHECKED(pickUpRed(view));
+        QTest::qWait(100);
+        click(view, QPointF(200, 100));
+        QCOMPARE(started.count(), 2);
+        CHECKED(waitForSpeech(speech));
+        CHECKED(stopRecording());
+        const Measure whole = soxStat(m_recording);
+        const Measure spoken = soxStat(m_recording, { u"silence"_s, u"1"_s, u"0.001"_s, u"1%"_s });
+        const double onset = whole.seconds - spoken.seconds;
+        // The effect is over 0.35 s after the word's start; the word (0.6 s) is not.
+        const Measure wordEnd
+            = soxStat(m_recording, { u"trim"_s, QString::number(onset + 0.4), u"0.15"_s });
+        const Measure harmonics = soxStat(m_recording, { u"sinc"_s, u"1000-2500"_s });
+        qInfo("word and effect: the word's end peaks %.3f, the effect's harmonics %.3f",
+              wordEnd.peak, harmonics.peak);
+        QVERIFY2(wordEnd.peak > loud, qPrintable(QString::number(wordEnd.peak)));
+        QVERIFY2(harmonics.peak > loud / 2, qPrintable(QString::number(harmonics.peak)));
+    }
+
 private:
     // A language "English" whose only word, spoken for the fixture gameboard's red square, is
     // one of the shipped recordings, or else a loud tone that sox makes with the given options.
@@ -263,6 +323,11 @@ private:
                 R"(<soundtheme name="English"><sound name="Red" file="English/word.%1"/></soundtheme>)")
                 .arg(suffix)
                 .toUtf8());
+        QDir().mkpath(soundsFolder() + QStringLiteral("effects"));
+        const QDir effects(QStringLiteral(BLIPBUDDY_SHIPPED_EFFECTS));
+        for (const QString &effect : effects.entryList({ QStringLiteral("*.wav") }, QDir::Files))
+            QVERIFY(QFile::copy(effects.filePath(effect),
+                                soundsFolder() + QStringLiteral("effects/") + effect));
         putStored(QStringLiteral("Sound"), QStringLiteral("on"));
         putStored(QStringLiteral("Language"), QStringLiteral("english.soundtheme"));
     }

@@ -223,6 +223,101 @@ private slots:
         QCOMPARE(readAll(file).toHex(), expected.toHex());
     }
 
+    // A changed picture makes the file the fifth format: the fourth's records, each followed
+    // by its size step, mirror byte and angle. Read back, every look is the same; once no
+    // picture is changed (the change undone), the file is the fourth format again, byte for
+    // byte as before the change.
+    void changedPicturesWriteVersion5()
+    {
+        TopLevel window;
+        PlayGround *playGround = playGroundOf(window);
+        placeItem(playGround, QStringLiteral("red"), QPointF(30.5, 40.25), 1);
+        const QString file = path(QStringLiteral("looks.stickface"));
+        QVERIFY(playGround->boards()->saveBoard(file));
+        const QByteArray plain = readAll(file);
+        QCOMPARE(plain, savedGame(headerV4, defaultTheme, record(30.5, 40.25, u"red"_s, 1)));
+
+        placeItem(playGround, QStringLiteral("ring"), QPointF(100, 120), 3, { 3, true, 7 });
+        placeItem(playGround, QStringLiteral("blue"), QPointF(-10, 200.125), 2, { -3, false, 2 });
+        QVERIFY(playGround->boards()->saveBoard(file));
+        QCOMPARE(readAll(file).toHex(),
+                 savedGame(headerV5, defaultTheme,
+                           record(100, 120, u"ring"_s, 3) + lookBytes(3, 1, 315)
+                               + record(-10, 200.125, u"blue"_s, 2) + lookBytes(-3, 0, 90)
+                               + record(30.5, 40.25, u"red"_s, 1) + lookBytes(0, 0, 0))
+                     .toHex());
+        const QByteArray changed = readAll(file);
+
+        playGround->undoStack()->undo(); // the blue one goes
+        playGround->undoStack()->undo(); // and the ring
+        QVERIFY(playGround->boards()->saveBoard(file));
+        QCOMPARE(readAll(file), plain);
+        playGround->undoStack()->redo();
+        playGround->undoStack()->redo();
+        QVERIFY(playGround->boards()->saveBoard(file));
+
+        const QList<SavedItem> before = playGround->boards()->savedGame(defaultTheme).items;
+        QList<QTransform> transforms;
+        for (ToDraw *item : placedItems(playGround->scene()))
+            transforms.append(item->transform());
+        playGround->boards()->clearBoard();
+        QCOMPARE(playGround->loadBoard(file), LoadResult::Ok);
+        QCOMPARE(playGround->boards()->savedGame(defaultTheme).items, before);
+        QList<QTransform> loaded;
+        for (ToDraw *item : placedItems(playGround->scene()))
+            loaded.append(item->transform());
+        QCOMPARE(loaded, transforms);
+        QVERIFY(playGround->boards()->saveBoard(file));
+        QCOMPARE(readAll(file), changed);
+    }
+
+    // A look no program makes is refused as damage; the board stays as it was. Every look the
+    // program makes loads.
+    void lookOutOfRange_data()
+    {
+        QTest::addColumn<QByteArray>("look");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("largest, mirrored, last turn") << lookBytes(3, 1, 315) << true;
+        QTest::newRow("smallest") << lookBytes(-3, 0, 0) << true;
+        QTest::newRow("step 4") << lookBytes(4, 0, 0) << false;
+        QTest::newRow("step -4") << lookBytes(-4, 0, 0) << false;
+        QTest::newRow("step 127") << lookBytes(127, 0, 0) << false;
+        QTest::newRow("mirror byte 2") << lookBytes(0, 2, 0) << false;
+        QTest::newRow("mirror byte 255") << lookBytes(0, 255, 0) << false;
+        QTest::newRow("angle 360") << lookBytes(0, 0, 360) << false;
+        QTest::newRow("angle -45") << lookBytes(0, 0, -45) << false;
+        QTest::newRow("angle 30") << lookBytes(0, 0, 30) << false;
+        QTest::newRow("angle just off 45") << lookBytes(0, 0, std::nextafter(45.0, 0.0)) << false;
+        QTest::newRow("angle NaN") << lookBytes(0, 0, qQNaN()) << false;
+        QTest::newRow("angle +inf") << lookBytes(0, 0, qInf()) << false;
+        QTest::newRow("angle -inf") << lookBytes(0, 0, -qInf()) << false;
+        QTest::newRow("angle 1e300") << lookBytes(0, 0, 1e300) << false;
+        QTest::newRow("look cut short") << lookBytes(1, 0, 45).left(5) << false;
+        QTest::newRow("no look") << QByteArray() << false;
+    }
+
+    void lookOutOfRange()
+    {
+        QFETCH(QByteArray, look);
+        QFETCH(bool, loads);
+        const QString file = path(QStringLiteral("look.stickface"));
+        writeFile(file,
+                  savedGame(headerV5, defaultTheme,
+                            record(100, 120, u"ring"_s, 3) + lookBytes(1, 0, 45)
+                                + record(40, 50, u"red"_s, 4) + look));
+        TopLevel window;
+        PlayGround *playGround = playGroundOf(window);
+        decorateBoard(playGround);
+        const QList<ItemState> items = itemStates(playGround->scene());
+        QCOMPARE(playGround->loadBoard(file), loads ? LoadResult::Ok : LoadResult::Failed);
+        if (loads) {
+            QCOMPARE(placedItems(playGround->scene()).size(), 2);
+            return;
+        }
+        QCOMPARE(itemStates(playGround->scene()), items);
+        QCOMPARE(playGround->undoStack()->count(), 3);
+    }
+
     // A held item is not on the board and is not saved. Loading a file of another gameboard
     // lets go of it: it goes back unchanged to its own board, with no new step.
     void heldItemIsNotSaved()

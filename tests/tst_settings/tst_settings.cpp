@@ -148,12 +148,14 @@ QAction *entryOrFail(QMenu *menu, const QString &fileName)
     qFatal("no menu entry for %s", qPrintable(fileName));
 }
 
+// Of the menu's choices of one (its action group): the Speech menu's Sound Effects switch is
+// none of them.
 QStringList checkedData(QMenu *menu)
 {
     QStringList result;
     const QList<QAction *> actions = menu->actions();
     for (QAction *action : actions) {
-        if (action->isChecked())
+        if (action->isChecked() && action->actionGroup())
             result.append(action->data().toString());
     }
     return result;
@@ -441,6 +443,39 @@ private slots:
             QCOMPARE(stored(QStringLiteral("Sound")), QStringLiteral("off"));
             QCOMPARE(stored(QStringLiteral("Language")), english);
         }
+    }
+
+    // The Sound Effects switch is on at a first start and remembered apart from the words:
+    // off, it stays off at the next start (with the words on); anything but "off" is on.
+    void effectsSwitchRemembered()
+    {
+        putStored(QStringLiteral("Language"), english);
+        {
+            TopLevel window;
+            QVERIFY(window.effectsEnabled());
+            QVERIFY(window.soundEnabled());
+            QCOMPARE(stored(QStringLiteral("SoundEffects")), QString()); // nothing chosen yet
+            QAction *effects = nullptr;
+            for (QAction *action : Ui(window).speech->actions()) {
+                if (action->text().remove(u'&') == u"Sound Effects"_s)
+                    effects = action;
+            }
+            QVERIFY(effects);
+            effects->trigger();
+            QVERIFY(!window.effectsEnabled());
+            QVERIFY(window.soundEnabled());
+            QCOMPARE(stored(QStringLiteral("SoundEffects")), QStringLiteral("off"));
+        }
+        {
+            TopLevel window;
+            QVERIFY(!window.effectsEnabled());
+            QVERIFY(window.soundEnabled());
+            Ui(window).noSound->trigger();
+            QVERIFY(!window.effectsEnabled());
+        }
+        putStored(QStringLiteral("SoundEffects"), QStringLiteral("yes"));
+        TopLevel window;
+        QVERIFY(window.effectsEnabled());
     }
 
     // A start with sound off loads no language; whatever writes the store afterwards must not

@@ -571,6 +571,8 @@ private slots:
         QCOMPARE(entries.takeFirst()->text(), QStringLiteral("&No Sound"));
         QCOMPARE(entries.takeLast()->text(), QStringLiteral("&Record Names..."));
         QVERIFY(entries.takeLast()->isSeparator());
+        QCOMPARE(entries.takeLast()->text().remove(QLatin1Char('&')),
+                 QStringLiteral("Sound Effects"));
         QCOMPARE(entries.size(), listed(soundsFolder(), QStringLiteral("*.soundtheme")).size());
         QStringList texts;
         // Each entry, and No Sound, can be reached by a letter of its own.

@@ -40,6 +40,14 @@ application-exit  #c01c28
 edit-undo         #2190a4
 edit-redo         #2190a4
 view-fullscreen   #c64d8f
+view-grid         #e66100
+star-new          #c88800
+insert-image      #26a269
+edit-delete       #c01c28
+zoom-in           #c88800
+zoom-out          #c88800
+object-flip-horizontal #e5a50a
+object-rotate-right    #3a944a
 '
 
 tmp=$(mktemp -d)
@@ -52,7 +60,10 @@ echo "$icons" | while read -r base colour; do
     [ -f "$svg" ] || { echo "missing $svg" >&2; exit 1; }
     grep -q '#2e3436' "$svg" || { echo "$svg has no #2e3436 fill to recolour" >&2; exit 1; }
     sed "s/#2e3436/$colour/g" "$svg" > "$tmp/$base.svg"
-    for size in 16 24 32; do
+    sizes='16 24 32'
+    # The board chooser's button is the tool bar's big one.
+    [ "$base" = view-grid ] && sizes='16 24 32 48'
+    for size in $sizes; do
         rsvg-convert --format=png --width="$size" --height="$size" \
             --output="$out/$base-$size.png" "$tmp/$base.svg"
     done
@@ -61,7 +72,7 @@ done
 # Check: every file is a PNG of the right size with an alpha channel.
 if command -v identify >/dev/null 2>&1; then
     bad=0
-    for f in "$out"/*-16.png "$out"/*-24.png "$out"/*-32.png; do
+    for f in "$out"/*-16.png "$out"/*-24.png "$out"/*-32.png "$out"/*-48.png; do
         want=$(basename "$f" .png); want=${want##*-}
         got=$(identify -format '%m %wx%h %[channels]' "$f")
         case "$got" in

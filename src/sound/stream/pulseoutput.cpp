@@ -10,6 +10,8 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -401,6 +403,88 @@ void PulseOutput::openTail(const Tail &tail)
         feed(wanted + bytesFor(m_format.rate, m_format.channels, 50));
 }
 
+namespace {
+
+// An effect's samples at another rate and channel count: a straight line between samples,
+// and a mono effect copied to each channel (a stereo one mixed down for a mono stream).
+std::vector<float> converted(const std::vector<float> &samples, int rate, int channels, int toRate,
+                             int toChannels)
+{
+    const size_t frames = samples.size() / size_t(channels);
+    const size_t outFrames = frames * size_t(toRate) / size_t(rate);
+    std::vector<float> out(outFrames * size_t(toChannels));
+    const auto at = [&](size_t frame, int channel) {
+        frame = std::min(frame, frames - 1);
+        if (channels == toChannels)
+            return samples[frame * size_t(channels) + size_t(channel)];
+        float sum = 0;
+        for (int c = 0; c < channels; ++c)
+            sum += samples[frame * size_t(channels) + size_t(c)];
+        return sum / float(channels);
+    };
+    for (size_t i = 0; i < outFrames; ++i) {
+        const double from = double(i) * rate / toRate;
+        const auto whole = size_t(from);
+        const auto part = float(from - double(whole));
+        for (int c = 0; c < toChannels; ++c)
+            out[i * size_t(toChannels) + size_t(c)]
+                = at(whole, c) * (1 - part) + at(whole + 1, c) * part;
+    }
+    return out;
+}
+
+} // namespace
+
+void PulseOutput::playEffect(const std::vector<float> &samples, int rate, int channels)
+{
+    if (!m_mainLoop || samples.empty() || rate <= 0 || channels <= 0)
+        return;
+    if (startEffect(samples, rate, channels))
+        QThread::yieldCurrentThread(); // as play does
+    m_idle.start();
+}
+
+// The stream's lock is taken here.
+bool PulseOutput::startEffect(const std::vector<float> &samples, int rate, int channels)
+{
+    PulseLocked locked(m_mainLoop);
+    if (!m_stream || !m_ready)
+        return false;
+    m_effect = rate == m_format.rate && channels == m_format.channels
+        ? samples
+        : converted(samples, rate, channels, m_format.rate, m_format.channels);
+    m_effectAt = 0;
+    if (m_corked) {
+        release(pa_stream_cork(m_stream, 0, nullptr, nullptr));
+        m_corked = false;
+    }
+    // A word being written takes the effect into its samples; a word whose decoder is still
+    // being opened does once it is, so that nothing comes between its head and the rest.
+    if (!m_decoder && !m_tail.waiting)
+        writeEffect();
+    return true;
+}
+
+// The stream's lock is held.
+void PulseOutput::mixEffect(float *samples, size_t count)
+{
+    const size_t mixed = std::min(count, m_effect.size() - m_effectAt);
+    for (size_t i = 0; i < mixed; ++i)
+        samples[i] = std::clamp(samples[i] + m_effect[m_effectAt + i], -1.0f, 1.0f);
+    m_effectAt += mixed;
+}
+
+// The stream's lock is held. What is left of the effect, whole: it is a fraction of a second.
+void PulseOutput::writeEffect()
+{
+    if (m_effectAt < m_effect.size())
+        pa_stream_write(m_stream, m_effect.data() + m_effectAt,
+                        (m_effect.size() - m_effectAt) * sizeof(float), nullptr, 0,
+                        PA_SEEK_RELATIVE);
+    m_effect.clear();
+    m_effectAt = 0;
+}
+
 // The stream's lock is held.
 void PulseOutput::feed(size_t wanted)
 {
@@ -410,6 +494,8 @@ void PulseOutput::feed(size_t wanted)
         if (pa_stream_begin_write(m_stream, &data, &size) < 0 || !data)
             return;
         const qsizetype written = m_decoder->read(static_cast<char *>(data), qsizetype(size));
+        if (written > 0 && m_effectAt < m_effect.size())
+            mixEffect(static_cast<float *>(data), size_t(written) / sizeof(float));
         if (written > 0)
             pa_stream_write(m_stream, data, size_t(written), nullptr, 0, PA_SEEK_RELATIVE);
         else
@@ -426,6 +512,8 @@ void PulseOutput::feed(size_t wanted)
 void PulseOutput::endWord()
 {
     m_decoder.reset();
+    writeEffect(); // what the word's end left of an effect
+
     m_drain = pa_stream_drain(m_stream, &PulseOutput::streamDrained, this);
 }
 

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 struct pa_context;
 struct pa_operation;
@@ -49,6 +50,10 @@ public:
     // the word (data, the bytes the head was made from) and go on after the head. False, with
     // nothing changed, when the stream is not ready in the head's format.
     bool playFromHead(const QByteArray &data, const WordHead &head);
+    // Plays a short sound over whatever is playing: mixed into the word's samples still to
+    // come, never cutting the word off; alone, written whole at once. Converted to the
+    // stream's format. Without a ready stream it is dropped.
+    void playEffect(const std::vector<float> &samples, int rate, int channels);
     // Cuts off the word playing.
     void stop();
     // Opens the stream in this format for the words to come, unless a word is playing.
@@ -99,6 +104,9 @@ private:
     void cutOff();
     void feed(size_t wanted);
     void endWord();
+    bool startEffect(const std::vector<float> &samples, int rate, int channels);
+    void mixEffect(float *samples, size_t count);
+    void writeEffect();
     void wordFinished(int word);
     void reportLoss();
     void corkWhenIdle();
@@ -121,6 +129,8 @@ private:
     std::atomic<int> m_word { 0 }; // counts the words started, to tell an older one's end
     std::atomic<int> m_connection { 0 }; // counts the connections made, to tell a stale loss
     bool m_corked = false;
+    std::vector<float> m_effect; // an effect in the stream's format, interleaved
+    size_t m_effectAt = 0; // of it written so far
 
     std::atomic<bool> m_ready { false };
     bool m_playing = false; // GUI thread only

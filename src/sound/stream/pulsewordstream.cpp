@@ -57,6 +57,27 @@ void PulseWordStream::warmUp(const QByteArray &data)
     }
 }
 
+// The few effects are decoded once: a put-down then writes samples at once.
+bool PulseWordStream::playEffect(const QByteArray &data, QString *error)
+{
+    auto found = m_effects.constFind(data);
+    if (found == m_effects.constEnd()) {
+        std::unique_ptr<SoundFileDecoder> decoder = SoundFileDecoder::open(data, error);
+        if (!decoder)
+            return false;
+        Effect effect { {}, decoder->sampleRate(), decoder->channelCount() };
+        std::vector<char> piece(8192);
+        while (const qsizetype read = decoder->read(piece.data(), qsizetype(piece.size()))) {
+            const auto *from = reinterpret_cast<const float *>(piece.data());
+            effect.samples.insert(effect.samples.end(), from,
+                                  from + read / SoundFileDecoder::bytesPerSample);
+        }
+        found = m_effects.insert(data, effect);
+    }
+    m_output->playEffect(found->samples, found->rate, found->channels);
+    return true;
+}
+
 void PulseWordStream::stop()
 {
     m_output->stop();

@@ -3,7 +3,11 @@
 
 #include "wordstream.h"
 
+#include <QByteArray>
+#include <QHash>
+
 #include <memory>
+#include <vector>
 
 class PulseOutput;
 
@@ -19,10 +23,19 @@ public:
     bool playFromHead(const QByteArray &data, const WordHead &head, QString *error) override;
     WordHead decodeHead(const QByteArray &data, QString *error) const override;
     void warmUp(const QByteArray &data) override;
+    bool playEffect(const QByteArray &data, QString *error) override;
     void stop() override;
     bool isReady() const override;
     bool isPlaying() const override;
 
 private:
+    struct Effect
+    {
+        std::vector<float> samples; // interleaved
+        int rate = 0;
+        int channels = 0;
+    };
+
     std::unique_ptr<PulseOutput> m_output; // owned
+    QHash<QByteArray, Effect> m_effects; // decoded once, by their files' bytes
 };
