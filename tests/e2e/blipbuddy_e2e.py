@@ -1124,7 +1124,7 @@ DAMAGED_WORDS = {
     "cloud": ("cloud.wav", lambda ogg: wav_header(22050, 1, 0x7ffffff0) + bytes(4000), False),
     "rainbow": ("rainbow.wav", lambda ogg: wav_header(0, 1, 4000) + bytes(4000), True),
     "tree": ("tree.ogg", lambda ogg: ogg[:200], True),
-    "fir_tree": ("fir_tree.ogg", lambda ogg: random.Random(7).randbytes(6000), True),
+    "worm": ("worm.ogg", lambda ogg: random.Random(7).randbytes(6000), True),
     "tulip": ("tulip.wav", lambda ogg: wav_header(22050, 200, 4000) + bytes(4000), False),
 }
 
