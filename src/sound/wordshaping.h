@@ -8,7 +8,7 @@
 namespace WordShaping {
 
 // The loudness of the shipped words, in LUFS.
-constexpr double targetLoudness = -18.0;
+constexpr double targetLoudness = -20.0;
 // Kept before and after the word, in milliseconds: its breath and the last of its sound.
 constexpr int marginMs = 10;
 

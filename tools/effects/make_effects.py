@@ -3,7 +3,7 @@
 """Synthesises the sounds of play into data/sounds/effects/*.wav (committed; run again after
 changing a sound): soft sine tones and glides with smooth attacks and decays, each under
 300 ms, 22050 Hz mono 16-bit, every one normalised to the words' integrated loudness
-(-18 LUFS, see tools/voices). Needs only Python 3.
+(-20 LUFS, see tools/voices). Needs only Python 3.
 
 Usage: python3 tools/effects/make_effects.py"""
 import math
@@ -16,7 +16,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import loudness  # noqa: E402
 
 RATE = 22050
-TARGET_LUFS = -18.0
+TARGET_LUFS = -20.0
 OUT = pathlib.Path(__file__).resolve().parents[2] / "data" / "sounds" / "effects"
 
 
