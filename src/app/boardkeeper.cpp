@@ -4,6 +4,7 @@
 #include "boardset.h"
 #include "gallery.h"
 #include "keptboards.h"
+#include "safefile.h"
 #include "savedgame.h"
 
 #include <QDeadlineTimer>
@@ -13,7 +14,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QScopedValueRollback>
 
 namespace {
@@ -82,9 +82,7 @@ void BoardKeeper::writePicture(const QString &picturePath, const QImage &picture
 {
     if (picturePath.isEmpty() || picture.isNull() || !QDir().mkpath(QFileInfo(picturePath).path()))
         return;
-    QSaveFile file(picturePath);
-    if (file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.flush())
-        file.commit();
+    SafeFile::writePng(picturePath, picture);
 }
 
 void BoardKeeper::noteChange(const QString &themeFile)

@@ -62,7 +62,7 @@ namespace {
 void removeEntries(QMap<QString, QAction *> &entries, QActionGroup *group)
 {
     for (QAction *action : std::as_const(entries)) {
-        const QSignalBlocker blocker(action);
+        action->blockSignals(true); // for good: the action is deleted at once
         group->removeAction(action);
         delete action;
     }

@@ -3,13 +3,13 @@
 
 #include "playground.h"
 #include "programnames.h"
+#include "safefile.h"
 
 #include <QAction>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 void TopLevel::filePicture()
@@ -20,13 +20,8 @@ void TopLevel::filePicture()
     if (path.isEmpty())
         return;
     // Written through a save file, so a failed export leaves an earlier picture untouched.
-    bool saved = false;
-    if (!m_playGround->currentGameboard().isEmpty()) {
-        QSaveFile file(path);
-        // commit() misses a failed flush of the write buffer (a full disk), so flush first.
-        saved = file.open(QIODevice::WriteOnly) && m_playGround->exportPicture().save(&file, "PNG")
-            && file.flush() && file.commit();
-    }
+    const bool saved = !m_playGround->currentGameboard().isEmpty()
+        && SafeFile::writePng(path, m_playGround->exportPicture());
     if (saved)
         rememberDialogFolder(key, path);
     else

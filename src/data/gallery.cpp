@@ -3,12 +3,12 @@
 
 #include "folderlisting.h"
 #include "keptboards.h"
+#include "safefile.h"
 #include "savedgame.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
 
@@ -26,14 +26,6 @@ constexpr qint64 fullBelowBytes = qint64(1024) * 1024;
 QString thumbnailFor(const QString &gamePath)
 {
     return gamePath.left(gamePath.size() - gameSuffix.size()) + thumbnailSuffix;
-}
-
-bool writeThumbnail(const QString &path, const QImage &thumbnail)
-{
-    QSaveFile file(path);
-    // commit() misses a failed flush of the write buffer (a full disk), so flush first.
-    return file.open(QIODevice::WriteOnly) && thumbnail.save(&file, "PNG") && file.flush()
-        && file.commit();
 }
 
 Gallery::WriteResult failure(const QString &folder)
@@ -79,7 +71,7 @@ Gallery::WriteResult Gallery::write(const QString &folder, const SavedGame &game
     for (int n = 2; QFileInfo::exists(path) || QFileInfo::exists(thumbnailFor(path)); ++n)
         path = stem + QLatin1Char('-') + QString::number(n) + gameSuffix;
     const QString thumbnailPath = thumbnailFor(path);
-    if (!writeThumbnail(thumbnailPath, thumbnail)) {
+    if (!SafeFile::writePng(thumbnailPath, thumbnail)) {
         QFile::remove(thumbnailPath);
         return failure(folder);
     }

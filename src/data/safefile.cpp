@@ -3,9 +3,11 @@
 
 #include "logging.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QSaveFile>
 
 namespace {
@@ -64,6 +66,13 @@ bool readRegularFile(const QString &path, QByteArray &data, qint64 maxSize, QStr
                                               "it was read)")
                                    .arg(maxSize));
     return true;
+}
+
+bool writePng(const QString &path, const QImage &image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    return buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG") && writeWhole(path, png);
 }
 
 bool writeWhole(const QString &path, const QByteArray &data)

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 class QByteArray;
+class QImage;
 class QString;
 
 namespace SafeFile {
@@ -21,6 +22,10 @@ bool isRegularFile(const QString &path, QString *errorString = nullptr);
 // Writes data as the whole of path through a QSaveFile: the file is there whole or as it was
 // before, also on a full disk.
 bool writeWhole(const QString &path, const QByteArray &data);
+// The image as a PNG file, written as writeWhole does. Encoded in memory first: Qt's PNG
+// writer whose file fails halfway (a full disk) leaves through libpng's error path, which
+// loses the memory it held.
+bool writePng(const QString &path, const QImage &image);
 
 // "file too large (size bytes, at most maxSize)"
 QString tooLarge(qint64 size, qint64 maxSize);

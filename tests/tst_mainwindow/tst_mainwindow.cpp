@@ -737,19 +737,19 @@ private slots:
         QTest::keyRelease(view, Qt::Key_Escape);
         QTest::qWait(1000);
         QVERIFY(window.isFullScreen());
-        QPointingDevice *finger = QTest::createTouchDevice();
+        const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
         const QPoint middle = view->rect().center();
-        QTest::touchEvent(view->viewport(), finger).press(0, middle);
+        QTest::touchEvent(view->viewport(), finger.get()).press(0, middle);
         QTest::qWait(2300);
-        QTest::touchEvent(view->viewport(), finger).release(0, middle);
+        QTest::touchEvent(view->viewport(), finger.get()).release(0, middle);
         QVERIFY(window.isFullScreen());
 
         if (byTouch) {
             const QPoint corner = view->viewport()->mapFrom(
                 &window, QPoint(window.width() - 5, window.height() - 5));
-            QTest::touchEvent(view->viewport(), finger).press(0, corner);
+            QTest::touchEvent(view->viewport(), finger.get()).press(0, corner);
             QTRY_VERIFY_WITH_TIMEOUT(!window.isFullScreen(), 4000);
-            QTest::touchEvent(view->viewport(), finger).release(0, corner);
+            QTest::touchEvent(view->viewport(), finger.get()).release(0, corner);
         } else {
             QTest::keyPress(view, Qt::Key_Escape);
             QTRY_VERIFY_WITH_TIMEOUT(!window.isFullScreen(), 4000);
