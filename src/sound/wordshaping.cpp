@@ -92,34 +92,12 @@ QList<float> trimmed(const QList<float> &samples, int rate)
 double loudness(const QList<float> &samples, int rate)
 {
     const QList<double> weighted = kWeighted(samples, rate);
-    const qsizetype block = qsizetype(rate) * 4 / 10;
-    const qsizetype step = block / 4;
-    QList<double> blocks;
-    const qsizetype length = std::min(block, weighted.size());
-    for (qsizetype start = 0; length > 0 && start + length <= weighted.size(); start += step) {
-        double sum = 0;
-        for (qsizetype i = start; i < start + length; ++i)
-            sum += weighted.at(i) * weighted.at(i);
-        blocks.append(sum / double(length));
-        if (length < block)
-            break;
-    }
-    // The absolute gate, then the relative one 10 LU below what passed it.
-    auto gatedMean = [&blocks](double gate) {
-        double sum = 0;
-        int count = 0;
-        for (double power : std::as_const(blocks)) {
-            if (toLufs(power) > gate) {
-                sum += power;
-                ++count;
-            }
-        }
-        return count ? sum / count : 0.0;
-    };
-    const double absolute = gatedMean(-70.0);
-    if (absolute <= 0)
+    if (weighted.isEmpty())
         return -std::numeric_limits<double>::infinity();
-    return toLufs(gatedMean(toLufs(absolute) - 10.0));
+    double sum = 0;
+    for (double value : weighted)
+        sum += value * value;
+    return toLufs(sum / double(weighted.size()));
 }
 
 QList<float> normalised(const QList<float> &samples, int rate)

@@ -4,7 +4,7 @@
 #include <QList>
 
 // A recorded word made like the shipped ones: the silence before and after it cut away, and
-// as loud as they are (ITU-R BS.1770 integrated loudness).
+// as loud as they are (ITU-R BS.1770 K-weighted loudness).
 namespace WordShaping {
 
 // The loudness of the shipped words, in LUFS.
@@ -16,8 +16,9 @@ constexpr int marginMs = 10;
 // the loudest window, and at least -50 dBFS), with a margin of marginMs at each end; empty
 // when nothing was louder.
 QList<float> trimmed(const QList<float> &samples, int rate);
-// The integrated loudness in LUFS (K-weighted, gated in blocks of 400 ms; a shorter word is
-// one block); -inf for silence.
+// The loudness in LUFS as the shipped words are measured (tools/voices): K-weighted over the
+// whole word without gating, since most words are shorter than one 400 ms gating block;
+// -inf for silence.
 double loudness(const QList<float> &samples, int rate);
 // The samples at targetLoudness, no peak above 0.98 (a quieter word rather than a clipped one).
 QList<float> normalised(const QList<float> &samples, int rate);

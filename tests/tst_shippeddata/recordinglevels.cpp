@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recordinglevels.h"
 
+#include "wordshaping.h"
+
 #include <QList>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace RecordingLevels {
@@ -49,51 +50,6 @@ QList<double> windowLevels(const QList<double> &x, qsizetype count)
     return levels;
 }
 
-struct Biquad
-{
-    std::array<double, 3> b;
-    std::array<double, 2> a; // a1, a2 over a0
-
-    void run(QList<double> &x) const
-    {
-        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-        for (double &v : x) {
-            const double y = b[0] * v + b[1] * x1 + b[2] * x2 - a[0] * y1 - a[1] * y2;
-            x2 = x1;
-            x1 = v;
-            y2 = y1;
-            y1 = y;
-            v = y;
-        }
-    }
-};
-
-Biquad normalised(double b0, double b1, double b2, double a0, double a1, double a2)
-{
-    return { { b0 / a0, b1 / a0, b2 / a0 }, { a1 / a0, a2 / a0 } };
-}
-
-// The BS.1770 filters, designed for the rate (the standard gives them for 48 kHz only).
-std::array<Biquad, 2> kWeighting(double rate)
-{
-    const double pi = M_PI;
-    double w0 = 2 * pi * 1681.974450955533 / rate;
-    const double a = std::pow(10, 3.999843853973347 / 40);
-    double alpha = std::sin(w0) / (2 * 0.7071752369554196);
-    double cw = std::cos(w0);
-    const double sa = 2 * std::sqrt(a) * alpha;
-    const Biquad shelf
-        = normalised(a * ((a + 1) + (a - 1) * cw + sa), -2 * a * ((a - 1) + (a + 1) * cw),
-                     a * ((a + 1) + (a - 1) * cw - sa), (a + 1) - (a - 1) * cw + sa,
-                     2 * ((a - 1) - (a + 1) * cw), (a + 1) - (a - 1) * cw - sa);
-    w0 = 2 * pi * 38.13547087602444 / rate;
-    alpha = std::sin(w0) / (2 * 0.5003270373238773);
-    cw = std::cos(w0);
-    const Biquad highPass
-        = normalised((1 + cw) / 2, -(1 + cw), (1 + cw) / 2, 1 + alpha, -2 * cw, 1 - alpha);
-    return { shelf, highPass };
-}
-
 // A value between two samples, from a Hann-windowed sinc over 2 * taps samples.
 double between(const QList<double> &x, qsizetype at, double offset)
 {
@@ -116,15 +72,11 @@ double between(const QList<double> &x, qsizetype at, double offset)
 
 double loudness(const QByteArray &pcm)
 {
-    QList<double> x = samplesOf(pcm);
-    if (x.isEmpty())
-        return -150;
-    for (const Biquad &filter : kWeighting(sampleRate))
-        filter.run(x);
-    double power = 0;
-    for (double v : x)
-        power += v * v;
-    return -0.691 + decibels(power / double(x.size()));
+    const auto *raw = reinterpret_cast<const qint16 *>(pcm.constData());
+    QList<float> samples(pcm.size() / qsizetype(sizeof(qint16)));
+    for (qsizetype i = 0; i < samples.size(); ++i)
+        samples[i] = float(raw[i] / 32768.0);
+    return samples.isEmpty() ? -150 : WordShaping::loudness(samples, sampleRate);
 }
 
 double truePeak(const QByteArray &pcm)

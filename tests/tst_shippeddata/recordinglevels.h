@@ -11,8 +11,8 @@ namespace RecordingLevels {
 constexpr int sampleRate = 22050;
 constexpr double onsetDb = -50;
 
-// ITU-R BS.1770 K-weighted loudness of the whole recording without gating, LUFS: most words
-// are shorter than the 400 ms blocks the gated loudness is made of.
+// The loudness the game makes recorded names at (WordShaping::loudness): ITU-R BS.1770
+// K-weighted over the whole recording without gating, LUFS.
 double loudness(const QByteArray &pcm);
 
 // The peak of the recording oversampled four times, dBTP.
