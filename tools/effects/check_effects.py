@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the shipped sounds of play: each one named by the program is there, a 16-bit mono WAV
-under 300 ms that does not clip, and its integrated loudness is within 3 LU of the words'
-(the median of the first words of every language, decoded with sox). Exit status 1 on any
-problem, each printed.
+under 300 ms that does not clip, and its loudness (ungated, as the words are measured) is
+within 3 LU of the words' (the median of the first words of every language, decoded with sox).
+Exit status 1 on any problem, each printed.
 
 Usage: check_effects.py [<data/sounds folder>]"""
 import math
@@ -33,7 +33,7 @@ def effect_samples(path):
 def word_loudness(path, rate=22050):
     raw = subprocess.run(["sox", str(path), "-t", "f32", "-r", str(rate), "-c", "1", "-"],
                          check=True, capture_output=True).stdout
-    return loudness.integrated(list(struct.unpack("<%df" % (len(raw) // 4), raw)), rate)
+    return loudness.loudness(list(struct.unpack("<%df" % (len(raw) // 4), raw)), rate)
 
 
 def main():
@@ -57,7 +57,7 @@ def main():
             continue
         ms = 1000 * len(samples) / rate
         peak = max(abs(s) for s in samples)
-        lufs = loudness.integrated(samples, rate)
+        lufs = loudness.loudness(samples, rate)
         print(f"{name}: {ms:.0f} ms, peak {peak:.2f}, {lufs:.1f} LUFS")
         if ms >= 300:
             problems.append(f"{name}: {ms:.0f} ms, not under 300 ms")

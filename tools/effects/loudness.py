@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Integrated loudness (ITU-R BS.1770-4, EBU R 128) of mono samples, in LUFS, in plain Python:
-K-weighting (its two filters made for the sample rate, as libebur128 makes them), 400 ms blocks
-every 100 ms, the absolute gate at -70 LUFS and the relative gate 10 LU below. A sound shorter
-than one block is measured as one block with silence after it, as a meter would hear it."""
+"""Loudness of mono samples in LUFS, measured as the words are (tools/voices/voicelevels.py):
+ITU-R BS.1770 K-weighting (its two filters made for the sample rate, as libebur128 makes them)
+over the whole sound without gating, since the sounds are shorter than one 400 ms gating block.
+In plain Python."""
 import math
 
 
@@ -31,17 +31,7 @@ def k_weighted(samples, rate):
     return _biquad(_biquad(samples, shelf_b, shelf_a), pass_b, pass_a)
 
 
-def integrated(samples, rate):
+def loudness(samples, rate):
     weighted = k_weighted(samples, rate)
-    block, hop = int(0.4 * rate), int(0.1 * rate)
-    weighted += [0.0] * max(0, block - len(weighted))
-    powers = []
-    for start in range(0, len(weighted) - block + 1, hop):
-        powers.append(sum(v * v for v in weighted[start:start + block]) / block)
-    loud = lambda p: -0.691 + 10 * math.log10(p) if p > 0 else -math.inf
-    gated = [p for p in powers if loud(p) > -70]
-    if not gated:
-        return -math.inf
-    relative = loud(sum(gated) / len(gated)) - 10
-    gated = [p for p in gated if loud(p) > relative]
-    return loud(sum(gated) / len(gated))
+    power = sum(v * v for v in weighted) / len(weighted) if weighted else 0.0
+    return -0.691 + 10 * math.log10(power) if power > 0 else -math.inf

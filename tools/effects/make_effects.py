@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Synthesises the sounds of play into data/sounds/effects/*.wav (committed; run again after
 changing a sound): soft sine tones and glides with smooth attacks and decays, each under
-300 ms, 22050 Hz mono 16-bit, every one normalised to the words' integrated loudness
+300 ms, 22050 Hz mono 16-bit, every one normalised to the words' loudness
 (-20 LUFS, see tools/voices). Needs only Python 3.
 
 Usage: python3 tools/effects/make_effects.py"""
@@ -72,7 +72,7 @@ def write(path, samples):
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     for name, samples in EFFECTS.items():
-        gain = 10 ** ((TARGET_LUFS - loudness.integrated(samples, RATE)) / 20)
+        gain = 10 ** ((TARGET_LUFS - loudness.loudness(samples, RATE)) / 20)
         samples = [s * gain for s in samples]
         peak = max(abs(s) for s in samples)
         if peak > 0.99:
@@ -82,7 +82,7 @@ def main():
             sys.exit(f"{name}: {ms:.0f} ms, not under 300 ms")
         write(OUT / f"{name}.wav", samples)
         print(f"{name}: {ms:.0f} ms, peak {peak:.2f}, "
-              f"{loudness.integrated(samples, RATE):.1f} LUFS")
+              f"{loudness.loudness(samples, RATE):.1f} LUFS")
 
 
 if __name__ == "__main__":
