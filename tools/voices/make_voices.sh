@@ -2,10 +2,12 @@
 # Generates the spoken picture names of Blip Buddy: English with Festival's
 # HTS voice cmu_us_slt_arctic_hts, the other languages with eSpeak NG.
 #
-#   tools/voices/make_voices.sh [LANG...]      LANG: en de fr es it nl pt pl sv tr (default: all)
+#   tools/voices/make_voices.sh [LANG...]      LANG: a code of LANGS below (default: all)
 #
-# Reads tools/voices/words.tsv (sound name + one word per language) and
-# tools/voices/pronounce.tsv (eSpeak phoneme fixes), and writes for each language
+# Reads tools/voices/words.tsv (sound name + one word per language for the first
+# ten), tools/voices/words/<code>.tsv for the others (sound name, word, and where
+# eSpeak needs it the text to speak instead) and tools/voices/pronounce.tsv
+# (eSpeak phoneme fixes for the first ten), and writes for each language
 #   data/sounds/<lang>.soundtheme      the sound theme the program reads
 #   data/sounds/<Folder>/<sound>.ogg   one Ogg Vorbis file per picture
 # A language's folder is replaced as a whole, so re-running gives exactly the
@@ -38,7 +40,8 @@ LOUDNESS=-20         # LUFS, ungated over the whole file (see voicelevels.py)
 PEAK_CEILING=-1.2    # dBTP aimed at; the check allows -1
 LEVELS="$HERE/voicelevels.py"
 
-# BCP-47 code (the theme's lang attribute) | column in words.tsv | theme file |
+# BCP-47 code (the theme's lang attribute) | column in words.tsv, or "-" for a
+# language with a table of its own in words/<code>.tsv | theme file |
 # display name = folder (CLDR's own name of the language, capitalised as in a menu) |
 # voice: an eSpeak NG voice, or festival:<Festival HTS voice>
 LANGS=(
@@ -52,8 +55,18 @@ LANGS=(
   "pl|9|polski.soundtheme|Polski|pl"
   "sv|10|svenska.soundtheme|Svenska|sv"
   "tr|11|turkce.soundtheme|Türkçe|tr"
+  "ar|-|arabic.soundtheme|العربية|ar"
+  "el|-|greek.soundtheme|Ελληνικά|el"
+  "ru|-|russian.soundtheme|Русский|ru"
+  "uk|-|ukrainian.soundtheme|Українська|uk"
+  "hi|-|hindi.soundtheme|हिन्दी|hi"
+  "zh|-|chinese.soundtheme|中文|cmn-latn-pinyin"
+  "ro|-|romana.soundtheme|Română|ro"
+  "cs|-|cestina.soundtheme|Čeština|cs"
+  "hu|-|magyar.soundtheme|Magyar|hu"
+  "fi|-|suomi.soundtheme|Suomi|fi"
 )
-ALL_CODES=(en de fr es it nl pt pl sv tr)
+ALL_CODES=(en de fr es it nl pt pl sv tr ar el ru uk hi zh ro cs hu fi)
 
 for tool in espeak-ng text2wave sox soxi python3; do
   command -v "$tool" >/dev/null || { echo "missing $tool (apt-get install espeak-ng festival festvox-us-slt-hts sox libsox-fmt-all python3)" >&2; exit 1; }
@@ -69,6 +82,11 @@ xml_escape() {
 # [[phonemes]] for the part eSpeak says wrongly), else the word as written.
 speech_text() {   # code sound word
   local fix
+  if [[ -f "$HERE/words/$1.tsv" ]]; then
+    fix="$(awk -F'\t' -v s="$2" '!/^#/ && $1==s {print $3; exit}' "$HERE/words/$1.tsv")"
+    if [[ -n "$fix" ]]; then printf '%s' "$fix"; else printf '%s' "$3"; fi
+    return
+  fi
   fix="$(awk -F'\t' -v l="$1" -v s="$2" '!/^#/ && $1==l && $2==s {print $3; exit}' "$FIXES")"
   if [[ -n "$fix" ]]; then printf '%s' "$fix"; else printf '%s' "$3"; fi
 }
@@ -121,6 +139,16 @@ shape() {   # in.wav start end pad out.wav
     trim "$2" "=$3" fade h "$FADE_IN" -0 "$FADE_OUT" pad "$4" "$tail"
 }
 
+# "sound<TAB>word" for every picture, in words.tsv's order, of one language.
+words_of() {   # code col
+  if [[ "$2" == "-" ]]; then
+    awk -F'\t' 'FNR==NR {if (!/^#/ && NF >= 2) w[$1] = $2; next}
+      !/^#/ && NF {printf "%s\t%s\n", $1, w[$1]}' "$HERE/words/$1.tsv" "$WORDS"
+  else
+    awk -F'\t' -v c="$2" '!/^#/ && NF {printf "%s\t%s\n", $1, $c}' "$WORDS"
+  fi
+}
+
 voice_of() {   # code -> "col|voice"
   local l
   for l in "${LANGS[@]}"; do
@@ -146,7 +174,7 @@ make_language() {   # "code|col|file|folder|voice"
   # the words come on descriptor 3: the voices' tools read standard input
   while IFS=$'\t' read -r -a cols <&3; do
     [[ ${#cols[@]} -eq 0 || ${cols[0]} == \#* ]] && continue
-    sound="${cols[0]}"; word="${cols[$((col - 1))]:-}"
+    sound="${cols[0]}"; word="${cols[1]:-}"
     [[ -n "$word" ]] || { echo "$code: no word for $sound" >&2; exit 1; }
     [[ "$sound" =~ ^[a-z0-9_]+$ ]] || { echo "bad sound name '$sound'" >&2; exit 1; }
     text="$word"
@@ -184,7 +212,7 @@ make_language() {   # "code|col|file|folder|voice"
     echo "  <sound name=\"$sound\" file=\"$(xml_escape "$folder")/$sound.ogg\" text=\"$(xml_escape "$word")\"/>" >>"$theme"
     [[ "$pace" == 1 ]] || echo "  $folder/$sound: spoken at $pace of the normal pace (short word)"
     n=$((n + 1))
-  done 3<"$WORDS"
+  done 3< <(words_of "$code" "$col")
   echo '</soundtheme>' >>"$theme"
 
   rm -rf "${OUT:?}/$folder"
@@ -197,7 +225,7 @@ make_language() {   # "code|col|file|folder|voice"
 # --raw CODE SOUND OUT.wav: only the untrimmed synthesis (for check_voices.py)
 if [[ "${1:-}" == "--raw" ]]; then
   IFS='|' read -r col voice <<<"$(voice_of "$2")" || { echo "unknown language '$2'" >&2; exit 1; }
-  word="$(awk -F'\t' -v s="$3" -v c="$col" '$1==s {print $c; exit}' "$WORDS")"
+  word="$(words_of "$2" "$col" | awk -F'\t' -v s="$3" '$1==s {print $2; exit}')"
   [[ -n "$word" ]] || { echo "no word for $3" >&2; exit 1; }
   text="$word"
   [[ "$voice" == festival:* ]] || text="$(speech_text "$2" "$3" "$word")"
