@@ -8,8 +8,10 @@ taken out of the code as vanished. Every message must then have a finished, non-
 translation that keeps what the program relies on: the %1 placeholders, one mnemonic where the
 English has one, the file patterns of a file type ("(*.png)"), the line breaks of rich text,
 and the "..." of an entry that opens a dialog. The catalogue's language code (which picks the
-gameboards' names) is its own, and the German one speaks to a child or a parent as "du", never
-with the formal "Sie".
+gameboards' names) is its own, its layout direction (Qt's QT_LAYOUT_DIRECTION) is "RTL" for a
+language written right to left and "LTR" otherwise, Chinese and Hindi put the menu's Latin letter
+after the word ("游戏(&G)"), and the German one speaks to a child or a parent as "du", never with
+the formal "Sie".
 
 usage: check_catalogues.py --lupdate PATH --sources DIR --catalogues DIR LANG...
 """
@@ -49,6 +51,10 @@ def problems_of(source, translation):
 
 # Words of the formal address: a children's game says "du".
 FORMAL = {"de": re.compile(r"\b(Sie|Ihnen|Ihr|Ihre|Ihren|Ihrem|Ihrer|Ihres)\b")}
+# Qt mirrors the window for these ("RTL" as Qt's QT_LAYOUT_DIRECTION text).
+RIGHT_TO_LEFT = {"ar", "fa", "he", "ur"}
+# Keyboards there type Latin letters: the menu's letter follows the word, "文件(&F)".
+LATIN_MNEMONIC = {"zh", "ja", "ko", "hi"}
 
 
 def language_problems(language, context, source, translation):
@@ -56,6 +62,13 @@ def language_problems(language, context, source, translation):
     primary = re.split(r"[-_]", language)[0]
     if context == "ProgramTranslator" and source == "en" and translation not in (language, primary):
         found.append(f"the catalogue's language code is {translation!r}, not {language!r}")
+    if context == "QGuiApplication" and source == "QT_LAYOUT_DIRECTION":
+        direction = "RTL" if primary in RIGHT_TO_LEFT else "LTR"
+        if translation != direction:
+            found.append(f"the layout direction is {translation!r}, not {direction!r}")
+    if (primary in LATIN_MNEMONIC and mnemonics(translation)
+            and not re.search(r"\(&[A-Z]\)(\.\.\.|:|：)?$", translation)):
+        found.append("the mnemonic is not a Latin letter in brackets at the end, as in '(&F)'")
     formal = FORMAL.get(language)
     if formal and formal.search(translation):
         found.append(f"formal address {formal.search(translation).group(0)!r}: say du")
