@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Choose &amp;Picture...</source>
-        <translation>اختر صو&amp;رة...</translation>
+        <translation>اختر صور&amp;ة...</translation>
     </message>
     <message>
         <source>Picture:</source>
@@ -36,15 +36,15 @@
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation>الا&amp;سم:</translation>
+        <translation>&amp;الاسم:</translation>
     </message>
     <message>
         <source>P&amp;alette:</source>
-        <translation>&amp;مجموعة الصور:</translation>
+        <translation>مجموعة الصو&amp;ر:</translation>
     </message>
     <message>
         <source>&amp;Make the Board</source>
-        <translation>&amp;صنع اللوحة</translation>
+        <translation>&amp;إنشاء اللوحة</translation>
     </message>
     <message>
         <source>A mix of my own</source>
@@ -162,35 +162,35 @@
     </message>
     <message>
         <source>&amp;Record</source>
-        <translation>&amp;تسجيل</translation>
+        <translation>ابد&amp;أ التسجيل</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation>إي&amp;قاف</translation>
+        <translation>&amp;إيقاف</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>ت&amp;شغيل</translation>
+        <translation>استما&amp;ع</translation>
     </message>
     <message>
         <source>A&amp;gain</source>
-        <translation>م&amp;رة أخرى</translation>
+        <translation>مر&amp;ة أخرى</translation>
     </message>
     <message>
         <source>S&amp;kip</source>
-        <translation>تخ&amp;طٍّ</translation>
+        <translation>تجاو&amp;ز</translation>
     </message>
     <message>
         <source>&amp;Language name:</source>
-        <translation>اسم الل&amp;غة:</translation>
+        <translation>&amp;اسم اللغة:</translation>
     </message>
     <message>
         <source>P&amp;ictures of:</source>
-        <translation>ص&amp;ور من:</translation>
+        <translation>صو&amp;ر من:</translation>
     </message>
     <message>
         <source>&amp;Words:</source>
-        <translation>الك&amp;لمات:</translation>
+        <translation>الكلما&amp;ت:</translation>
     </message>
     <message>
         <source>Level:</source>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>&amp;Save the Language</source>
-        <translation>&amp;حفظ اللغة</translation>
+        <translation>حفظ هذ&amp;ه اللغة</translation>
     </message>
     <message>
         <source>Recording needs the game&apos;s sound module, which is missing.</source>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <source>Recorded. Press Play to hear it, Again to record it anew.</source>
-        <translation>تم التسجيل. اضغط «تشغيل» لتسمعه، و«مرة أخرى» لتسجّله من جديد.</translation>
+        <translation>تم التسجيل. اضغط «استماع» لتسمعه، و«مرة أخرى» لتسجّله من جديد.</translation>
     </message>
     <message>
         <source>The sound server cannot be reached, so nothing can be recorded.</source>
@@ -257,59 +257,59 @@
     <name>TopLevel</name>
     <message>
         <source>&amp;Game</source>
-        <translation>&amp;لعبة</translation>
+        <translation>&amp;اللعبة</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation>&amp;جديد</translation>
+        <translation>ابد&amp;أ من جديد</translation>
     </message>
     <message>
         <source>&amp;Load...</source>
-        <translation>&amp;فتح...</translation>
+        <translation>فتح ملف محفو&amp;ظ...</translation>
     </message>
     <message>
         <source>&amp;Save...</source>
-        <translation>&amp;حفظ...</translation>
+        <translation>&amp;احفظ...</translation>
     </message>
     <message>
         <source>Save &amp;as Picture...</source>
-        <translation>حفظ &amp;كصورة...</translation>
+        <translation>حفظ كصو&amp;رة...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation>&amp;طباعة...</translation>
+        <translation>طباعة الصور&amp;ة...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>&amp;خروج</translation>
+        <translation>خر&amp;وج</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;تحرير</translation>
+        <translation>تعديلا&amp;ت</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;تراجع</translation>
+        <translation>تر&amp;اجع</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>إ&amp;عادة</translation>
+        <translation>&amp;إعادة</translation>
     </message>
     <message>
         <source>&amp;Speech</source>
-        <translation>ال&amp;صوت</translation>
+        <translation>الكلا&amp;م</translation>
     </message>
     <message>
         <source>&amp;No Sound</source>
-        <translation>&amp;بلا صوت</translation>
+        <translation>بلا صو&amp;ت</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>م&amp;ساعدة</translation>
+        <translation>مساعد&amp;ة</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;حول البرنامج</translation>
+        <translation>حو&amp;ل البرنامج</translation>
     </message>
     <message>
         <source>Show Full Screen</source>
@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>&amp;Child Lock</source>
-        <translation>&amp;قفل الأطفال</translation>
+        <translation>قفل الأطفا&amp;ل</translation>
     </message>
     <message>
         <source>The saved file is from an old version of Blip Buddy and unfortunately cannot be opened with this version.</source>
@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>Game &amp;Board</source>
-        <translation>لو&amp;حة اللعب</translation>
+        <translation>لوحات الألعا&amp;ب</translation>
     </message>
     <message>
         <source>Voices decoded with libsndfile, LGPL-2.1-or-later, and libvorbis by the Xiph.Org Foundation, BSD-3-Clause.&lt;br&gt;</source>
@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>&amp;Make a Board...</source>
-        <translation>&amp;صنع لوحة...</translation>
+        <translation>صنع لوحة من صور&amp;ك...</translation>
     </message>
     <message>
         <source>&amp;Remove This Board...</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>&amp;Record Names...</source>
-        <translation>&amp;تسجيل الأسماء...</translation>
+        <translation>تسجيل &amp;الأسماء...</translation>
     </message>
     <message>
         <source>Remove the board &quot;%1&quot;? Its picture and the pictures put on it go with it.</source>

@@ -10,7 +10,8 @@ English has one, the file patterns of a file type ("(*.png)"), the line breaks o
 and the "..." of an entry that opens a dialog. The catalogue's language code (which picks the
 gameboards' names) is its own, its layout direction (Qt's QT_LAYOUT_DIRECTION) is "RTL" for a
 language written right to left and "LTR" otherwise, Chinese and Hindi put the menu's Latin letter
-after the word ("游戏(&G)"), and the German one speaks to a child or a parent as "du", never with
+after the word ("游戏(&G)"), the Arabic one on a letter that stands alone in its word (Qt draws
+it apart from the others), and the German one speaks to a child or a parent as "du", never with
 the formal "Sie".
 
 usage: check_catalogues.py --lupdate PATH --sources DIR --catalogues DIR LANG...
@@ -55,6 +56,26 @@ FORMAL = {"de": re.compile(r"\b(Sie|Ihnen|Ihr|Ihre|Ihren|Ihrem|Ihrer|Ihres)\b")}
 RIGHT_TO_LEFT = {"ar", "fa", "he", "ur"}
 # Keyboards there type Latin letters: the menu's letter follows the word, "文件(&F)".
 LATIN_MNEMONIC = {"zh", "ja", "ko", "hi"}
+# Arabic letters joined on both sides, and those joined only to the letter before them. Qt draws
+# a mnemonic's underlined letter apart from the rest of the word, so a letter joined to a
+# neighbour would show in the wrong shape ("ل عبة"): the menu's letter must stand alone anyway.
+DUAL_JOINING = set("بتثجحخسشصضطظعغفقكلمنهيىئـ")
+RIGHT_JOINING = set("اأإآدذرزوؤة")
+ARABIC_MARKS = {chr(c) for c in range(0x064B, 0x0653)}
+
+
+def joined_mnemonic(text):
+    plain = text.replace("&&", "")
+    at = plain.find("&")
+    if at < 0 or at + 1 >= len(plain):
+        return False
+    letters = [c for c in plain[:at] + plain[at + 1:] if c not in ARABIC_MARKS]
+    index = len([c for c in plain[:at] if c not in ARABIC_MARKS])
+    before = letters[index - 1] if index > 0 else " "
+    after = letters[index + 1] if index + 1 < len(letters) else " "
+    letter = letters[index]
+    return before in DUAL_JOINING or (letter in DUAL_JOINING
+                                       and after in DUAL_JOINING | RIGHT_JOINING)
 
 
 def language_problems(language, context, source, translation):
@@ -69,6 +90,8 @@ def language_problems(language, context, source, translation):
     if (primary in LATIN_MNEMONIC and mnemonics(translation)
             and not re.search(r"\(&[A-Z]\)(\.\.\.|:|：)?$", translation)):
         found.append("the mnemonic is not a Latin letter in brackets at the end, as in '(&F)'")
+    if primary == "ar" and joined_mnemonic(translation):
+        found.append("the mnemonic's letter is joined to its neighbours: choose one that stands alone")
     formal = FORMAL.get(language)
     if formal and formal.search(translation):
         found.append(f"formal address {formal.search(translation).group(0)!r}: say du")

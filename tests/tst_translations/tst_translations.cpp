@@ -278,7 +278,7 @@ private slots:
               { u"&Spiel"_s, u"&Bearbeiten"_s, u"Spiel&feld"_s, u"S&prache"_s, u"&Hilfe"_s } },
             { u"fr"_s, { u"&Jeu"_s, u"É&dition"_s, u"&Plateau"_s, u"&Voix"_s, u"&Aide"_s } },
             { u"ar"_s,
-              { u"&لعبة"_s, u"&تحرير"_s, u"لو&حة اللعب"_s, u"ال&صوت"_s, u"م&ساعدة"_s } },
+              { u"&اللعبة"_s, u"تعديلا&ت"_s, u"لوحات الألعا&ب"_s, u"الكلا&م"_s, u"مساعد&ة"_s } },
             { u"el"_s,
               { u"&Παιχνίδι"_s, u"&Επεξεργασία"_s, u"&Ταμπλό"_s, u"&Φωνή"_s, u"&Βοήθεια"_s } },
             { u"ru"_s,
