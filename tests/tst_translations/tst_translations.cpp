@@ -31,12 +31,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList shipped { u"ar"_s, u"cs"_s, u"de"_s, u"el"_s, u"es"_s, u"fi"_s, u"fr"_s,
-                            u"hi"_s, u"hu"_s, u"it"_s, u"nl"_s, u"pl"_s, u"pt"_s, u"ro"_s,
-                            u"ru"_s, u"sv"_s, u"tr"_s, u"uk"_s, u"zh_CN"_s };
+const QStringList shipped
+    = u"ar cs de el es fi fr hi hu it nl pl pt ro ru sv tr uk zh_CN"_s.split(QLatin1Char(' '));
 // The languages Debian's qt6-translations-l10n has no qtbase catalogue for: their dialogs'
 // buttons stay English.
-const QStringList withoutQtCatalogue { u"el"_s, u"hi"_s, u"ro"_s };
+const QStringList withoutQtCatalogue = u"el hi ro"_s.split(QLatin1Char(' '));
 
 // The texts a user reads without opening a dialog: menu titles, their entries and the toolbar.
 // Entries taken from the data files (gameboards, languages) are left out: see boardNames.
@@ -158,31 +157,42 @@ private slots:
         QTest::newRow("Swedish in Finland") << QStringList { u"sv-FI"_s } << u"sv"_s;
         QTest::newRow("nothing shipped") << QStringList { u"ja-JP"_s } << u"en"_s;
         // Each language a desktop names as Qt lists it for LANG=<locale>.UTF-8.
-        QTest::newRow("Arabic, Egypt") << QStringList { u"ar-EG"_s, u"ar-Arab-EG"_s, u"ar"_s } << u"ar"_s;
+        QTest::newRow("Arabic, Egypt")
+            << QStringList { u"ar-EG"_s, u"ar-Arab-EG"_s, u"ar"_s } << u"ar"_s;
         QTest::newRow("Arabic, Morocco") << QStringList { u"ar-MA"_s, u"ar-Arab-MA"_s } << u"ar"_s;
         QTest::newRow("Greek") << QStringList { u"el-GR"_s, u"el-Grek-GR"_s, u"el"_s } << u"el"_s;
         QTest::newRow("Russian") << QStringList { u"ru-RU"_s, u"ru-Cyrl-RU"_s, u"ru"_s } << u"ru"_s;
-        QTest::newRow("Ukrainian") << QStringList { u"uk-UA"_s, u"uk-Cyrl-UA"_s, u"uk"_s } << u"uk"_s;
-        QTest::newRow("Russian in Ukraine") << QStringList { u"ru-UA"_s, u"ru-Cyrl-UA"_s } << u"ru"_s;
+        QTest::newRow("Ukrainian")
+            << QStringList { u"uk-UA"_s, u"uk-Cyrl-UA"_s, u"uk"_s } << u"uk"_s;
+        QTest::newRow("Russian in Ukraine")
+            << QStringList { u"ru-UA"_s, u"ru-Cyrl-UA"_s } << u"ru"_s;
         QTest::newRow("Hindi") << QStringList { u"hi-IN"_s, u"hi-Deva-IN"_s, u"hi"_s } << u"hi"_s;
-        QTest::newRow("Romanian") << QStringList { u"ro-RO"_s, u"ro-Latn-RO"_s, u"ro"_s } << u"ro"_s;
+        QTest::newRow("Romanian") << QStringList { u"ro-RO"_s, u"ro-Latn-RO"_s, u"ro"_s }
+                                  << u"ro"_s;
         QTest::newRow("Romanian, Moldova") << QStringList { u"ro-MD"_s } << u"ro"_s;
         QTest::newRow("Czech") << QStringList { u"cs-CZ"_s, u"cs-Latn-CZ"_s, u"cs"_s } << u"cs"_s;
-        QTest::newRow("Hungarian") << QStringList { u"hu-HU"_s, u"hu-Latn-HU"_s, u"hu"_s } << u"hu"_s;
+        QTest::newRow("Hungarian")
+            << QStringList { u"hu-HU"_s, u"hu-Latn-HU"_s, u"hu"_s } << u"hu"_s;
         QTest::newRow("Finnish") << QStringList { u"fi-FI"_s, u"fi-Latn-FI"_s, u"fi"_s } << u"fi"_s;
-        QTest::newRow("Chinese, China") << QStringList { u"zh-CN"_s, u"zh-Hans-CN"_s, u"zh"_s } << u"zh_CN"_s;
-        QTest::newRow("Chinese, Singapore") << QStringList { u"zh-SG"_s, u"zh-Hans-SG"_s } << u"zh_CN"_s;
-        QTest::newRow("Chinese alone") << QStringList { u"zh"_s, u"zh-Hans-CN"_s, u"zh-CN"_s } << u"zh_CN"_s;
-        QTest::newRow("Simplified script, Hong Kong") << QStringList { u"zh-Hans-HK"_s } << u"zh_CN"_s;
+        QTest::newRow("Chinese, China")
+            << QStringList { u"zh-CN"_s, u"zh-Hans-CN"_s, u"zh"_s } << u"zh_CN"_s;
+        QTest::newRow("Chinese, Singapore")
+            << QStringList { u"zh-SG"_s, u"zh-Hans-SG"_s } << u"zh_CN"_s;
+        QTest::newRow("Chinese alone")
+            << QStringList { u"zh"_s, u"zh-Hans-CN"_s, u"zh-CN"_s } << u"zh_CN"_s;
+        QTest::newRow("Simplified script, Hong Kong")
+            << QStringList { u"zh-Hans-HK"_s } << u"zh_CN"_s;
         // Traditional Chinese is not offered Simplified: the desktop's next language, else English.
         QTest::newRow("Chinese, Taiwan") << QStringList { u"zh-TW"_s, u"zh-Hant-TW"_s } << u"en"_s;
-        QTest::newRow("Chinese, Hong Kong") << QStringList { u"zh-HK"_s, u"zh-Hant-HK"_s } << u"en"_s;
+        QTest::newRow("Chinese, Hong Kong")
+            << QStringList { u"zh-HK"_s, u"zh-Hant-HK"_s } << u"en"_s;
         QTest::newRow("Traditional script") << QStringList { u"zh-Hant"_s } << u"en"_s;
         QTest::newRow("Taiwan, then Simplified")
             << QStringList { u"zh-TW"_s, u"zh-Hant-TW"_s, u"zh-CN"_s } << u"zh_CN"_s;
         QTest::newRow("Taiwan, then German") << QStringList { u"zh-TW"_s, u"de-DE"_s } << u"de"_s;
         QTest::newRow("Serbian") << QStringList { u"sr"_s, u"sr-Cyrl-RS"_s, u"sr-RS"_s } << u"en"_s;
-        QTest::newRow("Serbian, then Russian") << QStringList { u"sr"_s, u"sr-Cyrl-RS"_s, u"ru"_s } << u"ru"_s;
+        QTest::newRow("Serbian, then Russian")
+            << QStringList { u"sr"_s, u"sr-Cyrl-RS"_s, u"ru"_s } << u"ru"_s;
         QTest::newRow("C locale") << QStringList { u"C"_s } << u"en"_s;
         QTest::newRow("none") << QStringList() << "en";
     }
@@ -290,7 +300,8 @@ private slots:
             { u"zh_CN"_s,
               { u"游戏(&G)"_s, u"编辑(&E)"_s, u"场景(&B)"_s, u"语音(&S)"_s, u"帮助(&H)"_s } },
             { u"ro"_s, { u"&Joc"_s, u"&Editare"_s, u"&Tablă de joc"_s, u"&Voce"_s, u"&Ajutor"_s } },
-            { u"cs"_s, { u"&Hra"_s, u"Úp&ravy"_s, u"Hrací &plocha"_s, u"&Zvuk"_s, u"&Nápověda"_s } },
+            { u"cs"_s,
+              { u"&Hra"_s, u"Úp&ravy"_s, u"Hrací &plocha"_s, u"&Zvuk"_s, u"&Nápověda"_s } },
             { u"hu"_s,
               { u"&Játék"_s, u"S&zerkesztés"_s, u"Játék&tábla"_s, u"&Hang"_s, u"Sú&gó"_s } },
             { u"fi"_s, { u"&Peli"_s, u"&Muokkaa"_s, u"Pelil&auta"_s, u"P&uhe"_s, u"&Ohje"_s } },
