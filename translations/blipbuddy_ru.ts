@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Please give the board a name without &quot;/&quot;, &quot;..&quot; or control characters, not only spaces.</source>
-        <translation>Пожалуйста, дайте полю название без «/», «..» и управляющих символов, и не только из пробелов.</translation>
+        <translation>Пожалуйста, дайте полю название без «/», «..» и управляющих символов, и не из одних пробелов.</translation>
     </message>
     <message>
         <source>There is a board of your own with that name already. Please choose another name.</source>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>This file is not a picture the game can use. Please choose a PNG, JPEG or SVG picture.</source>
-        <translation>Этот файл — не картинка, которую может взять игра. Пожалуйста, выберите картинку PNG, JPEG или SVG.</translation>
+        <translation>Этот файл — не картинка, которую игра может использовать. Пожалуйста, выберите картинку PNG, JPEG или SVG.</translation>
     </message>
     <message>
         <source>This picture is damaged and cannot be read.</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>Please give the language a name without &quot;/&quot;, &quot;..&quot; or control characters, not only spaces.</source>
-        <translation>Пожалуйста, дайте языку название без «/», «..» и управляющих символов, и не только из пробелов.</translation>
+        <translation>Пожалуйста, дайте языку название без «/», «..» и управляющих символов, и не из одних пробелов.</translation>
     </message>
     <message>
         <source>Please record at least one name first.</source>

@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Please give the board a name without &quot;/&quot;, &quot;..&quot; or control characters, not only spaces.</source>
-        <translation>Будь ласка, дайте полю назву без «/», «..» чи керівних символів і не лише з пропусків.</translation>
+        <translation>Будь ласка, дайте полю назву без «/», «..» чи керівних символів і не з самих пропусків.</translation>
     </message>
     <message>
         <source>There is a board of your own with that name already. Please choose another name.</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>Please give the language a name without &quot;/&quot;, &quot;..&quot; or control characters, not only spaces.</source>
-        <translation>Будь ласка, дайте мові назву без «/», «..» чи керівних символів і не лише з пропусків.</translation>
+        <translation>Будь ласка, дайте мові назву без «/», «..» чи керівних символів і не з самих пропусків.</translation>
     </message>
     <message>
         <source>Please record at least one name first.</source>
