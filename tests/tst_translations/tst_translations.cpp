@@ -247,7 +247,8 @@ private slots:
         // Board names the language shares with English.
         const QHash<QString, QStringList> boardsAsEnglish { { u"fr"_s, { u"&Jungle"_s } },
                                                             { u"it"_s, { u"&Picnic"_s } },
-                                                            { u"nl"_s, { u"&Jungle"_s } } };
+                                                            { u"nl"_s, { u"&Jungle"_s } },
+                                                            { u"ro"_s, { u"&Picnic"_s } } };
         const QMap<QString, QString> boards = boardNames(window);
         QCOMPARE(boards.keys(), m_englishBoards.keys());
         for (auto it = boards.cbegin(); it != boards.cend(); ++it) {
