@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Abspielen</translation>
+        <translation>Abs&amp;pielen</translation>
     </message>
     <message>
         <source>A&amp;gain</source>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>&amp;Language name:</source>
-        <translation>&amp;Name der Sprache:</translation>
+        <translation>Name der Sp&amp;rache:</translation>
     </message>
     <message>
         <source>P&amp;ictures of:</source>

@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation>&amp;Parar</translation>
+        <translation>Pa&amp;rar</translation>
     </message>
     <message>
         <source>&amp;Play</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>P&amp;ictures of:</source>
-        <translation>&amp;Imágenes de:</translation>
+        <translation>I&amp;mágenes de:</translation>
     </message>
     <message>
         <source>&amp;Words:</source>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>&amp;Save the Language</source>
-        <translation>&amp;Guardar el idioma</translation>
+        <translation>G&amp;uardar el idioma</translation>
     </message>
     <message>
         <source>Recording needs the game&apos;s sound module, which is missing.</source>

@@ -174,7 +174,7 @@
     </message>
     <message>
         <source>A&amp;gain</source>
-        <translation>Re&amp;commencer</translation>
+        <translation>&amp;Recommencer</translation>
     </message>
     <message>
         <source>S&amp;kip</source>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>&amp;Save the Language</source>
-        <translation>&amp;Enregistrer la langue</translation>
+        <translation>Enre&amp;gistrer la langue</translation>
     </message>
     <message>
         <source>Recording needs the game&apos;s sound module, which is missing.</source>

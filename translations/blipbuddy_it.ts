@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>&amp;Save the Language</source>
-        <translation>&amp;Salva la lingua</translation>
+        <translation>Sal&amp;va la lingua</translation>
     </message>
     <message>
         <source>Recording needs the game&apos;s sound module, which is missing.</source>

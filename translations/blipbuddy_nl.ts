@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>P&amp;alette:</source>
-        <translation>P&amp;alet:</translation>
+        <translation>&amp;Palet:</translation>
     </message>
     <message>
         <source>&amp;Make the Board</source>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation>S&amp;toppen</translation>
+        <translation>Sto&amp;ppen</translation>
     </message>
     <message>
         <source>&amp;Play</source>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>&amp;Save the Language</source>
-        <translation>Taal op&amp;slaan</translation>
+        <translation>Taa&amp;l opslaan</translation>
     </message>
     <message>
         <source>Recording needs the game&apos;s sound module, which is missing.</source>

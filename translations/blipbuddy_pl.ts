@@ -166,15 +166,15 @@
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation>&amp;Zatrzymaj</translation>
+        <translation>Za&amp;trzymaj</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Odtwórz</translation>
+        <translation>O&amp;dtwórz</translation>
     </message>
     <message>
         <source>A&amp;gain</source>
-        <translation>&amp;Jeszcze raz</translation>
+        <translation>Jeszcze &amp;raz</translation>
     </message>
     <message>
         <source>S&amp;kip</source>

@@ -186,11 +186,11 @@
     </message>
     <message>
         <source>P&amp;ictures of:</source>
-        <translation>&amp;Imagens de:</translation>
+        <translation>I&amp;magens de:</translation>
     </message>
     <message>
         <source>&amp;Words:</source>
-        <translation>&amp;Palavras:</translation>
+        <translation>Pa&amp;lavras:</translation>
     </message>
     <message>
         <source>Level:</source>

@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Spela upp</translation>
+        <translation>Spela u&amp;pp</translation>
     </message>
     <message>
         <source>A&amp;gain</source>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>&amp;Save the Language</source>
-        <translation>&amp;Spara språket</translation>
+        <translation>Spa&amp;ra språket</translation>
     </message>
     <message>
         <source>Recording needs the game&apos;s sound module, which is missing.</source>

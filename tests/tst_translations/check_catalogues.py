@@ -98,6 +98,28 @@ def language_problems(language, context, source, translation):
     return found
 
 
+# The dialogs whose every labelled control is on screen at once: their letters must differ,
+# or Alt and the letter reaches only the first of them.
+DIALOGS = ("MakeBoardDialog", "RecordNamesDialog")
+
+
+def mnemonic_letter(text):
+    found = re.search(r"&(\w)", text.replace("&&", ""))
+    return found.group(1).casefold() if found else None
+
+
+def clashing_letters(name, texts):
+    if name not in DIALOGS:
+        return []
+    seen = {}
+    for text in texts:
+        letter = mnemonic_letter(text)
+        if letter:
+            seen.setdefault(letter, []).append(text)
+    return [f"{name}: {len(same)} texts share the letter {letter!r}: {same}"
+            for letter, same in seen.items() if len(same) > 1]
+
+
 def check(path, lupdate, sources):
     errors = []
     with tempfile.TemporaryDirectory() as tmp:
@@ -114,6 +136,7 @@ def check(path, lupdate, sources):
     count = 0
     for context in root.iter("context"):
         name = context.findtext("name")
+        errors += clashing_letters(name, [m.findtext("translation") or "" for m in context.iter("message")])
         for message in context.iter("message"):
             count += 1
             source = message.findtext("source") or ""
