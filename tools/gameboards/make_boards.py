@@ -1775,6 +1775,12 @@ DRAWN = {
         '<rect x="15.6" y="19" width="4.8" height="4" fill="#66757f"/>'
         '<path fill="#99aab5" d="M10 22 H26 V27 Q26 33 18 36 Q10 33 10 27 Z"/>'
         '<path fill="#ccd6dd" d="M12 23.5 H17 V33.5 Q12 31 12 27 Z"/></g>',
+    "hard_hat":
+        '<path fill="#ffcc4d" d="M4 25 C4 12 10 6.5 18 6.5 C26 6.5 32 12 32 25 Z"/>'
+        '<path fill="#ffac33" d="M15.5 6.8 Q18 5.5 20.5 6.8 V25 H15.5 Z"/>'
+        '<path fill="#ffe8b6" d="M8 20 Q8.5 13 13 10 Q10.5 15 10.5 21 Z"/>'
+        '<rect x="0.5" y="23.5" width="35" height="5.5" rx="2.75" fill="#f4900c"/>'
+        '<rect x="4" y="29" width="28" height="2" rx="1" fill="#c96a08"/>',
     "traffic_cone":
         '<rect x="3" y="31" width="30" height="4.5" rx="1.2" fill="#c1502a"/>'
         '<path fill="#f4900c" d="M14.5 2 H21.5 L29 32 H7 Z"/>'
@@ -2185,7 +2191,7 @@ BOARDS = [
             ("pickup_truck", "1f6fb", 2.6), ("crane", "1f3d7", 3.6),
             ("builder", "1f477", 2.0), ("safety_vest", "1f9ba", 1.4),
             ("wheelbarrow", "drawn:wheelbarrow", 2.0), ("shovel", "drawn:shovel", 2.0),
-            ("pickaxe", "26cf", 1.6), ("traffic_cone", "drawn:traffic_cone", 1.3),
+            ("hard_hat", "drawn:hard_hat", 1.4), ("traffic_cone", "drawn:traffic_cone", 1.3),
             ("roadworks", "1f6a7", 1.6), ("brick", "1f9f1", 1.2),
             ("ladder", "1fa9c", 2.6), ("toolbox", "1f9f0", 1.3),
             ("hammer", "1f528", 1.1), ("wrench", "1f527", 1.1),
@@ -2215,7 +2221,7 @@ BOARDS = [
             ("cup", "1f375", 0.9), ("egg", "1f95a", 0.6),
             ("rice", "1f35a", 1.1), ("bagel", "1f96f", 1.0),
             ("waffle", "1f9c7", 1.0), ("cake", "1f370", 1.1),
-            ("pudding", "1f36e", 1.0), ("meat", "1f356", 1.2),
+            ("pudding", "1f36e", 1.0), ("carrot", "1f955", 1.0),
             ("chicken_leg", "1f357", 1.1), ("garlic", "1f9c4", 0.8),
             ("chili", "1f336", 1.0), ("tomato", "1f345", 0.8),
             ("eggplant", "1f346", 1.0), ("avocado", "1f951", 0.9),
@@ -2240,7 +2246,7 @@ BOARDS = [
             ("ship", "1f6a2", 3.2), ("island", "1f3dd", 3.0),
             ("wave", "1f30a", 2.4), ("sun_face", "1f31e", 2.2),
             ("sunglasses", "1f576", 1.2), ("sun_hat", "1f452", 1.6),
-            ("bikini", "1f459", 1.2), ("swimsuit", "1fa71", 1.3),
+            ("bikini", "1f459", 1.2), ("jellyfish", "1fabc", 1.4),
             ("shorts", "1fa73", 1.2), ("flip_flop", "1fa74", 1.0),
             ("camera", "1f4f7", 1.0), ("shaved_ice", "1f367", 1.0),
             ("watermelon", "1f349", 1.2), ("coconut", "1f965", 1.0),
@@ -2261,16 +2267,16 @@ BOARDS = [
             ("elf", "1f9dd", 2.0), ("genie", "1f9de", 2.2),
             ("troll", "1f9cc", 2.2), ("dragon", "1f409", 3.0),
             ("unicorn", "1f984", 2.2), ("horse", "1f40e", 2.8),
-            ("wolf", "1f43a", 2.0), ("frog", "1f438", 1.2),
+            ("wolf", "1f43a", 2.0), ("glowing_star", "1f31f", 1.4),
             ("swan", "1f9a2", 1.8), ("ghost", "1f47b", 1.8),
             ("crown", "1f451", 1.4), ("magic_wand", "1fa84", 1.2),
             ("crystal_ball", "1f52e", 1.3), ("mirror", "1fa9e", 1.6),
             ("glass_slipper", "1f460", 1.1), ("ring", "1f48d", 0.8),
             ("sword", "1f5e1", 1.8), ("shield", "1f6e1", 1.5),
-            ("bow_and_arrow", "1f3f9", 1.8), ("old_key", "1f5dd", 1.2),
+            ("bow_and_arrow", "1f3f9", 1.8), ("horn", "1f4ef", 1.4),
             ("treasure_chest", "drawn:treasure_chest", 1.8),
             ("money_bag", "1f4b0", 1.2), ("scroll", "1f4dc", 1.2),
-            ("candle", "1f56f", 1.4), ("rose", "1f339", 1.2),
+            ("candle", "1f56f", 1.4), ("hourglass", "231b", 1.2),
             ("spider_web", "1f578", 1.8),
         ],
     },
@@ -2290,12 +2296,12 @@ BOARDS = [
             ("can", "1f96b", 0.9), ("fishing_pole", "1f3a3", 2.0),
             ("axe", "1fa93", 1.4), ("fir_tree", "1f332", 3.6),
             ("maple_leaf", "1f341", 1.0), ("chestnut", "1f330", 0.8),
-            ("mushroom", "1f344", 1.0), ("bear", "1f43b", 2.6),
-            ("moose", "1face", 3.0), ("deer", "1f98c", 2.6),
+            ("blueberries", "1fad0", 0.9), ("bear", "1f43b", 2.6),
+            ("canoe", "1f6f6", 2.8), ("deer", "1f98c", 2.6),
             ("wild_boar", "1f417", 2.2), ("fox", "1f98a", 2.0),
             ("raccoon", "1f99d", 1.8), ("badger", "1f9a1", 1.8),
             ("skunk", "1f9a8", 1.6), ("beaver", "1f9ab", 1.8),
-            ("hedgehog", "1f994", 1.3), ("squirrel", "1f43f", 1.3),
+            ("rock", "1faa8", 1.4), ("guitar", "1f3b8", 1.8),
             ("owl", "1f989", 1.4), ("eagle", "1f985", 2.0),
         ],
     },
@@ -2310,7 +2316,7 @@ BOARDS = [
             ("cat", "1f408", 2.0), ("black_cat", "1f408-200d-2b1b", 2.0),
             ("rabbit", "1f407", 1.8), ("hamster", "1f439", 1.0),
             ("mouse", "1f401", 0.9), ("parrot", "1f99c", 1.4),
-            ("bird", "1f426", 1.1), ("turtle", "1f422", 1.5),
+            ("snake", "1f40d", 1.6), ("turtle", "1f422", 1.5),
             ("lizard", "1f98e", 1.3), ("fishbowl", "drawn:fishbowl", 1.6),
             ("kennel", "drawn:kennel", 3.2), ("pet_bowl", "drawn:pet_bowl", 1.1),
             ("bone", "1f9b4", 0.9), ("paw_prints", "1f43e", 1.2),
