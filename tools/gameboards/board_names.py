@@ -111,8 +111,8 @@ NAMES = {
         "ro": "&Castelul fermecat", "ru": "&Волшебный замок", "uk": "&Казковий замок",
         "zh": "魔法城堡(&M)"},
     "camp.theme": {
-        "de": "&Camping im Wald", "es": "&Acampada en el bosque", "fr": "&Nuit en forêt",
-        "it": "&Una notte in tenda", "nl": "&Lekker kamperen", "pl": "&Spanie pod namiotem",
+        "de": "&Camping im Wald", "es": "&Acampada", "fr": "&Nuit en forêt",
+        "it": "&Una notte in tenda", "nl": "&Lekker kamperen", "pl": "&Spanie w namiocie",
         "pt": "&Hora de acampar", "sv": "&Läger i skogen", "tr": "&Ormanda kamp",
         "ar": "&خيمة في الغابة", "cs": "&Tábor v lese", "el": "&Νύχτα στο δάσος",
         "fi": "&Yö metsässä", "hi": "&तंबू में रात", "hu": "&Cserkésztábor",

@@ -1464,7 +1464,7 @@ def camp_scene():
         while x < BR + 20:
             hh = h * r.uniform(0.8, 1.2)
             w = hh * 0.32
-            d.append('M%s L%s L%s Z' % (pts(x, y - hh), pts(x + w, y), pts(x - w, y)))
+            d.append(polygon_d(clip_polygon([(x, y - hh), (x + w, y), (x - w, y)])))
             x += gap * r.uniform(0.7, 1.2)
         return '<path fill="%s" d="%s"/>' % (fill, "".join(d))
     s.append(firs(540, 150, 46, "#253a4f", 1))
@@ -1484,8 +1484,8 @@ def camp_scene():
     s.append(grass_tufts(rnd, 40, 680, BB - 15, "#2f5a22", 0.8,
                          avoid=lambda x, y: abs(x - 560) < 170 and abs(y - 850) < 70))
     for (x, h) in [(BX + 40, 300), (BX + 110, 200), (BR - 50, 280)]:
-        s.append('<path fill="#15291c" d="M%s L%s L%s Z"/>'
-                 % (pts(x, BB - h), pts(x + h * 0.3, BB + 10), pts(x - h * 0.3, BB + 10)))
+        s.append('<path fill="#15291c" d="%s"/>' % polygon_d(clip_polygon(
+            [(x, BB - h), (x + h * 0.3, BB + 10), (x - h * 0.3, BB + 10)])))
     return "".join(defs), "\n".join(s)
 
 
@@ -2261,8 +2261,8 @@ BOARDS = [
                   "tile": "#f5f1ff", "tile_edge": "#cfc4f2",
                   "tile_deep": "#251b52", "tile_deep_edge": "#19113d"},
         "objects": [
-            ("castle", "1f3f0", 3.6), ("princess", "1f478", 2.2),
-            ("prince", "1f934", 2.2), ("guard", "1f482", 2.2),
+            ("castle", "1f3f0", 3.6), ("princess", "1f478", 2.0),
+            ("prince", "1f934", 2.0), ("guard", "1f482", 2.2),
             ("wizard", "1f9d9", 2.2), ("fairy", "1f9da", 1.8),
             ("elf", "1f9dd", 2.0), ("genie", "1f9de", 2.2),
             ("troll", "1f9cc", 2.2), ("dragon", "1f409", 3.0),
@@ -2282,7 +2282,7 @@ BOARDS = [
     },
     {
         "theme": "camp.theme", "svg": "camp.svg",
-        "name": "&Tent in the Woods", "scene": camp_scene,
+        "name": "&Time to Camp", "scene": camp_scene,
         "style": {"frame": "#35573a", "edge": "#243f28", "panel": "#466e4b",
                   "tile": "#f1f6ea", "tile_edge": "#c6d9b6",
                   "tile_deep": "#16291a", "tile_deep_edge": "#0d1c10"},
@@ -2296,9 +2296,9 @@ BOARDS = [
             ("can", "1f96b", 0.9), ("fishing_pole", "1f3a3", 2.0),
             ("axe", "1fa93", 1.4), ("fir_tree", "1f332", 3.6),
             ("maple_leaf", "1f341", 1.0), ("chestnut", "1f330", 0.8),
-            ("blueberries", "1fad0", 0.9), ("bear", "1f43b", 2.6),
+            ("blueberries", "1fad0", 0.9), ("bear", "1f43b", 2.0),
             ("canoe", "1f6f6", 2.8), ("deer", "1f98c", 2.6),
-            ("wild_boar", "1f417", 2.2), ("fox", "1f98a", 2.0),
+            ("wild_boar", "1f417", 1.8), ("fox", "1f98a", 2.0),
             ("raccoon", "1f99d", 1.8), ("badger", "1f9a1", 1.8),
             ("skunk", "1f9a8", 1.6), ("beaver", "1f9ab", 1.8),
             ("rock", "1faa8", 1.4), ("guitar", "1f3b8", 1.8),
