@@ -729,6 +729,21 @@ def winter_scene():
 # Scenes of the later boards, drawn for the present area
 # --------------------------------------------------------------------------
 
+def grass_tufts(rnd, n, y0, y1, fill, opacity, avoid=None):
+    tufts = []
+    for i in range(n):
+        x = rnd.uniform(BX + 30, BR - 30)
+        y = rnd.uniform(y0, y1)
+        if avoid and avoid(x, y):
+            continue
+        h = rnd.uniform(10, 18)
+        tufts.append('M%sl%s %sl%s %sl%s %sl%s %sz' % (
+            pts(x - h * 0.5, y), f(h * 0.15), f(-h), f(h * 0.2), f(h * 0.8),
+            f(h * 0.2), f(-h * 1.1), f(h * 0.4), f(h * 1.1)))
+    return ('<path fill="%s" fill-opacity="%s" d="%s"/>'
+            % (fill, f(opacity), "".join(tufts)))
+
+
 def sky_and_sun(defs, s, gid, top, bottom, sky_to, sun_x, sun_y, clouds):
     defs.append(linear(gid + "Sky", [(0, top), (1, sky_to)]))
     defs.append(radial(gid + "Glow", [(0, "#fffbe0", 0.9),
@@ -811,16 +826,7 @@ def farm_scene():
                  'stroke-width="3"/><circle cx="%s" cy="%s" r="%s" '
                  'fill="#e2b447"/>' % (f(x), f(y), f(r * 0.6), f(x), f(y),
                                        f(r * 0.25)))
-    tufts = []
-    for i in range(30):
-        x = rnd.uniform(BX + 30, BR - 30)
-        y = rnd.uniform(750, BB - 20)
-        h = rnd.uniform(10, 18)
-        tufts.append('M%sl%s %sl%s %sl%s %sl%s %sz' % (
-            pts(x - h * 0.5, y), f(h * 0.15), f(-h), f(h * 0.2), f(h * 0.8),
-            f(h * 0.2), f(-h * 1.1), f(h * 0.4), f(h * 1.1)))
-    s.append('<path fill="#4f9a34" fill-opacity="0.5" d="%s"/>'
-             % "".join(tufts))
+    s.append(grass_tufts(rnd, 30, 750, BB - 20, "#4f9a34", 0.5))
     return "".join(defs), "\n".join(s)
 
 
@@ -1149,21 +1155,6 @@ def party_scene():
 # --------------------------------------------------------------------------
 # Scenes of the six boards added with the twenty languages
 # --------------------------------------------------------------------------
-
-def grass_tufts(rnd, n, y0, y1, fill, opacity, avoid=None):
-    tufts = []
-    for i in range(n):
-        x = rnd.uniform(BX + 30, BR - 30)
-        y = rnd.uniform(y0, y1)
-        if avoid and avoid(x, y):
-            continue
-        h = rnd.uniform(10, 18)
-        tufts.append('M%sl%s %sl%s %sl%s %sl%s %sz' % (
-            pts(x - h * 0.5, y), f(h * 0.15), f(-h), f(h * 0.2), f(h * 0.8),
-            f(h * 0.2), f(-h * 1.1), f(h * 0.4), f(h * 1.1)))
-    return ('<path fill="%s" fill-opacity="%s" d="%s"/>'
-            % (fill, f(opacity), "".join(tufts)))
-
 
 def construction_scene():
     rnd = random.Random(31)
