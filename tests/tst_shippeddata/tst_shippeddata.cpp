@@ -381,8 +381,9 @@ constexpr double leastCoverage = 0.15;
 constexpr qint64 largestDrawing = qint64(256) * 1024;
 // Enough worlds and pictures that a child does not exhaust them in an afternoon, and few enough
 // pictures per board to see them all at once, each board a world of its own.
-constexpr int shippedBoards = 10;
-constexpr int leastPictures = 300;
+constexpr int shippedBoards = 16;
+constexpr int leastPictures = 500;
+constexpr int leastDifferentPictures = 450;
 constexpr int fewestPerBoard = 25;
 constexpr int mostPerBoard = 40;
 constexpr int leastOwnPerBoard = 20;
@@ -690,15 +691,19 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
-    // Ten worlds, at least 300 different pictures over all of them.
+    // Sixteen worlds, at least 500 pictures on their palettes and 450 different ones.
     void boardCollection()
     {
         const QMap<QString, QSet<QString>> boards = picturesByBoard();
         QCOMPARE(boards.size(), shippedBoards);
         QSet<QString> all;
-        for (const QSet<QString> &ids : boards)
+        qsizetype onPalettes = 0;
+        for (const QSet<QString> &ids : boards) {
             all.unite(ids);
-        QVERIFY2(all.size() >= leastPictures, qPrintable(QString::number(all.size())));
+            onPalettes += ids.size();
+        }
+        QVERIFY2(onPalettes >= leastPictures, qPrintable(QString::number(onPalettes)));
+        QVERIFY2(all.size() >= leastDifferentPictures, qPrintable(QString::number(all.size())));
     }
 
     void ownPictures_data() { gameboardRows(); }

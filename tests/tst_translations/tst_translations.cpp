@@ -139,7 +139,7 @@ private slots:
         TopLevel window;
         m_english = programTexts(window);
         m_englishBoards = boardNames(window);
-        QCOMPARE(m_englishBoards.size(), 10);
+        QCOMPARE(m_englishBoards.size(), 16);
     }
     void init() { clearSettings(); }
 

@@ -729,6 +729,21 @@ def winter_scene():
 # Scenes of the later boards, drawn for the present area
 # --------------------------------------------------------------------------
 
+def grass_tufts(rnd, n, y0, y1, fill, opacity, avoid=None):
+    tufts = []
+    for i in range(n):
+        x = rnd.uniform(BX + 30, BR - 30)
+        y = rnd.uniform(y0, y1)
+        if avoid and avoid(x, y):
+            continue
+        h = rnd.uniform(10, 18)
+        tufts.append('M%sl%s %sl%s %sl%s %sl%s %sz' % (
+            pts(x - h * 0.5, y), f(h * 0.15), f(-h), f(h * 0.2), f(h * 0.8),
+            f(h * 0.2), f(-h * 1.1), f(h * 0.4), f(h * 1.1)))
+    return ('<path fill="%s" fill-opacity="%s" d="%s"/>'
+            % (fill, f(opacity), "".join(tufts)))
+
+
 def sky_and_sun(defs, s, gid, top, bottom, sky_to, sun_x, sun_y, clouds):
     defs.append(linear(gid + "Sky", [(0, top), (1, sky_to)]))
     defs.append(radial(gid + "Glow", [(0, "#fffbe0", 0.9),
@@ -811,16 +826,7 @@ def farm_scene():
                  'stroke-width="3"/><circle cx="%s" cy="%s" r="%s" '
                  'fill="#e2b447"/>' % (f(x), f(y), f(r * 0.6), f(x), f(y),
                                        f(r * 0.25)))
-    tufts = []
-    for i in range(30):
-        x = rnd.uniform(BX + 30, BR - 30)
-        y = rnd.uniform(750, BB - 20)
-        h = rnd.uniform(10, 18)
-        tufts.append('M%sl%s %sl%s %sl%s %sl%s %sz' % (
-            pts(x - h * 0.5, y), f(h * 0.15), f(-h), f(h * 0.2), f(h * 0.8),
-            f(h * 0.2), f(-h * 1.1), f(h * 0.4), f(h * 1.1)))
-    s.append('<path fill="#4f9a34" fill-opacity="0.5" d="%s"/>'
-             % "".join(tufts))
+    s.append(grass_tufts(rnd, 30, 750, BB - 20, "#4f9a34", 0.5))
     return "".join(defs), "\n".join(s)
 
 
@@ -1147,6 +1153,389 @@ def party_scene():
 
 
 # --------------------------------------------------------------------------
+# Scenes of the six boards added with the twenty languages
+# --------------------------------------------------------------------------
+
+def construction_scene():
+    rnd = random.Random(31)
+    defs, s = [], []
+    sky_and_sun(defs, s, "co", "#86ccf0", 640, "#e8f6fd", 960, 120,
+                [(300, 110, 36, 0.8), (650, 170, 26, 0.7)])
+    defs += [linear("coDirt", [(0, "#d9b27a"), (1, "#b98a4e")]),
+             linear("coSand", [(0, "#f1d79c"), (1, "#dcb66c")]),
+             linear("coWall", [(0, "#d8d2c8"), (1, "#b9b1a4")])]
+    # far houses, pale
+    far = []
+    x = BX
+    while x < BR:
+        w = rnd.uniform(70, 130)
+        h = rnd.uniform(90, 200)
+        far.append('M%s h%s v%s h%s z' % (pts(x, 600), f(w), f(-h), f(-w)))
+        x += w + rnd.uniform(0, 20)
+    s.append('<path fill="#c3d7e6" d="%s"/>' % "".join(far))
+    # the house being built: concrete floors, columns, brick walls and holes for windows
+    x0, x1 = 140, 640
+    for (y, h) in [(590, 16), (440, 16), (290, 16)]:
+        s.append('<rect x="%d" y="%d" width="%d" height="%d" fill="url(#coWall)"/>'
+                 % (x0 - 10, y, x1 - x0 + 20, h))
+    s.append('<path fill="#aca396" d="%s"/>' % "".join(
+        'M%s h18 v%s h-18 z' % (pts(x, y), f(h)) for x in (x0, 300, 470, x1 - 18)
+        for (y, h) in [(456, 134), (306, 134)]))
+    bricks = []
+    for (bx0, bx1, by0, by1) in [(158, 300, 456, 590), (318, 470, 456, 590),
+                                 (488, 622, 456, 590), (158, 300, 370, 440)]:
+        for row, y in enumerate(range(by0, by1, 14)):
+            off = 0 if row % 2 else 15
+            for x in range(bx0 - off, bx1, 30):
+                a, b = max(x, bx0), min(x + 28, bx1)
+                if b - a > 3:
+                    bricks.append('M%s H%s V%s H%s Z' % (pts(a, y), f(b), f(min(y + 12, by1)),
+                                                       f(a)))
+    s.append('<rect x="158" y="456" width="464" height="134" fill="#e9e2d6"/>'
+             '<rect x="158" y="370" width="142" height="70" fill="#e9e2d6"/>')
+    s.append('<path fill="#c8674a" d="%s"/>' % "".join(bricks))
+    s.append('<g fill="#5b4a3f"><rect x="200" y="490" width="60" height="60"/>'
+             '<rect x="360" y="490" width="70" height="100"/>'
+             '<rect x="520" y="490" width="60" height="60"/></g>')
+    # scaffolding in front of it
+    sc = ['M%s V600' % pts(x, 240) for x in (120, 300, 480, 660)]
+    sc += ['M120 %d H660' % y for y in (300, 450, 590)]
+    sc += ['M120 300 L300 450 M300 300 L480 450 M480 300 L660 450']
+    s.append('<path d="%s" stroke="#f4900c" stroke-width="7" fill="none" '
+             'stroke-linecap="round"/>' % "".join(sc))
+    s.append('<path d="M112 %d H668" stroke="#a0522d" stroke-width="10"/>' % 296
+             + '<path d="M112 446 H668" stroke="#a0522d" stroke-width="10"/>')
+    # a tower crane on the right
+    mx = 900
+    lattice = ['M%s V620 M%s V620' % (pts(mx - 18, 150), pts(mx + 18, 150))]
+    lattice += ['M%s L%s' % (pts(mx - 18, y), pts(mx + 18, y + 30)) for y in range(160, 600, 30)]
+    lattice += ['M%s L%s' % (pts(mx + 18, y), pts(mx - 18, y + 30)) for y in range(160, 600, 60)]
+    lattice += ['M%s H%s M%s H%s' % (pts(560, 140), f(1040), pts(560, 160), f(1040))]
+    lattice += ['M%s L%s' % (pts(x, 140), pts(x + 20, 160)) for x in range(560, 1040, 40)]
+    lattice += ['M%s L%s M%s L%s' % (pts(mx, 80), pts(600, 140), pts(mx, 80), pts(1040, 140))]
+    s.append('<path d="%s" stroke="#e8a400" stroke-width="6" fill="none" '
+             'stroke-linejoin="round"/>' % "".join(lattice))
+    s.append('<rect x="%s" y="165" width="56" height="44" rx="4" fill="#e8a400"/>'
+             '<rect x="%s" y="173" width="36" height="24" fill="#bfe3f7"/>'
+             % (f(mx - 28), f(mx - 18)))
+    s.append('<rect x="990" y="160" width="60" height="46" fill="#7b8794"/>')
+    s.append('<path d="M700 160 V360" stroke="#4d5560" stroke-width="3"/>'
+             '<path d="M690 360 H710 L700 380 Z M700 380 q-10 10 0 22" fill="none" '
+             'stroke="#4d5560" stroke-width="5" stroke-linejoin="round"/>')
+    # the dirt of the site, a sand heap, a puddle, tyre tracks and a barrier
+    s.append('<path fill="url(#coDirt)" d="%s"/>' % smooth_hill_path(
+        [(BX, 612), (360, 600), (720, 618), (BR, 604)]))
+    s.append('<path fill="url(#coSand)" d="M700 770 C760 650 880 650 940 770 Z"/>')
+    s.append('<path fill="#e6c98b" d="M760 700 C800 672 840 676 870 700 C840 690 800 690 760 700 Z"/>')
+    s.append('<ellipse cx="330" cy="880" rx="120" ry="22" fill="#8fb8d6" fill-opacity="0.8"/>')
+    s.append('<path d="M40 760 C300 720 520 800 1000 740 M40 800 C300 760 520 840 1000 780" '
+             'fill="none" stroke="#a07444" stroke-width="10" stroke-dasharray="14 10"/>')
+    for (x, y) in [(120, 700), (560, 950), (1000, 880)]:
+        s.append('<ellipse cx="%s" cy="%s" rx="26" ry="12" fill="#9c7a58"/>' % (f(x), f(y)))
+    s.append('<rect x="40" y="640" width="220" height="26" fill="#ffffff"/>'
+             '<path fill="#dd2e44" d="M40 640 h30 l-26 26 h-4 z M94 640 h30 l-26 26 h-30 z '
+             'M148 640 h30 l-26 26 h-30 z M202 640 h30 l-26 26 h-30 z M256 640 h4 v4 l-22 22 h-8 z"/>'
+             '<path d="M60 666 V710 M240 666 V710" stroke="#66757f" stroke-width="8"/>')
+    return "".join(defs), "\n".join(s)
+
+
+def kitchen_scene():
+    defs = [
+        linear("kiWall", [(0, "#fdf6e4"), (1, "#f6e8c8")]),
+        linear("kiSky", [(0, "#8fd0f2"), (1, "#def3fc")]),
+        linear("kiTop", [(0, "#d9a066"), (1, "#b9814a")]),
+        linear("kiDoor", [(0, "#8fd1c9"), (1, "#6fb8b0")]),
+    ]
+    s = ['<rect x="%d" y="%d" width="%d" height="%d" fill="url(#kiWall)"/>'
+         % (BX, BY, BW, 620 - BY)]
+    # tiles behind the counter
+    tiles = "".join('M%s H%d' % (pts(BX, y), BR) for y in range(450, 620, 40))
+    tiles += "".join('M%s V620' % pts(x, 450) for x in range(60, BR, 40))
+    s.append('<rect x="%d" y="440" width="%d" height="180" fill="#e7f4f1"/>' % (BX, BW))
+    s.append('<path d="%s" stroke="#c4dfd9" stroke-width="3"/>' % tiles)
+    # a window with a sky and checked curtains
+    s.append('<rect x="120" y="90" width="330" height="270" rx="6" fill="url(#kiSky)" '
+             'stroke="#ffffff" stroke-width="14"/>')
+    s.append(cloud_shape(230, 170, 24, "#ffffff", 0.9))
+    s.append('<path d="M285 90 V360 M120 225 H450" stroke="#ffffff" stroke-width="10"/>')
+    s.append('<path fill="#e25d55" d="M96 70 H200 C190 170 160 260 110 380 H96 Z '
+             'M474 70 H370 C380 170 410 260 460 380 H474 Z"/>')
+    checks = ['M%s h14 v14 h-14 z' % pts(x, y) for y in range(76, 360, 28)
+              for x in range(100, 190, 28) if x + 14 < 200 - (y - 70) * 0.3]
+    checks += ['M%s h14 v14 h-14 z' % pts(x, y) for y in range(76, 360, 28)
+               for x in range(460, 370, -28) if x > 370 + (y - 70) * 0.3]
+    s.append('<path fill="#ffffff" fill-opacity="0.45" d="%s"/>' % "".join(checks))
+    s.append('<rect x="86" y="62" width="398" height="14" rx="7" fill="#a0522d"/>')
+    # a shelf with jars, a clock
+    shelf = 330
+    s.append('<rect x="600" y="%d" width="420" height="14" rx="4" fill="#a0522d"/>' % shelf)
+    for (x, w, h, lid, body) in [(630, 60, 80, "#dd2e44", "#fce2b2"),
+                                 (710, 50, 60, "#3b88c3", "#f6c06b"),
+                                 (780, 64, 96, "#77b255", "#e9d7f7"),
+                                 (870, 46, 70, "#f4900c", "#c9e8a8")]:
+        s.append('<rect x="%s" y="%s" width="%s" height="%s" rx="10" fill="%s" '
+                 'fill-opacity="0.9"/>' % (f(x), f(shelf - h), f(w), f(h), body))
+        s.append('<rect x="%s" y="%s" width="%s" height="14" rx="4" fill="%s"/>'
+                 % (f(x - 3), f(shelf - h - 8), f(w + 6), lid))
+    s.append('<circle cx="960" cy="130" r="56" fill="#ffffff" stroke="#3e8e8a" stroke-width="10"/>'
+             '<path d="M960 130 V92 M960 130 H988" stroke="#292f33" stroke-width="7" '
+             'stroke-linecap="round"/>')
+    # a hob and the counter top, cupboards below
+    s.append('<rect x="%d" y="600" width="%d" height="44" fill="url(#kiTop)"/>' % (BX, BW))
+    s.append('<rect x="%d" y="600" width="%d" height="8" fill="#e8b67e"/>' % (BX, BW))
+    doors = []
+    for x in range(BX + 10, BR - 100, 176):
+        doors.append('<rect x="%s" y="660" width="160" height="230" rx="8" '
+                     'fill="url(#kiDoor)" stroke="#4f9e96" stroke-width="4"/>' % f(x))
+        doors.append('<rect x="%s" y="750" width="10" height="50" rx="5" fill="#3e6e6a"/>'
+                     % f(x + 138))
+    s.append('<rect x="%d" y="644" width="%d" height="262" fill="#5aa8a0"/>' % (BX, BW))
+    s.extend(doors)
+    s.append('<rect x="%d" y="906" width="%d" height="%d" fill="#e9d8bd"/>'
+             % (BX, BW, BB - 906))
+    s.append('<path fill="#cfbb98" d="%s"/>' % "".join(
+        'M%s h40 v%s h-40 z' % (pts(x, 906), f(BB - 906)) for x in range(BX, BR, 80)))
+    return "".join(defs), "\n".join(s)
+
+
+def beach_scene():
+    rnd = random.Random(17)
+    defs, s = [], []
+    sky_and_sun(defs, s, "be", "#6fc3ee", 400, "#e6f7fd", 880, 130,
+                [(300, 120, 34, 0.85), (620, 90, 24, 0.7)])
+    defs += [linear("beSea", [(0, "#2b9fd6"), (1, "#5fd0e8")]),
+             linear("beSand", [(0, "#f6dc9f"), (1, "#eac57e")]),
+             linear("beWet", [(0, "#e0bd7a"), (1, "#efd193")])]
+    s.append('<path fill="url(#beSea)" d="%s"/>' % wave_path(400, 0, 1, bottom=640))
+    # a sail far away, gulls
+    s.append('<path fill="#ffffff" d="M760 392 L800 300 L800 392 Z M806 392 L806 318 L836 392 Z"/>'
+             '<path fill="#c1694f" d="M748 396 H846 L834 410 H760 Z"/>')
+    s.append('<path d="M480 210 q14 -14 28 0 q14 -14 28 0 M600 260 q10 -10 20 0 q10 -10 20 0 '
+             'M180 250 q12 -12 24 0 q12 -12 24 0" fill="none" stroke="#4d5560" stroke-width="4" '
+             'stroke-linecap="round"/>')
+    for (y, op) in [(450, 0.6), (510, 0.5), (570, 0.45)]:
+        s.append('<path d="%s" fill="none" stroke="#ffffff" stroke-opacity="%s" stroke-width="4" '
+                 'stroke-linecap="round" stroke-dasharray="60 90"/>'
+                 % ("M%s L%d %d" % (pts(BX + rnd.uniform(0, 80), y), BR, y), f(op)))
+    # the surf, wet sand, dry sand
+    s.append('<path fill="url(#beWet)" d="%s"/>' % wave_path(640, 10, 4, bottom=BB))
+    s.append('<path fill="#ffffff" fill-opacity="0.85" d="%s"/>'
+             % wave_path(630, 10, 4, bottom=650))
+    s.append('<path fill="url(#beSand)" d="%s"/>' % smooth_hill_path(
+        [(BX, 720), (300, 700), (700, 730), (BR, 705)]))
+    # dunes with beach grass at the back corners
+    s.append('<path fill="#e6c27a" d="M%d 720 C%d 640 200 620 300 700 Z"/>' % (BX, BX + 40))
+    s.append(grass_tufts(rnd, 14, 690, 720, "#7aa84a", 0.9,
+                         avoid=lambda x, y: x > 300 or x < BX + 10))
+    # shells, pebbles, footprints
+    for i in range(16):
+        x = rnd.uniform(BX + 30, BR - 30)
+        y = rnd.uniform(760, BB - 20)
+        c = rnd.choice(["#f7b7a3", "#ffffff", "#e3a56a", "#c9b8a6"])
+        s.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s"/>'
+                 % (f(x), f(y), f(rnd.uniform(5, 10)), f(rnd.uniform(3, 6)), c))
+    steps = []
+    for i in range(9):
+        x = 840 - i * 70
+        y = 960 - i * 26 + (12 if i % 2 else 0)
+        steps.append('<ellipse cx="%s" cy="%s" rx="10" ry="16" fill="#d9b26c" '
+                     'transform="rotate(-70 %s %s)"/>' % (f(x), f(y), f(x), f(y)))
+    s.extend(steps)
+    return "".join(defs), "\n".join(s)
+
+
+def castle_scene():
+    rnd = random.Random(23)
+    defs = [
+        linear("caSky", [(0, "#a99ce8"), (0.55, "#f4c4e4"), (1, "#ffe7d6")]),
+        linear("caHill", [(0, "#a8dc8a"), (1, "#7cc46c")]),
+        linear("caMeadow", [(0, "#8ed06a"), (1, "#5ea844")]),
+        linear("caWall", [(0, "#ece6f6"), (1, "#cfc4e6")]),
+        linear("caPath", [(0, "#f3e1b6"), (1, "#d9bd84")]),
+    ]
+    s = ['<rect x="%d" y="%d" width="%d" height="%d" fill="url(#caSky)"/>'
+         % (BX, BY, BW, 660 - BY)]
+    s.append('<path fill="#fff8d6" d="M200 100 A50 50 0 1 0 250 170 A40 40 0 1 1 200 100 Z"/>')
+    s.append('<path fill="#ffffff" d="%s"/>' % "".join(
+        star_path(x, y, r, r * 0.4, n=5) for (x, y, r) in
+        [(380, 80, 10), (560, 140, 8), (980, 90, 11), (860, 200, 7), (120, 260, 8)]))
+    s.append(cloud_shape(990, 320, 24, "#ffffff", 0.7))
+    s.append('<path fill="url(#caHill)" d="%s"/>' % smooth_hill_path(
+        [(BX, 600), (300, 560), (620, 590), (900, 550), (BR, 580)]))
+    # the castle: towers behind, a wall with battlements, corner towers, a gate
+    cx = 560
+
+    def tower(tx, top, half, roof):
+        out = ['<rect x="%s" y="%s" width="%s" height="%s" fill="url(#caWall)" '
+               'stroke="#9d8cc4" stroke-width="3"/>'
+               % (f(tx - half), f(top), f(2 * half), f(620 - top))]
+        tip = top - 2.2 * half
+        out.append('<path fill="%s" stroke="#ffffff" stroke-opacity="0.5" stroke-width="3" '
+                   'd="M%s L%s L%s Z"/>' % (roof, pts(tx - half - 14, top), pts(tx, tip),
+                                           pts(tx + half + 14, top)))
+        out.append('<path d="M%s V%s" stroke="#7b6a9a" stroke-width="4"/>'
+                   % (pts(tx, tip), f(tip - 40)))
+        out.append('<path fill="%s" d="M%s l36 12 l-36 12 z"/>' % (roof, pts(tx + 2, tip - 40)))
+        out.append('<path fill="#5c437f" d="M%s h24 v-22 a12 12 0 0 0 -24 0 z"/>'
+                   % pts(tx - 12, top + 76))
+        return "".join(out)
+    for (tx, top, half, roof) in [(cx - 120, 200, 52, "#6fa8e8"), (cx + 120, 200, 52, "#e8799e"),
+                                  (cx, 130, 64, "#f2b84b")]:
+        s.append(tower(tx, top, half, roof))
+    wall = 'M%s V%s ' % (pts(cx - 250, 620), f(400))
+    for i in range(10):
+        x = cx - 250 + i * 50
+        wall += 'H%s V%s H%s V%s ' % (f(x + 25), f(374), f(x + 50), f(400))
+    wall += 'V620 Z'
+    s.append('<path fill="url(#caWall)" stroke="#9d8cc4" stroke-width="3" d="%s"/>' % wall)
+    s.append('<path fill="none" stroke="#c3b6e0" stroke-width="3" d="%s"/>' % "".join(
+        'M%s H%s' % (pts(cx - 248, y), f(cx + 248)) for y in (450, 500, 550)))
+    for (tx, roof) in [(cx - 250, "#e8799e"), (cx + 250, "#6fa8e8")]:
+        s.append(tower(tx, 280, 58, roof))
+    s.append('<path fill="#7e5fae" d="M505 620 V540 Q560 468 615 540 V620 Z"/>')
+    s.append('<path d="M512 560 H608 M512 590 H608 M533 505 V620 M560 492 V620 M587 505 V620" '
+             'stroke="#5c437f" stroke-width="5"/>')
+    # the path to the gate, trees, flowers in the meadow
+    s.append('<path fill="url(#caMeadow)" d="%s"/>' % smooth_hill_path(
+        [(BX, 650), (360, 630), (760, 660), (BR, 636)]))
+    s.append('<path fill="url(#caPath)" d="M515 620 C500 700 380 780 360 %d L760 %d '
+             'C700 780 610 700 605 620 Z"/>' % (BB, BB))
+    for (x, y, r) in [(110, 600, 60), (190, 640, 44), (960, 600, 64), (1040, 640, 40)]:
+        s.append('<rect x="%s" y="%s" width="16" height="%s" fill="#8a5a3b"/>'
+                 % (f(x - 8), f(y), f(r * 1.1)))
+        s.append('<circle cx="%s" cy="%s" r="%s" fill="#4f9e3a"/><circle cx="%s" cy="%s" '
+                 'r="%s" fill="#6bbd52"/>' % (f(x), f(y - r * 0.2), f(r), f(x - r * 0.3),
+                                               f(y - r * 0.5), f(r * 0.55)))
+    for i in range(30):
+        x = rnd.uniform(BX + 25, BR - 25)
+        y = rnd.uniform(690, BB - 18)
+        if 330 < x < 790:
+            continue
+        r = 4 + (y - 650) / 70.0
+        p, c = rnd.choice([("#ffffff", "#ffd23f"), ("#ffb3c7", "#fff3a0"),
+                           ("#c9b6ff", "#fff3a0")])
+        s.append(flower(x, y, r, p, c))
+    return "".join(defs), "\n".join(s)
+
+
+def camp_scene():
+    rnd = random.Random(29)
+    defs = [
+        linear("cmSky", [(0, "#14244f"), (0.6, "#2c3f7a"), (1, "#51609a")]),
+        linear("cmLake", [(0, "#3a5c8c"), (1, "#284570")]),
+        linear("cmGround", [(0, "#4f7a3a"), (1, "#3a5e2a")]),
+        radial("cmGlow", [(0, "#ffb45a", 0.55), (1, "#ffb45a", 0)]),
+        radial("cmMoon", [(0, "#fff8d6", 0.5), (1, "#fff8d6", 0)]),
+    ]
+    s = ['<rect x="%d" y="%d" width="%d" height="%d" fill="url(#cmSky)"/>'
+         % (BX, BY, BW, 700 - BY)]
+    s.append('<circle cx="860" cy="150" r="120" fill="url(#cmMoon)"/>'
+             '<circle cx="860" cy="150" r="48" fill="#fff3c4"/>'
+             '<circle cx="842" cy="138" r="9" fill="#efe0a6"/><circle cx="874" cy="170" r="6" '
+             'fill="#efe0a6"/>')
+    dots = []
+    for i in range(90):
+        x = rnd.uniform(BX + 8, BR - 8)
+        y = rnd.uniform(BY + 8, 420)
+        r = rnd.choice([1.2, 1.6, 2.2])
+        dots.append('M%sa%s %s 0 1 0 %s 0a%s %s 0 1 0 %s 0z' % (
+            pts(x - r, y), f(r), f(r), f(2 * r), f(r), f(r), f(-2 * r)))
+    s.append('<path fill="#fffbe8" fill-opacity="0.85" d="%s"/>' % "".join(dots))
+    s.append('<path fill="#ffffff" d="%s"/>' % "".join(
+        star_path(x, y, r, r * 0.3) for (x, y, r) in
+        [(160, 100, 10), (430, 70, 8), (620, 180, 9), (1010, 300, 8)]))
+    # far hills and rows of fir trees, darker towards the front
+    s.append('<path fill="#2a3d63" d="%s"/>' % smooth_hill_path(
+        [(BX, 470), (280, 420), (600, 460), (900, 410), (BR, 450)]))
+
+    def firs(y, h, gap, fill, seed):
+        r = random.Random(seed)
+        d = []
+        x = BX - 20
+        while x < BR + 20:
+            hh = h * r.uniform(0.8, 1.2)
+            w = hh * 0.32
+            d.append(polygon_d(clip_polygon([(x, y - hh), (x + w, y), (x - w, y)])))
+            x += gap * r.uniform(0.7, 1.2)
+        return '<path fill="%s" d="%s"/>' % (fill, "".join(d))
+    s.append(firs(540, 150, 46, "#253a4f", 1))
+    s.append('<path fill="url(#cmLake)" d="M%d 560 H%d V640 H%d Z"/>' % (BX, BR, BX))
+    s.append('<path d="M820 575 h80 M800 600 h120 M830 622 h60" stroke="#fff3c4" '
+             'stroke-opacity="0.6" stroke-width="5" stroke-linecap="round"/>')
+    s.append(firs(600, 190, 70, "#1d3a2c", 2))
+    s.append('<path fill="url(#cmGround)" d="%s"/>' % smooth_hill_path(
+        [(BX, 640), (400, 620), (800, 650), (BR, 630)]))
+    s.append('<ellipse cx="560" cy="820" rx="380" ry="170" fill="url(#cmGlow)"/>')
+    # a ring of stones for the fire, a path, tufts
+    s.append('<ellipse cx="560" cy="850" rx="120" ry="34" fill="#3a2a1e" fill-opacity="0.5"/>')
+    for i in range(12):
+        a = 2 * math.pi * i / 12
+        s.append('<ellipse cx="%s" cy="%s" rx="22" ry="13" fill="#9aa3ad" stroke="#6b737c" '
+                 'stroke-width="3"/>' % (f(560 + 120 * math.cos(a)), f(850 + 34 * math.sin(a))))
+    s.append(grass_tufts(rnd, 40, 680, BB - 15, "#2f5a22", 0.8,
+                         avoid=lambda x, y: abs(x - 560) < 170 and abs(y - 850) < 70))
+    for (x, h) in [(BX + 40, 300), (BX + 110, 200), (BR - 50, 280)]:
+        s.append('<path fill="#15291c" d="%s"/>' % polygon_d(clip_polygon(
+            [(x, BB - h), (x + h * 0.3, BB + 10), (x - h * 0.3, BB + 10)])))
+    return "".join(defs), "\n".join(s)
+
+
+def pets_scene():
+    defs = [
+        linear("peWall", [(0, "#fff0d9"), (1, "#fde2bf")]),
+        linear("peSky", [(0, "#8fd0f2"), (1, "#e4f6fd")]),
+        linear("peFloor", [(0, "#d9a56a"), (1, "#c08a4e")]),
+        radial("peRug", [(0, "#9fd3c7"), (0.7, "#7cc0b2"), (1, "#5aa898")]),
+    ]
+    s = ['<rect x="%d" y="%d" width="%d" height="%d" fill="url(#peWall)"/>'
+         % (BX, BY, BW, 680 - BY)]
+    # wallpaper: little hearts and paws in rows
+    paws = []
+    for row, y in enumerate(range(90, 640, 110)):
+        for x in range(80 + (55 if row % 2 else 0), BR, 110):
+            paws.append('M%sa9 8 0 1 0 18 0a9 8 0 1 0 -18 0z' % pts(x - 9, y + 8))
+            for (dx, dy) in [(-12, -6), (-4, -14), (6, -14), (13, -6)]:
+                paws.append('M%sa3.6 3.6 0 1 0 7.2 0a3.6 3.6 0 1 0 -7.2 0z'
+                            % pts(x + dx - 3.6, y + dy))
+    s.append('<path fill="#f2c7a4" fill-opacity="0.55" d="%s"/>' % "".join(paws))
+    # a window with the garden outside
+    s.append('<rect x="660" y="110" width="320" height="300" rx="8" fill="url(#peSky)" '
+             'stroke="#ffffff" stroke-width="14"/>')
+    s.append('<path fill="#8fcf5d" d="M667 330 C760 300 880 320 973 300 V403 H667 Z"/>')
+    s.append('<circle cx="900" cy="300" r="40" fill="#5cad45"/><rect x="894" y="330" width="12" '
+             'height="40" fill="#8a5a3b"/>')
+    s.append('<path d="M820 110 V410 M660 260 H980" stroke="#ffffff" stroke-width="10"/>')
+    s.append('<path fill="#f2a65a" d="M640 90 H720 C700 200 690 330 650 430 H640 Z '
+             'M1000 90 H920 C940 200 950 330 990 430 H1000 Z"/>')
+    s.append('<rect x="626" y="80" width="388" height="16" rx="8" fill="#a0522d"/>')
+    s.append('<rect x="640" y="418" width="360" height="18" rx="4" fill="#ffffff"/>')
+    # a framed picture and a shelf on the left
+    s.append('<rect x="150" y="130" width="220" height="160" rx="6" fill="#c1694f"/>'
+             '<rect x="166" y="146" width="188" height="128" fill="#e8f6fd"/>'
+             '<path fill="#8fcf5d" d="M166 274 L230 200 L280 250 L310 220 L354 274 Z"/>'
+             '<circle cx="310" cy="180" r="18" fill="#ffcc4d"/>')
+    s.append('<rect x="120" y="420" width="300" height="14" rx="4" fill="#a0522d"/>')
+    for (x, w, h, c) in [(140, 34, 90, "#dd2e44"), (178, 28, 80, "#3b88c3"),
+                         (210, 36, 96, "#77b255"), (250, 30, 70, "#f4900c")]:
+        s.append('<rect x="%s" y="%s" width="%s" height="%s" rx="3" fill="%s"/>'
+                 % (f(x), f(420 - h), f(w), f(h), c))
+    # skirting board, the wooden floor and a round rug
+    s.append('<rect x="%d" y="680" width="%d" height="%d" fill="url(#peFloor)"/>'
+             % (BX, BW, BB - 680))
+    s.append('<path d="%s" stroke="#a8733c" stroke-width="3"/>' % "".join(
+        'M%s H%d' % (pts(BX, y), BR) for y in (740, 810, 890)))
+    s.append('<path d="%s" stroke="#a8733c" stroke-width="3"/>' % "".join(
+        'M%s V%s' % (pts(x, y0), f(y1)) for (y0, y1, xs) in
+        [(680, 740, range(140, BR, 260)), (740, 810, range(270, BR, 260)),
+         (810, 890, range(100, BR, 260)), (890, BB, range(220, BR, 260))] for x in xs))
+    s.append('<rect x="%d" y="666" width="%d" height="18" fill="#ffffff"/>' % (BX, BW))
+    s.append('<ellipse cx="560" cy="850" rx="380" ry="95" fill="url(#peRug)"/>')
+    s.append('<ellipse cx="560" cy="850" rx="320" ry="72" fill="none" stroke="#ffffff" '
+             'stroke-width="8" stroke-dasharray="22 16"/>')
+    return "".join(defs), "\n".join(s)
+
+
+# --------------------------------------------------------------------------
 # Pictures no emoji set has: parts of a face, drawn on the 36-unit grid of
 # the Twemoji pictures
 # --------------------------------------------------------------------------
@@ -1325,6 +1714,195 @@ DRAWN = {
                   for (x, y, r) in [(3, 8, 3.2), (12, 12, 3.5), (19, 9, 3),
                                     (27, 15, 4), (33, 27, 3.2), (20, 24, 3.4),
                                     (9, 28, 3)]),
+    # the building site
+    "excavator":
+        '<rect x="1" y="27" width="23" height="8" rx="4" fill="#292f33"/>'
+        '<g fill="#66757f"><circle cx="5" cy="31" r="2.2"/><circle cx="12.5" cy="31" r="2.2"/>'
+        '<circle cx="20" cy="31" r="2.2"/></g>'
+        '<rect x="2" y="19" width="21" height="8" rx="1.5" fill="#ffac33"/>'
+        '<path fill="#ffcc4d" d="M4 20 V11 Q4 9 6 9 H14 L15 20 Z"/>'
+        '<path fill="#55acee" d="M6 11 H13 L13.6 16 H6 Z"/>'
+        '<path fill="none" stroke="#ffac33" stroke-width="3.4" stroke-linecap="round" '
+        'stroke-linejoin="round" d="M18 20 L26 5 L33 15"/>'
+        '<circle cx="26" cy="5" r="2" fill="#f4900c"/>'
+        '<path fill="#66757f" d="M29.5 14 H36 L35 21 Q33 24 29.5 22 Z"/>'
+        '<path fill="#292f33" d="M30 22 L31 24 L33 23.5 L34.5 24 L35 21 Z"/>',
+    "bulldozer":
+        '<rect x="1" y="26" width="24" height="9" rx="4.5" fill="#292f33"/>'
+        '<g fill="#66757f"><circle cx="5.5" cy="30.5" r="2.3"/><circle cx="13" cy="30.5" r="2.3"/>'
+        '<circle cx="20.5" cy="30.5" r="2.3"/></g>'
+        '<rect x="2" y="17" width="22" height="9" rx="1.5" fill="#ffcc4d"/>'
+        '<rect x="5" y="7" width="12" height="11" rx="1.5" fill="#ffcc4d"/>'
+        '<rect x="7" y="9" width="8" height="6" fill="#55acee"/>'
+        '<rect x="19.5" y="10" width="2.2" height="7" fill="#66757f"/>'
+        '<path fill="none" stroke="#66757f" stroke-width="2.4" d="M23 21 L30 23 M23 26 L30 28"/>'
+        '<path fill="#f4900c" d="M29 13 H35 Q32 23 35 35 H29 Q27 24 29 13 Z"/>'
+        '<path fill="#c96a08" d="M29 33 H35 V35 H29 Z"/>',
+    "cement_mixer":
+        '<rect x="1" y="24" width="34" height="4" fill="#66757f"/>'
+        '<path fill="#dd2e44" d="M1 26 V15 Q1 11 5 11 H11 V26 Z"/>'
+        '<path fill="#55acee" d="M3 13.5 H9 V19 H2.5 V16 Z"/>'
+        '<g transform="rotate(-18 24 17)"><ellipse cx="24" cy="17" rx="11" ry="7" fill="#ccd6dd"/>'
+        '<path fill="none" stroke="#f4900c" stroke-width="2.2" d="M18 10.8 Q22 17 18 23.2 M25 10 Q29 17 25 24 M31 11.6 Q34 17 31 22.4"/>'
+        '<ellipse cx="34.3" cy="17" rx="1.6" ry="3.6" fill="#8899a6"/></g>'
+        '<path fill="#66757f" d="M13 24 L15 19 H17 L16 24 Z M30 24 L31 20 H33 L33 24 Z"/>'
+        '<g fill="#292f33"><circle cx="7" cy="29.5" r="4.2"/><circle cx="21" cy="29.5" r="4.2"/>'
+        '<circle cx="29.5" cy="29.5" r="4.2"/></g>'
+        '<g fill="#99aab5"><circle cx="7" cy="29.5" r="1.7"/><circle cx="21" cy="29.5" r="1.7"/>'
+        '<circle cx="29.5" cy="29.5" r="1.7"/></g>',
+    "wheelbarrow":
+        '<path fill="none" stroke="#c1694f" stroke-width="2.6" stroke-linecap="round" '
+        'd="M11 15 L0.8 11.5"/>'
+        '<path fill="none" stroke="#66757f" stroke-width="2.2" stroke-linecap="round" '
+        'd="M13 23 L10.5 33 M15 23 L25 28.5"/>'
+        '<path fill="#3b88c3" d="M7 11 H35 L30 24 H13 Z"/>'
+        '<path fill="#55acee" d="M6 9.5 H35.5 V12.5 H6 Z"/>'
+        '<circle cx="26" cy="29" r="6" fill="#292f33"/>'
+        '<circle cx="26" cy="29" r="2.4" fill="#99aab5"/>',
+    "shovel":
+        '<g transform="rotate(28 18 18)">'
+        '<rect x="16.6" y="3" width="2.8" height="19" fill="#c1694f"/>'
+        '<path fill="none" stroke="#8a4b38" stroke-width="2.4" d="M14 1.5 H22 M14.6 1.5 L16.8 5.5 M21.4 1.5 L19.2 5.5"/>'
+        '<rect x="15.6" y="19" width="4.8" height="4" fill="#66757f"/>'
+        '<path fill="#99aab5" d="M10 22 H26 V27 Q26 33 18 36 Q10 33 10 27 Z"/>'
+        '<path fill="#ccd6dd" d="M12 23.5 H17 V33.5 Q12 31 12 27 Z"/></g>',
+    "hard_hat":
+        '<path fill="#ffcc4d" d="M4 25 C4 12 10 6.5 18 6.5 C26 6.5 32 12 32 25 Z"/>'
+        '<path fill="#ffac33" d="M15.5 6.8 Q18 5.5 20.5 6.8 V25 H15.5 Z"/>'
+        '<path fill="#ffe8b6" d="M8 20 Q8.5 13 13 10 Q10.5 15 10.5 21 Z"/>'
+        '<rect x="0.5" y="23.5" width="35" height="5.5" rx="2.75" fill="#f4900c"/>'
+        '<rect x="4" y="29" width="28" height="2" rx="1" fill="#c96a08"/>',
+    "traffic_cone":
+        '<rect x="3" y="31" width="30" height="4.5" rx="1.2" fill="#c1502a"/>'
+        '<path fill="#f4900c" d="M14.5 2 H21.5 L29 32 H7 Z"/>'
+        '<path fill="#ffffff" d="M12.5 10 H23.5 L24.8 15.5 H11.2 Z M10.1 20 H25.9 L27.1 25.2 H8.9 Z"/>',
+    # the kitchen
+    "fridge":
+        '<rect x="7" y="0.5" width="22" height="34" rx="3" fill="#e1e8ed"/>'
+        '<rect x="7" y="0.5" width="22" height="34" rx="3" fill="none" stroke="#8899a6" stroke-width="1.2"/>'
+        '<rect x="7" y="11" width="22" height="1.6" fill="#8899a6"/>'
+        '<rect x="9" y="34" width="3" height="1.5" fill="#66757f"/>'
+        '<rect x="24" y="34" width="3" height="1.5" fill="#66757f"/>'
+        '<g fill="#66757f"><rect x="24" y="4" width="2" height="5" rx="1"/>'
+        '<rect x="24" y="15" width="2" height="8" rx="1"/></g>'
+        '<rect x="10" y="16" width="8" height="10" fill="#ffffff" transform="rotate(-6 14 21)"/>'
+        '<path fill="none" stroke="#55acee" stroke-width="1" d="M11 24 L13 19 L15 22 L17 18"/>'
+        '<circle cx="14" cy="16.5" r="1.3" fill="#dd2e44"/>'
+        '<circle cx="12" cy="30" r="1.6" fill="#ffcc4d"/><circle cx="17" cy="29" r="1.6" fill="#77b255"/>',
+    "toaster":
+        '<path fill="#d99e57" d="M7 17 V7 Q7 3 11.5 3 Q16 3 16 7 V17 Z M20 17 V6 Q20 2 24.5 2 Q29 2 29 6 V17 Z"/>'
+        '<path fill="#ffe8b6" d="M8.6 17 V7.6 Q8.6 4.6 11.5 4.6 Q14.4 4.6 14.4 7.6 V17 Z '
+        'M21.6 17 V6.6 Q21.6 3.6 24.5 3.6 Q27.4 3.6 27.4 6.6 V17 Z"/>'
+        '<rect x="2" y="13" width="32" height="20" rx="6" fill="#dd2e44"/>'
+        '<rect x="5" y="15.5" width="26" height="3" rx="1.5" fill="#a0041e"/>'
+        '<path fill="#ea596e" d="M5 22 Q5 20 7 20 H12 V29 H8 Q5 29 5 26 Z"/>'
+        '<rect x="25" y="22" width="6" height="3" rx="1.5" fill="#292f33"/>'
+        '<rect x="5" y="33" width="4" height="2.5" fill="#292f33"/><rect x="27" y="33" width="4" height="2.5" fill="#292f33"/>',
+    "kettle":
+        '<path fill="none" stroke="#292f33" stroke-width="2.6" stroke-linecap="round" d="M11 10 Q18 -1 25 10"/>'
+        '<path fill="#55acee" d="M8 20 L0.8 12.5 L2.6 11 L10 16.5 Z"/>'
+        '<path fill="#55acee" d="M8 35 H28 Q31 35 30.4 31.5 L27.5 14 Q26.5 10 18 10 Q9.5 10 8.5 14 L5.6 31.5 Q5 35 8 35 Z"/>'
+        '<path fill="#88c9f9" d="M11 15 Q12 12.5 15 12.5 L12.5 30 Q10 30 9.5 28 Z"/>'
+        '<ellipse cx="18" cy="10.5" rx="8" ry="2.4" fill="#3b88c3"/>'
+        '<circle cx="18" cy="7.5" r="2.2" fill="#292f33"/>'
+        '<rect x="6" y="31" width="24" height="2.4" fill="#3b88c3"/>',
+    # the beach
+    "deck_chair":
+        '<path fill="none" stroke="#a0522d" stroke-width="2.4" stroke-linecap="round" '
+        'd="M7 35 L11 21 M29 35 L25 21 M9 28 H27"/>'
+        '<rect x="7" y="1" width="22" height="21" rx="1.5" fill="#c1694f"/>'
+        '<path fill="#ffffff" d="M8.5 2.5 H28 V20.5 H8.5 Z"/>'
+        '<path fill="#dd2e44" d="M8.5 2.5 H12.4 V20.5 H8.5 Z M16.3 2.5 H20.2 V20.5 H16.3 Z M24.1 2.5 H28 V20.5 H24.1 Z"/>'
+        '<path fill="#c1694f" d="M3 21 H33 L35 27 H1 Z"/>'
+        '<path fill="#ffffff" d="M4.5 22.3 H31.5 L33 25.7 H3 Z"/>'
+        '<path fill="#dd2e44" d="M4.5 22.3 H9.4 L8.9 25.7 H3 Z M14.3 22.3 H19.2 L19.3 25.7 H14.1 Z M24.1 22.3 H29 L30 25.7 H24.7 Z"/>',
+    "sand_castle":
+        '<path fill="#e8b35f" d="M0 36 Q2 31 8 31 H28 Q34 31 36 36 Z"/>'
+        '<rect x="8" y="14" width="20" height="18" fill="#f4c57f"/>'
+        '<path fill="#f4c57f" d="M8 14 V11 H11 V14 H13 V11 H16 V14 Z M20 14 V11 H23 V14 H25 V11 H28 V14 Z"/>'
+        '<rect x="2" y="10" width="8" height="22" fill="#e8b35f"/><rect x="26" y="10" width="8" height="22" fill="#e8b35f"/>'
+        '<path fill="#e8b35f" d="M2 10 V7 H4 V10 H5 V7 H7 V10 H8 V7 H10 V10 Z M26 10 V7 H28 V10 H29 V7 H31 V10 H32 V7 H34 V10 Z"/>'
+        '<rect x="14" y="7" width="8" height="8" fill="#e8b35f"/>'
+        '<path fill="#e8b35f" d="M14 7 V5 H16 V7 H17 V5 H19 V7 H20 V5 H22 V7 Z"/>'
+        '<path fill="#c1694f" d="M15 32 V26 Q18 21.5 21 26 V32 Z"/>'
+        '<g fill="#a0522d"><rect x="5" y="15" width="2" height="3"/><rect x="29" y="15" width="2" height="3"/>'
+        '<rect x="17" y="9" width="2" height="3"/></g>'
+        '<path fill="none" stroke="#66757f" stroke-width="0.9" d="M18 5 V0"/>'
+        '<path fill="#dd2e44" d="M18.4 0 L24 1.8 L18.4 3.6 Z"/>',
+    "pail":
+        '<path fill="none" stroke="#ffcc4d" stroke-width="2.2" d="M7 13 Q18 -1 29 13"/>'
+        '<rect x="24.5" y="1" width="2.6" height="14" rx="1.2" fill="#f4900c" transform="rotate(22 25.8 8)"/>'
+        '<path fill="#55acee" d="M6 13 H30 L27 35 H9 Z"/>'
+        '<rect x="4.5" y="11" width="27" height="4.4" rx="2" fill="#3b88c3"/>'
+        '<path fill="#ffcc4d" d="%s"/>' % star_path(18, 25, 6.4, 2.7, n=5),
+    "beach_ball":
+        '<circle cx="18" cy="18" r="17" fill="#ffffff"/>' +
+        "".join('<path fill="%s" d="M18 18 L%s A17 17 0 0 1 %s Z"/>'
+                % (c, pts(18 + 17 * math.sin(a0), 18 - 17 * math.cos(a0)),
+                   pts(18 + 17 * math.sin(a0 + math.pi / 3), 18 - 17 * math.cos(a0 + math.pi / 3)))
+                for c, a0 in [("#dd2e44", 0), ("#55acee", 2 * math.pi / 3),
+                              ("#ffcc4d", 4 * math.pi / 3)]) +
+        '<circle cx="18" cy="18" r="3.4" fill="#ffffff"/>'
+        '<circle cx="18" cy="18" r="17" fill="none" stroke="#ccd6dd" stroke-width="0.8"/>'
+        '<ellipse cx="11" cy="9" rx="4" ry="2.2" fill="#ffffff" fill-opacity="0.55" transform="rotate(-35 11 9)"/>',
+    # the castle
+    "treasure_chest":
+        '<path fill="#8a4b38" d="M2 16 V11 Q2 4 18 4 Q34 4 34 11 V16 Z"/>'
+        '<rect x="2" y="16" width="32" height="18" rx="1.5" fill="#c1694f"/>'
+        '<path fill="#a0522d" d="M2 22 H34 V23.5 H2 Z M2 28 H34 V29.5 H2 Z M5 7 Q18 4.5 31 7 V8.5 Q18 6 5 8.5 Z"/>'
+        '<g fill="#ffcc4d"><path d="M6.5 5.5 H10 V34 H6.5 Z M26 5.5 H29.5 V34 H26 Z"/>'
+        '<rect x="2" y="14.5" width="32" height="2.6"/><rect x="14.5" y="13" width="7" height="9" rx="1.2"/></g>'
+        '<path fill="#292f33" d="M18 15.5 A1.6 1.6 0 0 1 18.9 18.4 L19.4 20.5 H16.6 L17.1 18.4 A1.6 1.6 0 0 1 18 15.5 Z"/>',
+    # the camp in the woods
+    "marshmallow":
+        '<path fill="none" stroke="#a0522d" stroke-width="2.6" stroke-linecap="round" d="M2 34 L21 15"/>'
+        '<g transform="rotate(-45 25 11)"><rect x="17.5" y="4" width="15" height="14" rx="4.5" fill="#fff5e6"/>'
+        '<path fill="#d99e57" d="M17.5 11 Q17.5 4 22 4 H28 Q32.5 4 32.5 11 Q30 8.5 27 10.5 Q24 8 21 10.5 Q19.5 9 17.5 11 Z"/>'
+        '<path fill="#a0522d" d="M22 4 H28 Q30.5 4 31.5 6 Q28 5.5 25 7 Q22 5.5 18.5 6 Q19.5 4 22 4 Z"/></g>',
+    "lantern":
+        '<path fill="none" stroke="#292f33" stroke-width="2" d="M12 6 Q18 -2.5 24 6"/>'
+        '<path fill="#2d6f3a" d="M9 9 L12 4.5 H24 L27 9 Z"/>'
+        '<rect x="10" y="9" width="16" height="19" fill="#ffe8b6"/>'
+        '<ellipse cx="18" cy="19" rx="6" ry="7.5" fill="#ffcc4d"/>'
+        '<path fill="#f4900c" d="M18 12 Q22.5 18.5 18 24 Q13.5 18.5 18 12 Z"/>'
+        '<path fill="#ffcc4d" d="M18 17 Q20 20 18 22.5 Q16 20 18 17 Z"/>'
+        '<g fill="#2d6f3a"><rect x="9" y="9" width="2.6" height="19"/><rect x="24.4" y="9" width="2.6" height="19"/>'
+        '<rect x="7.5" y="27.5" width="21" height="6.5" rx="1.8"/></g>',
+    "binoculars":
+        '<g fill="#66757f"><rect x="5" y="3" width="9" height="9" rx="2"/><rect x="22" y="3" width="9" height="9" rx="2"/>'
+        '<rect x="13" y="12" width="10" height="7" rx="1.5"/></g>'
+        '<g fill="#292f33"><rect x="2" y="10" width="14" height="24" rx="4.5"/>'
+        '<rect x="20" y="10" width="14" height="24" rx="4.5"/></g>'
+        '<circle cx="17.9" cy="15.5" r="2.2" fill="#99aab5"/>'
+        '<g fill="#55acee"><circle cx="9" cy="28" r="4.6"/><circle cx="27" cy="28" r="4.6"/></g>'
+        '<g fill="#ffffff" fill-opacity="0.7"><circle cx="7.5" cy="26.5" r="1.5"/><circle cx="25.5" cy="26.5" r="1.5"/></g>',
+    # pets at home
+    "fishbowl":
+        '<path fill="#dff3ff" d="M10.5 4 H25.5 A16 16 0 1 1 10.5 4 Z"/>'
+        '<path fill="#7fc4f0" d="M3.6 12.5 H32.4 A16 16 0 1 1 3.6 12.5 Z"/>'
+        '<g fill="#c1694f"><circle cx="10" cy="31" r="2"/><circle cx="14.5" cy="32.8" r="1.8"/>'
+        '<circle cx="21" cy="33" r="2"/><circle cx="26" cy="31.3" r="1.8"/></g>'
+        '<path fill="#77b255" d="M27 30 Q25 24 28 19 Q29.5 24 28.6 30 Z"/>'
+        '<path fill="#f4900c" d="M21.5 21 L28 16.5 L27 21 L28 25.5 Z"/>'
+        '<ellipse cx="16" cy="21" rx="6.8" ry="4.6" fill="#f4900c"/>'
+        '<path fill="#ffac33" d="M14 17 L17 14.5 L19 17 Z"/>'
+        '<circle cx="12.2" cy="20" r="1.2" fill="#292f33"/>'
+        '<rect x="9.5" y="2.5" width="17" height="3" rx="1.5" fill="#99aab5"/>'
+        '<ellipse cx="8" cy="16" rx="1.6" ry="4" fill="#ffffff" fill-opacity="0.7"/>',
+    "kennel":
+        '<path fill="#c1694f" d="M5 17 L18 6.5 L31 17 V35 H5 Z"/>'
+        '<path fill="none" stroke="#a0522d" stroke-width="1" d="M5 22 H31 M5 28 H31"/>'
+        '<path fill="#dd2e44" d="M0 18 L18 2 L36 18 L33 20.5 L18 7.5 L3 20.5 Z"/>'
+        '<path fill="#292f33" d="M11.5 35 V26 Q18 17 24.5 26 V35 Z"/>'
+        '<rect x="14" y="13" width="8" height="3.4" rx="1" fill="#ffcc4d"/>',
+    "pet_bowl":
+        '<path fill="#a0522d" d="M6 22 Q8 15 12 16 Q14 12 18 14 Q22 11 25 15 Q29 14 30 22 Z"/>'
+        '<g fill="#c1694f"><circle cx="12" cy="17.5" r="2"/><circle cx="18" cy="15.5" r="2"/>'
+        '<circle cx="24" cy="17" r="2"/><circle cx="15" cy="20" r="2"/><circle cx="21" cy="19.5" r="2"/></g>'
+        '<path fill="#dd2e44" d="M2 22 H34 L29.5 33 Q29 34 27.5 34 H8.5 Q7 34 6.5 33 Z"/>'
+        '<ellipse cx="18" cy="22" rx="16" ry="2.6" fill="#ea596e"/>'
+        '<g fill="#ffffff"><ellipse cx="18" cy="29.5" rx="2.6" ry="2.1"/><circle cx="14.8" cy="26.4" r="1.1"/>'
+        '<circle cx="17" cy="25.3" r="1.1"/><circle cx="19.4" cy="25.3" r="1.1"/><circle cx="21.4" cy="26.4" r="1.1"/></g>',
 }
 
 
@@ -1590,6 +2168,157 @@ BOARDS = [
             ("microphone", "1f3a4", 1.0), ("music", "1f3b6", 1.2),
             ("disco_ball", "1faa9", 1.6), ("dancer", "1f483", 2.2),
             ("juice", "1f9c3", 0.8), ("top_hat", "1f3a9", 1.6),
+        ],
+    },
+    {
+        "theme": "construction.theme", "svg": "construction.svg",
+        "name": "&Let's Build", "scene": construction_scene,
+        "style": {"frame": "#d99a1e", "edge": "#a8740c", "panel": "#e8ad35",
+                  "tile": "#fff8e6", "tile_edge": "#f0d595",
+                  "tile_deep": "#4a3306", "tile_deep_edge": "#362402"},
+        "objects": [
+            ("excavator", "drawn:excavator", 3.2), ("bulldozer", "drawn:bulldozer", 3.0),
+            ("cement_mixer", "drawn:cement_mixer", 3.2), ("lorry", "1f69b", 3.4),
+            ("pickup_truck", "1f6fb", 2.6), ("crane", "1f3d7", 3.6),
+            ("builder", "1f477", 2.0), ("safety_vest", "1f9ba", 1.4),
+            ("wheelbarrow", "drawn:wheelbarrow", 2.0), ("shovel", "drawn:shovel", 2.0),
+            ("hard_hat", "drawn:hard_hat", 1.4), ("traffic_cone", "drawn:traffic_cone", 1.3),
+            ("roadworks", "1f6a7", 1.6), ("brick", "1f9f1", 1.2),
+            ("ladder", "1fa9c", 2.6), ("toolbox", "1f9f0", 1.3),
+            ("hammer", "1f528", 1.1), ("wrench", "1f527", 1.1),
+            ("screwdriver", "1fa9b", 1.0), ("saw", "1fa9a", 1.4),
+            ("nut_and_bolt", "1f529", 0.8), ("gear", "2699", 1.0),
+            ("chain", "26d3", 1.2), ("magnet", "1f9f2", 1.0),
+            ("rope", "1faa2", 1.2), ("ruler", "1f4cf", 1.2),
+            ("pencil", "270f", 1.0), ("light_bulb", "1f4a1", 1.0),
+            ("plug", "1f50c", 1.0), ("fire_extinguisher", "1f9ef", 1.4),
+            ("window", "1fa9f", 2.0), ("door", "1f6aa", 2.6),
+        ],
+    },
+    {
+        "theme": "kitchen.theme", "svg": "kitchen.svg",
+        "name": "&Kitchen", "scene": kitchen_scene,
+        "style": {"frame": "#3e8e8a", "edge": "#2b6c69", "panel": "#4fa6a1",
+                  "tile": "#effaf9", "tile_edge": "#b5e0dc",
+                  "tile_deep": "#17403e", "tile_deep_edge": "#0e2f2d"},
+        "objects": [
+            ("chef", "1f9d1-200d-1f373", 2.2), ("fridge", "drawn:fridge", 3.4),
+            ("toaster", "drawn:toaster", 1.6), ("kettle", "drawn:kettle", 1.5),
+            ("pot", "1f372", 1.5), ("fried_egg", "1f373", 1.4),
+            ("spoon", "1f944", 1.1), ("knife", "1f52a", 1.2),
+            ("chopsticks", "1f962", 1.2), ("jar", "1fad9", 1.1),
+            ("salt", "1f9c2", 0.9), ("butter", "1f9c8", 1.0),
+            ("milk", "1f95b", 1.0), ("baby_bottle", "1f37c", 1.0),
+            ("cup", "1f375", 0.9), ("egg", "1f95a", 0.6),
+            ("rice", "1f35a", 1.1), ("bagel", "1f96f", 1.0),
+            ("waffle", "1f9c7", 1.0), ("cake", "1f370", 1.1),
+            ("pudding", "1f36e", 1.0), ("carrot", "1f955", 1.0),
+            ("chicken_leg", "1f357", 1.1), ("garlic", "1f9c4", 0.8),
+            ("chili", "1f336", 1.0), ("tomato", "1f345", 0.8),
+            ("eggplant", "1f346", 1.0), ("avocado", "1f951", 0.9),
+            ("peas", "1fadb", 1.0), ("sponge", "1f9fd", 0.9),
+            ("soap", "1f9fc", 1.0), ("paper_towels", "1f9fb", 1.1),
+        ],
+    },
+    {
+        "theme": "beach.theme", "svg": "beach.svg",
+        "name": "&Sandy Beach", "scene": beach_scene,
+        "style": {"frame": "#2aa7c9", "edge": "#1c80a0", "panel": "#43b9d8",
+                  "tile": "#fffbee", "tile_edge": "#f1dfa6",
+                  "tile_deep": "#0c4a5e", "tile_deep_edge": "#073646"},
+        "objects": [
+            ("beach_umbrella", "26f1", 3.2), ("deck_chair", "drawn:deck_chair", 2.6),
+            ("sand_castle", "drawn:sand_castle", 2.4), ("pail", "drawn:pail", 1.3),
+            ("beach_ball", "drawn:beach_ball", 1.3), ("volleyball", "1f3d0", 1.0),
+            ("frisbee", "1f94f", 1.0), ("kite", "1fa81", 2.0),
+            ("water_pistol", "1f52b", 1.1), ("life_ring", "1f6df", 1.5),
+            ("swimmer", "1f3ca", 2.2), ("surfer", "1f3c4", 2.4),
+            ("boat", "26f5", 2.6), ("speedboat", "1f6a4", 2.6),
+            ("ship", "1f6a2", 3.2), ("island", "1f3dd", 3.0),
+            ("wave", "1f30a", 2.4), ("sun_face", "1f31e", 2.2),
+            ("sunglasses", "1f576", 1.2), ("sun_hat", "1f452", 1.6),
+            ("bikini", "1f459", 1.2), ("jellyfish", "1fabc", 1.4),
+            ("shorts", "1fa73", 1.2), ("flip_flop", "1fa74", 1.0),
+            ("camera", "1f4f7", 1.0), ("shaved_ice", "1f367", 1.0),
+            ("watermelon", "1f349", 1.2), ("coconut", "1f965", 1.0),
+            ("shell", "1f41a", 0.9), ("crab", "1f980", 1.2),
+            ("starfish", "drawn:starfish", 1.1), ("dolphin", "1f42c", 2.4),
+        ],
+    },
+    {
+        "theme": "castle.theme", "svg": "castle.svg",
+        "name": "&Magic Castle", "scene": castle_scene,
+        "style": {"frame": "#5a4aa8", "edge": "#433683", "panel": "#6e5dc0",
+                  "tile": "#f5f1ff", "tile_edge": "#cfc4f2",
+                  "tile_deep": "#251b52", "tile_deep_edge": "#19113d"},
+        "objects": [
+            ("castle", "1f3f0", 3.6), ("princess", "1f478", 2.0),
+            ("prince", "1f934", 2.0), ("guard", "1f482", 2.2),
+            ("wizard", "1f9d9", 2.2), ("fairy", "1f9da", 1.8),
+            ("elf", "1f9dd", 2.0), ("genie", "1f9de", 2.2),
+            ("troll", "1f9cc", 2.2), ("dragon", "1f409", 3.0),
+            ("unicorn", "1f984", 2.2), ("horse", "1f40e", 2.8),
+            ("wolf", "1f43a", 2.0), ("glowing_star", "1f31f", 1.4),
+            ("swan", "1f9a2", 1.8), ("ghost", "1f47b", 1.8),
+            ("crown", "1f451", 1.4), ("magic_wand", "1fa84", 1.2),
+            ("crystal_ball", "1f52e", 1.3), ("mirror", "1fa9e", 1.6),
+            ("glass_slipper", "1f460", 1.1), ("ring", "1f48d", 0.8),
+            ("sword", "1f5e1", 1.8), ("shield", "1f6e1", 1.5),
+            ("bow_and_arrow", "1f3f9", 1.8), ("horn", "1f4ef", 1.4),
+            ("treasure_chest", "drawn:treasure_chest", 1.8),
+            ("money_bag", "1f4b0", 1.2), ("scroll", "1f4dc", 1.2),
+            ("candle", "1f56f", 1.4), ("hourglass", "231b", 1.2),
+            ("spider_web", "1f578", 1.8),
+        ],
+    },
+    {
+        "theme": "camp.theme", "svg": "camp.svg",
+        "name": "&Time to Camp", "scene": camp_scene,
+        "style": {"frame": "#35573a", "edge": "#243f28", "panel": "#466e4b",
+                  "tile": "#f1f6ea", "tile_edge": "#c6d9b6",
+                  "tile_deep": "#16291a", "tile_deep_edge": "#0d1c10"},
+        "objects": [
+            ("tent", "26fa", 3.2), ("hut", "1f6d6", 3.2),
+            ("fire", "1f525", 1.8), ("log", "1fab5", 1.8),
+            ("marshmallow", "drawn:marshmallow", 1.6), ("lantern", "drawn:lantern", 1.4),
+            ("flashlight", "1f526", 1.2), ("binoculars", "drawn:binoculars", 1.2),
+            ("compass", "1f9ed", 1.0), ("map", "1f5fa", 1.4),
+            ("backpack", "1f392", 1.5), ("boots", "1f97e", 1.3),
+            ("can", "1f96b", 0.9), ("fishing_pole", "1f3a3", 2.0),
+            ("axe", "1fa93", 1.4), ("fir_tree", "1f332", 3.6),
+            ("maple_leaf", "1f341", 1.0), ("chestnut", "1f330", 0.8),
+            ("blueberries", "1fad0", 0.9), ("bear", "1f43b", 2.0),
+            ("canoe", "1f6f6", 2.8), ("deer", "1f98c", 2.6),
+            ("wild_boar", "1f417", 1.8), ("fox", "1f98a", 2.0),
+            ("raccoon", "1f99d", 1.8), ("badger", "1f9a1", 1.8),
+            ("skunk", "1f9a8", 1.6), ("beaver", "1f9ab", 1.8),
+            ("rock", "1faa8", 1.4), ("guitar", "1f3b8", 1.8),
+            ("owl", "1f989", 1.4), ("eagle", "1f985", 2.0),
+        ],
+    },
+    {
+        "theme": "pets.theme", "svg": "pets.svg",
+        "name": "&House Pets", "scene": pets_scene,
+        "style": {"frame": "#c2577a", "edge": "#9a3f5e", "panel": "#d36c8f",
+                  "tile": "#fff3f7", "tile_edge": "#f2c3d3",
+                  "tile_deep": "#5a1a30", "tile_deep_edge": "#431022"},
+        "objects": [
+            ("dog", "1f415", 2.2), ("poodle", "1f429", 2.2),
+            ("cat", "1f408", 2.0), ("black_cat", "1f408-200d-2b1b", 2.0),
+            ("rabbit", "1f407", 1.8), ("hamster", "1f439", 1.0),
+            ("mouse", "1f401", 0.9), ("parrot", "1f99c", 1.4),
+            ("snake", "1f40d", 1.6), ("turtle", "1f422", 1.5),
+            ("lizard", "1f98e", 1.3), ("fishbowl", "drawn:fishbowl", 1.6),
+            ("kennel", "drawn:kennel", 3.2), ("pet_bowl", "drawn:pet_bowl", 1.1),
+            ("bone", "1f9b4", 0.9), ("paw_prints", "1f43e", 1.2),
+            ("yarn", "1f9f6", 0.9), ("tennis_ball", "1f3be", 0.7),
+            ("teddy_bear", "1f9f8", 1.4), ("crayon", "1f58d", 1.0),
+            ("book", "1f4d6", 1.2), ("couch", "1f6cb", 3.6),
+            ("chair", "1fa91", 2.4), ("bed", "1f6cf", 3.6),
+            ("bathtub", "1f6c1", 3.0), ("broom", "1f9f9", 2.2),
+            ("house_plant", "1fab4", 1.8), ("picture_frame", "1f5bc", 1.6),
+            ("alarm_clock", "23f0", 1.0), ("tv", "1f4fa", 2.4),
+            ("radio", "1f4fb", 1.4), ("computer", "1f4bb", 1.8),
         ],
     },
 ]

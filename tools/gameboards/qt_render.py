@@ -80,7 +80,16 @@ def check_theme(path, outdir, chk):
     chk.check(re.fullmatch(r"#[0-9a-f]{6}", bgcolor) is not None,
               "bgcolor is #rrggbb")
     objects = []
+    languages = []
     for ob in theme:
+        if ob.tag == "name":
+            # the name in another language: one mnemonic too, one name a language
+            lang = ob.get("{http://www.w3.org/XML/1998/namespace}lang")
+            chk.check(lang is not None and lang not in languages,
+                      "<name> has an xml:lang of its own (%r)" % lang)
+            chk.check((ob.text or "").count("&") == 1, "%s name has one & mnemonic" % lang)
+            languages.append(lang)
+            continue
         chk.check(ob.tag == "object", "child <%s> is <object>" % ob.tag)
         n, snd, sc = ob.get("name"), ob.get("sound"), ob.get("scale")
         chk.check(n is not None and snd == n, "%s: sound equals name" % n)
@@ -162,7 +171,8 @@ def check_theme(path, outdir, chk):
         chk.check(94 <= min(b.width(), b.height()) and
                   max(b.width(), b.height()) <= 140,
                   "%s is 94-140 units big" % n)
-        chk.check(0.5 <= sc <= 4.0, "%s scale %.2f in 0.5-4.0" % (n, sc))
+        # the garden's house, the largest, is almost half the area high
+        chk.check(0.5 <= sc <= 5.0, "%s scale %.2f in 0.5-5.0" % (n, sc))
     for i, a in enumerate(names):
         for b in names[i + 1:]:
             chk.check(not boxes[a].intersects(boxes[b]),
