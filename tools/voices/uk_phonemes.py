@@ -36,7 +36,8 @@ def word_phonemes(marked):
         if c in VOWELS:
             if c == "і" and prev in SOFTENABLE:
                 out[-1] += ";"
-            out.append(mark + VOWELS[c])
+            # eSpeak makes a stressed і very short (a loud 40 ms burst)
+            out.append(mark + ("i:" if c == "і" and mark else VOWELS[c]))
         elif c in IOTATED:
             if c != "ї" and prev in SOFTENABLE:
                 out[-1] += ";"
