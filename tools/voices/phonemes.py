@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""Arabic word written with its vowels (tashkeel) -> eSpeak NG [[phonemes]].
+"""eSpeak NG [[phonemes]] for the words of words/ar.tsv and words/uk.tsv.
 
-    tools/voices/ar_phonemes.py "السَّمَكَة" ...
+    tools/voices/phonemes.py ar "السَّمَكَة" ...    (the word with its vowels)
+    tools/voices/phonemes.py uk "соб`ака" ...      (` before the stressed vowel)
 
-eSpeak NG 1.51 reads unvowelled Arabic with guessed vowels (البقرة as
+Prints the word as shown and the text for make_voices.sh, tab-separated.
+
+Arabic: eSpeak NG 1.51 reads unvowelled Arabic with guessed vowels (البقرة as
 "albqrt") and vowelled Arabic with faults of its own: a vowel written after
 the shadda is lost unless the shadda comes first (Unicode's order is the
 other), a diphthong splits into two syllables (البَيْت as "alba-it"), a
@@ -13,10 +16,17 @@ phonemes one by one, the way a teacher reads the word aloud: the last word
 in its pause form (ـة as -a, no case ending), a word before it with its case
 ending as written or -u, the article's alif silent after a vowel and its l
 joined to a sun letter; the stress by the usual rule of Modern Standard
-Arabic. Prints the word as shown (without vowel marks) and the text for
-make_voices.sh, tab-separated.
+Arabic.
+
+Ukrainian: eSpeak NG 1.51's Ukrainian voice has a dictionary of a few rules and reads
+Ukrainian as Russian: unstressed o and e reduced (молоко as "malako"), и as
+i, the stress guessed (черепаха on its second syllable). Ukrainian is written
+as it is spoken, so the phonemes follow from the letters; only the stress is
+not written, and is given here.
 """
 import sys
+
+# --- Arabic ---------------------------------------------------------------
 
 FATHA, DAMMA, KASRA, SUKUN, SHADDA = "\u064e", "\u064f", "\u0650", "\u0652", "\u0651"
 TANWIN = "\u064b\u064c\u064d"
@@ -139,7 +149,7 @@ def stressed(segs, skip):
     return syl[-3][1]
 
 
-def phonemes(text):
+def ar_phonemes(text):
     words = text.split()
     out = []
     after_vowel = False
@@ -157,12 +167,73 @@ def phonemes(text):
     return "[[" + " ".join(out) + "]]"
 
 
-def shown(text):
+def ar_shown(text):
     return "".join(c for c in text if c not in MARKS)
 
 
+# --- Ukrainian ------------------------------------------------------------
+
+UK_VOWELS = {"а": "a", "е": "E", "и": "I", "і": "i", "о": "o", "у": "u"}
+UK_IOTATED = {"я": "a#", "ю": "u", "є": "E", "ї": "i"}   # after j or a softened consonant
+UK_CONSONANTS = {"б": "b", "г": "h", "ґ": "g", "д": "d", "ж": "Z", "з": "z", "й": "j",
+              "к": "k", "л": "l", "м": "m", "н": "n", "п": "p", "р": "r", "с": "s",
+              "т": "t", "ф": "f", "х": "x", "ц": "ts", "ч": "tS", "ш": "S", "щ": "StS"}
+UK_SOFTENABLE = set("дтзсцлнр")
+
+
+def uk_word(marked):
+    # the stressed letters' places, then the word without the marks
+    stressed, letters = set(), []
+    for c in marked.lower():
+        if c == "`":
+            stressed.add(len(letters))
+        else:
+            letters.append(c)
+    out = []
+    for i, c in enumerate(letters):
+        prev = letters[i - 1] if i > 0 else ""
+        nxt = letters[i + 1] if i + 1 < len(letters) else ""
+        mark = "'" if i in stressed else ""
+        if c in UK_VOWELS:
+            if c == "і" and prev in UK_SOFTENABLE:
+                out[-1] += ";"
+            # eSpeak makes a stressed і very short (a loud 40 ms burst)
+            out.append(mark + ("i:" if c == "і" and mark else UK_VOWELS[c]))
+        elif c in UK_IOTATED:
+            if c != "ї" and prev in UK_SOFTENABLE:
+                out[-1] += ";"
+                out.append(mark + UK_IOTATED[c])
+            else:
+                out.append("j" + mark + UK_IOTATED[c])
+        elif c == "ь":
+            if prev in UK_SOFTENABLE:
+                out[-1] += ";"
+        elif c == "в":
+            # after a vowel and not before one, a glide (лев, автобус)
+            after_vowel = prev in UK_VOWELS or prev in UK_IOTATED
+            before_vowel = nxt in UK_VOWELS or nxt in UK_IOTATED
+            out.append("w" if after_vowel and not before_vowel else "v")
+        elif c == "д" and nxt in ("ж", "з"):
+            out.append("d")
+        elif c in UK_CONSONANTS:
+            out.append(UK_CONSONANTS[c])
+    return "".join(out)
+
+
+def uk_phonemes(text):
+    words = text.replace("«", "").replace("»", "").replace("-", " ").split()
+    return "[[" + " ".join(uk_word(w) for w in words) + "]]"
+
+
+LANGUAGES = {"ar": (ar_shown, ar_phonemes), "uk": (lambda w: w.replace("`", ""), uk_phonemes)}
+
+
 def main(argv):
-    for arg in argv:
+    if not argv or argv[0] not in LANGUAGES:
+        print("usage: phonemes.py ar|uk WORD...", file=sys.stderr)
+        return 2
+    shown, phonemes = LANGUAGES[argv[0]]
+    for arg in argv[1:]:
         print(f"{shown(arg)}\t{phonemes(arg)}")
     return 0
 
