@@ -279,6 +279,9 @@ const ShippedLanguage shippedLanguages[] = {
     { "italiano.soundtheme", "Italiano", "it" }, { "nederlands.soundtheme", "Nederlands", "nl" },
     { "polski.soundtheme", "Polski", "pl" },     { "portugues.soundtheme", "Português", "pt" },
     { "svenska.soundtheme", "Svenska", "sv" },   { "turkce.soundtheme", "Türkçe", "tr" },
+    { "chinese.soundtheme", "中文", "zh" },      { "romana.soundtheme", "Română", "ro" },
+    { "cestina.soundtheme", "Čeština", "cs" },   { "magyar.soundtheme", "Magyar", "hu" },
+    { "suomi.soundtheme", "Suomi", "fi" },
 };
 
 QStringList shippedLanguageNames()
