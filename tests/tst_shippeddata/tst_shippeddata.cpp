@@ -284,7 +284,9 @@ const ShippedLanguage shippedLanguages[] = {
     { "svenska.soundtheme", "Svenska", "sv" },   { "turkce.soundtheme", "Türkçe", "tr" },
     { "arabic.soundtheme", "العربية", "ar" },    { "greek.soundtheme", "Ελληνικά", "el" },
     { "russian.soundtheme", "Русский", "ru" },   { "ukrainian.soundtheme", "Українська", "uk" },
-    { "hindi.soundtheme", "हिन्दी", "hi" },
+    { "hindi.soundtheme", "हिन्दी", "hi" },       { "chinese.soundtheme", "中文", "zh" },
+    { "romana.soundtheme", "Română", "ro" },     { "cestina.soundtheme", "Čeština", "cs" },
+    { "magyar.soundtheme", "Magyar", "hu" },     { "suomi.soundtheme", "Suomi", "fi" },
 };
 
 QStringList shippedLanguageNames()
