@@ -294,8 +294,8 @@ void PlayGround::stepHeld(int dx, int dy, bool small)
     QPointF start = m_hand.centre();
     if (!m_hand.shown()) {
         const QPoint cursorAt = viewport()->mapFromGlobal(QCursor::pos());
-        start = viewport()->rect().contains(cursorAt) ? sceneAt(cursorAt)
-                                                      : backgroundRect().center();
+        start
+            = viewport()->rect().contains(cursorAt) ? sceneAt(cursorAt) : backgroundRect().center();
     }
     const QRectF area = backgroundRect();
     const double step = qMax(area.width(), area.height()) / (small ? 100.0 : 20.0);

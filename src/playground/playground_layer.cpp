@@ -36,7 +36,9 @@ void PlayGround::paintEvent(QPaintEvent *event)
 void PlayGround::drawLayer(QPainter *painter, const QRegion &region) const
 {
     if (!m_swap.swaps()) {
+        painter->save();
         m_layer.draw(painter, region, viewportTransform(), backgroundBrush());
+        painter->restore();
         return;
     }
     QRegion beside = region;

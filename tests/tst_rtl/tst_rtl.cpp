@@ -90,7 +90,8 @@ private slots:
         QVERIFY(!ltr.area.view.sideSwap().swaps());
         const QImage before = shown(ltr.area.view);
         const QImage after = shown(rtl.area.view);
-        QCOMPARE(after.copy(margin, 0, 400 - seam, 304), before.copy(margin + seam, 0, 400 - seam, 304));
+        QCOMPARE(after.copy(margin, 0, 400 - seam, 304),
+                 before.copy(margin + seam, 0, 400 - seam, 304));
         QCOMPARE(after.copy(boardShownAt, 0, seam, 304), before.copy(margin, 0, seam, 304));
         // Back to left to right, the screen is the scene's as it is.
         rtl.area.view.setLayoutDirection(Qt::LeftToRight);
