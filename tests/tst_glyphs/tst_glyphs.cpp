@@ -26,8 +26,8 @@ bool drawsNothing(char32_t ucs4)
         || category == QChar::Other_Control;
 }
 
-// The characters of text that are drawn as the missing glyph (index 0), as "U+XXXX c"; a
-// run with a missing glyph whose characters every font of the layout claims is named whole.
+// The characters of text that no font of its layout has, drawn as boxes, as "U+XXXX c"; a
+// missing glyph (index 0) where every character has a font names the text whole.
 QStringList missingGlyphs(const QString &text, const QFont &font)
 {
     QString shown = text;
@@ -37,15 +37,19 @@ QStringList missingGlyphs(const QString &text, const QFont &font)
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
         line.setLineWidth(1e6);
     layout.endLayout();
-    bool missing = false;
-    QList<QRawFont> fonts;
+    bool boxes = false;
+    QList<QRawFont> fonts; // those the fallback chose
     const QList<QGlyphRun> runs = layout.glyphRuns();
     for (const QGlyphRun &run : runs) {
-        fonts.append(run.rawFont());
-        missing = missing || run.glyphIndexes().contains(0);
+        // A script no font has is drawn from a font that is none (no tables), without glyph 0.
+        const QRawFont raw = run.rawFont();
+        if (!raw.isValid() || raw.fontTable("cmap").isEmpty()) {
+            boxes = true;
+            continue;
+        }
+        fonts.append(raw);
+        boxes = boxes || run.glyphIndexes().contains(0);
     }
-    if (!missing)
-        return {};
     QStringList result;
     for (const char32_t ucs4 : text.toUcs4()) {
         if (drawsNothing(ucs4))
@@ -58,7 +62,7 @@ QStringList missingGlyphs(const QString &text, const QFont &font)
                               .toUpper()
                               .arg(QString::fromUcs4(&ucs4, 1)));
     }
-    if (result.isEmpty())
+    if (result.isEmpty() && boxes)
         result.append(u"a glyph 0 in: "_s + text);
     result.removeDuplicates();
     return result;
@@ -83,7 +87,7 @@ QStringList shownTexts(const QString &path)
             if (type == u"vanished"_s || type == u"obsolete"_s)
                 continue;
             texts.append(xml.readElementText(QXmlStreamReader::IncludeChildElements));
-        } else if (element == u"name") {
+        } else if (element == u"name" && attributes.hasAttribute(u"xml:lang"_s)) {
             texts.append(xml.readElementText());
         } else if (element == u"soundtheme" || element == u"gameboard") {
             texts.append(attributes.value(u"name"_s).toString());
@@ -140,7 +144,7 @@ private slots:
         const QString tangsa = QString::fromUcs4(U"\U00016A70\U00016A71\U00016A72");
         const QFont font = QGuiApplication::font();
         QCOMPARE(missingGlyphs(u"der Hund"_s, font), QStringList());
-        QCOMPARE(missingGlyphs(u"الكلب 狗 कुत्ता"_s, font), QStringList());
+        QCOMPARE(missingGlyphs(u"الكلب 狗 कुत्ता σκύλος"_s, font), QStringList());
         const QStringList missing = missingGlyphs(u"الكلب "_s + tangsa + u" 狗"_s, font);
         QCOMPARE(missing.size(), 3);
         QVERIFY2(missing.first().startsWith(u"U+16A70"_s), qPrintable(missing.join(u", "_s)));
