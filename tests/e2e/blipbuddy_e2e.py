@@ -2792,6 +2792,24 @@ def scenario_screenshots(s, out, boards_and_pictures):
         s.stop_app()
 
 
+def arabic_screenshot(s, out, boards_and_pictures):
+    """README picture of the right-to-left window: the Garden on an Arabic desktop, with the
+    same pictures as its left-to-right picture, each where the screen shows that place."""
+    theme_file, _, pictures = boards_and_pictures[0]
+    board = s.boards[theme_file]
+    s.write_settings({"Gameboard": theme_file, "Language": "arabic.soundtheme", "Sound": "off"})
+    s.start_app()
+    shot, win, play, m = s.wait_board(board)
+    for element, at in pictures:
+        x, y, w, h = board.palette[element]
+        s.click(rtl_point(board, m, x + w / 2, y + h / 2))
+        s.click(rtl_point(board, m, *at))
+        shot = s.wait_change(shot, play, f"the {element} on {board.name}")
+    s.run(["xdotool", "mousemove", str(s.screen[0] - 1), str(s.screen[1] - 1)])
+    s.settle().crop(win).save_png(os.path.join(out, "arabic.png"))
+    log(f"wrote arabic.png ({win[2]}x{win[3]})")
+
+
 def pictures_screenshots(s, out, boards_and_pictures):
     """README pictures of the board chooser, with a few pictures put on each board as it is chosen
     through the chooser itself, and of the gallery with three of them kept."""
@@ -3136,7 +3154,8 @@ def main():
     parser.add_argument("--binary", required=True)
     parser.add_argument("--artifacts", help="folder that keeps screenshots and logs of a failure")
     parser.add_argument("--out", help="screenshots: the folder for the README pictures")
-    parser.add_argument("scenario", choices=sorted(SCENARIOS) + ["screenshots", "pictureshots"])
+    parser.add_argument("scenario",
+                        choices=sorted(SCENARIOS) + ["screenshots", "pictureshots", "arabicshot"])
     args = parser.parse_args()
     for tool in ("Xvfb", "xdotool", "xwininfo", "xprop", "import", "pulseaudio", "pactl", "parecord",
                  "sox", "openbox"):
@@ -3145,7 +3164,10 @@ def main():
             return 1
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     signal.signal(signal.SIGINT, lambda *_: sys.exit(130))
-    if args.scenario == "pictureshots":
+    if args.scenario == "arabicshot":
+        scenario = dict(run=lambda s: arabic_screenshot(s, args.out, README_PICTURES),
+                        screen=SHOT_SCREEN, desktop=FIRST_STARTS["ar"])
+    elif args.scenario == "pictureshots":
         scenario = dict(run=lambda s: pictures_screenshots(s, args.out, README_PICTURES),
                         screen=SHOT_SCREEN)
     elif args.scenario == "screenshots":
