@@ -176,7 +176,6 @@ void PlayGround::changeEvent(QEvent *event)
     if (event->type() == QEvent::LayoutDirectionChange) {
         updateSideSwap();
         viewport()->update();
-        targetsChanged();
     }
 }
 

@@ -85,7 +85,9 @@ QRegion SideSwap::toScreen(const QRegion &view) const
                           QPoint(int(std::ceil(side.right)), 1 << 24));
         const QRegion part = view.intersected(strip);
         rest -= part;
-        moved += part.translated(int(std::round(side.shift)), 0);
+        // At a fractional device pixel ratio a shift may end in half a pixel: both are repainted.
+        moved += part.translated(int(std::floor(side.shift)), 0);
+        moved += part.translated(int(std::ceil(side.shift)), 0);
     }
     return rest + moved;
 }

@@ -10,6 +10,7 @@
 #include "windowfixture.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
@@ -208,13 +209,19 @@ private slots:
         PlayGround *view = playGroundOf(window);
         QVERIFY(view);
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        QAction *undo = actionNamed(window, u"&Undo"_s);
+        QVERIFY(undo);
+        const QImage back = undo->icon().pixmap(32).toImage();
         ArabicTexts arabic;
         QVERIFY(QCoreApplication::installTranslator(&arabic));
         QTRY_COMPARE(window.layoutDirection(), Qt::RightToLeft);
         QTRY_VERIFY(view->sideSwap().swaps());
+        // Undo's arrow points back the way the text reads.
+        QCOMPARE(undo->icon().pixmap(32).toImage(), back.mirrored(true, false));
         QVERIFY(QCoreApplication::removeTranslator(&arabic));
         QTRY_COMPARE(window.layoutDirection(), Qt::LeftToRight);
         QVERIFY(!view->sideSwap().swaps());
+        QCOMPARE(undo->icon().pixmap(32).toImage(), back);
     }
 
     // The shipped Arabic catalogue turns the application right to left on its own.
