@@ -2549,38 +2549,34 @@ def scenario_touch(s):
     s.wait_change(s1, play, "the dragged cat drawn")
 
 
-def scenario_orca(s):
+def orca_heard(s, keys):
     """Orca itself, headless (speech through speech-dispatcher and eSpeak NG to the null sink),
     in a PID namespace of its own, as its start-up ends other Orca processes of the user: what
-    it says after each key of a keyboard session, read from its debug log once it has ended
-    (Orca writes the log through a buffer). A pick-up says where the held picture is, and so
-    does a step into another row or column; a put-down that it is on the board, Esc that it is
-    back to be picked up."""
-    s._start_accessibility()
+    it says after each of the keys (xdotool key names, spaces between), read from its debug
+    log once it has ended (Orca writes the log through a buffer)."""
+    if "QT_LINUX_ACCESSIBILITY_ALWAYS_ON" not in s.env:
+        s._start_accessibility()
     debug_log = os.path.join(s.dir, "orca.debug")
+    # speech-dispatcher refuses a locale the C library lacks (a test machine may have C.UTF-8
+    # only): Orca and its speech run in that one, whatever the program's desktop language.
+    desktop_lang = s.env["LANG"]
+    s.env["LANG"] = "C.UTF-8"
     orca = s._spawn(["unshare", "--pid", "--fork", "--mount-proc", "--kill-child=SIGTERM", "orca",
                      f"--debug-file={debug_log}"], "orca.log")
+    s.env["LANG"] = desktop_lang
 
     def spoken():
         with open(debug_log, errors="replace") as f:
             return re.findall(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '([^']*)'", f.read(), re.M)
-    wait_for(lambda: os.path.exists(debug_log) and any(t == "Screen reader on." for *_, t in spoken()),
-             30, "Orca to start", lambda: s.read_log("orca.log"))
+    wait_for(lambda: os.path.exists(debug_log) and len(spoken()) > 0, 30, "Orca to start",
+             lambda: s.read_log("orca.log"))
     time.sleep(2)  # its listeners registered
-    log("Orca speaks")
+    log(f"Orca speaks: {spoken()[0][3]}")
     s.start_app()
     s.wait_board(s.boards["default_theme.theme"])
     time.sleep(1)
-    # Four steps to the right take the held sun a column further (a step is a twentieth of the
-    # board, a column a fifth).
-    keys = (("Tab", ["Sun image.", "To pick up."]),
-            ("Return", ["Sun image.", "Held, row 3, column 3."]),
-            ("Right Right Right Right", ["Held, row 3, column 4"]),
-            ("Return", ["Sun image.", "On the board."]),
-            ("Return", ["Sun image.", "Held, row 3, column 3."]),
-            ("Escape", ["Sun image.", "To pick up."]))
     pressed = []
-    for key, _ in keys:
+    for key in keys:
         now = time.localtime()
         pressed.append(now.tm_hour * 3600 + now.tm_min * 60 + now.tm_sec
                        + (time.time() % 1))
@@ -2594,11 +2590,45 @@ def scenario_orca(s):
     except subprocess.TimeoutExpired:
         raise Failure("Orca did not end on SIGTERM")
     said = [(int(h) * 3600 + int(m) * 60 + float(sec), text) for h, m, sec, text in spoken()]
-    for n, (key, heard) in enumerate(keys):
-        until = pressed[n + 1] if n + 1 < len(keys) else float("inf")
-        words = [text for at, text in said if pressed[n] <= at < until]
+    return [[text for at, text in said
+             if pressed[n] <= at < (pressed[n + 1] if n + 1 < len(keys) else float("inf"))]
+            for n in range(len(keys))]
+
+
+def scenario_orca(s):
+    """Orca in a keyboard session: a pick-up says where the held picture is, and so does a step
+    into another row or column; a put-down that it is on the board, Esc that it is back to be
+    picked up."""
+    # Four steps to the right take the held sun a column further (a step is a twentieth of the
+    # board, a column a fifth).
+    keys = (("Tab", ["Sun image.", "To pick up."]),
+            ("Return", ["Sun image.", "Held, row 3, column 3."]),
+            ("Right Right Right Right", ["Held, row 3, column 4"]),
+            ("Return", ["Sun image.", "On the board."]),
+            ("Return", ["Sun image.", "Held, row 3, column 3."]),
+            ("Escape", ["Sun image.", "To pick up."]))
+    heard_after = orca_heard(s, [key for key, _ in keys])
+    for (key, heard), words in zip(keys, heard_after):
         check(any(words[i:i + len(heard)] == heard for i in range(len(words))),
               f"after {key} Orca says {' '.join(heard)} (it said {words})")
+
+
+def scenario_orca_ar(s):
+    """Orca on an Arabic desktop reads the pictures' Arabic names and the program's Arabic
+    descriptions as they are written (in their logical order, as eSpeak NG is given them)."""
+    words, _ = theme_words(s, FIRST_STARTS["ar"]["theme"])
+    import xml.etree.ElementTree as ET
+    root = ET.parse(os.path.join(SOURCE_DIR, "translations", "blipbuddy_ar.ts")).getroot()
+    texts = {m.findtext("source"): m.findtext("translation") for c in root.iter("context")
+             if c.findtext("name") == "PlayGround" for m in c.iter("message")}
+    sun = words["sun"].strip()
+    keys = (("Tab", [sun, texts["To pick up"]]), ("Return", [sun]),
+            ("Return", [sun, texts["On the board"]]))
+    heard_after = orca_heard(s, [key for key, _ in keys])
+    for (key, heard), said in zip(keys, heard_after):
+        check(all(any(text in words for words in said) for text in heard),
+              f"after {key} Orca says {' '.join(heard)} (it said {said})")
+    log(f"ok: Orca reads {sun} and {texts['To pick up']} as written")
 
 
 WESTON_SIZE = (1200, 760)
@@ -3095,6 +3125,7 @@ SCENARIOS = {
     "wayland": dict(run=scenario_wayland),
     "touch": dict(run=scenario_touch, touch=True, screen=(1600, 1000)),
     "orca": dict(run=scenario_orca, sound=True),
+    "orca_ar": dict(run=scenario_orca_ar, sound=True, desktop=FIRST_STARTS["ar"]),
     "reasons": dict(run=scenario_reasons),
     "nomodules": dict(run=scenario_nomodules, sound=True,
                       settings={"Language": "english.soundtheme", "Sound": "on"}),
