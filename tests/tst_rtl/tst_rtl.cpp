@@ -91,9 +91,13 @@ private slots:
         QVERIFY(!ltr.area.view.sideSwap().swaps());
         const QImage before = shown(ltr.area.view);
         const QImage after = shown(rtl.area.view);
-        QCOMPARE(after.copy(margin, 0, 400 - seam, 304),
-                 before.copy(margin + seam, 0, 400 - seam, 304));
-        QCOMPARE(after.copy(boardShownAt, 0, seam, 304), before.copy(margin, 0, seam, 304));
+        // In device pixels (the run with QT_SCALE_FACTOR: CMakeLists.txt).
+        const qreal ratio = before.devicePixelRatio();
+        const auto part = [ratio](const QImage &image, int x, int width) {
+            return image.copy(QRectF(x * ratio, 0, width * ratio, 304 * ratio).toRect());
+        };
+        QCOMPARE(part(after, margin, 400 - seam), part(before, margin + seam, 400 - seam));
+        QCOMPARE(part(after, boardShownAt, seam), part(before, margin, seam));
         // Back to left to right, the screen is the scene's as it is.
         rtl.area.view.setLayoutDirection(Qt::LeftToRight);
         QTRY_COMPARE(shown(rtl.area.view), before);
