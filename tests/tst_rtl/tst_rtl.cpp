@@ -4,6 +4,7 @@
 // coordinates (and so saved games) unchanged; mouse, keys and assistive tools go by what the
 // screen shows.
 #include "programtranslator.h"
+#include "sideswap.h"
 #include "testsupport.h"
 #include "todraw.h"
 #include "toplevel.h"
@@ -76,6 +77,57 @@ class TestRightToLeft : public QObject
 
 private slots:
     void init() { resetToFixtureGameboards(); }
+
+    // Which drawings swap, and where a screen point lands: the drawing 0-400 shown at 10-410.
+    void sidesOfADrawing_data()
+    {
+        QTest::addColumn<QRectF>("area");
+        QTest::addColumn<QRectF>("palette");
+        QTest::addColumn<QTransform>("transform");
+        QTest::addColumn<bool>("swaps");
+        // A screen point, the view point it shows, and whether the area's side shows it.
+        QTest::addColumn<double>("screenX");
+        QTest::addColumn<double>("viewX");
+        QTest::addColumn<bool>("onArea");
+        const QRectF area(20, 20, 240, 200);
+        const QTransform shifted = QTransform::fromTranslate(10, 0);
+        QTest::newRow("palette right: its side at the left")
+            << area << QRectF(280, 20, 100, 140) << shifted << true << 15.0 << 275.0 << false;
+        QTest::newRow("palette right: the board's side")
+            << area << QRectF(280, 20, 100, 140) << shifted << true << 160.0 << 20.0 << true;
+        QTest::newRow("palette left: the board at the left")
+            << QRectF(140, 20, 240, 200) << QRectF(20, 20, 100, 140) << shifted << true << 15.0
+            << 155.0 << true;
+        QTest::newRow("palette left: its side at the right")
+            << QRectF(140, 20, 240, 200) << QRectF(20, 20, 100, 140) << shifted << true << 300.0
+            << 40.0 << false;
+        QTest::newRow("beside the drawing") << area << QRectF(280, 20, 100, 140) << shifted << true
+                                            << 5.0 << SideSwap::nowhere().x() << false;
+        QTest::newRow("palette below the area")
+            << area << QRectF(20, 240, 240, 50) << shifted << false << 15.0 << 15.0 << true;
+        QTest::newRow("palette over the area's edge")
+            << area << QRectF(250, 20, 100, 140) << shifted << false << 15.0 << 15.0 << true;
+        QTest::newRow("turned view") << area << QRectF(280, 20, 100, 140) << QTransform().rotate(90)
+                                     << false << 15.0 << 15.0 << true;
+    }
+
+    void sidesOfADrawing()
+    {
+        QFETCH(QRectF, area);
+        QFETCH(QRectF, palette);
+        QFETCH(QTransform, transform);
+        QFETCH(bool, swaps);
+        QFETCH(double, screenX);
+        QFETCH(double, viewX);
+        QFETCH(bool, onArea);
+        const SideSwap swap
+            = SideSwap::between(QRectF(0, 0, 400, 300), area, palette, transform, 1.0);
+        QCOMPARE(swap.swaps(), swaps);
+        QCOMPARE(swap.toView(QPointF(screenX, 50)).x(), viewX);
+        QCOMPARE(swap.onAreaSide(QPointF(screenX, 50)), onArea);
+        if (swaps && viewX != SideSwap::nowhere().x()) // and back
+            QCOMPARE(swap.toScreen(QRectF(viewX - 1, 40, 2, 20)).center().x(), screenX);
+    }
 
     // Each side is the left-to-right screen's, moved: no picture mirrored, none cut.
     void sidesChangePlaces()
