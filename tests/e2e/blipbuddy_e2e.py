@@ -1292,7 +1292,7 @@ def theme_words(s, theme):
     for m in re.finditer(r"<sound\b([^>]*)>", text):
         attributes = dict(re.findall(r'(\w+)="([^"]*)"', m.group(1)))
         words[attributes["name"]] = attributes.get("text", "")
-        files[attributes["name"]] = attributes["file"]
+        files[attributes["name"]] = attributes.get("file")
     return words, files
 
 
@@ -1314,7 +1314,7 @@ def scenario_first_start(s, code):
     """A first start on a desktop in a newer language: the menu bar reads the catalogue's
     titles, the palette pictures are read through AT-SPI by the sound theme's words, the first
     picture picked up is heard in that language (every other language silent) for as long as
-    its recording lasts. Arabic's window is right to left: menus and tool bar from the right,
+    its recording lasts (nothing, for a language shipped without speech). Arabic's window is right to left: menus and tool bar from the right,
     the palette left of the board; the sun is found, picked up and put down where the screen
     shows them, and kept at the same place of the board as left to right."""
     desktop = FIRST_STARTS[code]
@@ -1368,16 +1368,24 @@ def scenario_first_start(s, code):
     quiet = samples()
     check(max(map(abs, quiet), default=0) < 300, "the null sink is silent before the pick-up")
     s.click(at)
-    wait_for(lambda: max(map(abs, samples()[len(quiet):]), default=0) > 0.25 * 32768, 10,
-             "the spoken name on the null sink")
-    time.sleep(2.5)
-    spans = loud_spans(samples()[len(quiet):], 22050)
-    heard = spans[-1][1] - spans[0][0] if spans else 0
-    length = recording_seconds(s, files["sun"])
-    check(abs(heard - length) < 0.25, f"the sun is heard for {heard:.2f} s, as long as its "
-          f"recording in {desktop['theme']} ({length:.2f} s)")
-    log(f"ok: the first pick-up is heard in {desktop['theme']} ({heard:.2f} s of "
-        f"{length:.2f} s; every other language is silent)")
+    recording = files.get("sun") and os.path.join(os.path.dirname(s.binary), "sounds", files["sun"])
+    if recording and os.path.exists(recording):
+        wait_for(lambda: max(map(abs, samples()[len(quiet):]), default=0) > 0.25 * 32768, 10,
+                 "the spoken name on the null sink")
+        time.sleep(2.5)
+        spans = loud_spans(samples()[len(quiet):], 22050)
+        heard = spans[-1][1] - spans[0][0] if spans else 0
+        length = recording_seconds(s, files["sun"])
+        check(abs(heard - length) < 0.25, f"the sun is heard for {heard:.2f} s, as long as its "
+              f"recording in {desktop['theme']} ({length:.2f} s)")
+        log(f"ok: the first pick-up is heard in {desktop['theme']} ({heard:.2f} s of "
+            f"{length:.2f} s; every other language is silent)")
+    else:
+        # A language whose voice a child could not follow ships its words without speech.
+        time.sleep(2.5)
+        check(max(map(abs, samples()[len(quiet):]), default=0) < 300,
+              f"{desktop['theme']} names the sun without a recording: nothing is heard")
+        log(f"ok: {desktop['theme']} has no voice for the sun, and nothing is heard")
 
     if desktop.get("rtl"):
         x, y, w, h = garden.background
