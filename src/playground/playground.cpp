@@ -186,10 +186,13 @@ QPointF PlayGround::sceneAt(const QPoint &viewPos) const
     return viewportTransform().inverted().map(m_swap.toView(QPointF(viewPos)));
 }
 
-QRect PlayGround::screenRect(const QRectF &sceneRect) const
+QRect PlayGround::screenRect(const QRectF &sceneRect, bool placed) const
 {
     const QRect inView = mapFromScene(sceneRect).boundingRect();
-    return m_swap.swaps() ? m_swap.toScreen(QRectF(inView)).toRect() : inView;
+    if (!m_swap.swaps())
+        return inView;
+    return (placed ? m_swap.areaToScreen(QRectF(inView)) : m_swap.toScreen(QRectF(inView)))
+        .toRect();
 }
 
 // Where the hand puts a picture down at a point of the view: never on the board from the side

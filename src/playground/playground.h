@@ -94,7 +94,8 @@ public:
     QRect viewRect(const Target &target) const;
     // Where a scene rectangle is shown, and the scene point at a point of the view: in a
     // right-to-left window the palette is on the left of the background area (SideSwap).
-    QRect screenRect(const QRectF &sceneRect) const;
+    // placed: a rectangle of a placed picture, shown with the background area.
+    QRect screenRect(const QRectF &sceneRect, bool placed = false) const;
     QPointF sceneAt(const QPoint &viewPos) const;
     const SideSwap &sideSwap() const { return m_swap; }
 

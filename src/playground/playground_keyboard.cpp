@@ -110,7 +110,7 @@ QRect PlayGround::viewRect(const Target &target) const
                      size.toSize());
     }
     if (target.item)
-        return screenRect(target.item->sceneBoundingRect());
+        return screenRect(target.item->sceneBoundingRect(), true);
     return screenRect(m_boards.renderer()->boundsOnElement(target.elementId));
 }
 
@@ -216,7 +216,12 @@ void PlayGround::keyboardSelect()
     viewport()->update(); // the frame moves from the picture to the one held
     if (target.item) {
         const QSizeF size = target.item->placedRect().size();
-        const QPointF centre = target.item->pos() + QPointF(size.width() / 2, size.height() / 2);
+        QPointF centre = target.item->pos() + QPointF(size.width() / 2, size.height() / 2);
+        // Its middle may lie past the area's edge, on the palette's side (placed left to
+        // right): the picture is shown where the screen shows it, on the board's side.
+        if (m_swap.swaps())
+            centre = viewportTransform().inverted().map(
+                m_swap.ontoArea(viewportTransform().map(centre)));
         m_hand.pickUpPlaced(target.item, Hand::Input::Keys, centre);
     } else {
         m_hand.pickUpNew(target.elementId, Hand::Input::Keys, backgroundRect().center());

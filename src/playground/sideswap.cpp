@@ -92,6 +92,20 @@ QRegion SideSwap::toScreen(const QRegion &view) const
     return rest + moved;
 }
 
+QRectF SideSwap::areaToScreen(const QRectF &view) const
+{
+    return m_swaps ? view.translated(m_sides.at(m_areaSide).shift, 0) : view;
+}
+
+QPointF SideSwap::ontoArea(const QPointF &view) const
+{
+    if (!m_swaps)
+        return view;
+    const Side &side = m_sides.at(m_areaSide);
+    // A pixel inside, so that the rectangle around it, in whole pixels, is on that side too.
+    return QPointF(qBound(side.left, view.x(), side.right - 1), view.y());
+}
+
 bool SideSwap::onAreaSide(const QPointF &screen) const
 {
     return !m_swaps || sideAtScreen(screen.x()) == m_areaSide;

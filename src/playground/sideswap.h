@@ -42,6 +42,11 @@ public:
     QRectF toScreen(const QRectF &view) const;
     // Where each part of a view area is shown.
     QRegion toScreen(const QRegion &view) const;
+    // Where a view rectangle of the background area's side is shown (a placed picture, whose
+    // middle may lie past the area's edge where it is cut).
+    QRectF areaToScreen(const QRectF &view) const;
+    // The view point moved onto the area's side, if it is not there.
+    QPointF ontoArea(const QPointF &view) const;
     // Whether a screen point shows the side of the background area.
     bool onAreaSide(const QPointF &screen) const;
     // Far from any drawing: nothing is found there, and a picture put down there is off the board.

@@ -3,6 +3,7 @@
 // shows the palette on the left of the board with every picture as it is, the scene's
 // coordinates (and so saved games) unchanged; mouse, keys and assistive tools go by what the
 // screen shows.
+#include "picturetarget.h"
 #include "programtranslator.h"
 #include "sideswap.h"
 #include "testsupport.h"
@@ -238,6 +239,29 @@ private slots:
         rtl.key(Qt::Key_Return);
         QVERIFY(!view.hand()->holding());
         QCOMPARE(rtl.placed().size(), 0);
+    }
+
+    // A picture placed left to right with its middle past the area's edge (less than three
+    // quarters hidden) is framed, read and picked up on the board's side, and the keys put it
+    // down there again rather than off the board.
+    void placedPastTheEdge()
+    {
+        Area rtl(Qt::RightToLeft);
+        QVERIFY(rtl.ok);
+        PlayGround &view = rtl.area.view;
+        view.boards()->addItem(u"red"_s, QPointF(seam - 15, 100), PictureLook()); // middle 265
+        QCOMPARE(rtl.placed().size(), 1);
+        const QList<PictureTarget> targets = view.targets();
+        const QRect shown = view.viewRect(targets.last());
+        QCOMPARE(shown.left(), boardShownAt + seam - 15);
+        view.setFocus();
+        rtl.key(Qt::Key_Backtab); // the last target: the placed red
+        rtl.key(Qt::Key_Return);
+        QVERIFY(view.hand()->holding());
+        QVERIFY(view.screenRect(view.previewRect()).center().x() > boardShownAt);
+        rtl.key(Qt::Key_Return);
+        QCOMPARE(rtl.placed().size(), 1);
+        QVERIFY(rtl.placed().first()->pos().x() < seam - 15); // moved onto the board's side
     }
 
     // Assistive tools find each picture where the screen shows it.
