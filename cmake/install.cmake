@@ -68,9 +68,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Wayland, for a session without XWayland) and Qt's own
 # catalogues that translate its dialogs (the program's own are built into it). The speech's
 # decoder and stream (libsndfile1, libpulse0) are named too, though shlibdeps finds them in
-# its module.
+# its module. Fonts for every script the texts and names are written in (Arabic, Greek,
+# Cyrillic, Devanagari, Chinese; tst_glyphs): fontconfig picks them, nothing links them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, qt6-wayland, libqt6svg6, libqt6dbus6, libsndfile1, libpulse0, qt6-translations-l10n")
+    "qt6-qpa-plugins, qt6-wayland, libqt6svg6, libqt6dbus6, libsndfile1, libpulse0, qt6-translations-l10n, fonts-noto-core, fonts-noto-cjk")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Debian ships programs stripped; their debugging information belongs in a -dbgsym package.
 set(CPACK_STRIP_FILES ON)

@@ -7,8 +7,10 @@
 #include <QStyle>
 #include <QStyleOption>
 
-FileIconEngine::FileIconEngine(const QString &baseName, const QList<int> &sizes)
+FileIconEngine::FileIconEngine(const QString &baseName, const QList<int> &sizes,
+                               Direction direction)
     : m_baseName(baseName)
+    , m_direction(direction)
 {
     for (int size : sizes) {
         if (QFileInfo(m_baseName + QLatin1Char('-') + QString::number(size) + QLatin1String(".png"))
@@ -56,8 +58,13 @@ QPixmap FileIconEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State
     const QSize actual = actualSize(size, mode, state);
     if (actual.isEmpty())
         return QPixmap();
-    const QString key
-        = QStringLiteral("%1 %2 %3").arg(actual.width()).arg(actual.height()).arg(mode);
+    const bool mirrored
+        = m_direction == Direction::OfText && QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    const QString key = QStringLiteral("%1 %2 %3 %4")
+                            .arg(actual.width())
+                            .arg(actual.height())
+                            .arg(mode)
+                            .arg(int(mirrored));
     const auto it = m_pixmaps.constFind(key);
     if (it != m_pixmaps.constEnd())
         return it.value();
@@ -66,6 +73,8 @@ QPixmap FileIconEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State
         return pixmap;
     if (pixmap.size() != actual)
         pixmap = pixmap.scaled(actual, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (mirrored)
+        pixmap = QPixmap::fromImage(pixmap.toImage().mirrored(true, false));
     if (mode != QIcon::Normal) {
         QStyleOption option;
         option.palette = QApplication::palette();

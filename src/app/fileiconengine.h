@@ -9,11 +9,17 @@
 class FileIconEngine : public QIconEngine
 {
 public:
+    // Whether the picture points the way the text reads (Undo's arrow): drawn mirrored while
+    // the application is laid out right to left.
+    enum class Direction { Fixed, OfText };
+
     // The files are <baseName>-<size>.png; sizes that have no file are left out.
-    FileIconEngine(const QString &baseName, const QList<int> &sizes);
-    static QIcon icon(const QString &baseName, const QList<int> &sizes)
+    FileIconEngine(const QString &baseName, const QList<int> &sizes,
+                   Direction direction = Direction::Fixed);
+    static QIcon icon(const QString &baseName, const QList<int> &sizes,
+                      Direction direction = Direction::Fixed)
     {
-        return QIcon(new FileIconEngine(baseName, sizes));
+        return QIcon(new FileIconEngine(baseName, sizes, direction));
     }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override;
@@ -29,6 +35,7 @@ private:
     QPixmap fileAt(int size);
 
     QString m_baseName;
+    Direction m_direction = Direction::Fixed;
     QList<int> m_sizes; // in the order given, those with a file
     QHash<int, QPixmap> m_files; // read so far, by size
     QHash<QString, QPixmap> m_pixmaps; // handed out, by size and mode

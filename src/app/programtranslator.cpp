@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 
@@ -43,6 +44,7 @@ ProgramTranslator::ProgramTranslator(const QStringList &uiLanguages)
     if (m_qt.load(QLocale(m_language), QStringLiteral("qt"), QStringLiteral("_"),
                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         m_qtInstalled = QCoreApplication::installTranslator(&m_qt);
+    followDirectionOfTexts();
 }
 
 ProgramTranslator::~ProgramTranslator()
@@ -51,6 +53,7 @@ ProgramTranslator::~ProgramTranslator()
         QCoreApplication::removeTranslator(&m_qt);
     if (m_programInstalled)
         QCoreApplication::removeTranslator(&m_program);
+    followDirectionOfTexts();
 }
 
 QStringList ProgramTranslator::shippedLanguages()
@@ -69,4 +72,11 @@ QString ProgramTranslator::languageOfTexts()
 {
     return QCoreApplication::translate("ProgramTranslator", "en",
                                        "the code of the language of this catalogue");
+}
+
+void ProgramTranslator::followDirectionOfTexts()
+{
+    const Qt::LayoutDirection direction = QLocale(languageOfTexts()).textDirection();
+    if (QGuiApplication::layoutDirection() != direction)
+        QGuiApplication::setLayoutDirection(direction);
 }

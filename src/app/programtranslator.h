@@ -27,6 +27,9 @@ public:
     // The code of the language the program's texts are shown in now, "en" for English: that of
     // the catalogue installed, whichever installed it.
     static QString languageOfTexts();
+    // Lays the application out in the direction of that language (right to left for Arabic),
+    // whether or not a catalogue says so through Qt's QT_LAYOUT_DIRECTION.
+    static void followDirectionOfTexts();
 
 private:
     QTranslator m_program;

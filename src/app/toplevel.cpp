@@ -10,6 +10,7 @@
 #include "keptboards.h"
 #include "playground.h"
 #include "programnames.h"
+#include "programtranslator.h"
 #include "settingsstore.h"
 #include "speechplayer.h"
 
@@ -184,8 +185,10 @@ void TopLevel::leaveFullScreen()
 void TopLevel::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        ProgramTranslator::followDirectionOfTexts();
         renameGameboards();
+    }
     if (event->type() != QEvent::WindowStateChange || !m_fullScreenAction)
         return;
     const auto change = static_cast<QWindowStateChangeEvent *>(event);

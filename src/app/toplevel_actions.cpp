@@ -20,9 +20,10 @@
 
 namespace {
 
-QIcon loadIcon(const QString &baseName)
+QIcon loadIcon(const QString &baseName,
+               FileIconEngine::Direction direction = FileIconEngine::Direction::Fixed)
 {
-    return FileIconEngine::icon(DataFolders::icons() + baseName, { 32, 24, 16 });
+    return FileIconEngine::icon(DataFolders::icons() + baseName, { 32, 24, 16 }, direction);
 }
 
 // The program's own keys first (the first is the one menus show), then the platform's.
@@ -118,10 +119,12 @@ QList<QAction *> TopLevel::setupLookActions()
 std::pair<QAction *, QAction *> TopLevel::setupEditMenu()
 {
     QMenu *editMenu = menuBar()->addMenu(tr("&Edit"));
-    QAction *undoAction = editMenu->addAction(loadIcon(QStringLiteral("edit-undo")), tr("&Undo"));
+    QAction *undoAction = editMenu->addAction(
+        loadIcon(QStringLiteral("edit-undo"), FileIconEngine::Direction::OfText), tr("&Undo"));
     undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     m_playGround->connectUndoAction(undoAction);
-    QAction *redoAction = editMenu->addAction(loadIcon(QStringLiteral("edit-redo")), tr("&Redo"));
+    QAction *redoAction = editMenu->addAction(
+        loadIcon(QStringLiteral("edit-redo"), FileIconEngine::Direction::OfText), tr("&Redo"));
     redoAction->setShortcuts(
         keysWith(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo));
     m_playGround->connectRedoAction(redoAction);

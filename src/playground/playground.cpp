@@ -67,6 +67,7 @@ void PlayGround::watchBoards()
     connect(m_boards.renderer(), &QSvgRenderer::repaintNeeded, this, [this] {
         m_cursors.clear();
         m_layer.invalidate();
+        updateSideSwap();
         viewport()->update();
         if (scene())
             scene()->update();
@@ -152,6 +153,58 @@ void PlayGround::clearBoard()
 void PlayGround::fitGameboardInView()
 {
     fitInView(m_boards.drawingRect(), Qt::KeepAspectRatio);
+    updateSideSwap();
+}
+
+// The palette goes to the left of the board in a right-to-left window, as the window's own
+// boxes do, with every picture drawn as it is.
+void PlayGround::updateSideSwap()
+{
+    m_swap = SideSwap();
+    if (layoutDirection() != Qt::RightToLeft || !scene())
+        return;
+    QRectF palette;
+    for (const QString &id : m_boards.paletteOrder())
+        palette |= m_boards.renderer()->boundsOnElement(id);
+    m_swap = SideSwap::between(m_boards.drawingRect(), backgroundRect(), palette,
+                               viewportTransform(), viewport()->devicePixelRatioF());
+}
+
+void PlayGround::changeEvent(QEvent *event)
+{
+    QGraphicsView::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        updateSideSwap();
+        viewport()->update();
+    }
+}
+
+QPointF PlayGround::sceneAt(const QPoint &viewPos) const
+{
+    if (!m_swap.swaps())
+        return mapToScene(viewPos);
+    return viewportTransform().inverted().map(m_swap.toView(QPointF(viewPos)));
+}
+
+QRect PlayGround::screenRect(const QRectF &sceneRect, bool placed) const
+{
+    const QRect inView = mapFromScene(sceneRect).boundingRect();
+    if (!m_swap.swaps())
+        return inView;
+    return (placed ? m_swap.areaToScreen(QRectF(inView)) : m_swap.toScreen(QRectF(inView)))
+        .toRect();
+}
+
+// Where the hand puts a picture down at a point of the view: never on the board from the side
+// of the palette, where the screen shows none of it.
+QPointF PlayGround::handAt(const QPoint &viewPos) const
+{
+    return m_swap.onAreaSide(viewPos) ? sceneAt(viewPos) : nowhereInScene();
+}
+
+QPointF PlayGround::nowhereInScene() const
+{
+    return viewportTransform().inverted().map(SideSwap::nowhere());
 }
 
 void PlayGround::resizeEvent(QResizeEvent *)

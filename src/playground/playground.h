@@ -5,6 +5,7 @@
 #include "boardset.h"
 #include "hand.h"
 #include "picturetarget.h"
+#include "sideswap.h"
 #include "twofingers.h"
 
 #include <QAccessible>
@@ -91,6 +92,12 @@ public:
     void picturesRenamed();
     // Where a target is shown, in the view's coordinates.
     QRect viewRect(const Target &target) const;
+    // Where a scene rectangle is shown, and the scene point at a point of the view: in a
+    // right-to-left window the palette is on the left of the background area (SideSwap).
+    // placed: a rectangle of a placed picture, shown with the background area.
+    QRect screenRect(const QRectF &sceneRect, bool placed = false) const;
+    QPointF sceneAt(const QPoint &viewPos) const;
+    const SideSwap &sideSwap() const { return m_swap; }
 
     // Whether the held picture is drawn on the board (touch and keyboard play), and where.
     bool showsPreview() const { return m_hand.shown(); }
@@ -118,6 +125,7 @@ protected:
     void drawForeground(QPainter *painter, const QRectF &rect) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void useOwnAccessibleInterface();
@@ -125,6 +133,11 @@ private:
     void watchBoards();
     void watchHand();
     void showScene();
+    void updateSideSwap();
+    QPointF handAt(const QPoint &viewPos) const;
+    QPointF nowhereInScene() const;
+    void drawLayer(QPainter *painter, const QRegion &region) const;
+    void drawHeld(QPainter *painter) const;
     void heldStateChanged(Hand::State from, Hand::State to);
     void pickedUp(const QString &elementId);
 
@@ -133,7 +146,7 @@ private:
     void makeHeldCursor();
     QCursor cursorFor(const QString &elementId, const PictureLook &look, int width, int height);
     void updateShownArea(const QRectF &sceneRect);
-    void drawFocusFrame(QPainter *painter, const QRectF &sceneRect) const;
+    void drawFocusFrame(QPainter *painter, const QRectF &viewRect) const;
 
     bool keyboardKey(QKeyEvent *event);
     bool lookKey(QKeyEvent *event);
@@ -162,6 +175,7 @@ private:
     BoardSet m_boards; // declared before the hand, which gives a held picture back to it
     Hand m_hand { &m_boards };
     BoardLayer m_layer; // what the screen shows of the board (see playground_layer.cpp)
+    SideSwap m_swap; // where the screen shows the layer's sides, for the view as it is now
 
     QPoint m_pressPos; // of the press that picked something up, for a drag
     QString m_doubleClickKeeps; // the palette picture the last press picked up

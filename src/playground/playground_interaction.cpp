@@ -148,7 +148,7 @@ void PlayGround::mouseDoubleClickEvent(QMouseEvent *event)
     const QString kept = std::exchange(m_doubleClickKeeps, QString());
     if (event->button() == Qt::LeftButton && !kept.isNull() && kept == pickedObject()
         && m_boards.renderer()->boundsOnElement(kept).contains(
-            mapToScene(event->position().toPoint())))
+            sceneAt(event->position().toPoint())))
         return;
     mousePressEvent(event);
 }
@@ -163,8 +163,8 @@ void PlayGround::mousePressEvent(QMouseEvent *event)
     m_doubleClickKeeps = QString();
     // On the palette a press takes the picture there in place of the one held, which goes back:
     // put down there, it would be hidden beside the board.
-    if (m_hand.holding() && paletteAt(mapToScene(viewPos)).isNull()) {
-        m_hand.press(input, mapToScene(viewPos));
+    if (m_hand.holding() && paletteAt(sceneAt(viewPos)).isNull()) {
+        m_hand.press(input, handAt(viewPos));
         return;
     }
     m_hand.letGo();
@@ -180,7 +180,7 @@ void PlayGround::mouseMoveEvent(QMouseEvent *event)
     if (!scene() || !m_hand.pressing() || !(event->buttons() & Qt::LeftButton))
         return;
     const QPoint viewPos = event->position().toPoint();
-    m_hand.follow(mapToScene(viewPos),
+    m_hand.follow(sceneAt(viewPos),
                   (viewPos - m_pressPos).manhattanLength() >= QApplication::startDragDistance());
 }
 
@@ -188,7 +188,7 @@ void PlayGround::mouseReleaseEvent(QMouseEvent *event)
 {
     QGraphicsView::mouseReleaseEvent(event);
     if (scene() && event->button() == Qt::LeftButton)
-        m_hand.release(mapToScene(event->position().toPoint()));
+        m_hand.release(handAt(event->position().toPoint()));
 }
 
 // The palette picture at a point of the scene, or a null string.
@@ -204,7 +204,7 @@ QString PlayGround::paletteAt(const QPointF &point) const
 // A palette picture first, then the topmost placed one there.
 bool PlayGround::pickUpAt(const QPoint &viewPos, Hand::Input input)
 {
-    const QPointF point = mapToScene(viewPos);
+    const QPointF point = sceneAt(viewPos);
     const QString paletteId = paletteAt(point);
     if (!paletteId.isNull())
         return m_hand.pickUpNew(paletteId, input, point);

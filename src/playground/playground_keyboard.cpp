@@ -102,7 +102,7 @@ QRect PlayGround::viewRect(const Target &target) const
 {
     if (target.held) {
         if (m_hand.shown())
-            return mapFromScene(m_hand.shownRect()).boundingRect();
+            return screenRect(m_hand.shownRect());
         // Held as the mouse cursor: centred on it.
         const QSizeF size = m_hand.size() * transform().m11();
         const QPoint at = viewport()->mapFromGlobal(QCursor::pos());
@@ -110,8 +110,8 @@ QRect PlayGround::viewRect(const Target &target) const
                      size.toSize());
     }
     if (target.item)
-        return mapFromScene(target.item->sceneBoundingRect()).boundingRect();
-    return mapFromScene(m_boards.renderer()->boundsOnElement(target.elementId)).boundingRect();
+        return screenRect(target.item->sceneBoundingRect(), true);
+    return screenRect(m_boards.renderer()->boundsOnElement(target.elementId));
 }
 
 // Keys for the play area itself; a held picture takes Esc before the window's shortcuts.
@@ -216,7 +216,12 @@ void PlayGround::keyboardSelect()
     viewport()->update(); // the frame moves from the picture to the one held
     if (target.item) {
         const QSizeF size = target.item->placedRect().size();
-        const QPointF centre = target.item->pos() + QPointF(size.width() / 2, size.height() / 2);
+        QPointF centre = target.item->pos() + QPointF(size.width() / 2, size.height() / 2);
+        // Its middle may lie past the area's edge, on the palette's side (placed left to
+        // right): the picture is shown where the screen shows it, on the board's side.
+        if (m_swap.swaps())
+            centre = viewportTransform().inverted().map(
+                m_swap.ontoArea(viewportTransform().map(centre)));
         m_hand.pickUpPlaced(target.item, Hand::Input::Keys, centre);
     } else {
         m_hand.pickUpNew(target.elementId, Hand::Input::Keys, backgroundRect().center());
@@ -294,12 +299,25 @@ void PlayGround::stepHeld(int dx, int dy, bool small)
     QPointF start = m_hand.centre();
     if (!m_hand.shown()) {
         const QPoint cursorAt = viewport()->mapFromGlobal(QCursor::pos());
-        start = viewport()->rect().contains(cursorAt) ? mapToScene(cursorAt)
-                                                      : backgroundRect().center();
+        start
+            = viewport()->rect().contains(cursorAt) ? sceneAt(cursorAt) : backgroundRect().center();
     }
     const QRectF area = backgroundRect();
     const double step = qMax(area.width(), area.height()) / (small ? 100.0 : 20.0);
-    m_hand.moveBy(start, QPointF(dx * step, dy * step), m_boards.drawingRect());
+    const QPointF delta(dx * step, dy * step);
+    if (!m_swap.swaps()) {
+        m_hand.moveBy(start, delta, m_boards.drawingRect());
+        return;
+    }
+    // The steps go as the screen shows the sides: from the board onto the palette and back.
+    const QTransform toView = viewportTransform();
+    const QRectF shown = toView.mapRect(m_boards.drawingRect());
+    QPointF next = m_swap.toScreen(QRectF(toView.map(start), QSizeF())).center()
+        + QPointF(delta.x() * toView.m11(), delta.y() * toView.m22());
+    next = QPointF(qBound(shown.left(), next.x(), shown.right() - 0.01),
+                   qBound(shown.top(), next.y(), shown.bottom()));
+    const QPointF at = toView.inverted().map(m_swap.toView(next));
+    m_hand.moveBy(start, at - start, m_boards.drawingRect());
 }
 
 void PlayGround::showKeyboardFocus(bool shown)
@@ -319,7 +337,8 @@ void PlayGround::putDownByKeys()
     const bool fromPalette = !m_hand.item();
     const QString elementId = m_hand.elementId();
     const qsizetype before = m_boards.scene()->items().size();
-    m_hand.putDown(m_hand.centre());
+    const bool onArea = m_swap.onAreaSide(screenRect(m_hand.shownRect()).center());
+    m_hand.putDown(onArea ? m_hand.centre() : nowhereInScene());
     if (fromPalette && m_boards.scene()->items().size() > before)
         setPutDownTold(elementId);
     notifyAccessibleFocus();

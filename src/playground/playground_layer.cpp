@@ -27,9 +27,39 @@ void PlayGround::paintEvent(QPaintEvent *event)
     }
     QPainter painter(viewport());
     painter.setRenderHints(renderHints(), true);
-    m_layer.draw(&painter, event->region(), viewportTransform(), backgroundBrush());
-    painter.setWorldTransform(viewportTransform());
-    drawForeground(&painter, mapToScene(event->rect()).boundingRect());
+    drawLayer(&painter, event->region());
+    drawHeld(&painter);
+}
+
+// The layer is the view as it is left to right; each side is copied to where the screen
+// shows it (SideSwap).
+void PlayGround::drawLayer(QPainter *painter, const QRegion &region) const
+{
+    if (!m_swap.swaps()) {
+        painter->save();
+        m_layer.draw(painter, region, viewportTransform(), backgroundBrush());
+        painter->restore();
+        return;
+    }
+    QRegion beside = region;
+    for (const SideSwap::Side &side : m_swap.sides()) {
+        const QRect strip = QRectF(QPointF(side.left + side.shift, 0),
+                                   QPointF(side.right + side.shift, viewport()->height()))
+                                .toAlignedRect();
+        const QRegion part = region.intersected(strip);
+        beside -= part;
+        if (part.isEmpty())
+            continue;
+        painter->save();
+        painter->setClipRect(strip);
+        painter->translate(side.shift, 0);
+        m_layer.draw(painter, part.translated(-qRound(side.shift), 0),
+                     viewportTransform() * QTransform::fromTranslate(side.shift, 0),
+                     backgroundBrush());
+        painter->restore();
+    }
+    for (const QRect &rect : beside)
+        painter->fillRect(rect, backgroundBrush());
 }
 
 // Where an item of the board shown changes, the layer is drawn again.
@@ -40,7 +70,7 @@ void PlayGround::watchItems()
             return;
         const QRect area = m_layer.itemChanging(item, arrived);
         if (!area.isEmpty())
-            viewport()->update(area);
+            viewport()->update(m_swap.toScreen(QRegion(area)));
     });
 }
 
@@ -49,29 +79,34 @@ void PlayGround::watchItems()
 void PlayGround::drawForeground(QPainter *painter, const QRectF &rect)
 {
     QGraphicsView::drawForeground(painter, rect);
-    if (!scene())
-        return;
     painter->save();
-    if (m_hand.shown()) {
-        const QRectF target = m_hand.shownRect();
-        const QPixmap picture = m_heldCursor.pixmap();
-        if (target.intersects(rect) && !picture.isNull())
-            painter->drawPixmap(target, picture, QRectF(picture.rect()));
-    }
-    if (m_keyboardFocusShown && hasFocus()) {
-        const QList<Target> all = targets();
-        const int index = focusIndex();
-        if (index >= 0)
-            drawFocusFrame(painter, mapToScene(viewRect(all.at(index))).boundingRect());
-    }
+    painter->resetTransform();
+    drawHeld(painter);
     painter->restore();
 }
 
-// Two outlines, dark and light, so the frame shows on any ground.
-void PlayGround::drawFocusFrame(QPainter *painter, const QRectF &sceneRect) const
+// The preview and the frame, in the view's coordinates, where the screen shows them.
+void PlayGround::drawHeld(QPainter *painter) const
 {
-    const double pixel = 1.0 / qMax(0.0001, transform().m11());
-    const QRectF frame = sceneRect.adjusted(-3 * pixel, -3 * pixel, 3 * pixel, 3 * pixel);
+    if (!scene())
+        return;
+    if (m_hand.shown()) {
+        const QRectF shown = viewportTransform().mapRect(m_hand.shownRect());
+        const QPixmap picture = m_heldCursor.pixmap();
+        if (!picture.isNull())
+            painter->drawPixmap(m_swap.toScreen(shown), picture, QRectF(picture.rect()));
+    }
+    if (m_keyboardFocusShown && hasFocus()) {
+        const int index = focusIndex();
+        if (index >= 0)
+            drawFocusFrame(painter, QRectF(viewRect(targets().at(index))));
+    }
+}
+
+// Two outlines, dark and light, so the frame shows on any ground.
+void PlayGround::drawFocusFrame(QPainter *painter, const QRectF &viewRect) const
+{
+    const QRectF frame = viewRect.adjusted(-3, -3, 3, 3);
     painter->setBrush(Qt::NoBrush);
     QPen dark(QColor(0, 0, 0), 6);
     dark.setCosmetic(true);
@@ -87,5 +122,5 @@ void PlayGround::drawFocusFrame(QPainter *painter, const QRectF &sceneRect) cons
 void PlayGround::updateShownArea(const QRectF &sceneRect)
 {
     if (!sceneRect.isEmpty())
-        viewport()->update(mapFromScene(sceneRect).boundingRect().adjusted(-8, -8, 8, 8));
+        viewport()->update(screenRect(sceneRect).adjusted(-8, -8, 8, 8));
 }

@@ -1254,6 +1254,159 @@ def scenario_desktop(s, code):
     wait_for(lambda: dialog not in s.visible_windows(), 15, "the Load dialog to close")
 
 
+# A first start on a desktop in each of the newer languages. What it must show and say comes from
+# the language's own data: the menu titles from its catalogue (translations/), the pictures' names
+# from its sound theme. tests/e2e/CMakeLists.txt runs a language once both have landed.
+FIRST_STARTS = {
+    "ar": dict(LANG="ar_EG.UTF-8", catalogue="ar", theme="arabic.soundtheme", rtl=True),
+    "el": dict(LANG="el_GR.UTF-8", catalogue="el", theme="greek.soundtheme"),
+    "ru": dict(LANG="ru_RU.UTF-8", catalogue="ru", theme="russian.soundtheme"),
+    "uk": dict(LANG="uk_UA.UTF-8", catalogue="uk", theme="ukrainian.soundtheme"),
+    "hi": dict(LANG="hi_IN.UTF-8", catalogue="hi", theme="hindi.soundtheme"),
+    "zh": dict(LANG="zh_CN.UTF-8", catalogue="zh_CN", theme="chinese.soundtheme"),
+    "ro": dict(LANG="ro_RO.UTF-8", catalogue="ro", theme="romana.soundtheme"),
+    "cs": dict(LANG="cs_CZ.UTF-8", catalogue="cs", theme="cestina.soundtheme"),
+    "hu": dict(LANG="hu_HU.UTF-8", catalogue="hu", theme="magyar.soundtheme"),
+    "fi": dict(LANG="fi_FI.UTF-8", catalogue="fi", theme="suomi.soundtheme"),
+}
+MENU_TITLES = ["&Game", "&Edit", "Game &Board", "&Speech", "&Help"]
+SOURCE_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir)
+
+
+def catalogue_menus(catalogue):
+    """The menu bar's titles as a catalogue translates them, read as AT-SPI reads them (without
+    the mnemonic's "&")."""
+    import xml.etree.ElementTree as ET
+    root = ET.parse(os.path.join(SOURCE_DIR, "translations", f"blipbuddy_{catalogue}.ts")).getroot()
+    found = {m.findtext("source"): m.findtext("translation") or ""
+             for c in root.iter("context") if c.findtext("name") == "TopLevel"
+             for m in c.iter("message")}
+    return [found.get(title, title).replace("&", "") for title in MENU_TITLES]
+
+
+def theme_words(s, theme):
+    """A sound theme's words by sound name, and the recording of each."""
+    with open(os.path.join(os.path.dirname(s.binary), "sounds", theme), encoding="utf-8") as f:
+        text = f.read()
+    words, files = {}, {}
+    for m in re.finditer(r"<sound\b([^>]*)>", text):
+        attributes = dict(re.findall(r'(\w+)="([^"]*)"', m.group(1)))
+        words[attributes["name"]] = attributes.get("text", "")
+        files[attributes["name"]] = attributes.get("file")
+    return words, files
+
+
+def recording_seconds(s, word_file):
+    """How long a word of the language spoken sounds, by sox."""
+    path = os.path.join(os.path.dirname(s.binary), "sounds", word_file)
+    return float(subprocess.run(["soxi", "-D", path], capture_output=True, check=True).stdout)
+
+
+def rtl_point(board, mapping, x, y):
+    """Where a right-to-left window shows a point of the drawing: the palette's side (right of
+    the background area) moved to the left edge, the board's side to the right, neither
+    mirrored."""
+    seam = board.background[0] + board.background[2]
+    return mapping.point(x - seam if x >= seam else x + board.size[0] - seam, y)
+
+
+def scenario_first_start(s, code):
+    """A first start on a desktop in a newer language: the menu bar reads the catalogue's
+    titles, the palette pictures are read through AT-SPI by the sound theme's words, the first
+    picture picked up is heard in that language (every other language silent) for as long as
+    its recording lasts (nothing, for a language shipped without speech). Arabic's window is right to left: menus and tool bar from the right,
+    the palette left of the board; the sun is found, picked up and put down where the screen
+    shows them, and kept at the same place of the board as left to right."""
+    desktop = FIRST_STARTS[code]
+    garden = s.boards["default_theme.theme"]
+    words, files = theme_words(s, desktop["theme"])
+    samples = record_monitor(s)
+    s.start_app()
+    s0, win, play, m = s.wait_board(garden)
+
+    def menu_bar():
+        return [o for o in s.accessible_tree()
+                if o["role"] == "menu item" and o["parent"] == "menu bar"] or None
+    menus = wait_for(menu_bar, 20, "the menu bar on the accessibility bus")
+    wanted = catalogue_menus(desktop["catalogue"])
+    check([o["name"] for o in menus] == wanted and wanted != catalogue_menus("de"),
+          f"LANG={desktop['LANG']}: the menu bar reads {[o['name'] for o in menus]} ({wanted})")
+    log(f"ok: the menus read {wanted}")
+
+    def pictures():
+        return [o for o in s.accessible_tree() if o["parent"] == "canvas"] or None
+    shown = wait_for(pictures, 20, "the play area's pictures on the accessibility bus")
+    order = re.findall(r'<object name="(\w+)" sound="(\w+)"',
+                       open(os.path.join(os.path.dirname(s.binary), "pics",
+                                         garden.theme_file), encoding="utf-8").read())
+    names = [(lambda w: w[:1].upper() + w[1:])(words[sound].strip()) for _, sound in order]
+    check([o["name"] for o in shown] == names,
+          f"the palette pictures are read as the words of {desktop['theme']}: "
+          f"{[o['name'] for o in shown][:4]}..., wanted {names[:4]}...")
+    log(f"ok: the {len(names)} pictures are read as {', '.join(names[:3])}, ...")
+    stored = settings_of(s)
+    check((stored.get("Language"), stored.get("Sound")) == (desktop["theme"], "on"),
+          f"the first start stored Language={desktop['theme']} and Sound=on ({stored})")
+
+    sun = garden.palette["sun"]
+    at = m.point(sun[0] + sun[2] / 2, sun[1] + sun[3] / 2)
+    if desktop.get("rtl"):
+        xs = [o["extents"][0] for o in menus]
+        check(xs == sorted(xs, reverse=True) and xs[0] > win[0] + win[2] // 2,
+              f"the menus go from the right to the left (x {xs})")
+        tools = [o["extents"][0] for o in s.accessible_tree() if o["parent"] == "tool bar"
+                 and o["role"] in ("push button", "toggle button") and o["extents"]]
+        check(len(tools) > 3 and tools == sorted(tools, reverse=True),
+              f"the tool bar's buttons go from the right to the left (x {tools})")
+        at = rtl_point(garden, m, sun[0] + sun[2] / 2, sun[1] + sun[3] / 2)
+        ex = shown[0]["extents"]
+        check(abs(ex[0] + ex[2] / 2 - at[0]) <= 3 and abs(ex[1] + ex[3] / 2 - at[1]) <= 3
+              and at[0] < play[0] + play[2] // 3,
+              f"the sun is read where the screen shows it, on the left ({ex}, its middle {at})")
+        log("ok: menus, tool bar and palette from the right to the left")
+
+    quiet = samples()
+    check(max(map(abs, quiet), default=0) < 300, "the null sink is silent before the pick-up")
+    s.click(at)
+    recording = files.get("sun") and os.path.join(os.path.dirname(s.binary), "sounds", files["sun"])
+    if recording and os.path.exists(recording):
+        wait_for(lambda: max(map(abs, samples()[len(quiet):]), default=0) > 0.25 * 32768, 10,
+                 "the spoken name on the null sink")
+        time.sleep(2.5)
+        spans = loud_spans(samples()[len(quiet):], 22050)
+        heard = spans[-1][1] - spans[0][0] if spans else 0
+        length = recording_seconds(s, files["sun"])
+        check(abs(heard - length) < 0.25, f"the sun is heard for {heard:.2f} s, as long as its "
+              f"recording in {desktop['theme']} ({length:.2f} s)")
+        log(f"ok: the first pick-up is heard in {desktop['theme']} ({heard:.2f} s of "
+            f"{length:.2f} s; every other language is silent)")
+    else:
+        # A language whose voice a child could not follow ships its words without speech.
+        time.sleep(2.5)
+        check(max(map(abs, samples()[len(quiet):]), default=0) < 300,
+              f"{desktop['theme']} names the sun without a recording: nothing is heard")
+        log(f"ok: {desktop['theme']} has no voice for the sun, and nothing is heard")
+
+    if desktop.get("rtl"):
+        x, y, w, h = garden.background
+        centre = (x + w / 2, y + h / 2)
+        s.click(rtl_point(garden, m, *centre))
+        size = (sun[2] * garden.scales["sun"], sun[3] * garden.scales["sun"])
+        kept = wait_for(lambda: kept_items(s, garden.theme_file), 15, "the kept board")
+        kx, ky = kept[0][0] + size[0] / 2, kept[0][1] + size[1] / 2
+        check(len(kept) == 1 and kept[0][2] == "sun" and abs(kx - centre[0]) <= 4
+              and abs(ky - centre[1]) <= 4,
+              f"the sun put down in the middle of the board on the screen is kept in its middle "
+              f"({kx:.0f}, {ky:.0f}; the middle {centre})")
+        placed = wait_for(lambda: [o for o in s.accessible_tree() if o["parent"] == "canvas"
+                                   and o["name"] == names[0]][1:], 10, "the placed sun")
+        ex = placed[0]["extents"]
+        mid = rtl_point(garden, m, *centre)
+        check(abs(ex[0] + ex[2] / 2 - mid[0]) <= 3 and abs(ex[1] + ex[3] / 2 - mid[1]) <= 3,
+              f"the placed sun is read where it shows ({ex}, the board's middle at {mid})")
+        log("ok: the sun is put down and kept in the middle of the board")
+
+
 def scenario_soundserver(s):
     """The sound server goes away while the game runs. Killed and started again at once (as a
     desktop's service manager does), a pick-up in between is silent and a pick-up after it is
@@ -2404,38 +2557,34 @@ def scenario_touch(s):
     s.wait_change(s1, play, "the dragged cat drawn")
 
 
-def scenario_orca(s):
+def orca_heard(s, keys):
     """Orca itself, headless (speech through speech-dispatcher and eSpeak NG to the null sink),
     in a PID namespace of its own, as its start-up ends other Orca processes of the user: what
-    it says after each key of a keyboard session, read from its debug log once it has ended
-    (Orca writes the log through a buffer). A pick-up says where the held picture is, and so
-    does a step into another row or column; a put-down that it is on the board, Esc that it is
-    back to be picked up."""
-    s._start_accessibility()
+    it says after each of the keys (xdotool key names, spaces between), read from its debug
+    log once it has ended (Orca writes the log through a buffer)."""
+    if "QT_LINUX_ACCESSIBILITY_ALWAYS_ON" not in s.env:
+        s._start_accessibility()
     debug_log = os.path.join(s.dir, "orca.debug")
+    # speech-dispatcher refuses a locale the C library lacks (a test machine may have C.UTF-8
+    # only): Orca and its speech run in that one, whatever the program's desktop language.
+    desktop_lang = s.env["LANG"]
+    s.env["LANG"] = "C.UTF-8"
     orca = s._spawn(["unshare", "--pid", "--fork", "--mount-proc", "--kill-child=SIGTERM", "orca",
                      f"--debug-file={debug_log}"], "orca.log")
+    s.env["LANG"] = desktop_lang
 
     def spoken():
         with open(debug_log, errors="replace") as f:
             return re.findall(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '([^']*)'", f.read(), re.M)
-    wait_for(lambda: os.path.exists(debug_log) and any(t == "Screen reader on." for *_, t in spoken()),
-             30, "Orca to start", lambda: s.read_log("orca.log"))
+    wait_for(lambda: os.path.exists(debug_log) and len(spoken()) > 0, 30, "Orca to start",
+             lambda: s.read_log("orca.log"))
     time.sleep(2)  # its listeners registered
-    log("Orca speaks")
+    log(f"Orca speaks: {spoken()[0][3]}")
     s.start_app()
     s.wait_board(s.boards["default_theme.theme"])
     time.sleep(1)
-    # Four steps to the right take the held sun a column further (a step is a twentieth of the
-    # board, a column a fifth).
-    keys = (("Tab", ["Sun image.", "To pick up."]),
-            ("Return", ["Sun image.", "Held, row 3, column 3."]),
-            ("Right Right Right Right", ["Held, row 3, column 4"]),
-            ("Return", ["Sun image.", "On the board."]),
-            ("Return", ["Sun image.", "Held, row 3, column 3."]),
-            ("Escape", ["Sun image.", "To pick up."]))
     pressed = []
-    for key, _ in keys:
+    for key in keys:
         now = time.localtime()
         pressed.append(now.tm_hour * 3600 + now.tm_min * 60 + now.tm_sec
                        + (time.time() % 1))
@@ -2449,11 +2598,45 @@ def scenario_orca(s):
     except subprocess.TimeoutExpired:
         raise Failure("Orca did not end on SIGTERM")
     said = [(int(h) * 3600 + int(m) * 60 + float(sec), text) for h, m, sec, text in spoken()]
-    for n, (key, heard) in enumerate(keys):
-        until = pressed[n + 1] if n + 1 < len(keys) else float("inf")
-        words = [text for at, text in said if pressed[n] <= at < until]
+    return [[text for at, text in said
+             if pressed[n] <= at < (pressed[n + 1] if n + 1 < len(keys) else float("inf"))]
+            for n in range(len(keys))]
+
+
+def scenario_orca(s):
+    """Orca in a keyboard session: a pick-up says where the held picture is, and so does a step
+    into another row or column; a put-down that it is on the board, Esc that it is back to be
+    picked up."""
+    # Four steps to the right take the held sun a column further (a step is a twentieth of the
+    # board, a column a fifth).
+    keys = (("Tab", ["Sun image.", "To pick up."]),
+            ("Return", ["Sun image.", "Held, row 3, column 3."]),
+            ("Right Right Right Right", ["Held, row 3, column 4"]),
+            ("Return", ["Sun image.", "On the board."]),
+            ("Return", ["Sun image.", "Held, row 3, column 3."]),
+            ("Escape", ["Sun image.", "To pick up."]))
+    heard_after = orca_heard(s, [key for key, _ in keys])
+    for (key, heard), words in zip(keys, heard_after):
         check(any(words[i:i + len(heard)] == heard for i in range(len(words))),
               f"after {key} Orca says {' '.join(heard)} (it said {words})")
+
+
+def scenario_orca_ar(s):
+    """Orca on an Arabic desktop reads the pictures' Arabic names and the program's Arabic
+    descriptions as they are written (in their logical order, as eSpeak NG is given them)."""
+    words, _ = theme_words(s, FIRST_STARTS["ar"]["theme"])
+    import xml.etree.ElementTree as ET
+    root = ET.parse(os.path.join(SOURCE_DIR, "translations", "blipbuddy_ar.ts")).getroot()
+    texts = {m.findtext("source"): m.findtext("translation") for c in root.iter("context")
+             if c.findtext("name") == "PlayGround" for m in c.iter("message")}
+    sun = words["sun"].strip()
+    keys = (("Tab", [sun, texts["To pick up"]]), ("Return", [sun]),
+            ("Return", [sun, texts["On the board"]]))
+    heard_after = orca_heard(s, [key for key, _ in keys])
+    for (key, heard), said in zip(keys, heard_after):
+        check(all(any(text in words for words in said) for text in heard),
+              f"after {key} Orca says {' '.join(heard)} (it said {said})")
+    log(f"ok: Orca reads {sun} and {texts['To pick up']} as written")
 
 
 WESTON_SIZE = (1200, 760)
@@ -2645,6 +2828,24 @@ def scenario_screenshots(s, out, boards_and_pictures):
             shot.crop(win).save_png(os.path.join(out, name))
             log(f"wrote {name} ({win[2]}x{win[3]})")
         s.stop_app()
+
+
+def arabic_screenshot(s, out, boards_and_pictures):
+    """README picture of the right-to-left window: the Garden on an Arabic desktop, with the
+    same pictures as its left-to-right picture, each where the screen shows that place."""
+    theme_file, _, pictures = boards_and_pictures[0]
+    board = s.boards[theme_file]
+    s.write_settings({"Gameboard": theme_file, "Language": "arabic.soundtheme", "Sound": "off"})
+    s.start_app()
+    shot, win, play, m = s.wait_board(board)
+    for element, at in pictures:
+        x, y, w, h = board.palette[element]
+        s.click(rtl_point(board, m, x + w / 2, y + h / 2))
+        s.click(rtl_point(board, m, *at))
+        shot = s.wait_change(shot, play, f"the {element} on {board.name}")
+    s.run(["xdotool", "mousemove", str(s.screen[0] - 1), str(s.screen[1] - 1)])
+    s.settle().crop(win).save_png(os.path.join(out, "arabic.png"))
+    log(f"wrote arabic.png ({win[2]}x{win[3]})")
 
 
 def pictures_screenshots(s, out, boards_and_pictures):
@@ -2909,6 +3110,9 @@ SCENARIOS = {
     "files": dict(run=scenario_files),
     "desktop_de": dict(run=lambda s: scenario_desktop(s, "de"), sound=True, desktop=DESKTOPS["de"]),
     "desktop_fr": dict(run=lambda s: scenario_desktop(s, "fr"), sound=True, desktop=DESKTOPS["fr"]),
+    **{f"firststart_{code}": dict(run=lambda s, code=code: scenario_first_start(s, code),
+                                  sound=True, desktop=desktop)
+       for code, desktop in FIRST_STARTS.items()},
     "soundserver": dict(run=scenario_soundserver, sound=True,
                         settings={"Language": "english.soundtheme", "Sound": "on"}),
     "picture": dict(run=scenario_picture),
@@ -2929,6 +3133,7 @@ SCENARIOS = {
     "wayland": dict(run=scenario_wayland),
     "touch": dict(run=scenario_touch, touch=True, screen=(1600, 1000)),
     "orca": dict(run=scenario_orca, sound=True),
+    "orca_ar": dict(run=scenario_orca_ar, sound=True, desktop=FIRST_STARTS["ar"]),
     "reasons": dict(run=scenario_reasons),
     "nomodules": dict(run=scenario_nomodules, sound=True,
                       settings={"Language": "english.soundtheme", "Sound": "on"}),
@@ -3006,7 +3211,8 @@ def main():
     parser.add_argument("--binary", required=True)
     parser.add_argument("--artifacts", help="folder that keeps screenshots and logs of a failure")
     parser.add_argument("--out", help="screenshots: the folder for the README pictures")
-    parser.add_argument("scenario", choices=sorted(SCENARIOS) + ["screenshots", "pictureshots"])
+    parser.add_argument("scenario",
+                        choices=sorted(SCENARIOS) + ["screenshots", "pictureshots", "arabicshot"])
     args = parser.parse_args()
     for tool in ("Xvfb", "xdotool", "xwininfo", "xprop", "import", "pulseaudio", "pactl", "parecord",
                  "sox", "openbox"):
@@ -3015,7 +3221,10 @@ def main():
             return 1
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     signal.signal(signal.SIGINT, lambda *_: sys.exit(130))
-    if args.scenario == "pictureshots":
+    if args.scenario == "arabicshot":
+        scenario = dict(run=lambda s: arabic_screenshot(s, args.out, README_PICTURES),
+                        screen=SHOT_SCREEN, desktop=FIRST_STARTS["ar"])
+    elif args.scenario == "pictureshots":
         scenario = dict(run=lambda s: pictures_screenshots(s, args.out, README_PICTURES),
                         screen=SHOT_SCREEN)
     elif args.scenario == "screenshots":
