@@ -27,7 +27,9 @@ void readLocalName(QXmlStreamReader &reader, QMap<QString, QString> &names)
         names.insert(language, text);
 }
 
-// With root, the document must also be well formed, and root gets what its root element says.
+// With root, root gets what its root element says, and the document is read only up to the
+// first child of the root that is not one of its names: a catalogue lists dozens of files, and
+// each is read whole when it is chosen.
 bool scanXml(const QByteArray &xml, int maxDepth, SafeXml::Root *root, QString *errorString)
 {
     QXmlStreamReader reader(xml);
@@ -57,19 +59,23 @@ bool scanXml(const QByteArray &xml, int maxDepth, SafeXml::Root *root, QString *
                     errorString,
                     at(reader.lineNumber(), reader.columnNumber(),
                        QStringLiteral("elements nested deeper than %1").arg(maxDepth)));
-            if (root && depth == 2 && reader.name() == QLatin1String("name")) {
+            if (root && depth == 2) {
+                if (reader.name() != QLatin1String("name"))
+                    return true;
                 readLocalName(reader, root->localNames); // up to its end element
                 --depth;
             }
             break;
         case QXmlStreamReader::EndElement:
-            --depth;
+            if (--depth == 0 && root)
+                return true;
             break;
         default:
             break;
         }
     }
-    // Otherwise a document that does not parse is refused by the parser itself.
+    // Otherwise a document that does not parse is refused by the parser itself. A root
+    // element read whole ended the loop above.
     if (root && reader.hasError())
         return Logging::reject(
             errorString, at(reader.lineNumber(), reader.columnNumber(), reader.errorString()));
