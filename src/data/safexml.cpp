@@ -30,9 +30,11 @@ void readLocalName(QXmlStreamReader &reader, QMap<QString, QString> &names)
 // With root, root gets what its root element says, and the document is read only up to the
 // first child of the root that is not one of its names: a catalogue lists dozens of files, and
 // each is read whole when it is chosen.
-bool scanXml(const QByteArray &xml, int maxDepth, SafeXml::Root *root, QString *errorString)
+// Only the first length bytes of xml are parsed (all of them when length is -1).
+bool scanXml(const QByteArray &xml, int maxDepth, SafeXml::Root *root, QString *errorString,
+             qsizetype length = -1)
 {
-    QXmlStreamReader reader(xml);
+    QXmlStreamReader reader(length < 0 ? xml : QByteArray::fromRawData(xml.constData(), length));
     reader.setNamespaceProcessing(false); // as the document parser reads it
     int depth = 0;
     while (!reader.atEnd()) {
@@ -107,6 +109,15 @@ bool isTame(const QByteArray &xml, int maxDepth, QString *errorString)
 
 bool readRoot(const QByteArray &xml, Root &root, QString *errorString)
 {
+    // The reader decodes all the text it is given before its first token: a root and its
+    // names take a kilobyte or two of a language's 25. Any failure within the head, its cut
+    // too, is taken for one of the whole file.
+    const qsizetype head = 4096;
+    if (xml.size() > head) {
+        root = {};
+        if (scanXml(xml, depthLimit, &root, nullptr, head))
+            return true;
+    }
     root = {};
     return scanXml(xml, depthLimit, &root, errorString);
 }
