@@ -290,6 +290,15 @@ private slots:
         QTest::newRow("a name deeper down is an object's")
             << QByteArray("<object name=\"red\"><name xml:lang=\"de\">Rot</name></object>")
             << u"de"_s << u"&Garden"_s;
+        // The names are read up to the first other child, however far they reach.
+        QByteArray many;
+        for (int i = 0; i < 300; ++i)
+            many += "<name xml:lang=\"x" + QByteArray::number(i) + "\">&amp;Board</name>\n";
+        QTest::newRow("names beyond the first kilobytes")
+            << many + "<name xml:lang=\"de\">&amp;Garten</name>" << u"de"_s << u"&Garten"_s;
+        QTest::newRow("names after the first picture are not read")
+            << QByteArray("<object name=\"red\"/><name xml:lang=\"de\">&amp;Garten</name>")
+            << u"de"_s << u"&Garden"_s;
     }
 
     void gameboardNamedInProgramLanguage()
