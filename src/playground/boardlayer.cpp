@@ -295,12 +295,16 @@ void BoardLayer::compose(QGraphicsView &view, const QRect &rect)
     painter.setRenderHints(view.renderHints(), true);
     painter.setClipRect(rect);
     const qreal ratio = m_pixmap.devicePixelRatio();
+    const QList<QGraphicsItem *> items = itemsIn(rect, view.viewport()->size());
+    // The pictures missing are drawn on other threads while this one draws the background.
+    DrawingCache *cache = drawAhead(items, painter.renderHints());
     if (m_background.isNull())
         paintBackground(painter, view, rect);
     else
         painter.drawPixmap(QPointF(rect.topLeft()), m_background,
                            QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
-    const QList<QGraphicsItem *> items = itemsIn(rect, view.viewport()->size());
+    if (cache)
+        cache->finishDrawing();
     const QList<QGraphicsItem *> drawn
         = unhidden(items, scaledOut(rect, m_pixmap.devicePixelRatio()), painter.renderHints());
     QStyleOptionGraphicsItem option;
@@ -311,6 +315,30 @@ void BoardLayer::compose(QGraphicsView &view, const QRect &rect)
         option.exposedRect = item->boundingRect();
         item->paint(&painter, &option, view.viewport());
     }
+}
+
+// Starts drawing the cached pictures that the visible ones of items take (see
+// DrawingCache::startDrawing), and returns the cache drawing them, if any.
+DrawingCache *BoardLayer::drawAhead(const QList<QGraphicsItem *> &items,
+                                    QPainter::RenderHints hints) const
+{
+    const QTransform device = toDevice(m_transform, m_pixmap.devicePixelRatio());
+    QList<DrawingCache::Wanted> wanted;
+    DrawingCache *cache = nullptr;
+    for (const QGraphicsItem *item : items) {
+        if (item->type() != ToDraw::Type || !item->isVisible() || item->effectiveOpacity() <= 0)
+            continue;
+        auto placed = static_cast<const ToDraw *>(item);
+        if (!placed->cache() || (cache && cache != placed->cache()))
+            return nullptr; // pictures of two drawings: each is drawn when asked for
+        cache = placed->cache();
+        if (auto picture = placed->wantedPicture(item->sceneTransform() * device, hints))
+            wanted.append(*picture);
+    }
+    if (!cache || wanted.size() < 2)
+        return nullptr;
+    cache->startDrawing(wanted);
+    return cache;
 }
 
 // The scene's items that reach rect (view coordinates), topmost first. The scene's index

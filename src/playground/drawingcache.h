@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "picturelook.h"
+
+#include <QByteArray>
 #include <QHash>
 #include <QImage>
+#include <QMutex>
 #include <QPainter>
 #include <QPixmap>
 #include <QRectF>
+#include <QThreadPool>
 
+#include <memory>
 #include <vector>
 
 class QSvgRenderer;
-struct PictureLook;
 
 // What the placed items of one drawing share, at the sizes they are shown: the background
 // area, hit masks and pictures. A part of the drawing's renderer (GameboardRenderer), which
@@ -19,11 +24,31 @@ class DrawingCache
 {
 public:
     explicit DrawingCache(QSvgRenderer *renderer);
+    ~DrawingCache();
 
     DrawingCache(const DrawingCache &) = delete;
     DrawingCache &operator=(const DrawingCache &) = delete;
 
     void clear();
+    // The bytes the owner's drawing was loaded from, which threads of the cache's own parse
+    // again to draw pictures ahead; empty when it has none (or a new one is being loaded).
+    void setDrawing(const QByteArray &drawing);
+
+    // A picture as picture() is asked for it.
+    struct Wanted
+    {
+        QString elementId;
+        PictureLook look;
+        QSizeF size;
+        QPainter::RenderHints hints;
+    };
+    // Starts drawing the pictures of wanted not kept yet, spread over threads of the cache's
+    // own, each with a renderer of the drawing of its own (one renderer draws on one thread at
+    // a time); the caller goes on meanwhile (the background, say) and calls finishDrawing()
+    // before it asks for any picture. Fewer than two missing, or a drawing too large to parse
+    // again, are left to be drawn when asked for. The same pixels either way.
+    void startDrawing(const QList<Wanted> &wanted);
+    void finishDrawing();
 
     QRectF backgroundRect();
     // The element's alpha at that size, mirrored and turned as look says (its size step is in
@@ -77,6 +102,17 @@ private:
 
     const Picture *findPicture(const QString &elementId, const PictureLook &look,
                                const QSizeF &size, QPainter::RenderHints hints);
+    const Picture *keep(const Key &key, QImage image, OpaqueMask opaque);
+    // A picture being drawn ahead, written by one thread until finishDrawing().
+    struct Pending
+    {
+        Key key;
+        Wanted wanted;
+        QImage image;
+        OpaqueMask opaque;
+    };
+    void drawPending(size_t first, size_t step);
+    std::unique_ptr<QSvgRenderer> takeSpareRenderer();
 
     QSvgRenderer *m_renderer = nullptr; // the owner
     QRectF m_backgroundRect;
@@ -85,4 +121,10 @@ private:
     QHash<Key, Picture> m_pictures;
     qint64 m_hitMaskBytes = 0;
     qint64 m_pictureBytes = 0;
+    QByteArray m_drawing;
+    std::vector<Pending> m_pending;
+    // Renderers of m_drawing parsed by the threads, each used by one thread at a time.
+    QMutex m_sparesLock;
+    std::vector<std::unique_ptr<QSvgRenderer>> m_spares;
+    QThreadPool m_threads;
 };

@@ -75,6 +75,21 @@ const DrawingCache::OpaqueMask *ToDraw::opaqueMask(const QTransform &toPixels,
     return m_renderer->cache().opaqueMask(elementId(), m_look, target.size(), hints);
 }
 
+DrawingCache *ToDraw::cache() const
+{
+    return m_renderer ? &m_renderer->cache() : nullptr;
+}
+
+std::optional<DrawingCache::Wanted> ToDraw::wantedPicture(const QTransform &toPixels,
+                                                          QPainter::RenderHints hints) const
+{
+    if (!drawsFromCache(toPixels))
+        return std::nullopt;
+    const Frame frame = frameFor(toPixels);
+    return DrawingCache::Wanted { elementId(), m_look, frame.toPixels.mapRect(frame.rect).size(),
+                                  hints };
+}
+
 // On screen an item is drawn from its drawing's shared picture of the element at that size:
 // every item keeping its own cached pixmap would take hundreds of megabytes with thousands of
 // items, and drawing each from the vector drawing takes milliseconds. Printing and pictures
