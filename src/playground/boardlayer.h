@@ -62,8 +62,7 @@ private:
     void drawArrived(QGraphicsView &view);
     void compose(QGraphicsView &view, const QRect &rect);
     QList<QGraphicsItem *> itemsIn(const QRect &rect, const QSize &viewSize) const;
-    DrawingCache *drawAhead(const QList<QGraphicsItem *> &items,
-                            QPainter::RenderHints hints) const;
+    DrawingCache *drawAhead(const QList<QGraphicsItem *> &items, QPainter::RenderHints hints) const;
     QList<QGraphicsItem *> unhidden(const QList<QGraphicsItem *> &items, const QRect &pixels,
                                     QPainter::RenderHints hints) const;
     QRect viewArea(const QGraphicsItem *item) const;

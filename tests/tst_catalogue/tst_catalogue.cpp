@@ -448,12 +448,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("body"); // after the root's start tag
         QTest::addColumn<QString>("reason");
-        QTest::newRow("not well-formed")
-            << QByteArray("<sound name=\"x\"><object name=\"red\">")
-            << u"Opening and ending tag mismatch."_s;
-        QTest::newRow("two root elements")
-            << QByteArray("<sound name=\"x\"/></r><r name=\"Bad\"/>")
-            << u"Extra content at end of document."_s;
+        QTest::newRow("not well-formed") << QByteArray("<sound name=\"x\"><object name=\"red\">")
+                                         << u"Opening and ending tag mismatch."_s;
+        QTest::newRow("two root elements") << QByteArray("<sound name=\"x\"/></r><r name=\"Bad\"/>")
+                                           << u"Extra content at end of document."_s;
         QTest::newRow("nested too deep")
             << QByteArray("<sound name=\"x\"/>") + QByteArray("<a>").repeated(SafeXml::depthLimit)
                 + QByteArray("</a>").repeated(SafeXml::depthLimit)
