@@ -638,6 +638,35 @@ private slots:
         measure(QStringLiteral("resize-4k-sharpen"), n, sharpen);
     }
 
+    void sharpFrame4k_data() { resizeTo4k_data(); }
+    // The sharp frame alone at about 3840 x 2160 ("sharp-4k"): the view a few pixels smaller
+    // or larger than before and its stretched frame shown, the pictures of that size not
+    // ready, untimed; then the frame drawn sharp. No frame at full HD between samples, so that
+    // bench/callgrind.sh counts the 4K frame alone.
+    void sharpFrame4k()
+    {
+        QFETCH(int, n);
+        FullHdGame game(n);
+        TopLevel &window = game.window;
+        PlayGround *view = game.view;
+        int step = 0;
+        Case c;
+        c.setup = [&] {
+            step = (step + 1) % 64;
+            const QSize size(3840 - 2 * step, 2160 - step);
+            window.resize(window.size() + size - view->size());
+            if (view->size() != size)
+                qFatal("the play area did not take the size at once");
+            view->renderer()->cache().clear();
+            view->viewport()->repaint();
+        };
+        c.op = [&] {
+            flushEvents();
+            view->viewport()->repaint();
+        };
+        measure(QStringLiteral("sharp-4k"), n, c);
+    }
+
     void switchGameboard_data()
     {
         QTest::addColumn<int>("n");

@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QtMath>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -43,12 +44,14 @@ DrawingCache::DrawingCache(QSvgRenderer *renderer)
 
 DrawingCache::~DrawingCache()
 {
-    m_threads.waitForDone();
+    finishDrawing();
+    finishJobs();
 }
 
 void DrawingCache::setDrawing(const QByteArray &drawing)
 {
     finishDrawing();
+    finishJobs();
     m_drawing = drawing;
     const QMutexLocker locked(&m_sparesLock);
     m_spares.clear();
@@ -57,6 +60,7 @@ void DrawingCache::setDrawing(const QByteArray &drawing)
 void DrawingCache::clear()
 {
     finishDrawing();
+    finishJobs();
     m_backgroundKnown = false;
     m_hitMasks.clear();
     m_pictures.clear();
@@ -142,15 +146,41 @@ const DrawingCache::Picture *DrawingCache::keep(const Key &key, QImage image, Op
         m_pictureBytes = 0;
     }
     m_pictureBytes += bytes;
-    return &m_pictures.insert(key, { QPixmap::fromImage(std::move(image)), std::move(opaque) })
-                .value();
+    return &m_pictures.insert(key, { std::move(image), std::move(opaque) }).value();
+}
+
+bool DrawingCache::drawsAhead() const
+{
+    return !m_drawing.isEmpty() && m_drawing.size() <= largestDrawingDrawnAhead
+        && !m_renderer->animated();
+}
+
+bool DrawingCache::runAside(std::function<void(QSvgRenderer &)> job)
+{
+    if (!drawsAhead())
+        return false;
+    ++m_jobs;
+    // Ahead of the pictures: the job is the longer one.
+    m_threads.start(
+        [this, job = std::move(job)] {
+            std::unique_ptr<QSvgRenderer> renderer = takeSpareRenderer();
+            job(*renderer);
+            giveBack(std::move(renderer));
+            m_jobsDone.release();
+        },
+        1);
+    return true;
+}
+
+void DrawingCache::finishJobs()
+{
+    m_jobsDone.acquire(std::exchange(m_jobs, 0));
 }
 
 void DrawingCache::startDrawing(const QList<Wanted> &wanted)
 {
     finishDrawing();
-    if (m_drawing.isEmpty() || m_drawing.size() > largestDrawingDrawnAhead
-        || m_renderer->animated())
+    if (!drawsAhead())
         return;
     QSet<Key> seen;
     for (const Wanted &picture : wanted) {
@@ -171,8 +201,12 @@ void DrawingCache::startDrawing(const QList<Wanted> &wanted)
         return;
     }
     const size_t threads = qMin(size_t(m_threads.maxThreadCount()), m_pending.size());
+    m_pictureThreads = int(threads);
     for (size_t first = 0; first < threads; ++first)
-        m_threads.start([this, first, threads] { drawPending(first, threads); });
+        m_threads.start([this, first, threads] {
+            drawPending(first, threads);
+            m_picturesDrawn.release();
+        });
 }
 
 // On a thread of the pool: every step-th picture from first on.
@@ -188,6 +222,11 @@ void DrawingCache::drawPending(size_t first, size_t step)
         if (!pending.image.isNull())
             pending.opaque = opaquePixels(pending.image);
     }
+    giveBack(std::move(renderer));
+}
+
+void DrawingCache::giveBack(std::unique_ptr<QSvgRenderer> renderer)
+{
     const QMutexLocker locked(&m_sparesLock);
     m_spares.push_back(std::move(renderer));
 }
@@ -209,7 +248,7 @@ void DrawingCache::finishDrawing()
 {
     if (m_pending.empty())
         return;
-    m_threads.waitForDone();
+    m_picturesDrawn.acquire(std::exchange(m_pictureThreads, 0));
     for (Pending &pending : m_pending) {
         // A picture the renderer could not draw is drawn again here, as it would have been.
         if (pending.image.isNull())
@@ -219,11 +258,11 @@ void DrawingCache::finishDrawing()
     m_pending.clear();
 }
 
-QPixmap DrawingCache::picture(const QString &elementId, const PictureLook &look, const QSizeF &size,
-                              QPainter::RenderHints hints)
+QImage DrawingCache::picture(const QString &elementId, const PictureLook &look, const QSizeF &size,
+                             QPainter::RenderHints hints)
 {
     const Picture *picture = findPicture(elementId, look, size, hints);
-    return picture ? picture->pixmap : QPixmap();
+    return picture ? picture->image : QImage();
 }
 
 const DrawingCache::OpaqueMask *DrawingCache::opaqueMask(const QString &elementId,
@@ -232,5 +271,5 @@ const DrawingCache::OpaqueMask *DrawingCache::opaqueMask(const QString &elementI
                                                          QPainter::RenderHints hints)
 {
     const Picture *picture = findPicture(elementId, look, size, hints);
-    return picture && !picture->pixmap.isNull() ? &picture->opaque : nullptr;
+    return picture && !picture->image.isNull() ? &picture->opaque : nullptr;
 }

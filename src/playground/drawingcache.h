@@ -8,9 +8,11 @@
 #include <QImage>
 #include <QMutex>
 #include <QPainter>
-#include <QPixmap>
 #include <QRectF>
+#include <QSemaphore>
 #include <QThreadPool>
+
+#include <functional>
 
 #include <memory>
 #include <vector>
@@ -49,15 +51,23 @@ public:
     // again, are left to be drawn when asked for. The same pixels either way.
     void startDrawing(const QList<Wanted> &wanted);
     void finishDrawing();
+    // Runs job on one of the cache's threads, before any picture startDrawing starts, with a
+    // renderer of the drawing of its own; false, and not run, where startDrawing would draw
+    // nothing ahead. finishJobs() waits for every job run.
+    bool runAside(std::function<void(QSvgRenderer &)> job);
+    void finishJobs();
+
+    const QSvgRenderer *renderer() const { return m_renderer; }
 
     QRectF backgroundRect();
     // The element's alpha at that size, mirrored and turned as look says (its size step is in
     // the size), or a null image when it is too large to keep.
     QImage hitMask(const QString &elementId, const PictureLook &look, int width, int height);
-    // The element drawn into a pixmap of the size rounded up, mirrored and turned as look
-    // says, or a null pixmap when it is too large to keep.
-    QPixmap picture(const QString &elementId, const PictureLook &look, const QSizeF &size,
-                    QPainter::RenderHints hints);
+    // The element drawn into an image of the size rounded up, mirrored and turned as look
+    // says, or a null image when it is too large to keep. An image, not a pixmap: the play
+    // area's layer draws pictures on several threads.
+    QImage picture(const QString &elementId, const PictureLook &look, const QSizeF &size,
+                   QPainter::RenderHints hints);
     // Which pixels of a picture are opaque, one bit each: bit x % 64 of word x / 64 of a row.
     struct OpaqueMask
     {
@@ -96,7 +106,7 @@ private:
 
     struct Picture
     {
-        QPixmap pixmap;
+        QImage image;
         OpaqueMask opaque;
     };
 
@@ -112,7 +122,9 @@ private:
         OpaqueMask opaque;
     };
     void drawPending(size_t first, size_t step);
+    bool drawsAhead() const;
     std::unique_ptr<QSvgRenderer> takeSpareRenderer();
+    void giveBack(std::unique_ptr<QSvgRenderer> renderer);
 
     QSvgRenderer *m_renderer = nullptr; // the owner
     QRectF m_backgroundRect;
@@ -127,4 +139,9 @@ private:
     QMutex m_sparesLock;
     std::vector<std::unique_ptr<QSvgRenderer>> m_spares;
     QThreadPool m_threads;
+    // Released once by each thread drawing pictures, and by each job.
+    QSemaphore m_picturesDrawn;
+    int m_pictureThreads = 0;
+    QSemaphore m_jobsDone;
+    int m_jobs = 0;
 };
