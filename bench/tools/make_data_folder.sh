@@ -1,16 +1,15 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A stand-in for shipped data with more languages and gameboards, for bench/startup.sh's
-# BLIPBUDDY_BENCH_DATA: FOLDER/pics and FOLDER/sounds hold links to every file of DATA_DIR's,
-# BOARDS copies of its gameboards under new names (each with a drawing of its own), every board
-# named in the new languages too, LANGUAGES
-# copies of its languages under new names and language codes (speaking the words of the one
-# copied), and every language, old and new, with WORDS sounds (more sound names for the words
-# it has, as new boards' pictures would add).
+# BLIPBUDDY_BENCH_DATA: FOLDER/pics holds a copy of DATA_DIR's gameboards and BOARDS copies of
+# them under new names (each with a drawing of its own), every board named in the new languages
+# too; FOLDER/sounds holds links to DATA_DIR's words, its languages and LANGUAGES copies of them
+# under new names and language codes (speaking the words of the one copied), every language
+# with WORDS sounds (more sound names for the words it has, as new boards' pictures would add).
 #
 #   bench/tools/make_data_folder.sh DATA_DIR FOLDER [BOARDS] [LANGUAGES] [WORDS]
 #       (defaults 6, 10, 520: the twenty languages and sixteen boards to come)
-#   bench/tools/make_data_folder.sh data /tmp/today 0 0 0      # today's data, linked
+#   bench/tools/make_data_folder.sh data /tmp/today 0 0 0      # today's data
 set -euo pipefail
 data=$(cd "$1" && pwd)
 folder=$2
@@ -19,8 +18,10 @@ languages=${4:-10}
 words=${5:-520}
 codes=(ar el ru uk hi zh ro cs hu fi ja da nb ko he fa th vi id ms)
 mkdir -p "$folder/pics" "$folder/sounds"
-for file in "$data"/pics/* "$data"/sounds/*; do
-    ln -sfn "$file" "$folder/${file#"$data"/}"
+# The game reads no drawing through a link: the gameboards are copied, the words linked.
+cp "$data"/pics/* "$folder/pics/"
+for file in "$data"/sounds/*; do
+    ln -sfn "$file" "$folder/sounds/"
 done
 
 shipped=("$data"/pics/*.theme)
