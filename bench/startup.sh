@@ -40,8 +40,8 @@ if [ -n "${BLIPBUDDY_BENCH_OWN_FOLDER:-}" ]; then
             >"$BENCH_TMP/$name-own.sh"
         chmod +x "$BENCH_TMP/$name-own.sh"
         names+=("$name-own")
-        program[$name-own]=$BENCH_TMP/$name-own.sh
-        variant[$name-own]=${variant[$name]}-own
+        program["$name-own"]=$BENCH_TMP/$name-own.sh
+        variant["$name-own"]=${variant[$name]}-own
     done
 fi
 if [ -n "${BLIPBUDDY_BENCH_DATA:-}" ]; then
@@ -56,8 +56,8 @@ if [ -n "${BLIPBUDDY_BENCH_DATA:-}" ]; then
         ln -s "$build/icons" "$build/appicon" "$stage/"
         ln -s "$folder/pics" "$folder/sounds" "$stage/"
         names+=("data-$which")
-        program[data-$which]=$stage/blipbuddy
-        variant[data-$which]=data-$which
+        program["data-$which"]=$stage/blipbuddy
+        variant["data-$which"]=data-$which
     done
 fi
 
@@ -116,7 +116,7 @@ for name in "${names[@]}"; do
     report own-folder-ratio "${variant[$name]}" "$ratio"
 done
 if [ -n "${BLIPBUDDY_BENCH_DATA:-}" ]; then
-    ratio=$(awk -v a="${frame[data-after]}" -v b="${frame[data-before]}" 'BEGIN { printf "%.3f", a / b }')
+    ratio=$(awk -v a="${frame["data-after"]}" -v b="${frame["data-before"]}" 'BEGIN { printf "%.3f", a / b }')
     printf 'BENCH ratio  data     start-up with %s %s x with %s (goal 1.10)\n' \
         "${data_folders[1]}" "$ratio" "${data_folders[0]}"
     report data-folder-ratio data-after "$ratio"

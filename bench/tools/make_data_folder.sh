@@ -16,7 +16,7 @@ folder=$2
 boards=${3:-6}
 languages=${4:-10}
 words=${5:-520}
-codes=(ar el ru uk hi zh ro cs hu fi ja da nb ko he fa th vi id ms)
+codes=(ar el ru uk hi zh ro cs hu "fi" ja da nb ko he fa th vi id ms)
 mkdir -p "$folder/pics" "$folder/sounds"
 # The game reads no drawing through a link: the gameboards are copied, the words linked.
 cp "$data"/pics/* "$folder/pics/"
