@@ -145,6 +145,14 @@ struct FullHdGame
     PlayGround *view = playGround(window);
 };
 
+// The window resized so that its play area takes size, at once.
+void resizePlayArea(FullHdGame &game, const QSize &size)
+{
+    game.window.resize(game.window.size() + size - game.view->size());
+    if (game.view->size() != size)
+        qFatal("the play area did not take the size at once");
+}
+
 QPointF randomPointIn(const QRectF &area, QRandomGenerator &random)
 {
     return QPointF(area.left() + random.bounded(area.width()),
@@ -602,14 +610,9 @@ private slots:
     {
         QFETCH(int, n);
         FullHdGame game(n);
-        TopLevel &window = game.window;
         PlayGround *view = game.view;
         int step = 0;
-        auto resizeView = [&](const QSize &size) {
-            window.resize(window.size() + size - view->size());
-            if (view->size() != size)
-                qFatal("the play area did not take the size at once");
-        };
+        auto resizeView = [&](const QSize &size) { resizePlayArea(game, size); };
         Case c;
         c.setup = [&] { step = (step + 1) % 64; };
         c.op = [&] {
@@ -647,16 +650,12 @@ private slots:
     {
         QFETCH(int, n);
         FullHdGame game(n);
-        TopLevel &window = game.window;
         PlayGround *view = game.view;
         int step = 0;
         Case c;
         c.setup = [&] {
             step = (step + 1) % 64;
-            const QSize size(3840 - 2 * step, 2160 - step);
-            window.resize(window.size() + size - view->size());
-            if (view->size() != size)
-                qFatal("the play area did not take the size at once");
+            resizePlayArea(game, QSize(3840 - 2 * step, 2160 - step));
             view->renderer()->cache().clear();
             view->viewport()->repaint();
         };
