@@ -63,6 +63,7 @@ fi
 
 bench_start_xvfb 1600x1000x24
 bench_start_pulse
+bench_start_session_bus
 bench_private_settings
 # No kept boards, and no game of another run holding the one-game lock.
 export XDG_DATA_HOME=$BENCH_TMP/data-home

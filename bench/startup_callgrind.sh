@@ -21,6 +21,7 @@ programs=("$@")
 . "$here/lib/env.sh"
 bench_start_xvfb 1600x1000x24
 bench_start_pulse
+bench_start_session_bus
 bench_private_settings
 for program in "${programs[@]}"; do
     data=$BENCH_TMP/data-home
