@@ -62,4 +62,6 @@ repaint-grab 500 repaint:500 QWidget::grab* 1 3 8
 save 1000 save:1000 PlayGround::saveBoard(*,BoardSet::saveBoard(* 1 3 8
 load 1000 load:1000 PlayGround::loadBoard* 2 3 8
 switch-gameboard 0 switchGameboard:0 TopLevel::changeGameboard* 1 3 8
+sharp-4k 0 sharpFrame4k:0 BoardLayer::prepare* 1 3 6
+sharp-4k 1000 sharpFrame4k:1000 BoardLayer::prepare* 1 3 6
 LIST

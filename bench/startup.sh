@@ -9,9 +9,15 @@
 # With BLIPBUDDY_BENCH_BASE_BUILD set to another build folder, its game is timed too, in the
 # same alternation, as variant "before" (the current one is then "after").
 #
-# With BLIPBUDDY_BENCH_OWN_FOLDER=1 the game is timed a second time, as variant "own", with a
-# user's data folder of 100 extra gameboards and 20 extra languages
-# (tools/make_own_folder.sh); its ratio to the game without it is printed (goal 1.20).
+# With BLIPBUDDY_BENCH_OWN_FOLDER=1 each game is timed a second time, as variant "<variant>-own",
+# with a user's data folder (XDG_DATA_HOME) of 100 extra gameboards and 100 extra languages
+# (tools/make_own_folder.sh); its ratio to the same game without it is printed (goal 1.05).
+#
+# With BLIPBUDDY_BENCH_DATA="BEFORE AFTER" (two data folders, each holding pics/ and sounds/
+# as data/ does) the current game is timed with each in place of its shipped data, as variants
+# "data-before" and "data-after" (a copy of the program in a folder of its own, since the
+# shipped data is found beside the program), and the ratio after / before is printed (goal
+# 1.10). tools/make_data_folder.sh makes a stand-in of more languages and boards.
 #
 # For each program: exec to the first map of its window, exec to the first time the centre
 # of the window shows its finished colour (the board drawn), and resident memory after 2 s
@@ -26,19 +32,42 @@ runs=${2:-7}
 
 bench_choose_programs "$build"
 if [ -n "${BLIPBUDDY_BENCH_OWN_FOLDER:-}" ]; then
-    "$here/tools/make_own_folder.sh" "$build" "$BENCH_TMP/own-data"
-    # The same program with XDG_DATA_HOME on the prepared folder: the wrapper is an exec.
-    printf '#!/bin/sh\nXDG_DATA_HOME=%q exec %q "$@"\n' "$BENCH_TMP/own-data" "$build/blipbuddy" \
-        >"$BENCH_TMP/own.sh"
-    chmod +x "$BENCH_TMP/own.sh"
-    names+=(own)
-    program[own]=$BENCH_TMP/own.sh
-    variant[own]=own
+    "$here/tools/make_own_folder.sh" "$build" "$BENCH_TMP/own-data" 100 100
+    for name in "${names[@]}"; do
+        [ "$name" = probe ] && continue
+        # The same program with XDG_DATA_HOME on the prepared folder: the wrapper is an exec.
+        printf '#!/bin/sh\nXDG_DATA_HOME=%q exec %q "$@"\n' "$BENCH_TMP/own-data" "${program[$name]}" \
+            >"$BENCH_TMP/$name-own.sh"
+        chmod +x "$BENCH_TMP/$name-own.sh"
+        names+=("$name-own")
+        program["$name-own"]=$BENCH_TMP/$name-own.sh
+        variant["$name-own"]=${variant[$name]}-own
+    done
+fi
+if [ -n "${BLIPBUDDY_BENCH_DATA:-}" ]; then
+    read -r -a data_folders <<<"$BLIPBUDDY_BENCH_DATA"
+    [ "${#data_folders[@]}" -eq 2 ] || { echo "BLIPBUDDY_BENCH_DATA names two folders" >&2; exit 1; }
+    for which in before after; do
+        folder=$(cd "${data_folders[0]}" && pwd)
+        [ "$which" = after ] && folder=$(cd "${data_folders[1]}" && pwd)
+        stage=$BENCH_TMP/data-$which
+        mkdir -p "$stage"
+        cp "$build/blipbuddy" "$build/blipbuddy-wordstream.so" "$stage/"
+        ln -s "$build/icons" "$build/appicon" "$stage/"
+        ln -s "$folder/pics" "$folder/sounds" "$stage/"
+        names+=("data-$which")
+        program["data-$which"]=$stage/blipbuddy
+        variant["data-$which"]=data-$which
+    done
 fi
 
 bench_start_xvfb 1600x1000x24
 bench_start_pulse
+bench_start_session_bus
 bench_private_settings
+# No kept boards, and no game of another run holding the one-game lock.
+export XDG_DATA_HOME=$BENCH_TMP/data-home
+mkdir -p "$XDG_DATA_HOME"
 
 declare -A colour
 for name in "${names[@]}"; do
@@ -80,8 +109,16 @@ for name in "${names[@]}"; do
     report startup-ratio "${variant[$name]}" "$ratio"
     report idle-rss-ratio "${variant[$name]}" "$memory"
 done
-if [ -n "${BLIPBUDDY_BENCH_OWN_FOLDER:-}" ]; then
-    ratio=$(awk -v o="${frame[own]}" -v g="${frame[game]}" 'BEGIN { printf "%.3f", o / g }')
-    printf 'BENCH ratio  own      start-up with 100 boards and 20 languages of the user %s x without (goal 1.20)\n' "$ratio"
-    report own-folder-ratio own "$ratio"
+for name in "${names[@]}"; do
+    [[ $name == *-own ]] || continue
+    ratio=$(awk -v o="${frame[$name]}" -v g="${frame[${name%-own}]}" 'BEGIN { printf "%.3f", o / g }')
+    printf 'BENCH ratio  %-8s start-up with 100 boards and 100 languages of the user %s x without (goal 1.05)\n' \
+        "${variant[$name]}" "$ratio"
+    report own-folder-ratio "${variant[$name]}" "$ratio"
+done
+if [ -n "${BLIPBUDDY_BENCH_DATA:-}" ]; then
+    ratio=$(awk -v a="${frame["data-after"]}" -v b="${frame["data-before"]}" 'BEGIN { printf "%.3f", a / b }')
+    printf 'BENCH ratio  data     start-up with %s %s x with %s (goal 1.10)\n' \
+        "${data_folders[1]}" "$ratio" "${data_folders[0]}"
+    report data-folder-ratio data-after "$ratio"
 fi

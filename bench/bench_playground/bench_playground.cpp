@@ -145,6 +145,14 @@ struct FullHdGame
     PlayGround *view = playGround(window);
 };
 
+// The window resized so that its play area takes size, at once.
+void resizePlayArea(FullHdGame &game, const QSize &size)
+{
+    game.window.resize(game.window.size() + size - game.view->size());
+    if (game.view->size() != size)
+        qFatal("the play area did not take the size at once");
+}
+
 QPointF randomPointIn(const QRectF &area, QRandomGenerator &random)
 {
     return QPointF(area.left() + random.bounded(area.width()),
@@ -602,14 +610,9 @@ private slots:
     {
         QFETCH(int, n);
         FullHdGame game(n);
-        TopLevel &window = game.window;
         PlayGround *view = game.view;
         int step = 0;
-        auto resizeView = [&](const QSize &size) {
-            window.resize(window.size() + size - view->size());
-            if (view->size() != size)
-                qFatal("the play area did not take the size at once");
-        };
+        auto resizeView = [&](const QSize &size) { resizePlayArea(game, size); };
         Case c;
         c.setup = [&] { step = (step + 1) % 64; };
         c.op = [&] {
@@ -636,6 +639,31 @@ private slots:
         sharpen.teardown = c.teardown;
         measure(QStringLiteral("resize-4k"), n, c);
         measure(QStringLiteral("resize-4k-sharpen"), n, sharpen);
+    }
+
+    void sharpFrame4k_data() { resizeTo4k_data(); }
+    // The sharp frame alone at about 3840 x 2160 ("sharp-4k"): the view a few pixels smaller
+    // or larger than before and its stretched frame shown, the pictures of that size not
+    // ready, untimed; then the frame drawn sharp. No frame at full HD between samples, so that
+    // bench/callgrind.sh counts the 4K frame alone.
+    void sharpFrame4k()
+    {
+        QFETCH(int, n);
+        FullHdGame game(n);
+        PlayGround *view = game.view;
+        int step = 0;
+        Case c;
+        c.setup = [&] {
+            step = (step + 1) % 64;
+            resizePlayArea(game, QSize(3840 - 2 * step, 2160 - step));
+            view->renderer()->cache().clear();
+            view->viewport()->repaint();
+        };
+        c.op = [&] {
+            flushEvents();
+            view->viewport()->repaint();
+        };
+        measure(QStringLiteral("sharp-4k"), n, c);
     }
 
     void switchGameboard_data()

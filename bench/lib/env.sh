@@ -58,6 +58,17 @@ bench_start_pulse() {
     export BLIPBUDDY_BENCH_MONITOR=bench.monitor
 }
 
+# A private session bus, as every desktop session has one: without it the game's one-game
+# check (a name on the session bus) has Qt autolaunch a bus through dbus-launch at every start
+# (tens of milliseconds), which no user's start pays. Exports DBUS_SESSION_BUS_ADDRESS.
+bench_start_session_bus() {
+    local info
+    info=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1)
+    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$info")
+    export DBUS_SESSION_BUS_ADDRESS
+    BENCH_PIDS+=("$(sed -n 2p <<<"$info")")
+}
+
 # Private settings for the game: the given language (default English) with sound on.
 bench_private_settings() {
     export XDG_CONFIG_HOME="$BENCH_TMP/config"

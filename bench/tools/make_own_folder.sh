@@ -3,12 +3,12 @@
 # A user's data folder (XDG_DATA_HOME) of BOARDS extra gameboards and LANGUAGES extra
 # languages, made from the shipped ones, for bench/startup.sh.
 #
-#   bench/tools/make_own_folder.sh DATA_DIR FOLDER [BOARDS] [LANGUAGES]   (defaults: 100, 20)
+#   bench/tools/make_own_folder.sh DATA_DIR FOLDER [BOARDS] [LANGUAGES]   (defaults: 100, 100)
 set -euo pipefail
 data=$1
 folder=$2
 boards=${3:-100}
-languages=${4:-20}
+languages=${4:-100}
 pics=$folder/blipbuddy/pics
 sounds=$folder/blipbuddy/sounds
 mkdir -p "$pics" "$sounds"

@@ -18,8 +18,10 @@ struct Entry
 };
 
 // Lists the files of folder whose names end with suffix (case-insensitive, sorted by name
-// ignoring case) and returns those that parse as XML within SafeXml's size limit; each of the
-// others is left out with one line of blipbuddy.data naming it and saying why.
+// ignoring case) and returns those whose root element reads (SafeXml::readRoot) within
+// SafeXml's size limit; each of the others is left out with one line of blipbuddy.data naming
+// it and saying why. The rest of a file is checked when it is chosen: a gameboard or language
+// broken beyond its root is listed, and refused then.
 QList<Entry> scan(const QString &folder, const QString &suffix);
 
 // scan() of each folder in turn, a name found in an earlier folder coming first: a later

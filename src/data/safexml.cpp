@@ -27,10 +27,14 @@ void readLocalName(QXmlStreamReader &reader, QMap<QString, QString> &names)
         names.insert(language, text);
 }
 
-// With root, the document must also be well formed, and root gets what its root element says.
-bool scanXml(const QByteArray &xml, int maxDepth, SafeXml::Root *root, QString *errorString)
+// With root, root gets what its root element says, and the document is read only up to the
+// first child of the root that is not one of its names: a catalogue lists dozens of files, and
+// each is read whole when it is chosen.
+// Only the first length bytes of xml are parsed (all of them when length is -1).
+bool scanXml(const QByteArray &xml, int maxDepth, SafeXml::Root *root, QString *errorString,
+             qsizetype length = -1)
 {
-    QXmlStreamReader reader(xml);
+    QXmlStreamReader reader(length < 0 ? xml : QByteArray::fromRawData(xml.constData(), length));
     reader.setNamespaceProcessing(false); // as the document parser reads it
     int depth = 0;
     while (!reader.atEnd()) {
@@ -57,19 +61,23 @@ bool scanXml(const QByteArray &xml, int maxDepth, SafeXml::Root *root, QString *
                     errorString,
                     at(reader.lineNumber(), reader.columnNumber(),
                        QStringLiteral("elements nested deeper than %1").arg(maxDepth)));
-            if (root && depth == 2 && reader.name() == QLatin1String("name")) {
+            if (root && depth == 2) {
+                if (reader.name() != QLatin1String("name"))
+                    return true;
                 readLocalName(reader, root->localNames); // up to its end element
                 --depth;
             }
             break;
         case QXmlStreamReader::EndElement:
-            --depth;
+            if (--depth == 0 && root)
+                return true;
             break;
         default:
             break;
         }
     }
-    // Otherwise a document that does not parse is refused by the parser itself.
+    // Otherwise a document that does not parse is refused by the parser itself. A root
+    // element read whole ended the loop above.
     if (root && reader.hasError())
         return Logging::reject(
             errorString, at(reader.lineNumber(), reader.columnNumber(), reader.errorString()));
@@ -101,6 +109,15 @@ bool isTame(const QByteArray &xml, int maxDepth, QString *errorString)
 
 bool readRoot(const QByteArray &xml, Root &root, QString *errorString)
 {
+    // The reader decodes all the text it is given before its first token: a root and its
+    // names take a kilobyte or two of a language's 25. Any failure within the head, its cut
+    // too, is taken for one of the whole file.
+    const qsizetype head = 4096;
+    if (xml.size() > head) {
+        root = {};
+        if (scanXml(xml, depthLimit, &root, nullptr, head))
+            return true;
+    }
     root = {};
     return scanXml(xml, depthLimit, &root, errorString);
 }

@@ -40,8 +40,10 @@ struct Root
     QMap<QString, QString> localNames;
 };
 
-// isTame with depthLimit, in the same pass also checking that the document is well formed and
-// reading its root (an attribute it lacks is empty).
+// Reads the root element of a document (an attribute it lacks is empty) and the names at the
+// start of it, checking that much as isTame with depthLimit does and that it is well formed
+// that far. The rest, from the root's first other child on, is not read: the readers of a
+// file check it whole when it is used (read()).
 bool readRoot(const QByteArray &xml, Root &root, QString *errorString = nullptr);
 
 // Why a file whose root is root lists none of the child elements a reader needs: it names the

@@ -1,21 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "todraw.h"
+
 #include <QImage>
 #include <QPainter>
-#include <QPixmap>
 #include <QPointer>
 #include <QRegion>
+#include <QThreadPool>
 #include <QTransform>
 
+#include <optional>
+#include <vector>
+
+class DrawingCache;
 class QGraphicsItem;
 class QGraphicsScene;
 class QGraphicsView;
-class ToDraw;
 
-// The board as the play area shows it, composed into one pixmap at the viewport's resolution
+// The board as the play area shows it, composed into one image at the viewport's resolution
 // and kept between frames: the background and every placed item. A repaint copies it; a
-// change draws it again only where the change is, from a second pixmap of the background
+// change draws it again only where the change is, from a second image of the background
 // alone up to 2560 x 1600 (the background item keeps none). A picture whose every pixel there lies
 // under opaque pixels of pictures above is left out: of 10,000 stacked pictures a few
 // hundred are drawn.
@@ -30,6 +35,12 @@ public:
         Scaled, // the layer of the size before, stretched, until sharpen() and the next paint
     };
 
+    BoardLayer();
+    ~BoardLayer();
+
+    BoardLayer(const BoardLayer &) = delete;
+    BoardLayer &operator=(const BoardLayer &) = delete;
+
     // Everything is drawn afresh at the next paint (a new drawing, another gameboard).
     void invalidate();
     // The next paint of a stretched layer draws it afresh.
@@ -43,7 +54,7 @@ public:
     // paint. drawing is the item under all pictures there (owned by that scene), or null.
     Shown prepare(QGraphicsView &view, QGraphicsItem *drawing);
     // The area sceneRect of scene as the layer shows it, scaled down into size (aspect kept),
-    // when the layer is that scene as it is now, drawn sharp and whole in its pixmap, and size
+    // when the layer is that scene as it is now, drawn sharp and whole in its image, and size
     // is no larger than the layer's pixels there; otherwise null.
     QImage picture(const QGraphicsScene *scene, const QRectF &sceneRect, const QSize &size) const;
     // Draws the layer's region (view coordinates) with painter, which draws on the view's
@@ -54,22 +65,34 @@ public:
 private:
     enum class State { Whole, Stale, Ready };
 
+    struct Blit
+    {
+        ToDraw::Blit image;
+        qreal opacity = 1;
+    };
+
     void redrawItems();
     void rebuild(QGraphicsView &view);
-    QPixmap drawBackground(QGraphicsView &view) const;
+    QImage drawBackground(QGraphicsView &view) const;
     void paintBackground(QPainter &painter, QGraphicsView &view, const QRect &rect) const;
     void drawArrived(QGraphicsView &view);
     void compose(QGraphicsView &view, const QRect &rect);
     QList<QGraphicsItem *> itemsIn(const QRect &rect, const QSize &viewSize) const;
+    std::optional<std::vector<Blit>> blitsOf(const QList<QGraphicsItem *> &items,
+                                             QPainter::RenderHints hints) const;
+    void drawInBands(const std::vector<Blit> &blits, const QRect &clip,
+                     QPainter::RenderHints hints);
+    bool paintBackgroundAside(DrawingCache &cache, QGraphicsView &view, const QRect &rect);
+    DrawingCache *drawAhead(const QList<QGraphicsItem *> &items, QPainter::RenderHints hints) const;
     QList<QGraphicsItem *> unhidden(const QList<QGraphicsItem *> &items, const QRect &pixels,
                                     QPainter::RenderHints hints) const;
     QRect viewArea(const QGraphicsItem *item) const;
     void addDirty(const QRect &rect);
     bool topmost(const ToDraw *item) const;
 
-    QPixmap m_pixmap; // at the viewport's device pixel ratio: view coordinates
-    QPixmap m_background; // the same without the placed pictures, or none on a large view
-    QTransform m_transform; // scene to view, as the pixmap shows it
+    QImage m_image; // at the viewport's device pixel ratio: view coordinates
+    QImage m_background; // the same without the placed pictures, or none on a large view
+    QTransform m_transform; // scene to view, as the image shows it
     QPointer<QGraphicsScene> m_scene; // the one it shows
     QGraphicsItem *m_drawing = nullptr; // not owned: set for each paint by prepare()
     State m_state = State::Whole;
@@ -78,4 +101,5 @@ private:
     QRegion m_dirty; // view coordinates, drawn again at the next paint
     // The one item arrived since the last paint, drawn over the layer if nothing covers it.
     const ToDraw *m_arrived = nullptr;
+    QThreadPool m_threads; // for drawInBands
 };

@@ -4,9 +4,13 @@
 #include "elementrender.h"
 #include "picturelook.h"
 
+#include <QMutexLocker>
+#include <QSet>
 #include <QSvgRenderer>
+#include <QThread>
 #include <QtMath>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -18,6 +22,13 @@ constexpr qint64 largestMaskStore = qint64(64) * 1024 * 1024;
 constexpr qint64 largestPicture = qint64(2048) * 2048;
 constexpr qint64 largestPictureStore = qint64(96) * 1024 * 1024;
 
+// A drawing parsed again by each thread drawing ahead: the shipped ones take about a
+// millisecond, a board of the user's with a large picture in it far longer than its pictures.
+constexpr qint64 largestDrawingDrawnAhead = qint64(512) * 1024;
+// The threads drawing ahead: a picture at 4K takes about a millisecond, and the board's
+// background, drawn meanwhile on the UI thread, tens of them.
+constexpr int mostThreads = 4;
+
 int orientationOf(const PictureLook &look)
 {
     return (look.mirrored ? PictureLook::turns : 0) + look.turn;
@@ -27,10 +38,29 @@ int orientationOf(const PictureLook &look)
 
 DrawingCache::DrawingCache(QSvgRenderer *renderer)
     : m_renderer(renderer)
-{ }
+{
+    m_threads.setMaxThreadCount(qBound(1, QThread::idealThreadCount() - 1, mostThreads));
+}
+
+DrawingCache::~DrawingCache()
+{
+    finishDrawing();
+    finishJobs();
+}
+
+void DrawingCache::setDrawing(const QByteArray &drawing)
+{
+    finishDrawing();
+    finishJobs();
+    m_drawing = drawing;
+    const QMutexLocker locked(&m_sparesLock);
+    m_spares.clear();
+}
 
 void DrawingCache::clear()
 {
+    finishDrawing();
+    finishJobs();
     m_backgroundKnown = false;
     m_hitMasks.clear();
     m_pictures.clear();
@@ -105,24 +135,134 @@ const DrawingCache::Picture *DrawingCache::findPicture(const QString &elementId,
     if (it != m_pictures.constEnd())
         return &it.value();
     const QImage image = renderElement(*m_renderer, elementId, size, hints, look);
-    const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
+    return keep(key, image, image.isNull() ? OpaqueMask() : opaquePixels(image));
+}
+
+const DrawingCache::Picture *DrawingCache::keep(const Key &key, QImage image, OpaqueMask opaque)
+{
+    const qint64 bytes = image.isNull() ? 0 : qint64(image.width()) * image.height() * 4;
     if (m_pictureBytes + bytes > largestPictureStore) {
         m_pictures.clear();
         m_pictureBytes = 0;
     }
     m_pictureBytes += bytes;
-    return &m_pictures
-                .insert(key,
-                        { QPixmap::fromImage(image),
-                          image.isNull() ? OpaqueMask() : opaquePixels(image) })
-                .value();
+    return &m_pictures.insert(key, { std::move(image), std::move(opaque) }).value();
 }
 
-QPixmap DrawingCache::picture(const QString &elementId, const PictureLook &look, const QSizeF &size,
-                              QPainter::RenderHints hints)
+bool DrawingCache::drawsAhead() const
+{
+    return !m_drawing.isEmpty() && m_drawing.size() <= largestDrawingDrawnAhead
+        && !m_renderer->animated();
+}
+
+bool DrawingCache::runAside(std::function<void(QSvgRenderer &)> job)
+{
+    if (!drawsAhead())
+        return false;
+    ++m_jobs;
+    // Ahead of the pictures: the job is the longer one.
+    m_threads.start(
+        [this, job = std::move(job)] {
+            std::unique_ptr<QSvgRenderer> renderer = takeSpareRenderer();
+            job(*renderer);
+            giveBack(std::move(renderer));
+            m_jobsDone.release();
+        },
+        1);
+    return true;
+}
+
+void DrawingCache::finishJobs()
+{
+    m_jobsDone.acquire(std::exchange(m_jobs, 0));
+}
+
+void DrawingCache::startDrawing(const QList<Wanted> &wanted)
+{
+    finishDrawing();
+    if (!drawsAhead())
+        return;
+    QSet<Key> seen;
+    for (const Wanted &picture : wanted) {
+        const QSizeF &size = picture.size;
+        const QSize pixels(qCeil(size.width()), qCeil(size.height()));
+        if (pixels.isEmpty() || qint64(pixels.width()) * pixels.height() > largestPicture)
+            continue;
+        const Key key { picture.elementId, qRound64(size.width() * 1000),
+                        qRound64(size.height() * 1000), int(picture.hints),
+                        orientationOf(picture.look) };
+        if (m_pictures.contains(key) || seen.contains(key))
+            continue;
+        seen.insert(key);
+        m_pending.push_back({ key, picture, {}, {} });
+    }
+    if (m_pending.size() < 2) {
+        m_pending.clear();
+        return;
+    }
+    const size_t threads = qMin(size_t(m_threads.maxThreadCount()), m_pending.size());
+    m_pictureThreads = int(threads);
+    for (size_t first = 0; first < threads; ++first)
+        m_threads.start([this, first, threads] {
+            drawPending(first, threads);
+            m_picturesDrawn.release();
+        });
+}
+
+// On a thread of the pool: every step-th picture from first on.
+void DrawingCache::drawPending(size_t first, size_t step)
+{
+    std::unique_ptr<QSvgRenderer> renderer = takeSpareRenderer();
+    for (size_t i = first; i < m_pending.size(); i += step) {
+        Pending &pending = m_pending[i];
+        const Wanted &wanted = pending.wanted;
+        if (renderer->isValid())
+            pending.image = renderElement(*renderer, wanted.elementId, wanted.size, wanted.hints,
+                                          wanted.look);
+        if (!pending.image.isNull())
+            pending.opaque = opaquePixels(pending.image);
+    }
+    giveBack(std::move(renderer));
+}
+
+void DrawingCache::giveBack(std::unique_ptr<QSvgRenderer> renderer)
+{
+    const QMutexLocker locked(&m_sparesLock);
+    m_spares.push_back(std::move(renderer));
+}
+
+std::unique_ptr<QSvgRenderer> DrawingCache::takeSpareRenderer()
+{
+    {
+        const QMutexLocker locked(&m_sparesLock);
+        if (!m_spares.empty()) {
+            std::unique_ptr<QSvgRenderer> spare = std::move(m_spares.back());
+            m_spares.pop_back();
+            return spare;
+        }
+    }
+    return std::make_unique<QSvgRenderer>(m_drawing);
+}
+
+void DrawingCache::finishDrawing()
+{
+    if (m_pending.empty())
+        return;
+    m_picturesDrawn.acquire(std::exchange(m_pictureThreads, 0));
+    for (Pending &pending : m_pending) {
+        // A picture the renderer could not draw is drawn again here, as it would have been.
+        if (pending.image.isNull())
+            continue;
+        keep(pending.key, std::move(pending.image), std::move(pending.opaque));
+    }
+    m_pending.clear();
+}
+
+QImage DrawingCache::picture(const QString &elementId, const PictureLook &look, const QSizeF &size,
+                             QPainter::RenderHints hints)
 {
     const Picture *picture = findPicture(elementId, look, size, hints);
-    return picture ? picture->pixmap : QPixmap();
+    return picture ? picture->image : QImage();
 }
 
 const DrawingCache::OpaqueMask *DrawingCache::opaqueMask(const QString &elementId,
@@ -131,5 +271,5 @@ const DrawingCache::OpaqueMask *DrawingCache::opaqueMask(const QString &elementI
                                                          QPainter::RenderHints hints)
 {
     const Picture *picture = findPicture(elementId, look, size, hints);
-    return picture && !picture->pixmap.isNull() ? &picture->opaque : nullptr;
+    return picture && !picture->image.isNull() ? &picture->opaque : nullptr;
 }

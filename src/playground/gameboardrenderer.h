@@ -19,6 +19,9 @@ class GameboardRenderer : public QSvgRenderer
 public:
     explicit GameboardRenderer(QObject *parent = nullptr);
 
+    // QSvgRenderer's load, the bytes kept for the cache's threads (see DrawingCache).
+    bool load(const QByteArray &drawing);
+
     DrawingCache &cache() { return m_cache; }
 
     // Called with an item about to leave its place (arrived false: before a move, a removal,

@@ -75,6 +75,21 @@ const DrawingCache::OpaqueMask *ToDraw::opaqueMask(const QTransform &toPixels,
     return m_renderer->cache().opaqueMask(elementId(), m_look, target.size(), hints);
 }
 
+DrawingCache *ToDraw::cache() const
+{
+    return m_renderer ? &m_renderer->cache() : nullptr;
+}
+
+std::optional<DrawingCache::Wanted> ToDraw::wantedPicture(const QTransform &toPixels,
+                                                          QPainter::RenderHints hints) const
+{
+    if (!drawsFromCache(toPixels))
+        return std::nullopt;
+    const Frame frame = frameFor(toPixels);
+    return DrawingCache::Wanted { elementId(), m_look, frame.toPixels.mapRect(frame.rect).size(),
+                                  hints };
+}
+
 // On screen an item is drawn from its drawing's shared picture of the element at that size:
 // every item keeping its own cached pixmap would take hundreds of megabytes with thousands of
 // items, and drawing each from the vector drawing takes milliseconds. Printing and pictures
@@ -84,22 +99,31 @@ bool ToDraw::paintFromCache(QPainter *painter)
 {
     const qreal ratio = painter->device()->devicePixelRatio();
     const QTransform toPixels = painter->worldTransform() * QTransform::fromScale(ratio, ratio);
-    if (!drawsFromCache(toPixels))
+    const std::optional<Blit> blit = blitFor(toPixels, painter->renderHints());
+    if (!blit)
         return false;
+    if (blit->source.isEmpty())
+        return true;
+    painter->setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter->drawImage(blit->source.topLeft() + blit->at, blit->picture, blit->source);
+    return true;
+}
+
+std::optional<ToDraw::Blit> ToDraw::blitFor(const QTransform &toPixels,
+                                            QPainter::RenderHints hints) const
+{
+    if (!drawsFromCache(toPixels))
+        return std::nullopt;
     const QRect pixels = devicePixels(toPixels);
     if (pixels.isEmpty())
-        return true;
+        return Blit();
     const Frame frame = frameFor(toPixels);
     const QRectF target = frame.toPixels.mapRect(frame.rect);
-    const QPixmap picture
-        = m_renderer->cache().picture(elementId(), m_look, target.size(), painter->renderHints());
+    const QImage picture = m_renderer->cache().picture(elementId(), m_look, target.size(), hints);
     if (picture.isNull())
-        return false;
+        return std::nullopt;
     const QPoint at = target.topLeft().toPoint();
-    const QRect source = pixels.translated(-at) & picture.rect();
-    painter->setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    painter->drawPixmap(source.topLeft() + at, picture, source);
-    return true;
+    return Blit { picture, at, pixels.translated(-at) & picture.rect() };
 }
 
 ToDraw::ToDraw() = default;

@@ -7,6 +7,8 @@
 #include <QGraphicsObject>
 #include <QPainter>
 
+#include <optional>
+
 class GameboardRenderer;
 class QSvgRenderer;
 struct SavedItem;
@@ -68,6 +70,21 @@ public:
     // when the picture is not kept.
     const DrawingCache::OpaqueMask *opaqueMask(const QTransform &toPixels,
                                                QPainter::RenderHints hints, QPoint *at) const;
+    // How the item is drawn from its cached picture through toPixels: source of picture copied
+    // to device pixels at + source.topLeft(). Nothing when it is not drawn from the cache; an
+    // empty source when nothing of it shows.
+    struct Blit
+    {
+        QImage picture;
+        QPoint at;
+        QRect source;
+    };
+    std::optional<Blit> blitFor(const QTransform &toPixels, QPainter::RenderHints hints) const;
+    // The cache of the pictures it is drawn from on screen, that of its renderer.
+    DrawingCache *cache() const;
+    // The cached picture that drawing through toPixels takes, if it takes one.
+    std::optional<DrawingCache::Wanted> wantedPicture(const QTransform &toPixels,
+                                                      QPainter::RenderHints hints) const;
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;

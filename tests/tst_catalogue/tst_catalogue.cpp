@@ -132,13 +132,11 @@ enum class BadEntry {
     Malformed,
     EmptyFile,
     DeclarationOnly,
-    TwoRoots,
     Folder,
     DanglingLink,
     Hidden,
     Unreadable,
     Oversize,
-    TooDeep,
     EntityBomb,
 };
 
@@ -292,6 +290,15 @@ private slots:
         QTest::newRow("a name deeper down is an object's")
             << QByteArray("<object name=\"red\"><name xml:lang=\"de\">Rot</name></object>")
             << u"de"_s << u"&Garden"_s;
+        // The names are read up to the first other child, however far they reach.
+        QByteArray many;
+        for (int i = 0; i < 300; ++i)
+            many += "<name xml:lang=\"x" + QByteArray::number(i) + "\">&amp;Board</name>\n";
+        QTest::newRow("names beyond the first kilobytes")
+            << many + "<name xml:lang=\"de\">&amp;Garten</name>" << u"de"_s << u"&Garten"_s;
+        QTest::newRow("names after the first picture are not read")
+            << QByteArray("<object name=\"red\"/><name xml:lang=\"de\">&amp;Garten</name>")
+            << u"de"_s << u"&Garden"_s;
     }
 
     void gameboardNamedInProgramLanguage()
@@ -335,28 +342,24 @@ private slots:
         QCOMPARE(textsOf(menu->actions()), english);
     }
 
-    // Entries that cannot be opened or parsed are left out of both menus, without a message
-    // to the child; the log of blipbuddy.data names each and says why, once.
+    // Entries whose root element cannot be opened or read are left out of both menus,
+    // without a message to the child; the log of blipbuddy.data names each and says why, once.
     void unusableEntriesLeftOut_data()
     {
         QTest::addColumn<BadEntry>("kind");
         QTest::addColumn<QString>("reason"); // empty: not listed, so no line
         QTest::newRow("not well-formed")
-            << BadEntry::Malformed << u"line 1, column 53: Opening and ending tag mismatch."_s;
+            << BadEntry::Malformed << u"line 1, column 33: Opening and ending tag mismatch."_s;
         QTest::newRow("empty file")
             << BadEntry::EmptyFile << u"line 1, column 0: Premature end of document."_s;
         QTest::newRow("declaration only")
             << BadEntry::DeclarationOnly << u"line 2, column 0: Premature end of document."_s;
-        QTest::newRow("two root elements")
-            << BadEntry::TwoRoots << u"line 1, column 46: Extra content at end of document."_s;
         QTest::newRow("folder named like a file") << BadEntry::Folder << u"a folder, not a file"_s;
         QTest::newRow("dangling link") << BadEntry::DanglingLink << QString(); // not listed
         QTest::newRow("hidden file") << BadEntry::Hidden << QString();
         QTest::newRow("unreadable file") << BadEntry::Unreadable << u"cannot open it"_s;
         QTest::newRow("oversize file")
             << BadEntry::Oversize << u"file too large (1048577 bytes, at most 1048576)"_s;
-        QTest::newRow("nested too deep")
-            << BadEntry::TooDeep << u"elements nested deeper than 256"_s;
         QTest::newRow("entities that expand without bound")
             << BadEntry::EntityBomb << u"its entities could expand it beyond 4194304 characters"_s;
     }
@@ -374,16 +377,13 @@ private slots:
         for (const QString &path : { theme, sound }) {
             switch (kind) {
             case BadEntry::Malformed:
-                writeFile(path, "<gameboard name=\"Bad\"><object name=\"red\"></gameboard>");
+                writeFile(path, "<gameboard name=\"Bad\"></gamebord>");
                 break;
             case BadEntry::EmptyFile:
                 writeFile(path, QByteArray());
                 break;
             case BadEntry::DeclarationOnly:
                 writeFile(path, "<?xml version=\"1.0\"?>\n");
-                break;
-            case BadEntry::TwoRoots:
-                writeFile(path, "<gameboard name=\"Bad\"/><gameboard name=\"Bad\"/>");
                 break;
             case BadEntry::Folder:
                 // A folder that even holds a well-formed file of the same name.
@@ -410,9 +410,6 @@ private slots:
                 writeFile(path, xml);
                 break;
             }
-            case BadEntry::TooDeep:
-                writeFile(path, QByteArray("<a>").repeated(SafeXml::depthLimit + 1));
-                break;
             case BadEntry::EntityBomb:
                 writeFile(path,
                           "<!DOCTYPE g [<!ENTITY a \"aaaaaaaaaa\">]><gameboard name=\""
@@ -439,6 +436,65 @@ private slots:
             const QStringList lines = log.linesWith(file + u": "_s);
             QCOMPARE(lines.size(), 1);
             QVERIFY2(lines.first().startsWith(u"blipbuddy.data: "_s), qPrintable(lines.first()));
+            QVERIFY2(lines.first().contains(reason), qPrintable(lines.first()));
+        }
+    }
+
+    // A file is listed by its root element and read whole when it is chosen: broken beyond
+    // its root, it is in the menu and refused then, and the choice changes nothing. A board
+    // falls back to the default one, a language leaves the one before loaded (with a message
+    // and No Sound checked, as for any language that fails); the log names the file once.
+    void brokenBeyondTheRootRefusedWhenChosen_data()
+    {
+        QTest::addColumn<QByteArray>("body"); // after the root's start tag
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not well-formed") << QByteArray("<sound name=\"x\"><object name=\"red\">")
+                                         << u"Opening and ending tag mismatch."_s;
+        QTest::newRow("two root elements") << QByteArray("<sound name=\"x\"/></r><r name=\"Bad\"/>")
+                                           << u"Extra content at end of document."_s;
+        QTest::newRow("nested too deep")
+            << QByteArray("<sound name=\"x\"/>") + QByteArray("<a>").repeated(SafeXml::depthLimit)
+                + QByteArray("</a>").repeated(SafeXml::depthLimit)
+            << u"elements nested deeper than 256"_s;
+    }
+    void brokenBeyondTheRootRefusedWhenChosen()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, reason);
+        writeFixtureGameboard(QStringLiteral("default_theme.theme"), QStringLiteral("&Garden"));
+        writeSoundTheme(u"english.soundtheme"_s, u"English"_s, u"English/red.wav"_s);
+        const QString theme = picsFolder() + u"bad.theme"_s;
+        const QString sound = soundsFolder() + u"bad.soundtheme"_s;
+        QByteArray board = "<gameboard name=\"Bad\" gameboard=\"fixture.svg\">" + body;
+        writeFile(theme, board.replace("</r><r", "</gameboard><gameboard") + "</gameboard>");
+        QByteArray language = "<soundtheme name=\"Bad\">" + body;
+        writeFile(sound, language.replace("</r><r", "</soundtheme><soundtheme") + "</soundtheme>");
+        QDir().mkpath(soundsFolder() + u"Bad"_s);
+
+        const CapturedLog log;
+        ModalCatcher catcher;
+        TopLevel window;
+        QCOMPARE(dataOf(gameboardMenu(window)->actions()),
+                 (QStringList { u"default_theme.theme"_s, u"bad.theme"_s }));
+        QCOMPARE(dataOf(languageEntries(window)),
+                 (QStringList { u"bad.soundtheme"_s, u"english.soundtheme"_s }));
+        QCOMPARE(log.lines(), QStringList());
+        window.selectLanguage(u"english.soundtheme"_s);
+
+        entryFor(gameboardMenu(window), u"bad.theme"_s)->trigger();
+        QCOMPARE(playGroundOf(window)->currentGameboard(), u"default_theme.theme"_s);
+        QCOMPARE(checkedDataOf(gameboardMenu(window)->actions()),
+                 QStringList { u"default_theme.theme"_s });
+        entryFor(speechMenu(window), u"bad.soundtheme"_s)->trigger();
+        QCOMPARE(catcher.texts(), QStringList { u"Error while loading the sound file."_s });
+        QVERIFY(speechMenu(window)->actions().first()->isChecked()); // No Sound
+        QCOMPARE(stored(u"Language"_s), u"english.soundtheme"_s);
+        QCOMPARE(stored(u"Gameboard"_s), u"default_theme.theme"_s);
+        entryFor(speechMenu(window), u"english.soundtheme"_s)->trigger();
+        QCOMPARE(spokenRed(window), u"English/red.wav"_s);
+        for (const QString &file : { theme, sound }) {
+            const QStringList lines = log.linesWith(file + u": "_s);
+            QCOMPARE(lines.size(), 1);
             QVERIFY2(lines.first().contains(reason), qPrintable(lines.first()));
         }
     }

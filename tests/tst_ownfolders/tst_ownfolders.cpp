@@ -118,6 +118,10 @@ private slots:
             << Where::System;
         QTest::newRow("user's lists no picture")
             << QList { Where::Shipped } << QList { Where::User } << u"empty"_s << Where::Shipped;
+        // Listed by its root, which reads, and refused when chosen.
+        QTest::newRow("user's broken beyond its root")
+            << QList { Where::System, Where::Shipped } << QList { Where::User } << u"body"_s
+            << Where::System;
     }
     void firstFolderWins()
     {
@@ -133,6 +137,10 @@ private slots:
             const QString folder = picsOf(where);
             if (breakage == u"xml"_s)
                 writeFile(folder + u"other.theme"_s, "<gameboard name=\"&amp;Other\">");
+            else if (breakage == u"body"_s)
+                writeFile(folder + u"other.theme"_s,
+                          "<gameboard name=\"&amp;Other\" gameboard=\"other.svg\">"
+                          "<object name=\"red\" sound=\"Red\"></gameboard>");
             else if (breakage == u"drawing"_s)
                 writeFile(folder + u"other.theme"_s,
                           "<gameboard name=\"&amp;Other\" gameboard=\"gone.svg\">"
@@ -181,6 +189,23 @@ private slots:
         grandma->trigger();
         QCOMPARE(spoken(window, u"Red"_s), userSoundsFolder() + u"Grandma/red.wav"_s);
         QCOMPARE(spoken(window, u"Blue"_s), soundsFolder() + u"Fixture/blue.wav"_s);
+    }
+
+    // A language of the user's broken beyond its root is listed by it, once, and chosen it
+    // leaves the next folder's file of its name to speak.
+    void languageBrokenBeyondItsRootHidesNothing()
+    {
+        writeLanguage(soundsFolder(), u"fixture.soundtheme"_s, u"Fixture"_s, u"Fixture/red.wav"_s,
+                      u"Fixture/blue.wav"_s);
+        writeFile(soundsFolder() + u"Fixture/red.wav"_s, wavBytes());
+        writeFile(userSoundsFolder() + u"fixture.soundtheme"_s,
+                  "<soundtheme name=\"Fixture\"><sound name=\"Red\" file=\"x.wav\"></soundtheme>");
+        QDir().mkpath(userSoundsFolder() + u"Fixture"_s);
+        TopLevel window;
+        QAction *fixture = speechEntry(window, u"&Fixture"_s);
+        QVERIFY(fixture);
+        fixture->trigger();
+        QCOMPARE(spoken(window, u"Red"_s), soundsFolder() + u"Fixture/red.wav"_s);
     }
 
     // A language's file may not reach out of the sounds folders.

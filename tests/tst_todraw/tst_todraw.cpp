@@ -347,6 +347,57 @@ private slots:
         QVERIFY(!item->contains(QPointF(5, 35)));
     }
 
+    // The pictures a frame lacks are drawn ahead on the cache's threads, each from a renderer
+    // of its own: pixel for pixel what the shared renderer draws, opaque masks too; a drawing
+    // loaded anew is drawn ahead from the new one; a drawing the cache was not given the bytes
+    // of (an animation frame, say) is drawn only when asked for.
+    void picturesDrawnAheadAsDrawnWhenAsked()
+    {
+        GameboardRenderer renderer;
+        QVERIFY(renderer.load(drawing()));
+        const QPainter::RenderHints smooth
+            = QPainter::Antialiasing | QPainter::SmoothPixmapTransform;
+        const QList<DrawingCache::Wanted> wanted {
+            { u"ring"_s, {}, QSizeF(57.3, 57.3), smooth },
+            { u"ring"_s, PictureLook { 0, true, 3 }, QSizeF(81.1, 81.1), smooth },
+            { u"red"_s, {}, QSizeF(40, 40), {} },
+            { u"wide"_s, PictureLook { 1, false, 2 }, QSizeF(25.2, 100.7), smooth },
+            { u"faint"_s, {}, QSizeF(40, 40), smooth },
+        };
+        const auto compareAll = [&](QSvgRenderer &shared) {
+            for (const DrawingCache::Wanted &picture : wanted) {
+                const QImage expected = renderElement(shared, picture.elementId, picture.size,
+                                                      picture.hints, picture.look);
+                QCOMPARE(renderer.cache().picture(picture.elementId, picture.look, picture.size,
+                                                  picture.hints),
+                         expected);
+                const DrawingCache::OpaqueMask *mask = renderer.cache().opaqueMask(
+                    picture.elementId, picture.look, picture.size, picture.hints);
+                QVERIFY(mask);
+                QCOMPARE(QSize(mask->width, mask->height), expected.size());
+                for (int y = 0; y < expected.height(); ++y) {
+                    for (int x = 0; x < expected.width(); ++x) {
+                        const bool opaque = (mask->row(y)[x / 64] >> (x % 64)) & 1;
+                        QCOMPARE(opaque, qAlpha(expected.pixel(x, y)) == 255);
+                    }
+                }
+            }
+        };
+        renderer.cache().startDrawing(wanted);
+        renderer.cache().finishDrawing();
+        compareAll(renderer);
+
+        QByteArray changed = drawing();
+        changed.replace("fill=\"#00aa00\"", "fill=\"#aa00aa\"");
+        QVERIFY(renderer.load(changed));
+        renderer.cache().startDrawing(wanted);
+        renderer.cache().finishDrawing();
+        compareAll(renderer);
+        QSvgRenderer fresh(changed);
+        QCOMPARE(renderer.cache().picture(u"ring"_s, {}, QSizeF(57.3, 57.3), smooth),
+                 renderElement(fresh, u"ring"_s, QSizeF(57.3, 57.3), smooth));
+    }
+
     // Points in item coordinates; scale is the item's uniform scale. The ring has outer radius
     // 20 and inner radius 10 around the element's centre (20, 20).
     void pixelExactContains_data()
