@@ -32,6 +32,7 @@ DrawingCache::DrawingCache(QSvgRenderer *renderer)
 void DrawingCache::clear()
 {
     m_backgroundKnown = false;
+    m_bounds.clear();
     m_hitMasks.clear();
     m_pictures.clear();
     m_hitMaskBytes = 0;
@@ -47,6 +48,14 @@ QRectF DrawingCache::backgroundRect()
         m_backgroundKnown = true;
     }
     return m_backgroundRect;
+}
+
+QRectF DrawingCache::elementBounds(const QString &elementId)
+{
+    auto it = m_bounds.constFind(elementId);
+    if (it == m_bounds.constEnd())
+        it = m_bounds.insert(elementId, m_renderer->boundsOnElement(elementId));
+    return it.value();
 }
 
 QImage DrawingCache::hitMask(const QString &elementId, const PictureLook &look, int width,

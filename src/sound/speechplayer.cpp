@@ -60,17 +60,20 @@ void SpeechPlayer::prepare()
     makeWordHeads();
 }
 
+// The files of the words in play are found here, once, rather than at each pick-up.
 void SpeechPlayer::makeWordHeads()
 {
-    if (!m_stream)
-        return;
+    m_pathsInPlay.clear();
     QStringList paths;
     const QStringList folders = DataFolders::soundsFolders();
     for (const QString &soundName : std::as_const(m_wordsInPlay)) {
         const QString path = soundPath(folders, m_soundTheme.fileFor(soundName));
+        m_pathsInPlay.insert(soundName, path);
         if (!path.isEmpty())
             paths.append(path);
     }
+    if (!m_stream)
+        return;
     paths.removeDuplicates();
     m_heads->make(m_stream.get(), paths);
 }
@@ -115,7 +118,10 @@ void SpeechPlayer::play(const QString &soundName)
 {
     if (!m_host->soundEnabled())
         return;
-    const QString path = soundPath(DataFolders::soundsFolders(), m_soundTheme.fileFor(soundName));
+    const auto inPlay = m_pathsInPlay.constFind(soundName);
+    const QString path = inPlay != m_pathsInPlay.cend()
+        ? *inPlay
+        : soundPath(DataFolders::soundsFolders(), m_soundTheme.fileFor(soundName));
     if (path.isEmpty())
         return;
     prepare();

@@ -7,10 +7,13 @@
 #include <QTimer>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 struct pa_context;
+struct pa_mainloop_api;
 struct pa_operation;
 struct pa_stream;
 struct pa_threaded_mainloop;
@@ -84,7 +87,7 @@ private:
     struct Tail
     {
         QByteArray data;
-        qsizetype headFrames = 0;
+        qsizetype headFrames = 0; // with the quiet lead before the head: what the tail skips
         bool waiting = false;
         int word = 0; // m_word when its head was written
     };
@@ -110,6 +113,11 @@ private:
     void wordFinished(int word);
     void reportLoss();
     void corkWhenIdle();
+    void askToBeToldWhenSent();
+    void waitUntilSent();
+
+    static void dispatchedOnce(pa_mainloop_api *api, void *self);
+    static void sentToServer(pa_mainloop_api *api, void *self);
 
     static void contextStateChanged(pa_context *context, void *self);
     static void streamStateChanged(pa_stream *stream, void *self);
@@ -131,6 +139,12 @@ private:
     bool m_corked = false;
     std::vector<float> m_effect; // an effect in the stream's format, interleaved
     size_t m_effectAt = 0; // of it written so far
+
+    // A pick-up waits (briefly) until the stream's thread has sent what it wrote: see play.
+    int m_sendsAsked = 0; // GUI thread only
+    std::atomic<int> m_sendsDone { 0 };
+    std::mutex m_sentMutex;
+    std::condition_variable m_sent;
 
     std::atomic<bool> m_ready { false };
     bool m_playing = false; // GUI thread only
