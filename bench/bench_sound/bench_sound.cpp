@@ -373,7 +373,10 @@ private slots:
                 const qint64 down = timed([&] { leftPress(view, board); });
                 view->undoStack()->undo();
                 QVERIFY2(beep >= 0, "no floor tone");
-                QVERIFY2(down >= 0, qPrintable(QStringLiteral("no put-down sound after %1, hand %2").arg(id).arg(int(view->hand()->state()))));
+                QVERIFY2(down >= 0,
+                         qPrintable(QStringLiteral("no put-down sound after %1, hand %2")
+                                        .arg(id)
+                                        .arg(int(view->hand()->state()))));
                 floor.append(beep);
                 pickUp.append(word);
                 putDown.append(down);
@@ -400,12 +403,11 @@ private slots:
             const qsizetype n = values.size();
             return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
         };
-        std::printf("BENCH interleaved rounds: pick-up median of the rounds' ratios %.2f x (worst "
-                    "%.2f), put-down %.2f x (worst %.2f)\n",
-                    median(pickUpRatios),
-                    *std::max_element(pickUpRatios.cbegin(), pickUpRatios.cend()),
-                    median(putDownRatios),
-                    *std::max_element(putDownRatios.cbegin(), putDownRatios.cend()));
+        std::printf(
+            "BENCH interleaved rounds: pick-up median of the rounds' ratios %.2f x (worst "
+            "%.2f), put-down %.2f x (worst %.2f)\n",
+            median(pickUpRatios), *std::max_element(pickUpRatios.cbegin(), pickUpRatios.cend()),
+            median(putDownRatios), *std::max_element(putDownRatios.cbegin(), putDownRatios.cend()));
     }
 
     // A press that puts a held picture down, to the first sample of the put-down's sound, with
@@ -463,8 +465,7 @@ private slots:
             QVERIFY(spinUntil([&] { return m_capture->firstSound() != 0; }, 3000));
             samples.append(m_capture->firstSound() - start);
         }
-        report(QStringLiteral("play-call-to-sound") + m_figureSuffix, plays,
-               summarize(samples));
+        report(QStringLiteral("play-call-to-sound") + m_figureSuffix, plays, summarize(samples));
     }
 
     // The first click after start-up in the game, which makes the media player then: run in a

@@ -330,7 +330,8 @@ private slots:
         std::unique_ptr<SoundFileDecoder> decoder = SoundFileDecoder::open(data, nullptr);
         const qsizetype skipped = decoder->skipQuietStart(22050);
         const qsizetype silence = 441; // 20 ms, then the sine (whose first sample may be 0)
-        QVERIFY2(skipped == silence || skipped == silence + 1, qPrintable(QString::number(skipped)));
+        QVERIFY2(skipped == silence || skipped == silence + 1,
+                 qPrintable(QString::number(skipped)));
         QVERIFY(decoder->skipQuietStart(22050) == 0); // once, before the first read
         const std::vector<float> rest = decodeAll(*decoder, 7);
         QVERIFY(std::equal(rest.begin(), rest.end(), whole.begin() + skipped, whole.end()));

@@ -6,7 +6,6 @@
 #include "soundfiledecoder.h"
 #include "wordhead.h"
 
-
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>

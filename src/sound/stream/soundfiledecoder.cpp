@@ -108,8 +108,8 @@ qsizetype SoundFileDecoder::read(char *out, qsizetype maxBytes)
     auto samples = reinterpret_cast<float *>(out);
     qsizetype got = 0;
     if (m_aheadAt < m_ahead.size()) {
-        const auto taken = std::min<size_t>(size_t(frames) * size_t(m_channels),
-                                            m_ahead.size() - m_aheadAt);
+        const auto taken
+            = std::min<size_t>(size_t(frames) * size_t(m_channels), m_ahead.size() - m_aheadAt);
         std::copy_n(m_ahead.begin() + qsizetype(m_aheadAt), taken, samples);
         m_aheadAt += taken;
         got = qsizetype(taken) / m_channels;
@@ -136,8 +136,8 @@ qsizetype SoundFileDecoder::skipQuietStart(qsizetype mostFrames)
     qsizetype skipped = 0;
     while (skipped < mostFrames && !m_atEnd) {
         piece.resize(size_t(std::min(step, mostFrames - skipped)) * size_t(m_channels));
-        const qsizetype got = read(reinterpret_cast<char *>(piece.data()),
-                                   qsizetype(piece.size()) * bytesPerSample)
+        const qsizetype got
+            = read(reinterpret_cast<char *>(piece.data()), qsizetype(piece.size()) * bytesPerSample)
             / bytesPerSample;
         const auto loud = std::find_if(piece.cbegin(), piece.cbegin() + got, [](float sample) {
             return std::abs(sample) > audibleLevel;
