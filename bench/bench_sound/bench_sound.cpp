@@ -36,6 +36,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 using namespace Bench;
@@ -346,8 +347,9 @@ private slots:
                       5000);
         };
         long long start = 0;
-        // The press's time to the first loud sample, or -1 when nothing is heard.
-        const auto timed = [&](const std::function<void()> &press) -> qint64 {
+        // The press's time to the first loud sample (dated back within the monitor's fragment,
+        // so a little below 0 at times), or nothing when nothing is heard.
+        const auto timed = [&](const std::function<void()> &press) -> std::optional<qint64> {
             quiet();
             m_capture->arm();
             start = MonitorCapture::now();
@@ -355,7 +357,7 @@ private slots:
             if (!spinUntil([&] { return m_capture->firstSound() != 0; }, 3000)) {
                 std::printf("nothing heard: peak %.4f, last sound %.1f ms before the press\n",
                             m_capture->peak(), (start - m_capture->lastSound()) / 1e6);
-                return -1;
+                return std::nullopt;
             }
             return m_capture->firstSound() - start;
         };
@@ -364,22 +366,20 @@ private slots:
         for (int round = 0; round < rounds; ++round) {
             QVector<qint64> floor, pickUp, putDown;
             for (int i = 0; i < perRound; ++i) {
-                const qint64 beep = timed([&] { client.beep(); });
+                const std::optional<qint64> beep = timed([&] { client.beep(); });
                 const QString id = ids.at((round * perRound + i) % ids.size());
-                const qint64 word = timed([&] { leftPress(view, viewCentreOf(view, id)); });
-                QVERIFY2(word >= 0, qPrintable(QStringLiteral("no word for %1").arg(id)));
+                const std::optional<qint64> word
+                    = timed([&] { leftPress(view, viewCentreOf(view, id)); });
+                QVERIFY2(word, qPrintable(QStringLiteral("no word for %1").arg(id)));
                 if (wordAt > start)
                     handedOver.append(wordAt - start);
-                const qint64 down = timed([&] { leftPress(view, board); });
+                const std::optional<qint64> down = timed([&] { leftPress(view, board); });
                 view->undoStack()->undo();
-                QVERIFY2(beep >= 0, "no floor tone");
-                QVERIFY2(down >= 0,
-                         qPrintable(QStringLiteral("no put-down sound after %1, hand %2")
-                                        .arg(id)
-                                        .arg(int(view->hand()->state()))));
-                floor.append(beep);
-                pickUp.append(word);
-                putDown.append(down);
+                QVERIFY2(beep, "no floor tone");
+                QVERIFY2(down, "no put-down sound");
+                floor.append(*beep);
+                pickUp.append(*word);
+                putDown.append(*down);
             }
             const Stats f = summarize(floor), w = summarize(pickUp), d = summarize(putDown);
             pickUpRatios.append(w.median / f.median);
