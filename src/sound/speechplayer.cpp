@@ -131,20 +131,29 @@ void SpeechPlayer::play(const QString &soundName)
     // stuttering from its start again.
     if (path == m_lastWord && m_stream->isPlaying())
         return;
-    QByteArray data;
-    if (!SafeFile::readRegularFile(path, data, maxWordFileSize)) {
-        qWarning("Speech: skipped %s: not a regular file that can be read, or too large",
-                 qUtf8Printable(path));
-        return;
-    }
     QString error;
-    const std::optional<WordHead> head = m_heads->find(path, data);
-    if (head ? !m_stream->playFromHead(data, *head, &error) : !m_stream->play(data, &error)) {
+    if (!startWord(path, &error)) {
         qWarning("Speech: skipped %s: %s", qUtf8Printable(path), qUtf8Printable(error));
         return;
     }
     m_lastWord = path;
     emit wordStarted(path);
+}
+
+// A word in play whose file is as it was is neither read nor hashed before its head is out.
+bool SpeechPlayer::startWord(const QString &path, QString *error)
+{
+    if (const std::optional<WordHeads::Unchanged> ready = m_heads->findUnchanged(path))
+        return m_stream->playFromHead(ready->head, ready->bytes, error);
+    QByteArray data;
+    if (!SafeFile::readRegularFile(path, data, maxWordFileSize)) {
+        *error = QStringLiteral("not a regular file that can be read, or too large");
+        return false;
+    }
+    if (const std::optional<WordHead> head = m_heads->find(path, data))
+        return m_stream->playFromHead(
+            *head, [data] { return data; }, error);
+    return m_stream->play(data, error);
 }
 
 // An effect's file is read once; one that is missing or too large is skipped each time with a

@@ -84,6 +84,7 @@ signals:
 
 private:
     void warmUpDecoder() const;
+    bool startWord(const QString &path, QString *error);
     void makeWordHeads();
 
     static bool s_openStreamLater;

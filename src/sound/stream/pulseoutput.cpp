@@ -379,7 +379,7 @@ void PulseOutput::startWord(std::unique_ptr<SoundFileDecoder> decoder)
     feed(bytesFor(m_format.rate, m_format.channels, firstWriteMs));
 }
 
-bool PulseOutput::playFromHead(const QByteArray &data, const WordHead &head)
+bool PulseOutput::playFromHead(const std::function<QByteArray()> &bytes, const WordHead &head)
 {
     if (!m_mainLoop || !head.isValid())
         return false;
@@ -388,7 +388,7 @@ bool PulseOutput::playFromHead(const QByteArray &data, const WordHead &head)
         if (!m_context || !m_ready || head.rate != m_format.rate
             || head.channels != m_format.channels)
             return false;
-        startHead(data, head);
+        startHead(bytes, head);
         askToBeToldWhenSent();
     }
     m_playing = true;
@@ -396,9 +396,10 @@ bool PulseOutput::playFromHead(const QByteArray &data, const WordHead &head)
     return true;
 }
 
-// The stream's lock is held. The word's decoder is opened on the opener's thread, within the
-// head's time: opening one (a Vorbis word builds its codebooks) is most of a word's start.
-void PulseOutput::startHead(const QByteArray &data, const WordHead &head)
+// The stream's lock is held. The word's file is read and its decoder opened on the opener's
+// thread, within the head's time: opening one (a Vorbis word builds its codebooks) is most of
+// a word's start.
+void PulseOutput::startHead(const std::function<QByteArray()> &bytes, const WordHead &head)
 {
     beginWord();
     if (!head.samples.isEmpty())
@@ -408,7 +409,7 @@ void PulseOutput::startHead(const QByteArray &data, const WordHead &head)
         endWord();
         return;
     }
-    m_tail = { data, head.leadFrames + head.frames(), true, m_word.load() };
+    m_tail = { bytes, head.leadFrames + head.frames(), true, m_word.load() };
     const Tail tail = m_tail;
     m_opener.start([this, tail] { openTail(tail); });
 }
@@ -417,7 +418,9 @@ void PulseOutput::startHead(const QByteArray &data, const WordHead &head)
 // lock, then handed over, unless the word was cut off meanwhile.
 void PulseOutput::openTail(const Tail &tail)
 {
-    std::unique_ptr<SoundFileDecoder> decoder = SoundFileDecoder::open(tail.data, nullptr);
+    const QByteArray data = tail.bytes();
+    std::unique_ptr<SoundFileDecoder> decoder
+        = data.isEmpty() ? nullptr : SoundFileDecoder::open(data, nullptr);
     const bool more
         = decoder && decoder->skipFrames(tail.headFrames) == tail.headFrames && !decoder->atEnd();
     PulseLocked locked(m_mainLoop);

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -49,10 +50,11 @@ public:
     // while the connection is being made starts once it is. Without a server the word is
     // dropped and false returned.
     bool play(std::unique_ptr<SoundFileDecoder> decoder);
-    // Writes the head at once, cutting off the word playing, and has the stream's thread open
-    // the word (data, the bytes the head was made from) and go on after the head. False, with
-    // nothing changed, when the stream is not ready in the head's format.
-    bool playFromHead(const QByteArray &data, const WordHead &head);
+    // Writes the head at once, cutting off the word playing, and has the opener's thread ask
+    // bytes for the word's file, open it and go on after the head (nothing from bytes: the
+    // head was all). False, with nothing changed, when the stream is not ready in the head's
+    // format.
+    bool playFromHead(const std::function<QByteArray()> &bytes, const WordHead &head);
     // Plays a short sound over whatever is playing: mixed into the word's samples still to
     // come, never cutting the word off; alone, written whole at once. Converted to the
     // stream's format. Without a ready stream it is dropped.
@@ -86,7 +88,7 @@ private:
     // A word whose head is written, waiting for the stream's thread to open it.
     struct Tail
     {
-        QByteArray data;
+        std::function<QByteArray()> bytes; // the word's file, asked on the opener's thread
         qsizetype headFrames = 0; // with the quiet lead before the head: what the tail skips
         bool waiting = false;
         int word = 0; // m_word when its head was written
@@ -95,7 +97,7 @@ private:
     bool queueWord(std::unique_ptr<SoundFileDecoder> decoder);
     bool wordUnderWay() const;
     void beginWord();
-    void startHead(const QByteArray &data, const WordHead &head);
+    void startHead(const std::function<QByteArray()> &bytes, const WordHead &head);
     void openTail(const Tail &tail);
     void closeLater(std::unique_ptr<SoundFileDecoder> decoder);
     void connectToServer();

@@ -35,9 +35,10 @@ bool PulseWordStream::play(const QByteArray &data, QString *error)
     return true;
 }
 
-bool PulseWordStream::playFromHead(const QByteArray &data, const WordHead &head, QString *error)
+bool PulseWordStream::playFromHead(const WordHead &head, const std::function<QByteArray()> &bytes,
+                                   QString *error)
 {
-    return m_output->playFromHead(data, head) || play(data, error);
+    return m_output->playFromHead(bytes, head) || play(bytes(), error);
 }
 
 WordHead PulseWordStream::decodeHead(const QByteArray &data, QString *error) const
