@@ -383,6 +383,7 @@ bool PulseOutput::playFromHead(const std::function<QByteArray()> &bytes, const W
 {
     if (!m_mainLoop || !head.isValid())
         return false;
+    Tail tail;
     {
         PulseLocked locked(m_mainLoop);
         if (!m_context || !m_ready || head.rate != m_format.rate
@@ -390,15 +391,19 @@ bool PulseOutput::playFromHead(const std::function<QByteArray()> &bytes, const W
             return false;
         startHead(bytes, head);
         askToBeToldWhenSent();
+        tail = m_tail;
     }
     m_playing = true;
     waitUntilSent(); // as play does
+    // Opened once the head is out: reading and opening it would compete with the sending.
+    if (tail.waiting)
+        m_opener.start([this, tail] { openTail(tail); });
     return true;
 }
 
 // The stream's lock is held. The word's file is read and its decoder opened on the opener's
-// thread, within the head's time: opening one (a Vorbis word builds its codebooks) is most of
-// a word's start.
+// thread (playFromHead starts it), within the head's time: opening one (a Vorbis word builds
+// its codebooks) is most of a word's start.
 void PulseOutput::startHead(const std::function<QByteArray()> &bytes, const WordHead &head)
 {
     beginWord();
@@ -410,8 +415,6 @@ void PulseOutput::startHead(const std::function<QByteArray()> &bytes, const Word
         return;
     }
     m_tail = { bytes, head.leadFrames + head.frames(), true, m_word.load() };
-    const Tail tail = m_tail;
-    m_opener.start([this, tail] { openTail(tail); });
 }
 
 // On the opener's thread: the decoder is opened and the head skipped without the stream's
