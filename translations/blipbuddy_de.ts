@@ -131,6 +131,14 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>RecordNamesDialog</name>
     <message>
         <source>Record Names</source>
@@ -162,7 +170,7 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Abspielen</translation>
+        <translation>Abs&amp;pielen</translation>
     </message>
     <message>
         <source>A&amp;gain</source>
@@ -174,7 +182,7 @@
     </message>
     <message>
         <source>&amp;Language name:</source>
-        <translation>&amp;Name der Sprache:</translation>
+        <translation>Name der Sp&amp;rache:</translation>
     </message>
     <message>
         <source>P&amp;ictures of:</source>

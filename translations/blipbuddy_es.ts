@@ -131,6 +131,14 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>RecordNamesDialog</name>
     <message>
         <source>Record Names</source>
@@ -158,7 +166,7 @@
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation>&amp;Parar</translation>
+        <translation>Pa&amp;rar</translation>
     </message>
     <message>
         <source>&amp;Play</source>
@@ -178,7 +186,7 @@
     </message>
     <message>
         <source>P&amp;ictures of:</source>
-        <translation>&amp;Imágenes de:</translation>
+        <translation>I&amp;mágenes de:</translation>
     </message>
     <message>
         <source>&amp;Words:</source>
@@ -190,7 +198,7 @@
     </message>
     <message>
         <source>&amp;Save the Language</source>
-        <translation>&amp;Guardar el idioma</translation>
+        <translation>G&amp;uardar el idioma</translation>
     </message>
     <message>
         <source>Recording needs the game&apos;s sound module, which is missing.</source>

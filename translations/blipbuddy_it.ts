@@ -131,6 +131,14 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>RecordNamesDialog</name>
     <message>
         <source>Record Names</source>
@@ -190,7 +198,7 @@
     </message>
     <message>
         <source>&amp;Save the Language</source>
-        <translation>&amp;Salva la lingua</translation>
+        <translation>Sal&amp;va la lingua</translation>
     </message>
     <message>
         <source>Recording needs the game&apos;s sound module, which is missing.</source>

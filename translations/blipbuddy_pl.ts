@@ -131,6 +131,14 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>RecordNamesDialog</name>
     <message>
         <source>Record Names</source>
@@ -158,15 +166,15 @@
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation>&amp;Zatrzymaj</translation>
+        <translation>Za&amp;trzymaj</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Odtwórz</translation>
+        <translation>O&amp;dtwórz</translation>
     </message>
     <message>
         <source>A&amp;gain</source>
-        <translation>&amp;Jeszcze raz</translation>
+        <translation>Jeszcze &amp;raz</translation>
     </message>
     <message>
         <source>S&amp;kip</source>

@@ -131,6 +131,14 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>RecordNamesDialog</name>
     <message>
         <source>Record Names</source>
@@ -178,11 +186,11 @@
     </message>
     <message>
         <source>P&amp;ictures of:</source>
-        <translation>&amp;Imagens de:</translation>
+        <translation>I&amp;magens de:</translation>
     </message>
     <message>
         <source>&amp;Words:</source>
-        <translation>&amp;Palavras:</translation>
+        <translation>Pa&amp;lavras:</translation>
     </message>
     <message>
         <source>Level:</source>

@@ -131,6 +131,14 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>RecordNamesDialog</name>
     <message>
         <source>Record Names</source>
@@ -162,7 +170,7 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Spela upp</translation>
+        <translation>Spela u&amp;pp</translation>
     </message>
     <message>
         <source>A&amp;gain</source>
@@ -190,7 +198,7 @@
     </message>
     <message>
         <source>&amp;Save the Language</source>
-        <translation>&amp;Spara språket</translation>
+        <translation>Spa&amp;ra språket</translation>
     </message>
     <message>
         <source>Recording needs the game&apos;s sound module, which is missing.</source>

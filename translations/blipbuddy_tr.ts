@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>P&amp;alette:</source>
-        <translation>P&amp;alet:</translation>
+        <translation>&amp;Palet:</translation>
     </message>
     <message>
         <source>&amp;Make the Board</source>
@@ -131,6 +131,14 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>RecordNamesDialog</name>
     <message>
         <source>Record Names</source>
@@ -158,11 +166,11 @@
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation>&amp;Durdur</translation>
+        <translation>D&amp;urdur</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Dinle</translation>
+        <translation>D&amp;inle</translation>
     </message>
     <message>
         <source>A&amp;gain</source>
@@ -190,7 +198,7 @@
     </message>
     <message>
         <source>&amp;Save the Language</source>
-        <translation>Dili &amp;kaydet</translation>
+        <translation>Di&amp;li kaydet</translation>
     </message>
     <message>
         <source>Recording needs the game&apos;s sound module, which is missing.</source>

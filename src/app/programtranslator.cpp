@@ -15,6 +15,15 @@ namespace {
 const QString catalogueFolder = QStringLiteral(":/i18n/");
 const QString cataloguePrefix = QStringLiteral("blipbuddy_");
 
+// Qt lays the widgets out right to left while a catalogue installed translates this, Qt's own
+// text, to "RTL". The program's Arabic catalogue says so itself, so that the window mirrors
+// also where Qt's catalogue is missing.
+[[maybe_unused]] const char *const layoutDirection[]
+    = QT_TRANSLATE_NOOP3("QGuiApplication", "QT_LAYOUT_DIRECTION",
+                         "Translate this string to the string 'LTR' in left-to-right languages or "
+                         "to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get "
+                         "proper widget layout.");
+
 } // namespace
 
 ProgramTranslator::ProgramTranslator(const QStringList &uiLanguages)

@@ -301,6 +301,34 @@ private slots:
         row("English without its folder", { u"ja"_s }, QString(),
             { u"!english.soundtheme=en"_s, u"deutsch.soundtheme=de"_s });
         row("nothing to fall back on", { u"ja"_s }, QString(), { u"deutsch.soundtheme=de"_s });
+
+        // The twenty languages, each desktop as Qt lists it for LANG=<locale>.UTF-8.
+        QStringList twenty { u"english.soundtheme=en"_s, u"deutsch.soundtheme=de"_s };
+        for (const char *code : { "fr", "es", "it", "nl", "pt", "pl", "sv", "tr", "ar", "el", "ru",
+                                  "uk", "hi", "zh", "ro", "cs", "hu", "fi" })
+            twenty.append(QStringLiteral("%1.soundtheme=%1").arg(QLatin1String(code)));
+        const auto desktop = [&](const char *name, const QStringList &ui, const char *theme) {
+            row(name, ui, QLatin1String(theme) + QStringLiteral(".soundtheme"), twenty);
+        };
+        desktop("ar_EG", { u"ar-EG"_s, u"ar-Arab-EG"_s, u"ar"_s }, "ar");
+        desktop("el_GR", { u"el-GR"_s, u"el-Grek-GR"_s, u"el"_s }, "el");
+        desktop("ru_RU", { u"ru-RU"_s, u"ru-Cyrl-RU"_s, u"ru"_s }, "ru");
+        desktop("uk_UA", { u"uk-UA"_s, u"uk-Cyrl-UA"_s, u"uk"_s }, "uk");
+        desktop("hi_IN", { u"hi-IN"_s, u"hi-Deva-IN"_s, u"hi"_s }, "hi");
+        desktop("zh_CN", { u"zh-CN"_s, u"zh-Hans-CN"_s, u"zh"_s }, "zh");
+        desktop("zh_SG", { u"zh-SG"_s, u"zh-Hans-SG"_s }, "zh");
+        desktop("ro_RO", { u"ro-RO"_s, u"ro-Latn-RO"_s, u"ro"_s }, "ro");
+        desktop("cs_CZ", { u"cs-CZ"_s, u"cs-Latn-CZ"_s, u"cs"_s }, "cs");
+        desktop("hu_HU", { u"hu-HU"_s, u"hu-Latn-HU"_s, u"hu"_s }, "hu");
+        desktop("fi_FI", { u"fi-FI"_s, u"fi-Latn-FI"_s, u"fi"_s }, "fi");
+        desktop("sv_FI: Swedish", { u"sv-FI"_s, u"sv-Latn-FI"_s, u"sv"_s }, "sv");
+        desktop("ru_UA: Russian", { u"ru-UA"_s, u"ru-Cyrl-UA"_s }, "ru");
+        // Traditional Chinese hears the desktop's next language, not the Simplified names.
+        desktop("zh_TW: English", { u"zh-TW"_s, u"zh-Hant-TW"_s }, "english");
+        desktop("zh_HK then French", { u"zh-HK"_s, u"zh-Hant-HK"_s, u"fr"_s }, "fr");
+        desktop("zh_TW then zh_CN", { u"zh-TW"_s, u"zh-CN"_s }, "zh");
+        desktop("sr_RS: English", { u"sr-RS"_s, u"sr-Cyrl-RS"_s, u"sr"_s }, "english");
+        desktop("sr then ru", { u"sr"_s, u"sr-Cyrl-RS"_s, u"ru"_s }, "ru");
     }
 
     void languageForUiLanguages()

@@ -535,8 +535,10 @@ private slots:
             return texts;
         };
         const QMap<QString, QString> english = textsByFile();
+        // Found as the window finds it ("zh" names the board for the "zh_CN" catalogue).
         for (const Catalogue::Entry &entry : Catalogue::scan(picsFolder(), u".theme"_s))
-            QVERIFY2(entry.localNames.contains(language), qPrintable(entry.fileName));
+            QVERIFY2(LanguageMatch::firstMatch({ language }, entry.localNames.keys()) >= 0,
+                     qPrintable(entry.fileName));
         {
             const ProgramTranslator translator({ language });
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);

@@ -8,8 +8,11 @@ taken out of the code as vanished. Every message must then have a finished, non-
 translation that keeps what the program relies on: the %1 placeholders, one mnemonic where the
 English has one, the file patterns of a file type ("(*.png)"), the line breaks of rich text,
 and the "..." of an entry that opens a dialog. The catalogue's language code (which picks the
-gameboards' names) is its own, and the German one speaks to a child or a parent as "du", never
-with the formal "Sie".
+gameboards' names) is its own, its layout direction (Qt's QT_LAYOUT_DIRECTION) is "RTL" for a
+language written right to left and "LTR" otherwise, Chinese and Hindi put the menu's Latin letter
+after the word ("游戏(&G)"), the Arabic one on a letter that stands alone in its word (Qt draws
+it apart from the others), and the German one speaks to a child or a parent as "du", never with
+the formal "Sie".
 
 usage: check_catalogues.py --lupdate PATH --sources DIR --catalogues DIR LANG...
 """
@@ -49,6 +52,30 @@ def problems_of(source, translation):
 
 # Words of the formal address: a children's game says "du".
 FORMAL = {"de": re.compile(r"\b(Sie|Ihnen|Ihr|Ihre|Ihren|Ihrem|Ihrer|Ihres)\b")}
+# Qt mirrors the window for these ("RTL" as Qt's QT_LAYOUT_DIRECTION text).
+RIGHT_TO_LEFT = {"ar", "fa", "he", "ur"}
+# Keyboards there type Latin letters: the menu's letter follows the word, "文件(&F)".
+LATIN_MNEMONIC = {"zh", "ja", "ko", "hi"}
+# Arabic letters joined on both sides, and those joined only to the letter before them. Qt draws
+# a mnemonic's underlined letter apart from the rest of the word, so a letter joined to a
+# neighbour would show in the wrong shape ("ل عبة"): the menu's letter must stand alone anyway.
+DUAL_JOINING = set("بتثجحخسشصضطظعغفقكلمنهيىئـ")
+RIGHT_JOINING = set("اأإآدذرزوؤة")
+ARABIC_MARKS = {chr(c) for c in range(0x064B, 0x0653)}
+
+
+def joined_mnemonic(text):
+    plain = text.replace("&&", "")
+    at = plain.find("&")
+    if at < 0 or at + 1 >= len(plain):
+        return False
+    letters = [c for c in plain[:at] + plain[at + 1:] if c not in ARABIC_MARKS]
+    index = len([c for c in plain[:at] if c not in ARABIC_MARKS])
+    before = letters[index - 1] if index > 0 else " "
+    after = letters[index + 1] if index + 1 < len(letters) else " "
+    letter = letters[index]
+    return before in DUAL_JOINING or (letter in DUAL_JOINING
+                                       and after in DUAL_JOINING | RIGHT_JOINING)
 
 
 def language_problems(language, context, source, translation):
@@ -56,10 +83,41 @@ def language_problems(language, context, source, translation):
     primary = re.split(r"[-_]", language)[0]
     if context == "ProgramTranslator" and source == "en" and translation not in (language, primary):
         found.append(f"the catalogue's language code is {translation!r}, not {language!r}")
+    if context == "QGuiApplication" and source == "QT_LAYOUT_DIRECTION":
+        direction = "RTL" if primary in RIGHT_TO_LEFT else "LTR"
+        if translation != direction:
+            found.append(f"the layout direction is {translation!r}, not {direction!r}")
+    if (primary in LATIN_MNEMONIC and mnemonics(translation)
+            and not re.search(r"\(&[A-Z]\)(\.\.\.|:|：)?$", translation)):
+        found.append("the mnemonic is not a Latin letter in brackets at the end, as in '(&F)'")
+    if primary == "ar" and joined_mnemonic(translation):
+        found.append("the mnemonic's letter is joined to its neighbours: choose one that stands alone")
     formal = FORMAL.get(language)
     if formal and formal.search(translation):
         found.append(f"formal address {formal.search(translation).group(0)!r}: say du")
     return found
+
+
+# The dialogs whose every labelled control is on screen at once: their letters must differ,
+# or Alt and the letter reaches only the first of them.
+DIALOGS = ("MakeBoardDialog", "RecordNamesDialog")
+
+
+def mnemonic_letter(text):
+    found = re.search(r"&(\w)", text.replace("&&", ""))
+    return found.group(1).casefold() if found else None
+
+
+def clashing_letters(name, texts):
+    if name not in DIALOGS:
+        return []
+    seen = {}
+    for text in texts:
+        letter = mnemonic_letter(text)
+        if letter:
+            seen.setdefault(letter, []).append(text)
+    return [f"{name}: {len(same)} texts share the letter {letter!r}: {same}"
+            for letter, same in seen.items() if len(same) > 1]
 
 
 def check(path, lupdate, sources):
@@ -78,6 +136,7 @@ def check(path, lupdate, sources):
     count = 0
     for context in root.iter("context"):
         name = context.findtext("name")
+        errors += clashing_letters(name, [m.findtext("translation") or "" for m in context.iter("message")])
         for message in context.iter("message"):
             count += 1
             source = message.findtext("source") or ""

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program in the user's language: which catalogue the desktop's languages choose, that each
 // shipped one reaches every menu, entry, tip and message, that Qt's own dialogs follow, and (run
-// under a German or French locale, EXPECTED_LANGUAGE naming it) a first start as such a desktop.
+// under each language's locale, EXPECTED_LANGUAGE naming the catalogue it must choose) a first
+// start as such a desktop.
 #include "programtranslator.h"
 #include "speechplayer.h"
 #include "testsupport.h"
@@ -30,8 +31,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList shipped { u"de"_s, u"es"_s, u"fr"_s, u"it"_s, u"nl"_s,
-                            u"pl"_s, u"pt"_s, u"sv"_s, u"tr"_s };
+const QStringList shipped
+    = u"ar cs de el es fi fr hi hu it nl pl pt ro ru sv tr uk zh_CN"_s.split(QLatin1Char(' '));
+// The languages Debian's qt6-translations-l10n has no qtbase catalogue for: their dialogs'
+// buttons stay English.
+const QStringList withoutQtCatalogue = u"el hi ro"_s.split(QLatin1Char(' '));
 
 // The texts a user reads without opening a dialog: menu titles, their entries and the toolbar.
 // Entries taken from the data files (gameboards, languages) are left out: see boardNames.
@@ -99,9 +103,15 @@ QAction *entryNamed(TopLevel &window, int menuIndex, int entryIndex)
 
 void writeLanguageFixtures()
 {
-    const QList<QPair<QString, QString>> themes { { u"english"_s, u"en"_s },
-                                                  { u"deutsch"_s, u"de"_s },
-                                                  { u"francais"_s, u"fr"_s } };
+    QList<QPair<QString, QString>> themes { { u"english"_s, u"en"_s },
+                                            { u"deutsch"_s, u"de"_s },
+                                            { u"francais"_s, u"fr"_s } };
+    // The other languages' themes are named by their code, as "zh" is for "zh_CN".
+    for (const QString &code : shipped) {
+        const QString language = code.section(QLatin1Char('_'), 0, 0);
+        if (language != QLatin1String("de") && language != QLatin1String("fr"))
+            themes.append({ language, language });
+    }
     for (const auto &theme : themes) {
         writeFile(soundsFolder() + theme.first + QStringLiteral(".soundtheme"),
                   QStringLiteral("<soundtheme name=\"%1\" lang=\"%2\">"
@@ -141,11 +151,48 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("German") << QStringList { u"de-DE"_s, u"de-Latn-DE"_s, u"de"_s } << u"de"_s;
         QTest::newRow("Swiss German") << QStringList { u"de-CH"_s, u"de-Latn-CH"_s } << u"de"_s;
-        QTest::newRow("unshipped first") << QStringList { u"cs-CZ"_s, u"fr-FR"_s } << u"fr"_s;
+        QTest::newRow("unshipped first") << QStringList { u"da-DK"_s, u"fr-FR"_s } << u"fr"_s;
         QTest::newRow("English first") << QStringList { u"en-US"_s, u"en"_s, u"de"_s } << u"en"_s;
         QTest::newRow("European Portuguese") << QStringList { u"pt-PT"_s } << u"pt"_s;
         QTest::newRow("Swedish in Finland") << QStringList { u"sv-FI"_s } << u"sv"_s;
         QTest::newRow("nothing shipped") << QStringList { u"ja-JP"_s } << u"en"_s;
+        // Each language a desktop names as Qt lists it for LANG=<locale>.UTF-8.
+        QTest::newRow("Arabic, Egypt")
+            << QStringList { u"ar-EG"_s, u"ar-Arab-EG"_s, u"ar"_s } << u"ar"_s;
+        QTest::newRow("Arabic, Morocco") << QStringList { u"ar-MA"_s, u"ar-Arab-MA"_s } << u"ar"_s;
+        QTest::newRow("Greek") << QStringList { u"el-GR"_s, u"el-Grek-GR"_s, u"el"_s } << u"el"_s;
+        QTest::newRow("Russian") << QStringList { u"ru-RU"_s, u"ru-Cyrl-RU"_s, u"ru"_s } << u"ru"_s;
+        QTest::newRow("Ukrainian")
+            << QStringList { u"uk-UA"_s, u"uk-Cyrl-UA"_s, u"uk"_s } << u"uk"_s;
+        QTest::newRow("Russian in Ukraine")
+            << QStringList { u"ru-UA"_s, u"ru-Cyrl-UA"_s } << u"ru"_s;
+        QTest::newRow("Hindi") << QStringList { u"hi-IN"_s, u"hi-Deva-IN"_s, u"hi"_s } << u"hi"_s;
+        QTest::newRow("Romanian") << QStringList { u"ro-RO"_s, u"ro-Latn-RO"_s, u"ro"_s }
+                                  << u"ro"_s;
+        QTest::newRow("Romanian, Moldova") << QStringList { u"ro-MD"_s } << u"ro"_s;
+        QTest::newRow("Czech") << QStringList { u"cs-CZ"_s, u"cs-Latn-CZ"_s, u"cs"_s } << u"cs"_s;
+        QTest::newRow("Hungarian")
+            << QStringList { u"hu-HU"_s, u"hu-Latn-HU"_s, u"hu"_s } << u"hu"_s;
+        QTest::newRow("Finnish") << QStringList { u"fi-FI"_s, u"fi-Latn-FI"_s, u"fi"_s } << u"fi"_s;
+        QTest::newRow("Chinese, China")
+            << QStringList { u"zh-CN"_s, u"zh-Hans-CN"_s, u"zh"_s } << u"zh_CN"_s;
+        QTest::newRow("Chinese, Singapore")
+            << QStringList { u"zh-SG"_s, u"zh-Hans-SG"_s } << u"zh_CN"_s;
+        QTest::newRow("Chinese alone")
+            << QStringList { u"zh"_s, u"zh-Hans-CN"_s, u"zh-CN"_s } << u"zh_CN"_s;
+        QTest::newRow("Simplified script, Hong Kong")
+            << QStringList { u"zh-Hans-HK"_s } << u"zh_CN"_s;
+        // Traditional Chinese is not offered Simplified: the desktop's next language, else English.
+        QTest::newRow("Chinese, Taiwan") << QStringList { u"zh-TW"_s, u"zh-Hant-TW"_s } << u"en"_s;
+        QTest::newRow("Chinese, Hong Kong")
+            << QStringList { u"zh-HK"_s, u"zh-Hant-HK"_s } << u"en"_s;
+        QTest::newRow("Traditional script") << QStringList { u"zh-Hant"_s } << u"en"_s;
+        QTest::newRow("Taiwan, then Simplified")
+            << QStringList { u"zh-TW"_s, u"zh-Hant-TW"_s, u"zh-CN"_s } << u"zh_CN"_s;
+        QTest::newRow("Taiwan, then German") << QStringList { u"zh-TW"_s, u"de-DE"_s } << u"de"_s;
+        QTest::newRow("Serbian") << QStringList { u"sr"_s, u"sr-Cyrl-RS"_s, u"sr-RS"_s } << u"en"_s;
+        QTest::newRow("Serbian, then Russian")
+            << QStringList { u"sr"_s, u"sr-Cyrl-RS"_s, u"ru"_s } << u"ru"_s;
         QTest::newRow("C locale") << QStringList { u"C"_s } << u"en"_s;
         QTest::newRow("none") << QStringList() << "en";
     }
@@ -174,11 +221,16 @@ private slots:
         QFETCH(QString, language);
         const ProgramTranslator translator({ language });
         QCOMPARE(translator.language(), language);
-        QVERIFY(translator.hasQtCatalogue());
+        const bool qtHasIt = !withoutQtCatalogue.contains(language);
+        QCOMPARE(translator.hasQtCatalogue(), qtHasIt);
         // (Debian's Swedish catalogue predates Qt 5 and names no dialog buttons, so this asks
         // the file dialog's own text.)
-        QVERIFY(QCoreApplication::translate("QFileDialog", "File &name:")
-                != QLatin1String("File &name:"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "File &name:")
+                     != QLatin1String("File &name:"),
+                 qtHasIt);
+        // Qt mirrors the widgets while the catalogues say so (both say "RTL" for Arabic).
+        QCOMPARE(QGuiApplication::layoutDirection(),
+                 language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
 
         ModalCatcher catcher;
         TopLevel window;
@@ -195,7 +247,8 @@ private slots:
         // Board names the language shares with English.
         const QHash<QString, QStringList> boardsAsEnglish { { u"fr"_s, { u"&Jungle"_s } },
                                                             { u"it"_s, { u"&Picnic"_s } },
-                                                            { u"nl"_s, { u"&Jungle"_s } } };
+                                                            { u"nl"_s, { u"&Jungle"_s } },
+                                                            { u"ro"_s, { u"&Picnic"_s } } };
         const QMap<QString, QString> boards = boardNames(window);
         QCOMPARE(boards.keys(), m_englishBoards.keys());
         for (auto it = boards.cbegin(); it != boards.cend(); ++it) {
@@ -235,16 +288,47 @@ private slots:
             { u"de"_s,
               { u"&Spiel"_s, u"&Bearbeiten"_s, u"Spiel&feld"_s, u"S&prache"_s, u"&Hilfe"_s } },
             { u"fr"_s, { u"&Jeu"_s, u"É&dition"_s, u"&Plateau"_s, u"&Voix"_s, u"&Aide"_s } },
+            { u"ar"_s,
+              { u"&اللعبة"_s, u"تعديلا&ت"_s, u"لوحات الألعا&ب"_s, u"الكلا&م"_s, u"مساعد&ة"_s } },
+            { u"el"_s,
+              { u"&Παιχνίδι"_s, u"&Επεξεργασία"_s, u"&Ταμπλό"_s, u"&Φωνή"_s, u"&Βοήθεια"_s } },
+            { u"ru"_s,
+              { u"&Игра"_s, u"&Правка"_s, u"Игровое по&ле"_s, u"&Голос"_s, u"&Справка"_s } },
+            { u"uk"_s, { u"&Гра"_s, u"&Зміни"_s, u"Ігрове &поле"_s, u"Г&олос"_s, u"&Довідка"_s } },
+            { u"hi"_s,
+              { u"खेल (&G)"_s, u"संपादन (&E)"_s, u"खेल का बोर्ड (&B)"_s, u"आवाज़ (&S)"_s,
+                u"सहायता (&H)"_s } },
+            { u"zh_CN"_s,
+              { u"游戏(&G)"_s, u"编辑(&E)"_s, u"场景(&B)"_s, u"语音(&S)"_s, u"帮助(&H)"_s } },
+            { u"ro"_s, { u"&Joc"_s, u"&Editare"_s, u"&Tablă de joc"_s, u"&Voce"_s, u"&Ajutor"_s } },
+            { u"cs"_s,
+              { u"&Hra"_s, u"Úp&ravy"_s, u"Hrací &plocha"_s, u"&Zvuk"_s, u"&Nápověda"_s } },
+            { u"hu"_s,
+              { u"&Játék"_s, u"S&zerkesztés"_s, u"Játék&tábla"_s, u"&Hang"_s, u"Sú&gó"_s } },
+            { u"fi"_s, { u"&Peli"_s, u"&Muokkaa"_s, u"Pelil&auta"_s, u"P&uhe"_s, u"&Ohje"_s } },
         };
         const QHash<QString, QStringList> fileDialogs {
             // file type, Cancel button
             { u"en"_s, { u"Blip Buddy files (*.stickface)"_s, u"Cancel"_s } },
             { u"de"_s, { u"Blip-Buddy-Dateien (*.stickface)"_s, u"Abbrechen"_s } },
             { u"fr"_s, { u"Fichiers Blip Buddy (*.stickface)"_s, u"Annuler"_s } },
+            { u"ar"_s, { u"ملفات Blip Buddy (*.stickface)"_s, u"ألغِ"_s } },
+            { u"el"_s, { u"Αρχεία Blip Buddy (*.stickface)"_s, u"Cancel"_s } },
+            { u"ru"_s, { u"Файлы Blip Buddy (*.stickface)"_s, u"Отмена"_s } },
+            { u"uk"_s, { u"Файли Blip Buddy (*.stickface)"_s, u"Скасувати"_s } },
+            { u"hi"_s, { u"Blip Buddy फ़ाइलें (*.stickface)"_s, u"Cancel"_s } },
+            { u"zh_CN"_s, { u"Blip Buddy 文件 (*.stickface)"_s, u"取消"_s } },
+            { u"ro"_s, { u"Fișiere Blip Buddy (*.stickface)"_s, u"Cancel"_s } },
+            { u"cs"_s, { u"Soubory Blip Buddy (*.stickface)"_s, u"Zrušit"_s } },
+            { u"hu"_s, { u"Blip Buddy-fájlok (*.stickface)"_s, u"Mégse"_s } },
+            { u"fi"_s, { u"Blip Buddy -tiedostot (*.stickface)"_s, u"Peru"_s } },
         };
-        const QHash<QString, QString> themes { { u"en"_s, u"english.soundtheme"_s },
-                                               { u"de"_s, u"deutsch.soundtheme"_s },
-                                               { u"fr"_s, u"francais.soundtheme"_s } };
+        // The fixture languages: English, German and French by name, the others by code.
+        const QHash<QString, QString> themesByName { { u"en"_s, u"english.soundtheme"_s },
+                                                     { u"de"_s, u"deutsch.soundtheme"_s },
+                                                     { u"fr"_s, u"francais.soundtheme"_s } };
+        const QString theme = themesByName.value(
+            expected, expected.section(QLatin1Char('_'), 0, 0) + QStringLiteral(".soundtheme"));
         QVERIFY(menuBars.contains(expected));
 
         QStringList seen;
@@ -259,7 +343,9 @@ private slots:
         const QHash<QString, QString> gardens { { u"en"_s, u"&Garden"_s },
                                                 { u"de"_s, u"&Garten"_s },
                                                 { u"fr"_s, u"&Au jardin"_s } };
-        QCOMPARE(boardNames(window).value(u"default_theme.theme"_s), gardens.value(expected));
+        if (gardens.contains(expected))
+            QCOMPARE(boardNames(window).value(u"default_theme.theme"_s), gardens.value(expected));
+        QCOMPARE(window.isRightToLeft(), expected == QLatin1String("ar"));
 
         catcher.dialogHandler = [&seen](QWidget *modal) {
             auto dialog = qobject_cast<QFileDialog *>(modal);
@@ -274,7 +360,6 @@ private slots:
         entryNamed(window, 0, 1)->trigger(); // Game, Load
         QCOMPARE(seen, fileDialogs.value(expected));
 
-        const QString theme = themes.value(expected);
         QVERIFY(window.soundEnabled());
         QSignalSpy words(window.findChild<SpeechPlayer *>(), &SpeechPlayer::wordStarted);
         window.playSound(QStringLiteral("Red"));

@@ -225,7 +225,7 @@ make_language() {   # "code|col|file|folder|voice"
 # --raw CODE SOUND OUT.wav: only the untrimmed synthesis (for check_voices.py)
 if [[ "${1:-}" == "--raw" ]]; then
   IFS='|' read -r col voice <<<"$(voice_of "$2")" || { echo "unknown language '$2'" >&2; exit 1; }
-  word="$(words_of "$2" "$col" | awk -F'\t' -v s="$3" '$1==s {print $2; exit}')"
+  word="$(words_of "$2" "$col" | awk -F'\t' -v s="$3" '$1==s && !done {print $2; done = 1}')"
   [[ -n "$word" ]] || { echo "no word for $3" >&2; exit 1; }
   text="$word"
   [[ "$voice" == festival:* ]] || text="$(speech_text "$2" "$3" "$word")"
