@@ -252,8 +252,9 @@ void PulseOutput::sentToServer(pa_mainloop_api *, void *self)
 void PulseOutput::waitUntilSent()
 {
     std::unique_lock<std::mutex> locked(m_sentMutex);
-    m_sent.wait_for(locked, std::chrono::milliseconds(1),
-                    [this] { return m_sendsDone.load() >= m_sendsAsked; });
+    if (!m_sent.wait_for(locked, std::chrono::milliseconds(1),
+                         [this] { return m_sendsDone.load() >= m_sendsAsked; }))
+        m_sendsAsked = m_sendsDone.load(); // a later click does not wait for this one's send
 }
 
 bool PulseOutput::queueWord(std::unique_ptr<SoundFileDecoder> decoder)
