@@ -6,11 +6,11 @@
 // needs.
 //
 // The monitor hears a sample once it is louder than MonitorCapture::threshold (0.2 % of full
-// scale). The floor's tone is that loud from its first sample; a word fades in, and reaches
-// it a little into its file (its onset, found here with libsndfile): "click-to-sound" is the
-// time to the first loud sample, which the ratios use, fade-in and all; "click-to-first-sample"
-// the same less the word's onset. The floor's stream has the format the game's has for the
-// first English word and stays open and idle between tones, as the game's does.
+// scale), and every figure is the time to that sample, nothing subtracted: the floor's tone is
+// that loud from its first sample, and the game starts a word or an effect at its first sample
+// that loud (its file's lead-in and the start of its fade-in are quieter). The floor's stream
+// has the format the game's has for the first English word and stays open and idle between
+// tones, as the game's does.
 //
 // Needs a PulseAudio server whose default sink is a null sink (bench/sound_latency.sh starts
 // one). The monitor read is BLIPBUDDY_BENCH_MONITOR, by default "@DEFAULT_MONITOR@".
@@ -32,8 +32,11 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 using namespace Bench;
@@ -140,32 +143,6 @@ std::pair<int, int> streamFormatOf(const QString &path)
         return { 44100, 2 };
     sf_close(file);
     return { info.samplerate, info.channels > 2 ? 1 : info.channels };
-}
-
-// Nanoseconds into the file of the first sample louder than the monitor's threshold.
-qint64 onsetOf(const QString &path)
-{
-    SF_INFO info {};
-    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
-    if (!file)
-        return 0;
-    sf_command(file, SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
-    qint64 frames = 0;
-    qint64 onset = 0;
-    short buffer[4096];
-    sf_count_t got = 0;
-    while ((got = sf_read_short(file, buffer, 4096 / info.channels * info.channels)) > 0) {
-        sf_count_t i = 0;
-        while (i < got && std::abs(buffer[i]) <= MonitorCapture::threshold)
-            ++i;
-        if (i < got) {
-            onset = (frames + i / info.channels) * 1000000000LL / info.samplerate;
-            break;
-        }
-        frames += got / info.channels;
-    }
-    sf_close(file);
-    return onset;
 }
 
 qint64 residentBytes()
@@ -309,16 +286,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         PlayGround *view = playGround(window);
         const QStringList ids = view->palette().keys();
-        const QMap<QString, QString> files = englishFiles();
         QVector<qint64> samples;
-        QVector<qint64> toFirstSample;
         QVector<qint64> toWord;
         long long wordAt = 0;
         noteWordStarts(window.findChild<SpeechPlayer *>(), &wordAt, 0);
         window.playSound(view->palette().first().sound); // not counted: the back end starts up
         for (int i = 0; i < plays; ++i) {
             const QString id = ids.at(i % ids.size());
-            const qint64 onset = onsetOf(files.value(view->palette().value(id).sound));
             spinUntil([&] { return MonitorCapture::now() - m_capture->lastSound() > 150000000LL; },
                       5000);
             m_capture->arm();
@@ -328,17 +302,112 @@ private slots:
             leftPress(view, viewOutsideBackground(view));
             QVERIFY2(heard, qPrintable(QStringLiteral("no sound for %1").arg(id)));
             samples.append(m_capture->firstSound() - start);
-            toFirstSample.append(m_capture->firstSound() - start - onset);
             if (wordAt > start)
                 toWord.append(wordAt - start);
         }
         report(QStringLiteral("click-to-sound") + m_figureSuffix, plays, summarize(samples));
-        report(QStringLiteral("click-to-first-sample") + m_figureSuffix, plays,
-               summarize(toFirstSample));
         // Of that, the press until the speech player has handed the word over.
         if (!toWord.isEmpty())
             report(QStringLiteral("click-to-word-handed-over") + m_figureSuffix, plays,
                    summarize(toWord));
+    }
+
+    // The goals' own run: floor, pick-up and put-down measured by turns, in rounds (of
+    // BLIPBUDDY_BENCH_ROUNDS, default 12, with 10 of each per round), so that a machine whose
+    // speed changes meanwhile moves all three alike. Each is dated at its first sample above
+    // the monitor's threshold, nothing subtracted. The floor is a plain client in the first
+    // word's format, open and idle between tones; a pick-up is a press on a palette picture,
+    // its word let finish; the put-down a press on the board after that word, heard as its
+    // effect, then undone untimed. Prints each round's medians and ratios, and the pooled
+    // medians and p99.
+    void interleaved()
+    {
+        const int rounds = qEnvironmentVariableIsSet("BLIPBUDDY_BENCH_ROUNDS")
+            ? qEnvironmentVariableIntValue("BLIPBUDDY_BENCH_ROUNDS")
+            : 12;
+        const int perRound = 10;
+        const auto [rate, channels] = streamFormatOf(englishFiles().first());
+        PlainClient client(rate, channels);
+        QVERIFY(client.isOpen());
+        client.beep(); // the first write sets the stream up
+        TopLevel window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.soundEnabled() && window.effectsEnabled());
+        PlayGround *view = playGround(window);
+        auto speech = window.findChild<SpeechPlayer *>();
+        QVERIFY(spinUntil([&] { return speech->isReady(); }, 5000));
+        long long wordAt = 0;
+        noteWordStarts(speech, &wordAt, 0);
+        const QStringList ids = view->palette().keys();
+        const QPoint board = view->mapFromScene(view->backgroundRect().center());
+        window.playSound(view->palette().first().sound); // not counted: the stream starts up
+        const auto quiet = [&] {
+            spinUntil([&] { return MonitorCapture::now() - m_capture->lastSound() > 150000000LL; },
+                      5000);
+        };
+        long long start = 0;
+        // The press's time to the first loud sample (dated back within the monitor's fragment,
+        // so a little below 0 at times), or nothing when nothing is heard.
+        const auto timed = [&](const std::function<void()> &press) -> std::optional<qint64> {
+            quiet();
+            m_capture->arm();
+            start = MonitorCapture::now();
+            press();
+            if (!spinUntil([&] { return m_capture->firstSound() != 0; }, 3000)) {
+                std::printf("nothing heard: peak %.4f, last sound %.1f ms before the press\n",
+                            m_capture->peak(), (start - m_capture->lastSound()) / 1e6);
+                return std::nullopt;
+            }
+            return m_capture->firstSound() - start;
+        };
+        QVector<qint64> floors, pickUps, putDowns, handedOver;
+        QVector<double> pickUpRatios, putDownRatios;
+        for (int round = 0; round < rounds; ++round) {
+            QVector<qint64> floor, pickUp, putDown;
+            for (int i = 0; i < perRound; ++i) {
+                const std::optional<qint64> beep = timed([&] { client.beep(); });
+                const QString id = ids.at((round * perRound + i) % ids.size());
+                const std::optional<qint64> word
+                    = timed([&] { leftPress(view, viewCentreOf(view, id)); });
+                QVERIFY2(word, qPrintable(QStringLiteral("no word for %1").arg(id)));
+                if (wordAt > start)
+                    handedOver.append(wordAt - start);
+                const std::optional<qint64> down = timed([&] { leftPress(view, board); });
+                view->undoStack()->undo();
+                QVERIFY2(beep, "no floor tone");
+                QVERIFY2(down, "no put-down sound");
+                floor.append(*beep);
+                pickUp.append(*word);
+                putDown.append(*down);
+            }
+            const Stats f = summarize(floor), w = summarize(pickUp), d = summarize(putDown);
+            pickUpRatios.append(w.median / f.median);
+            putDownRatios.append(d.median / f.median);
+            std::printf("BENCH round %2d  floor median %6.3f ms  pick-up %6.3f ms, %5.2f x  "
+                        "put-down %6.3f ms, %5.2f x\n",
+                        round + 1, f.median, w.median, w.median / f.median, d.median,
+                        d.median / f.median);
+            floors += floor;
+            pickUps += pickUp;
+            putDowns += putDown;
+        }
+        report(QStringLiteral("interleaved-floor"), rounds * perRound, summarize(floors));
+        report(QStringLiteral("interleaved-pick-up"), rounds * perRound, summarize(pickUps));
+        report(QStringLiteral("interleaved-put-down"), rounds * perRound, summarize(putDowns));
+        if (!handedOver.isEmpty())
+            report(QStringLiteral("interleaved-handed-over"), int(handedOver.size()),
+                   summarize(handedOver));
+        const auto median = [](QVector<double> values) {
+            std::sort(values.begin(), values.end());
+            const qsizetype n = values.size();
+            return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+        };
+        std::printf(
+            "BENCH interleaved rounds: pick-up median of the rounds' ratios %.2f x (worst "
+            "%.2f), put-down %.2f x (worst %.2f)\n",
+            median(pickUpRatios), *std::max_element(pickUpRatios.cbegin(), pickUpRatios.cend()),
+            median(putDownRatios), *std::max_element(putDownRatios.cbegin(), putDownRatios.cend()));
     }
 
     // A press that puts a held picture down, to the first sample of the put-down's sound, with
@@ -355,8 +424,6 @@ private slots:
         PlayGround *view = playGround(window);
         SpeechPlayer *speech = window.findChild<SpeechPlayer *>();
         QVERIFY(spinUntil([&] { return speech->isReady(); }, 5000));
-        const qint64 onset = onsetOf(QCoreApplication::applicationDirPath()
-                                     + QStringLiteral("/sounds/effects/putdown.wav"));
         const QString id = view->palette().firstKey();
         const QPoint target = view->mapFromScene(view->backgroundRect().center());
         QVector<qint64> samples;
@@ -371,9 +438,9 @@ private slots:
             const bool heard = spinUntil([&] { return m_capture->firstSound() != 0; }, 3000);
             view->undoStack()->undo();
             QVERIFY2(heard, "no put-down sound");
-            samples.append(m_capture->firstSound() - start - onset);
+            samples.append(m_capture->firstSound() - start);
         }
-        report(QStringLiteral("put-down-to-first-sample"), plays, summarize(samples));
+        report(QStringLiteral("put-down-to-sound"), plays, summarize(samples));
         QSettings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy"))
             .setValue(QStringLiteral("Sound"), QStringLiteral("on"));
     }
@@ -385,23 +452,20 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         PlayGround *view = playGround(window);
-        const QMap<QString, QString> files = englishFiles();
         const QStringList sounds = soundsOf(view);
         QVector<qint64> samples;
         window.playSound(sounds.first());
         for (int i = 0; i < plays; ++i) {
             const QString sound = sounds.at(i % sounds.size());
-            const qint64 onset = onsetOf(files.value(sound));
             spinUntil([&] { return MonitorCapture::now() - m_capture->lastSound() > 150000000LL; },
                       5000);
             m_capture->arm();
             const long long start = MonitorCapture::now();
             window.playSound(sound);
             QVERIFY(spinUntil([&] { return m_capture->firstSound() != 0; }, 3000));
-            samples.append(m_capture->firstSound() - start - onset);
+            samples.append(m_capture->firstSound() - start);
         }
-        report(QStringLiteral("play-call-to-first-sample") + m_figureSuffix, plays,
-               summarize(samples));
+        report(QStringLiteral("play-call-to-sound") + m_figureSuffix, plays, summarize(samples));
     }
 
     // The first click after start-up in the game, which makes the media player then: run in a
@@ -410,6 +474,12 @@ private slots:
     {
         if (!qEnvironmentVariableIsSet("BLIPBUDDY_BENCH_FIRST_CLICK"))
             QSKIP("needs a process of its own with BLIPBUDDY_BENCH_FIRST_CLICK set");
+        // This process's own floor, open before the game as the game's stream is, and
+        // measured right after the first pick-up.
+        const auto [rate, channels] = streamFormatOf(englishFiles().first());
+        PlainClient client(rate, channels);
+        QVERIFY(client.isOpen());
+        client.beep();
         QElapsedTimer sinceShow;
         sinceShow.start();
         TopLevel window;
@@ -428,8 +498,9 @@ private slots:
         }
         std::printf("speech before the first click: %s\n",
                     speechReady(speech, 0) ? "ready" : "not ready");
+        long long wordAt = 0;
+        noteWordStarts(speech, &wordAt, 0);
         const QString id = view->palette().firstKey();
-        const qint64 onset = onsetOf(englishFiles().value(view->palette().first().sound));
         m_capture->waitForSilence(150);
         m_capture->arm();
         const long long start = MonitorCapture::now();
@@ -439,9 +510,20 @@ private slots:
         leftPress(view, viewOutsideBackground(view));
         report(QStringLiteral("first-click-to-sound") + m_figureSuffix, 1,
                summarize({ m_capture->firstSound() - start }));
-        report(QStringLiteral("first-click-to-first-sample") + m_figureSuffix, 1,
-               summarize({ m_capture->firstSound() - start - onset }));
         report(QStringLiteral("first-pickup") + m_figureSuffix, 1, summarize({ handled - start }));
+        if (wordAt > start)
+            report(QStringLiteral("first-click-handed-over") + m_figureSuffix, 1,
+                   summarize({ wordAt - start }));
+        QVector<qint64> floor;
+        for (int i = 0; i < 10; ++i) {
+            m_capture->waitForSilence(150);
+            m_capture->arm();
+            const long long beepAt = MonitorCapture::now();
+            client.beep();
+            QVERIFY(spinUntil([&] { return m_capture->firstSound() != 0; }, 2000));
+            floor.append(m_capture->firstSound() - beepAt);
+        }
+        report(QStringLiteral("first-click-floor") + m_figureSuffix, 10, summarize(floor));
     }
 
     // The time the sound call itself takes on the GUI thread (part of every pick-up).

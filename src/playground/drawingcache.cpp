@@ -62,6 +62,7 @@ void DrawingCache::clear()
     finishDrawing();
     finishJobs();
     m_backgroundKnown = false;
+    m_bounds.clear();
     m_hitMasks.clear();
     m_pictures.clear();
     m_hitMaskBytes = 0;
@@ -77,6 +78,14 @@ QRectF DrawingCache::backgroundRect()
         m_backgroundKnown = true;
     }
     return m_backgroundRect;
+}
+
+QRectF DrawingCache::elementBounds(const QString &elementId)
+{
+    auto it = m_bounds.constFind(elementId);
+    if (it == m_bounds.constEnd())
+        it = m_bounds.insert(elementId, m_renderer->boundsOnElement(elementId));
+    return it.value();
 }
 
 QImage DrawingCache::hitMask(const QString &elementId, const PictureLook &look, int width,

@@ -60,6 +60,9 @@ public:
     const QSvgRenderer *renderer() const { return m_renderer; }
 
     QRectF backgroundRect();
+    // QSvgRenderer::boundsOnElement, asked once per element: a press looks through the
+    // palette's bounds before its picture's word is spoken.
+    QRectF elementBounds(const QString &elementId);
     // The element's alpha at that size, mirrored and turned as look says (its size step is in
     // the size), or a null image when it is too large to keep.
     QImage hitMask(const QString &elementId, const PictureLook &look, int width, int height);
@@ -129,6 +132,7 @@ private:
     QSvgRenderer *m_renderer = nullptr; // the owner
     QRectF m_backgroundRect;
     bool m_backgroundKnown = false;
+    QHash<QString, QRectF> m_bounds; // by element id
     QHash<Key, QImage> m_hitMasks;
     QHash<Key, Picture> m_pictures;
     qint64 m_hitMaskBytes = 0;

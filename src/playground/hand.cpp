@@ -83,21 +83,26 @@ bool Hand::pickUpPlaced(ToDraw *item, Input input, const QPointF &at)
     return true;
 }
 
+// The pick-up is told first, with the state already set: its word is what the child waits
+// for, and what follows a change of state (the tool bar's buttons) can wait for it.
 void Hand::begin(Input input, const QPointF &at)
 {
     m_centre = at;
+    const State from = m_state;
     switch (input) {
     case Input::Mouse:
-        setState(State::MousePressed);
+        m_state = State::MousePressed;
         break;
     case Input::Touch:
-        setState(State::TouchPressed);
+        m_state = State::TouchPressed;
         break;
     case Input::Keys:
-        setState(State::Shown);
+        m_state = State::Shown;
         break;
     }
     emit pickedUp(m_elementId);
+    if (from != m_state)
+        emit stateChanged(from, m_state);
     emit shownMoved(QRectF(), shownRect());
 }
 

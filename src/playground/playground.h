@@ -141,7 +141,7 @@ private:
     void heldStateChanged(Hand::State from, Hand::State to);
     void pickedUp(const QString &elementId);
 
-    QString paletteAt(const QPointF &point) const;
+    QString paletteAt(const QPointF &point);
     bool pickUpAt(const QPoint &viewPos, Hand::Input input);
     void makeHeldCursor();
     QCursor cursorFor(const QString &elementId, const PictureLook &look, int width, int height);

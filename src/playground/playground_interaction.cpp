@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playground.h"
 
+#include "drawingcache.h"
 #include "elementrender.h"
+#include "gameboardrenderer.h"
 #include "playgroundhost.h"
 #include "todraw.h"
 
@@ -85,7 +87,7 @@ void PlayGround::makeHeldCursor()
         size = mapFromScene(QRectF(QPointF(0, 0), m_hand.size())).boundingRect().size();
     } else {
         const double scale = m_boards.palette().value(elementId).scale;
-        const QRectF bounds = m_boards.renderer()->boundsOnElement(elementId);
+        const QRectF bounds = m_boards.renderer()->cache().elementBounds(elementId);
         const QSize viewSize = mapFromScene(bounds).boundingRect().size();
         size = QSize(qRound(scale * viewSize.width()), qRound(scale * viewSize.height()));
     }
@@ -192,10 +194,11 @@ void PlayGround::mouseReleaseEvent(QMouseEvent *event)
 }
 
 // The palette picture at a point of the scene, or a null string.
-QString PlayGround::paletteAt(const QPointF &point) const
+QString PlayGround::paletteAt(const QPointF &point)
 {
+    DrawingCache &drawing = m_boards.renderer()->cache();
     for (const PaletteObject &object : m_boards.palette()) {
-        if (m_boards.renderer()->boundsOnElement(object.elementId).contains(point))
+        if (drawing.elementBounds(object.elementId).contains(point))
             return object.elementId;
     }
     return QString();

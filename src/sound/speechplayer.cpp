@@ -60,17 +60,20 @@ void SpeechPlayer::prepare()
     makeWordHeads();
 }
 
+// The files of the words in play are found here, once, rather than at each pick-up.
 void SpeechPlayer::makeWordHeads()
 {
-    if (!m_stream)
-        return;
+    m_pathsInPlay.clear();
     QStringList paths;
     const QStringList folders = DataFolders::soundsFolders();
     for (const QString &soundName : std::as_const(m_wordsInPlay)) {
         const QString path = soundPath(folders, m_soundTheme.fileFor(soundName));
+        m_pathsInPlay.insert(soundName, path);
         if (!path.isEmpty())
             paths.append(path);
     }
+    if (!m_stream)
+        return;
     paths.removeDuplicates();
     m_heads->make(m_stream.get(), paths);
 }
@@ -115,7 +118,10 @@ void SpeechPlayer::play(const QString &soundName)
 {
     if (!m_host->soundEnabled())
         return;
-    const QString path = soundPath(DataFolders::soundsFolders(), m_soundTheme.fileFor(soundName));
+    const auto inPlay = m_pathsInPlay.constFind(soundName);
+    const QString path = inPlay != m_pathsInPlay.cend()
+        ? *inPlay
+        : soundPath(DataFolders::soundsFolders(), m_soundTheme.fileFor(soundName));
     if (path.isEmpty())
         return;
     prepare();
@@ -125,20 +131,29 @@ void SpeechPlayer::play(const QString &soundName)
     // stuttering from its start again.
     if (path == m_lastWord && m_stream->isPlaying())
         return;
-    QByteArray data;
-    if (!SafeFile::readRegularFile(path, data, maxWordFileSize)) {
-        qWarning("Speech: skipped %s: not a regular file that can be read, or too large",
-                 qUtf8Printable(path));
-        return;
-    }
     QString error;
-    const std::optional<WordHead> head = m_heads->find(path, data);
-    if (head ? !m_stream->playFromHead(data, *head, &error) : !m_stream->play(data, &error)) {
+    if (!startWord(path, &error)) {
         qWarning("Speech: skipped %s: %s", qUtf8Printable(path), qUtf8Printable(error));
         return;
     }
     m_lastWord = path;
     emit wordStarted(path);
+}
+
+// A word in play whose file is as it was is neither read nor hashed before its head is out.
+bool SpeechPlayer::startWord(const QString &path, QString *error)
+{
+    if (const std::optional<WordHeads::Unchanged> ready = m_heads->findUnchanged(path))
+        return m_stream->playFromHead(ready->head, ready->bytes, error);
+    QByteArray data;
+    if (!SafeFile::readRegularFile(path, data, maxWordFileSize)) {
+        *error = QStringLiteral("not a regular file that can be read, or too large");
+        return false;
+    }
+    if (const std::optional<WordHead> head = m_heads->find(path, data))
+        return m_stream->playFromHead(
+            *head, [data] { return data; }, error);
+    return m_stream->play(data, error);
 }
 
 // An effect's file is read once; one that is missing or too large is skipped each time with a

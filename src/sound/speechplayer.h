@@ -84,6 +84,7 @@ signals:
 
 private:
     void warmUpDecoder() const;
+    bool startWord(const QString &path, QString *error);
     void makeWordHeads();
 
     static bool s_openStreamLater;
@@ -98,5 +99,6 @@ private:
     // Owned; declared after the stream, which its thread uses, so that it goes first.
     std::unique_ptr<WordHeads> m_heads;
     QStringList m_wordsInPlay; // sound names, see setWordsInPlay
+    QHash<QString, QString> m_pathsInPlay; // their files, by sound name, in the language loaded
     QHash<int, QByteArray> m_effectFiles; // by SoundEffect: read once, each a few kilobytes
 };

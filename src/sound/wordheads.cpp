@@ -5,7 +5,11 @@
 #include "speechplayer.h"
 #include "wordstream.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QMutexLocker>
+
+#include <sys/stat.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -16,6 +20,11 @@ namespace {
 size_t hashOf(const QByteArray &data)
 {
     return qHash(data, size_t(0));
+}
+
+qint64 nanoseconds(const timespec &time)
+{
+    return qint64(time.tv_sec) * 1000 * 1000 * 1000 + time.tv_nsec;
 }
 
 } // namespace
@@ -59,6 +68,7 @@ void WordHeads::makeAll(const WordStream *stream, const QStringList &paths, int 
     for (const QString &path : paths) {
         if (!isCurrent(generation))
             return;
+        Stamp stamp = stampOf(path);
         QByteArray data;
         if (!SafeFile::readRegularFile(path, data, SpeechPlayer::maxWordFileSize)) {
             qInfo("Speech: no head for %s: not a regular file that can be read, or too large",
@@ -71,10 +81,14 @@ void WordHeads::makeAll(const WordStream *stream, const QStringList &paths, int 
             qInfo("Speech: no head for %s: %s", qUtf8Printable(path), qUtf8Printable(error));
             continue;
         }
+        const qint64 now = QDateTime::currentMSecsSinceEpoch() * 1000 * 1000;
+        if (stamp.size != data.size() || !(stamp == stampOf(path))
+            || now - std::max(stamp.modified, stamp.changed) < qint64(settledMs) * 1000 * 1000)
+            stamp = {};
         QMutexLocker locker(&m_mutex);
         if (generation != m_generation)
             return;
-        m_heads.insert(path, { data.size(), hashOf(data), std::move(head) });
+        m_heads.insert(path, { data.size(), hashOf(data), stamp, std::move(head) });
         ++made;
     }
 #ifdef __GLIBC__
@@ -99,6 +113,39 @@ std::optional<WordHead> WordHeads::find(const QString &path, const QByteArray &d
     if (found == m_heads.cend() || found->size != data.size() || found->hash != hash)
         return std::nullopt;
     return found->head;
+}
+
+// A plain stat: QFileInfo would cost more than the look saves.
+WordHeads::Stamp WordHeads::stampOf(const QString &path)
+{
+    struct stat status
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return {};
+    return { qint64(status.st_size), nanoseconds(status.st_mtim), nanoseconds(status.st_ctim),
+             quint64(status.st_ino), quint64(status.st_dev) };
+}
+
+std::optional<WordHeads::Unchanged> WordHeads::findUnchanged(const QString &path) const
+{
+    const Stamp stamp = stampOf(path);
+    if (!stamp.isKnown())
+        return std::nullopt;
+    QMutexLocker locker(&m_mutex);
+    const auto found = m_heads.constFind(path);
+    if (found == m_heads.cend() || !found->stamp.isKnown() || !(found->stamp == stamp))
+        return std::nullopt;
+    const qsizetype size = found->size;
+    const size_t hash = found->hash;
+    auto bytes = [path, size, hash] {
+        QByteArray data;
+        if (!SafeFile::readRegularFile(path, data, SpeechPlayer::maxWordFileSize)
+            || data.size() != size || hashOf(data) != hash)
+            return QByteArray();
+        return data;
+    };
+    return Unchanged { found->head, bytes };
 }
 
 int WordHeads::count() const

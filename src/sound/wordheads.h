@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QThreadPool>
 
+#include <functional>
 #include <optional>
 
 class WordStream;
@@ -30,6 +31,20 @@ public:
     void make(const WordStream *stream, const QStringList &paths);
     // The head made from exactly data, the bytes of the file at path, if there is one.
     std::optional<WordHead> find(const QString &path, const QByteArray &data) const;
+    // A head and the file's bytes for it, without reading the file first.
+    struct Unchanged
+    {
+        WordHead head;
+        // Reads the file: its bytes while they are still those the head was made from, else
+        // nothing. Safe on any thread, also after this object is gone.
+        std::function<QByteArray()> bytes;
+    };
+    // The head of the file at path, when the file's size, times and inode are still those it
+    // had when its head was made (a look at them costs a small part of reading it).
+    std::optional<Unchanged> findUnchanged(const QString &path) const;
+    // A file changed this shortly before its head was made is read at each pick-up: a change
+    // within the same tick of the file system's clock would not show in its times.
+    static constexpr int settledMs = 200;
     int count() const;
 
 signals:
@@ -37,10 +52,30 @@ signals:
     void made(int count);
 
 private:
+    // What a file looks like from outside; unknown (all 0) for a file changed just before
+    // its head was made, whose times may not show a change made within the same tick.
+    struct Stamp
+    {
+        qint64 size = 0;
+        qint64 modified = 0; // ns
+        qint64 changed = 0; // ns
+        quint64 inode = 0;
+        quint64 device = 0;
+
+        bool isKnown() const { return inode != 0; }
+        bool operator==(const Stamp &other) const
+        {
+            return size == other.size && modified == other.modified && changed == other.changed
+                && inode == other.inode && device == other.device;
+        }
+    };
+    static Stamp stampOf(const QString &path);
+
     struct Entry
     {
         qsizetype size = 0;
         size_t hash = 0;
+        Stamp stamp;
         WordHead head;
     };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
+
 class QByteArray;
 class QString;
 struct WordHead;
@@ -18,10 +20,14 @@ public:
     // nothing changed and the reason in error (if given), when data is not a sound file it
     // can decode. Silent without a sound server.
     virtual bool play(const QByteArray &data, QString *error) = 0;
-    // As play, for a word whose head was made from these very bytes: the head is written at
-    // once and the stream's thread opens the word behind it. A stream that is not ready in the
-    // head's format plays the word as play does.
-    virtual bool playFromHead(const QByteArray &data, const WordHead &head, QString *error) = 0;
+    // As play, for a word whose head this is: the head is written at once, and a thread of
+    // the stream's asks bytes for the word's whole file and opens it behind the head; bytes
+    // gives nothing when the file is no longer the one the head was made from, and the word
+    // ends with its head. A stream that is not ready in the head's format asks at once and
+    // plays the word as play does.
+    virtual bool playFromHead(const WordHead &head, const std::function<QByteArray()> &bytes,
+                              QString *error)
+        = 0;
     // The word's first samples, as many as a pick-up writes at once; an invalid head, with the
     // reason in error (if given), when data cannot be decoded. Safe on any thread, beside the
     // other calls.

@@ -87,15 +87,16 @@ qint64 soxFrameCount(const QString &path)
     return sox.readAllStandardOutput().trimmed().toLongLong();
 }
 
-// A tone at half of full scale, in the format sox's options give.
-QString makeWithSox(const QTemporaryDir &dir, const QString &name, const QStringList &format)
+// A tone at half of full scale, in the format sox's options give, after leadSeconds of silence.
+QString makeWithSox(const QTemporaryDir &dir, const QString &name, const QStringList &format,
+                    double leadSeconds = 0)
 {
     const QString path = dir.filePath(name);
     QProcess sox;
-    sox.start(
-        QStringLiteral("sox"),
-        QStringList { u"-n"_s } + format
-            + QStringList { path, u"synth"_s, u"0.5"_s, u"sine"_s, u"440"_s, u"vol"_s, u"0.5"_s });
+    sox.start(QStringLiteral("sox"),
+              QStringList { u"-n"_s } + format
+                  + QStringList { path, u"synth"_s, u"0.5"_s, u"sine"_s, u"440"_s, u"vol"_s,
+                                  u"0.5"_s, u"pad"_s, QString::number(leadSeconds) });
     if (!sox.waitForFinished(10000) || sox.exitCode() != 0)
         return {};
     return path;
@@ -244,31 +245,45 @@ private slots:
     {
         QTest::addColumn<QString>("name"); // a shipped word, or made by sox
         QTest::addColumn<QStringList>("format"); // sox's options
+        QTest::addColumn<double>("silence"); // seconds of it before sox's tone
         QTest::addColumn<bool>("wholeWord");
-        QTest::newRow("shipped Ogg Vorbis") << u"English/sun.ogg"_s << QStringList() << false;
+        QTest::addColumn<bool>("quietLead"); // frames before the first audible one
+        QTest::newRow("shipped Ogg Vorbis, its lead-in")
+            << u"English/sun.ogg"_s << QStringList() << 0.0 << false << true;
         QTest::newRow("Ogg Vorbis, 44.1 kHz stereo")
-            << u"h.ogg"_s << QStringList { u"-r"_s, u"44100"_s, u"-c"_s, u"2"_s } << false;
+            << u"h.ogg"_s << QStringList { u"-r"_s, u"44100"_s, u"-c"_s, u"2"_s } << 0.0 << false
+            << false;
         QTest::newRow("WAV, four channels: mixed to mono")
-            << u"i.wav"_s << QStringList { u"-r"_s, u"48000"_s, u"-c"_s, u"4"_s } << false;
+            << u"i.wav"_s << QStringList { u"-r"_s, u"48000"_s, u"-c"_s, u"4"_s } << 0.0 << false
+            << false;
         QTest::newRow("FLAC, 16 kHz mono")
-            << u"j.flac"_s << QStringList { u"-r"_s, u"16000"_s } << false;
-        QTest::newRow("a word shorter than its head") << u"k.wav"_s << QStringList() << true;
+            << u"j.flac"_s << QStringList { u"-r"_s, u"16000"_s } << 0.0 << false << false;
+        QTest::newRow("a word shorter than its head")
+            << u"k.wav"_s << QStringList() << 0.0 << true << false;
+        QTest::newRow("silence longer than a lead-in: only the first of it skipped")
+            << u"l.wav"_s << QStringList { u"-r"_s, u"22050"_s } << 0.25 << false << true;
+        QTest::newRow("Ogg Vorbis after 30 ms of silence")
+            << u"m.ogg"_s << QStringList { u"-r"_s, u"22050"_s } << 0.03 << false << true;
     }
 
     // A word started from its head and continued by a decoder that skips the head gives,
-    // sample for sample, the word decoded from its start: nothing lost, nothing twice.
+    // sample for sample, the word decoded from its start, but for the quiet frames before its
+    // first audible one: nothing heard lost, nothing twice. Those frames are all below the
+    // audible level (at most a lead-in's worth of them) and the head begins at a loud one.
     void headThenTail()
     {
         QFETCH(QString, name);
         QFETCH(QStringList, format);
+        QFETCH(double, silence);
         QFETCH(bool, wholeWord);
+        QFETCH(bool, quietLead);
         QByteArray data;
         if (wholeWord)
             data = wavBytes(22050, 1, PulseOutput::firstWriteMs / 2);
         else if (format.isEmpty())
             data = readAll(shipped(name));
         else
-            data = readAll(makeWithSox(m_dir, name, format));
+            data = readAll(makeWithSox(m_dir, name, format, silence));
         QVERIFY(!data.isEmpty());
         const std::vector<float> whole = decodeAll(*SoundFileDecoder::open(data, nullptr), 4096);
 
@@ -277,19 +292,49 @@ private slots:
         const WordHead head = stream.decodeHead(data, &error);
         QVERIFY2(head.isValid(), qPrintable(error));
         QCOMPARE(head.wholeWord, wholeWord);
+        const qsizetype lead = head.leadFrames;
+        const qsizetype mostLead = qsizetype(head.rate) * SoundFileDecoder::quietStartMostMs / 1000;
+        QVERIFY2(quietLead ? lead > 1 : lead <= 1, qPrintable(QString::number(lead)));
+        QVERIFY(lead <= mostLead);
+        const auto wholeAt = [&](qsizetype frame) { return whole.begin() + frame * head.channels; };
+        QVERIFY(std::all_of(whole.begin(), wholeAt(lead), [](float sample) {
+            return std::abs(sample) <= SoundFileDecoder::audibleLevel;
+        }));
+        if (silence * 1000 > SoundFileDecoder::quietStartMostMs)
+            QCOMPARE(lead, mostLead);
+        else
+            QVERIFY(std::any_of(wholeAt(lead), wholeAt(lead + 1), [](float sample) {
+                return std::abs(sample) > SoundFileDecoder::audibleLevel;
+            }));
         const qsizetype headFrames
             = qsizetype(PulseOutput::bytesFor(head.rate, head.channels, PulseOutput::firstWriteMs))
             / (4 * head.channels);
-        QCOMPARE(head.frames(), wholeWord ? qsizetype(whole.size()) / head.channels : headFrames);
+        QCOMPARE(head.frames(),
+                 wholeWord ? qsizetype(whole.size()) / head.channels - lead : headFrames);
 
         std::unique_ptr<SoundFileDecoder> tail = SoundFileDecoder::open(data, nullptr);
-        QCOMPARE(tail->skipFrames(head.frames()), head.frames());
+        QCOMPARE(tail->skipFrames(lead + head.frames()), lead + head.frames());
         const auto first = reinterpret_cast<const float *>(head.samples.constData());
         std::vector<float> joined(first, first + head.samples.size() / 4);
         const std::vector<float> rest = decodeAll(*tail, 1000);
         joined.insert(joined.end(), rest.begin(), rest.end());
-        QCOMPARE(joined.size(), whole.size());
-        QVERIFY(joined == whole);
+        QVERIFY(std::equal(joined.begin(), joined.end(), wholeAt(lead), whole.end()));
+    }
+
+    // A sound played without a head skips the same quiet start, then reads on as before.
+    void quietStartSkippedByTheDecoder()
+    {
+        const QByteArray data
+            = readAll(makeWithSox(m_dir, u"n.wav"_s, { u"-r"_s, u"22050"_s }, 0.02));
+        const std::vector<float> whole = decodeAll(*SoundFileDecoder::open(data, nullptr), 4096);
+        std::unique_ptr<SoundFileDecoder> decoder = SoundFileDecoder::open(data, nullptr);
+        const qsizetype skipped = decoder->skipQuietStart(22050);
+        const qsizetype silence = 441; // 20 ms, then the sine (whose first sample may be 0)
+        QVERIFY2(skipped == silence || skipped == silence + 1,
+                 qPrintable(QString::number(skipped)));
+        QVERIFY(decoder->skipQuietStart(22050) == 0); // once, before the first read
+        const std::vector<float> rest = decodeAll(*decoder, 7);
+        QVERIFY(std::equal(rest.begin(), rest.end(), whole.begin() + skipped, whole.end()));
     }
 
     void damagedFile_data()

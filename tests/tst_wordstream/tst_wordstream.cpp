@@ -182,7 +182,7 @@ private slots:
         if (fromHead) {
             const WordHead head = PulseWordStream().decodeHead(tone, nullptr);
             QVERIFY(head.isValid() && !head.wholeWord);
-            QVERIFY(output.playFromHead(tone, head));
+            QVERIFY(output.playFromHead([tone] { return tone; }, head));
         } else {
             QVERIFY(output.play(SoundFileDecoder::open(tone, nullptr)));
         }
@@ -219,7 +219,9 @@ private slots:
             const QByteArray data = readAll(path);
             QString error;
             if (const std::optional<WordHead> head = heads.find(path, data)) {
-                QVERIFY2(stream.playFromHead(data, *head, &error), qPrintable(error));
+                QVERIFY2(stream.playFromHead(
+                             *head, [data] { return data; }, &error),
+                         qPrintable(error));
                 ++fromHeads;
             } else {
                 stream.play(data, &error);
@@ -236,7 +238,8 @@ private slots:
         const std::optional<WordHead> sun = heads.find(english + u"sun.ogg"_s, m_short);
         QVERIFY(sun);
         QString error;
-        QVERIFY(stream.playFromHead(m_short, *sun, &error));
+        QVERIFY(stream.playFromHead(
+            *sun, [this] { return m_short; }, &error));
         QTRY_VERIFY_WITH_TIMEOUT(!stream.isPlaying(), 5000);
     }
 
@@ -259,6 +262,34 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(player.wordHeadCount(), 2, 5000);
         player.setWordsInPlay({ u"Star"_s });
         QTRY_COMPARE_WITH_TIMEOUT(player.wordHeadCount(), 1, 5000);
+    }
+
+    // A head is found by a look at its file alone once the file has settled; a file changed
+    // since, or changed just before its head was made, is not taken for the same.
+    void headFoundByItsFileAlone()
+    {
+        QVERIFY(m_dir.isValid());
+        const QString path = m_dir.filePath(u"settled.wav"_s);
+        const QByteArray tone = wavBytes(22050, 1, 300);
+        writeFile(path, tone);
+        spin(WordHeads::settledMs + 100);
+        const PulseWordStream stream;
+        WordHeads heads;
+        QSignalSpy made(&heads, &WordHeads::made);
+        heads.make(&stream, { path });
+        QVERIFY(made.wait(5000));
+        const std::optional<WordHeads::Unchanged> found = heads.findUnchanged(path);
+        QVERIFY(found);
+        QCOMPARE(found->bytes(), tone);
+
+        const QByteArray silence = tone.left(44) + QByteArray(tone.size() - 44, '\0');
+        writeFile(path, silence);
+        QVERIFY(!heads.findUnchanged(path));
+        QVERIFY(found->bytes().isEmpty()); // asked after the change: the head was all
+        heads.make(&stream, { path });
+        QVERIFY(made.wait(5000));
+        QVERIFY(!heads.findUnchanged(path)); // changed just now
+        QVERIFY(heads.find(path, silence));
     }
 
     // A word's file replaced after its head was made (here by silence of the same size) is

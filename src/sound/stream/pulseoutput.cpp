@@ -6,8 +6,6 @@
 #include "soundfiledecoder.h"
 #include "wordhead.h"
 
-#include <QThread>
-
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
@@ -215,15 +213,48 @@ void PulseOutput::streamStateChanged(pa_stream *stream, void *self)
     }
 }
 
-// The stream's thread sends what was written; woken by this thread, the scheduler tends to
-// queue it on this thread's processor, where it would wait for the rest of the click's work
-// (the held picture's cursor). Yielding lets it send the word first.
+// The stream's thread sends what was written; woken by this thread, it tended to wait for
+// the rest of the click's work (the held picture's cursor), by a millisecond or more. The
+// click waits instead until the stream's thread has sent it, a small part of a millisecond.
 bool PulseOutput::play(std::unique_ptr<SoundFileDecoder> decoder)
 {
     const bool queued = queueWord(std::move(decoder));
-    if (queued)
-        QThread::yieldCurrentThread();
+    waitUntilSent();
     return queued;
+}
+
+// The stream's lock is held, after a write on the GUI thread. A once-event made now runs
+// before the send (the main loop runs the newest first); the one it makes runs in the main
+// loop's next pass, after the send.
+void PulseOutput::askToBeToldWhenSent()
+{
+    ++m_sendsAsked;
+    pa_mainloop_api_once(pa_threaded_mainloop_get_api(m_mainLoop), &PulseOutput::dispatchedOnce,
+                         this);
+}
+
+void PulseOutput::dispatchedOnce(pa_mainloop_api *api, void *self)
+{
+    pa_mainloop_api_once(api, &PulseOutput::sentToServer, self);
+}
+
+void PulseOutput::sentToServer(pa_mainloop_api *, void *self)
+{
+    auto output = static_cast<PulseOutput *>(self);
+    {
+        const std::lock_guard<std::mutex> locked(output->m_sentMutex);
+        ++output->m_sendsDone;
+    }
+    output->m_sent.notify_one();
+}
+
+// Without the stream's lock. A server that hangs does not hold the click up for long.
+void PulseOutput::waitUntilSent()
+{
+    std::unique_lock<std::mutex> locked(m_sentMutex);
+    if (!m_sent.wait_for(locked, std::chrono::milliseconds(1),
+                         [this] { return m_sendsDone.load() >= m_sendsAsked; }))
+        m_sendsAsked = m_sendsDone.load(); // a later click does not wait for this one's send
 }
 
 bool PulseOutput::queueWord(std::unique_ptr<SoundFileDecoder> decoder)
@@ -241,6 +272,7 @@ bool PulseOutput::queueWord(std::unique_ptr<SoundFileDecoder> decoder)
         = decoder->sampleRate() == m_format.rate && decoder->channelCount() == m_format.channels;
     if (m_ready && sameFormat) {
         startWord(std::move(decoder));
+        askToBeToldWhenSent();
     } else if (!m_ready) {
         if (!sameFormat)
             return false;
@@ -348,25 +380,32 @@ void PulseOutput::startWord(std::unique_ptr<SoundFileDecoder> decoder)
     feed(bytesFor(m_format.rate, m_format.channels, firstWriteMs));
 }
 
-bool PulseOutput::playFromHead(const QByteArray &data, const WordHead &head)
+bool PulseOutput::playFromHead(const std::function<QByteArray()> &bytes, const WordHead &head)
 {
     if (!m_mainLoop || !head.isValid())
         return false;
+    Tail tail;
     {
         PulseLocked locked(m_mainLoop);
         if (!m_context || !m_ready || head.rate != m_format.rate
             || head.channels != m_format.channels)
             return false;
-        startHead(data, head);
+        startHead(bytes, head);
+        askToBeToldWhenSent();
+        tail = m_tail;
     }
     m_playing = true;
-    QThread::yieldCurrentThread(); // as play does
+    waitUntilSent(); // as play does
+    // Opened once the head is out: reading and opening it would compete with the sending.
+    if (tail.waiting)
+        m_opener.start([this, tail] { openTail(tail); });
     return true;
 }
 
-// The stream's lock is held. The word's decoder is opened on the opener's thread, within the
-// head's time: opening one (a Vorbis word builds its codebooks) is most of a word's start.
-void PulseOutput::startHead(const QByteArray &data, const WordHead &head)
+// The stream's lock is held. The word's file is read and its decoder opened on the opener's
+// thread (playFromHead starts it), within the head's time: opening one (a Vorbis word builds
+// its codebooks) is most of a word's start.
+void PulseOutput::startHead(const std::function<QByteArray()> &bytes, const WordHead &head)
 {
     beginWord();
     if (!head.samples.isEmpty())
@@ -376,16 +415,16 @@ void PulseOutput::startHead(const QByteArray &data, const WordHead &head)
         endWord();
         return;
     }
-    m_tail = { data, head.frames(), true, m_word.load() };
-    const Tail tail = m_tail;
-    m_opener.start([this, tail] { openTail(tail); });
+    m_tail = { bytes, head.leadFrames + head.frames(), true, m_word.load() };
 }
 
 // On the opener's thread: the decoder is opened and the head skipped without the stream's
 // lock, then handed over, unless the word was cut off meanwhile.
 void PulseOutput::openTail(const Tail &tail)
 {
-    std::unique_ptr<SoundFileDecoder> decoder = SoundFileDecoder::open(tail.data, nullptr);
+    const QByteArray data = tail.bytes();
+    std::unique_ptr<SoundFileDecoder> decoder
+        = data.isEmpty() ? nullptr : SoundFileDecoder::open(data, nullptr);
     const bool more
         = decoder && decoder->skipFrames(tail.headFrames) == tail.headFrames && !decoder->atEnd();
     PulseLocked locked(m_mainLoop);
@@ -439,8 +478,8 @@ void PulseOutput::playEffect(const std::vector<float> &samples, int rate, int ch
 {
     if (!m_mainLoop || samples.empty() || rate <= 0 || channels <= 0)
         return;
-    if (startEffect(samples, rate, channels))
-        QThread::yieldCurrentThread(); // as play does
+    startEffect(samples, rate, channels);
+    waitUntilSent(); // as play does
     m_idle.start();
 }
 
@@ -460,8 +499,10 @@ bool PulseOutput::startEffect(const std::vector<float> &samples, int rate, int c
     }
     // A word being written takes the effect into its samples; a word whose decoder is still
     // being opened does once it is, so that nothing comes between its head and the rest.
-    if (!m_decoder && !m_tail.waiting)
+    if (!m_decoder && !m_tail.waiting) {
         writeEffect();
+        askToBeToldWhenSent();
+    }
     return true;
 }
 

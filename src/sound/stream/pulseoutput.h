@@ -7,10 +7,14 @@
 #include <QTimer>
 
 #include <atomic>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 struct pa_context;
+struct pa_mainloop_api;
 struct pa_operation;
 struct pa_stream;
 struct pa_threaded_mainloop;
@@ -46,10 +50,11 @@ public:
     // while the connection is being made starts once it is. Without a server the word is
     // dropped and false returned.
     bool play(std::unique_ptr<SoundFileDecoder> decoder);
-    // Writes the head at once, cutting off the word playing, and has the stream's thread open
-    // the word (data, the bytes the head was made from) and go on after the head. False, with
-    // nothing changed, when the stream is not ready in the head's format.
-    bool playFromHead(const QByteArray &data, const WordHead &head);
+    // Writes the head at once, cutting off the word playing, and has the opener's thread ask
+    // bytes for the word's file, open it and go on after the head (nothing from bytes: the
+    // head was all). False, with nothing changed, when the stream is not ready in the head's
+    // format.
+    bool playFromHead(const std::function<QByteArray()> &bytes, const WordHead &head);
     // Plays a short sound over whatever is playing: mixed into the word's samples still to
     // come, never cutting the word off; alone, written whole at once. Converted to the
     // stream's format. Without a ready stream it is dropped.
@@ -83,8 +88,8 @@ private:
     // A word whose head is written, waiting for the stream's thread to open it.
     struct Tail
     {
-        QByteArray data;
-        qsizetype headFrames = 0;
+        std::function<QByteArray()> bytes; // the word's file, asked on the opener's thread
+        qsizetype headFrames = 0; // with the quiet lead before the head: what the tail skips
         bool waiting = false;
         int word = 0; // m_word when its head was written
     };
@@ -92,7 +97,7 @@ private:
     bool queueWord(std::unique_ptr<SoundFileDecoder> decoder);
     bool wordUnderWay() const;
     void beginWord();
-    void startHead(const QByteArray &data, const WordHead &head);
+    void startHead(const std::function<QByteArray()> &bytes, const WordHead &head);
     void openTail(const Tail &tail);
     void closeLater(std::unique_ptr<SoundFileDecoder> decoder);
     void connectToServer();
@@ -110,6 +115,11 @@ private:
     void wordFinished(int word);
     void reportLoss();
     void corkWhenIdle();
+    void askToBeToldWhenSent();
+    void waitUntilSent();
+
+    static void dispatchedOnce(pa_mainloop_api *api, void *self);
+    static void sentToServer(pa_mainloop_api *api, void *self);
 
     static void contextStateChanged(pa_context *context, void *self);
     static void streamStateChanged(pa_stream *stream, void *self);
@@ -131,6 +141,12 @@ private:
     bool m_corked = false;
     std::vector<float> m_effect; // an effect in the stream's format, interleaved
     size_t m_effectAt = 0; // of it written so far
+
+    // A pick-up waits (briefly) until the stream's thread has sent what it wrote: see play.
+    int m_sendsAsked = 0; // GUI thread only
+    std::atomic<int> m_sendsDone { 0 };
+    std::mutex m_sentMutex;
+    std::condition_variable m_sent;
 
     std::atomic<bool> m_ready { false };
     bool m_playing = false; // GUI thread only

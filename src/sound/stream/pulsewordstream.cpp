@@ -8,6 +8,17 @@
 #include <QByteArray>
 #include <QString>
 
+namespace {
+
+// A word or an effect starts at its first audible sample: heard that much sooner, and nothing
+// of it is lost (see SoundFileDecoder::audibleLevel).
+qsizetype quietStartFrames(const SoundFileDecoder &decoder)
+{
+    return qsizetype(decoder.sampleRate()) * SoundFileDecoder::quietStartMostMs / 1000;
+}
+
+} // namespace
+
 PulseWordStream::PulseWordStream()
     : m_output(std::make_unique<PulseOutput>())
 { }
@@ -19,13 +30,15 @@ bool PulseWordStream::play(const QByteArray &data, QString *error)
     std::unique_ptr<SoundFileDecoder> decoder = SoundFileDecoder::open(data, error);
     if (!decoder)
         return false;
+    decoder->skipQuietStart(quietStartFrames(*decoder));
     m_output->play(std::move(decoder)); // silent while there is no sound server
     return true;
 }
 
-bool PulseWordStream::playFromHead(const QByteArray &data, const WordHead &head, QString *error)
+bool PulseWordStream::playFromHead(const WordHead &head, const std::function<QByteArray()> &bytes,
+                                   QString *error)
 {
-    return m_output->playFromHead(data, head) || play(data, error);
+    return m_output->playFromHead(bytes, head) || play(bytes(), error);
 }
 
 WordHead PulseWordStream::decodeHead(const QByteArray &data, QString *error) const
@@ -36,6 +49,7 @@ WordHead PulseWordStream::decodeHead(const QByteArray &data, QString *error) con
         return head;
     const int rate = decoder->sampleRate();
     const int channels = decoder->channelCount();
+    head.leadFrames = decoder->skipQuietStart(quietStartFrames(*decoder));
     head.samples.resize(
         qsizetype(PulseOutput::bytesFor(rate, channels, PulseOutput::firstWriteMs)));
     head.samples.resize(decoder->read(head.samples.data(), head.samples.size()));
@@ -65,6 +79,7 @@ bool PulseWordStream::playEffect(const QByteArray &data, QString *error)
         std::unique_ptr<SoundFileDecoder> decoder = SoundFileDecoder::open(data, error);
         if (!decoder)
             return false;
+        decoder->skipQuietStart(quietStartFrames(*decoder));
         Effect effect { {}, decoder->sampleRate(), decoder->channelCount() };
         std::vector<char> piece(8192);
         while (const qsizetype read = decoder->read(piece.data(), qsizetype(piece.size()))) {

@@ -20,7 +20,8 @@ public:
     ~PulseWordStream() override;
 
     bool play(const QByteArray &data, QString *error) override;
-    bool playFromHead(const QByteArray &data, const WordHead &head, QString *error) override;
+    bool playFromHead(const WordHead &head, const std::function<QByteArray()> &bytes,
+                      QString *error) override;
     WordHead decodeHead(const QByteArray &data, QString *error) const override;
     void warmUp(const QByteArray &data) override;
     bool playEffect(const QByteArray &data, QString *error) override;

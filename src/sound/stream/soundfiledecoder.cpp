@@ -102,15 +102,57 @@ std::unique_ptr<SoundFileDecoder> SoundFileDecoder::open(const QByteArray &data,
 
 qsizetype SoundFileDecoder::read(char *out, qsizetype maxBytes)
 {
-    const qsizetype frames = maxBytes / (qsizetype(bytesPerSample) * m_channels);
+    qsizetype frames = maxBytes / (qsizetype(bytesPerSample) * m_channels);
     if (m_atEnd || frames <= 0)
         return 0;
     auto samples = reinterpret_cast<float *>(out);
-    const qsizetype got = readFrames(samples, frames);
-    if (got < frames)
+    qsizetype got = 0;
+    if (m_aheadAt < m_ahead.size()) {
+        const auto taken
+            = std::min<size_t>(size_t(frames) * size_t(m_channels), m_ahead.size() - m_aheadAt);
+        std::copy_n(m_ahead.begin() + qsizetype(m_aheadAt), taken, samples);
+        m_aheadAt += taken;
+        got = qsizetype(taken) / m_channels;
+        if (m_aheadAt == m_ahead.size())
+            m_ahead = {};
+        samples += taken;
+        frames -= got;
+        if (frames == 0)
+            return got * m_channels * bytesPerSample;
+    }
+    const qsizetype decoded = readFrames(samples, frames);
+    if (decoded < frames)
         m_atEnd = true;
-    tame(samples, got * m_channels);
-    return got * m_channels * bytesPerSample;
+    tame(samples, decoded * m_channels);
+    return (got + decoded) * m_channels * bytesPerSample;
+}
+
+qsizetype SoundFileDecoder::skipQuietStart(qsizetype mostFrames)
+{
+    if (m_aheadAt < m_ahead.size())
+        return 0;
+    const qsizetype step = std::max(1, m_rate / 200); // 5 ms: a lead-in is a few of them
+    std::vector<float> piece;
+    qsizetype skipped = 0;
+    while (skipped < mostFrames && !m_atEnd) {
+        piece.resize(size_t(std::min(step, mostFrames - skipped)) * size_t(m_channels));
+        const qsizetype got
+            = read(reinterpret_cast<char *>(piece.data()), qsizetype(piece.size()) * bytesPerSample)
+            / bytesPerSample;
+        const auto loud = std::find_if(piece.cbegin(), piece.cbegin() + got, [](float sample) {
+            return std::abs(sample) > audibleLevel;
+        });
+        const qsizetype quiet = (loud - piece.cbegin()) / m_channels;
+        skipped += quiet;
+        if (loud != piece.cbegin() + got) {
+            piece.resize(size_t(got));
+            m_ahead = std::move(piece);
+            m_aheadAt = size_t(quiet) * size_t(m_channels);
+            m_atEnd = false; // what is ahead is still to be read
+            break;
+        }
+    }
+    return skipped;
 }
 
 qsizetype SoundFileDecoder::skipFrames(qsizetype frames)

@@ -41,6 +41,17 @@ public:
     // start gives there (a seek may land on other samples); returns how many it dropped.
     qsizetype skipFrames(qsizetype frames);
     bool atEnd() const { return m_atEnd; }
+    // Drops the frames before the first one with a sample louder than audibleLevel, at most
+    // mostFrames of them (all quiet, so nothing heard is lost); returns how many it dropped.
+    // What read gives next starts at the frame after them. Call before the first read.
+    qsizetype skipQuietStart(qsizetype mostFrames);
+
+    // -54 dBFS: a sound's start is heard from its first sample above this. Samples before it
+    // (a recording's lead-in, the first of its fade-in) carry nothing a child hears, and
+    // starting at that sample makes no audible step.
+    static constexpr float audibleLevel = 0.002f;
+    // How far skipQuietStart looks when a sound starts: a recording's lead-in, not a pause.
+    static constexpr int quietStartMostMs = 100;
 
 private:
     SoundFileDecoder() = default;
@@ -52,5 +63,7 @@ private:
     int m_fileChannels = 0;
     int m_channels = 0;
     std::vector<float> m_frames; // a file's frames of more than two channels, before the mix
+    std::vector<float> m_ahead; // decoded by skipQuietStart beyond the quiet, read first
+    size_t m_aheadAt = 0; // of m_ahead read so far
     bool m_atEnd = false;
 };
