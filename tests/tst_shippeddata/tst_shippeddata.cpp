@@ -532,7 +532,8 @@ private slots:
         // Words the language shares with English.
         const QHash<QString, QStringList> sameAsEnglish { { u"fr"_s, { u"jungle.theme"_s } },
                                                           { u"it"_s, { u"picnic.theme"_s } },
-                                                          { u"nl"_s, { u"jungle.theme"_s } } };
+                                                          { u"nl"_s, { u"jungle.theme"_s } },
+                                                          { u"ro"_s, { u"picnic.theme"_s } } };
         // A row that failed left its catalogue's change behind.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QMenu *menu = menuTitled(*m_window, QStringLiteral("Game &Board"));
