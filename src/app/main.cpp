@@ -2,6 +2,7 @@
 #include "applicationaccessible.h"
 #include "onegame.h"
 #include "programtranslator.h"
+#include "readahead.h"
 #include "speechplayer.h"
 #include "toplevel.h"
 
@@ -13,6 +14,8 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     ApplicationAccessible::nameApplication();
+    // Reads while the one-game check waits for the session bus and the window is made.
+    std::unique_ptr<ReadAhead> readAhead = TopLevel::readAheadForStart();
     // Beside the kept boards, which two games would both write.
     OneGame oneGame(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     if (!oneGame.claim())
@@ -22,7 +25,7 @@ int main(int argc, char *argv[])
     // Made after the application and so gone before it: the window's speech stream must stop
     // its thread while the libraries it uses still stand, or the program could crash on its
     // way out after a word had been spoken.
-    TopLevel topLevel;
+    TopLevel topLevel(std::move(readAhead));
     // For a classroom's launcher: the Child Lock from the start.
     if (QCoreApplication::arguments().contains(QStringLiteral("--child-lock")))
         topLevel.lockForChild();

@@ -5,6 +5,7 @@
 #include "safexml.h"
 
 #include <QDomDocument>
+#include <QFile>
 
 namespace {
 
@@ -61,5 +62,16 @@ std::optional<SoundTheme> SoundTheme::read(const QString &path, QString *errorSt
     std::optional<SoundTheme> theme = readTheme(path, why);
     if (!theme)
         Logging::refused(path, why, errorString);
+    return theme;
+}
+
+std::optional<SoundTheme> SoundTheme::readFirst(const QStringList &soundsFolders,
+                                                const QString &fileName)
+{
+    std::optional<SoundTheme> theme;
+    for (const QString &folder : soundsFolders) {
+        if (QFile::exists(folder + fileName) && (theme = read(folder + fileName)))
+            break;
+    }
     return theme;
 }
