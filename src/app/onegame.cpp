@@ -10,6 +10,8 @@
 #include <QLockFile>
 #include <QSaveFile>
 
+#include <future>
+
 namespace {
 
 const QString serviceName = QStringLiteral("net.zemvolt.BlipBuddy");
@@ -24,11 +26,18 @@ OneGame::OneGame(const QString &folder, QObject *parent)
 
 OneGame::~OneGame() = default;
 
+// The lock is tried on a thread while the bus answers: both are mostly waiting (the bus's
+// replies; a lock file written and synced, one left by a game that was killed replaced first).
 bool OneGame::claim()
 {
-    if (!claimBusName())
+    std::future<bool> locking = std::async(std::launch::async, [this] { return claimLock(); });
+    const bool named = claimBusName();
+    const bool locked = locking.get();
+    if (!named) {
+        m_lock.reset(); // the game that has the name keeps its boards
         return false;
-    if (!claimLock()) {
+    }
+    if (!locked) {
         askToComeToFront();
         return false;
     }
