@@ -1088,9 +1088,11 @@ private slots:
 
     // A folder copied from another language would speak the wrong words. The same word in two
     // languages whose voices share one set of phonemes (Russian and Ukrainian банан, слон) is
-    // rightly the same recording.
+    // rightly the same recording, and so is a word the two spell apart but say alike.
     void recordingsDifferAcrossLanguages()
     {
+        const QSet<QString> spokenAlike { u"Українська/elf.ogg Русский/elf.ogg"_s, // ельф, эльф
+                                          u"Українська/fishbowl.ogg Русский/fishbowl.ogg"_s };
         QMap<QByteArray, std::pair<QString, QString>> seen; // content hash -> first file, word
         QStringList problems;
         for (const QString &language : listed(soundsFolder(), QStringLiteral("*.soundtheme"))) {
@@ -1104,7 +1106,8 @@ private slots:
                 const QString text = theme.texts.value(file);
                 if (!seen.contains(hash))
                     seen.insert(hash, { file, text });
-                else if (seen.value(hash).second != text)
+                else if (seen.value(hash).second != text
+                         && !spokenAlike.contains(file + u' ' + seen.value(hash).first))
                     problems.append(file + QStringLiteral(" is the same recording as ")
                                     + seen.value(hash).first);
             }
