@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "applicationaccessible.h"
 #include "onegame.h"
+#include "programnames.h"
 #include "programtranslator.h"
 #include "readahead.h"
 #include "speechplayer.h"
@@ -12,12 +13,16 @@
 
 int main(int argc, char *argv[])
 {
+    // The one-game lock is taken while the application connects to the display; its folder,
+    // beside the kept boards (which two games would both write), takes the program's name.
+    QCoreApplication::setApplicationName(ProgramNames::applicationName());
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    std::future<OneGame::Lock> locking = OneGame::startLocking(folder);
     QApplication application(argc, argv);
     ApplicationAccessible::nameApplication();
     // Reads while the one-game check waits for the session bus and the window is made.
     std::unique_ptr<ReadAhead> readAhead = TopLevel::readAheadForStart();
-    // Beside the kept boards, which two games would both write.
-    OneGame oneGame(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    OneGame oneGame(folder, std::move(locking));
     if (!oneGame.claim())
         return 0;
     const ProgramTranslator translator(QLocale::system().uiLanguages());
