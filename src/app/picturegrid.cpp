@@ -2,6 +2,7 @@
 #include "picturegrid.h"
 
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -18,6 +19,26 @@ constexpr int maximumPicture = 480;
 constexpr double pictureAspect = 4.0 / 3.0;
 constexpr int tilePadding = 12; // around the picture, inside its button
 constexpr int drawBudgetMs = 8; // per event loop turn, so that the grid answers meanwhile
+
+// A name too wide for its tile goes on two lines, broken at the space that makes the longer
+// line shortest: the tile has room for two, and the style would cut a long name in the middle.
+QString fittedName(const QString &name, const QFontMetrics &metrics, int width)
+{
+    if (metrics.horizontalAdvance(name) <= width)
+        return name;
+    int bestBreak = -1;
+    int bestWidth = 0;
+    for (int i = name.indexOf(QLatin1Char(' ')); i > 0; i = name.indexOf(QLatin1Char(' '), i + 1)) {
+        const int longer = std::max(metrics.horizontalAdvance(name.left(i)),
+                                    metrics.horizontalAdvance(name.mid(i + 1)));
+        if (bestBreak < 0 || longer < bestWidth) {
+            bestBreak = i;
+            bestWidth = longer;
+        }
+    }
+    return bestBreak < 0 ? name
+                         : name.left(bestBreak) + QLatin1Char('\n') + name.mid(bestBreak + 1);
+}
 
 } // namespace
 
@@ -155,8 +176,10 @@ void PictureGrid::placeTiles()
     for (int i = 0; i < m_tiles.size(); ++i) {
         const QPoint at(left + spacing + (i % m_columns) * (tile.width() + spacing),
                         top + spacing + (i / m_columns) * (tile.height() + spacing));
-        m_tiles.at(i)->setIconSize(icon);
-        m_tiles.at(i)->setGeometry(QRect(at, tile));
+        QToolButton *shown = m_tiles.at(i);
+        shown->setIconSize(icon);
+        shown->setGeometry(QRect(at, tile));
+        shown->setText(fittedName(m_entries.at(i).name, shown->fontMetrics(), icon.width()));
         if (i < m_secondary.size()) {
             QToolButton *button = m_secondary.at(i);
             button->adjustSize();

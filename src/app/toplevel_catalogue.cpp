@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <QRegularExpression>
 
 namespace {
 
@@ -41,6 +42,23 @@ QString withMnemonic(const QString &name, const QMenu *menu)
     return name;
 }
 
+// The name as a board's picture and title show it: without its key letter, also where it is
+// written after the name in brackets, as Chinese and Hindi menus do ("花园(&G)").
+QString withoutMnemonic(const QString &text)
+{
+    static const QRegularExpression bracketed(QStringLiteral("\\s*\\(&[^&\\s]\\)"));
+    QString name = text;
+    name.remove(bracketed);
+    name.replace(QLatin1String("&&"), QString(QChar(0xfffe))).remove(QLatin1Char('&'));
+    return name.replace(QChar(0xfffe), QLatin1Char('&')).trimmed();
+}
+
+void setGameboardText(QAction *action, const QString &text)
+{
+    action->setText(text);
+    action->setIconText(withoutMnemonic(text));
+}
+
 } // namespace
 
 void TopLevel::registerGameboard(const QString &menuText, const QString &fileName,
@@ -48,7 +66,7 @@ void TopLevel::registerGameboard(const QString &menuText, const QString &fileNam
 {
     auto action = new QAction(m_gameboardMenu);
     m_gameboardNames.insert(fileName, { menuText, localNames });
-    action->setText(gameboardName(fileName));
+    setGameboardText(action, gameboardName(fileName));
     insertGameboardAction(action);
 
     m_gameboardActions.insert(fileName, action);
@@ -90,7 +108,7 @@ void TopLevel::insertGameboardAction(QAction *action)
 void TopLevel::renameGameboards()
 {
     for (auto it = m_gameboardActions.cbegin(); it != m_gameboardActions.cend(); ++it) {
-        it.value()->setText(gameboardName(it.key()));
+        setGameboardText(it.value(), gameboardName(it.key()));
         m_gameboardMenu->removeAction(it.value());
     }
     for (QAction *action : std::as_const(m_gameboardActions))

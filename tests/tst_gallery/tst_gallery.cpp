@@ -147,6 +147,34 @@ private slots:
             writeFixtureGameboard(themeOf(i), boardNames.at(i));
     }
 
+    // A board's name as the chooser shows it: without its key letter, also one written after
+    // it in brackets as Chinese and Hindi menus do, and a name too wide for its tile on two
+    // lines that each fit (the style would cut it in the middle), read whole by assistive tools.
+    void chooserNamesFitTheirTiles()
+    {
+        const QString longName = u"The Deep Blue Sea Far Away"_s;
+        writeFixtureGameboard(themeOf(0), u"花园(&G)"_s);
+        writeFixtureGameboard(themeOf(1), u"The &Deep Blue Sea Far Away"_s);
+        TopLevel window;
+        QVERIFY(showAt(window, QSize(640, 480)));
+        PictureGrid *grid = openGrid(window, u"boardChooserAction"_s);
+        QVERIFY(grid);
+        const QList<QToolButton *> tiles = grid->tiles();
+        QStringList names;
+        for (QToolButton *tile : tiles)
+            names.append(QAccessible::queryAccessibleInterface(tile)->text(QAccessible::Name));
+        QVERIFY2(names.contains(u"花园"_s), qPrintable(names.join(u", "_s)));
+        QToolButton *wide = tiles.at(names.indexOf(longName));
+        QVERIFY(wide->fontMetrics().horizontalAdvance(longName) > wide->iconSize().width());
+        const QStringList lines = wide->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.join(QLatin1Char(' ')), longName);
+        QCOMPARE(lines.size(), 2);
+        for (const QString &line : lines)
+            QVERIFY2(wide->fontMetrics().horizontalAdvance(line) <= wide->iconSize().width(),
+                     qPrintable(line));
+        QCOMPARE(gameboardAction(&window, themeOf(0))->iconText(), u"花园"_s);
+    }
+
     // The chooser: every gameboard in the menu's order, named for the eye and for assistive
     // tools, each drawn with its board; the current one has the focus; a click on the third
     // switches to it and closes the grid.
