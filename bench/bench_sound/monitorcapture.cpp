@@ -148,11 +148,16 @@ PlainClient::~PlainClient()
         pa_simple_free(m_stream);
 }
 
+// The tone ends in 5 ms of silence, as every sound of the game ends faded out: the server's
+// resampler holds back the last few samples a stream played and sends them ahead of its next
+// sound, so a tone that stopped at full level dated the next tone by its own tail, 0.36 ms
+// early at 22.05 kHz.
 void PlainClient::beep()
 {
     const auto frames = size_t(m_rate / 10);
+    const auto sounding = frames - size_t(m_rate / 200);
     std::vector<float> tone(frames * size_t(m_channels));
-    for (size_t i = 0; i < frames; ++i) {
+    for (size_t i = 0; i < sounding; ++i) {
         const auto value = float(0.5 * std::sin(2 * M_PI * 440 * double(i) / m_rate));
         for (int c = 0; c < m_channels; ++c)
             tone[i * size_t(m_channels) + size_t(c)] = value;

@@ -60,7 +60,7 @@ public:
     explicit PlainClient(int wordRate = 44100, int wordChannels = 2);
     ~PlainClient();
     bool isOpen() const { return m_stream != nullptr; }
-    // Writes 100 ms of tone, then drains.
+    // Writes 100 ms: 95 ms of tone and 5 ms of silence, then drains.
     void beep();
 
 private:

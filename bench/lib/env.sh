@@ -8,8 +8,10 @@ BENCH_TMP=$(mktemp -d "${BLIPBUDDY_BENCH_TMPDIR:-${TMPDIR:-/tmp}}/blipbuddy-benc
 
 bench_cleanup() {
     local pid
+    # The session bus forked itself: it is no child to wait for, and a failing wait under the
+    # scripts' set -e ended this trap here, leaving PulseAudio running and the folder behind.
     for pid in "${BENCH_PIDS[@]}"; do
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+        kill "$pid" 2>/dev/null && { wait "$pid" 2>/dev/null || true; }
     done
     if [ -n "${BENCH_PULSE_STARTED:-}" ]; then
         pactl exit 2>/dev/null && sleep 0.3 || true

@@ -17,18 +17,31 @@ const QString objectPath = QStringLiteral("/net/zemvolt/BlipBuddy");
 
 } // namespace
 
-OneGame::OneGame(const QString &folder, QObject *parent)
+OneGame::OneGame(const QString &folder, std::future<Lock> locking, QObject *parent)
     : QObject(parent)
     , m_folder(folder)
+    , m_locking(std::move(locking))
 { }
 
 OneGame::~OneGame() = default;
 
+// The lock is taken on a thread: it is mostly waiting (a lock file written and synced, one left
+// by a game that was killed replaced first), as the bus's replies are.
+std::future<OneGame::Lock> OneGame::startLocking(const QString &folder)
+{
+    return std::async(std::launch::async, [folder] { return takeLock(folder); });
+}
+
 bool OneGame::claim()
 {
-    if (!claimBusName())
-        return false;
-    if (!claimLock()) {
+    if (!m_locking.valid())
+        m_locking = startLocking(m_folder);
+    const bool named = claimBusName();
+    Lock lock = m_locking.get();
+    if (!named)
+        return false; // the lock goes: the game that has the name keeps its boards
+    m_lock = std::move(lock.file);
+    if (!lock.taken) {
         askToComeToFront();
         return false;
     }
@@ -61,13 +74,17 @@ bool OneGame::claimBusName()
 
 // Held for the whole run; a lock left by a game that crashed is stale (its process is gone)
 // and taken over.
-bool OneGame::claimLock()
+OneGame::Lock OneGame::takeLock(const QString &folder)
 {
-    if (!QDir().mkpath(m_folder))
-        return true; // nowhere to keep boards either: nothing two games could both write
-    m_lock = std::make_unique<QLockFile>(m_folder + QStringLiteral("/running.lock"));
-    m_lock->setStaleLockTime(0);
-    return m_lock->tryLock(0) || m_lock->error() == QLockFile::PermissionError;
+    Lock lock;
+    if (!QDir().mkpath(folder)) {
+        lock.taken = true; // nowhere to keep boards either: nothing two games could both write
+        return lock;
+    }
+    lock.file = std::make_unique<QLockFile>(folder + QStringLiteral("/running.lock"));
+    lock.file->setStaleLockTime(0);
+    lock.taken = lock.file->tryLock(0) || lock.file->error() == QLockFile::PermissionError;
+    return lock;
 }
 
 void OneGame::watchRequests()

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <future>
 #include <memory>
 
 class QFileSystemWatcher;
@@ -21,12 +22,25 @@ class OneGame : public QObject
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
 
 public:
-    // folder holds the lock and the request to come to the front.
-    explicit OneGame(const QString &folder, QObject *parent = nullptr);
+    // What taking the lock gave: whether this start may go on, and the lock it then holds
+    // (none where there is no folder to keep boards in).
+    struct Lock
+    {
+        bool taken = false;
+        std::unique_ptr<QLockFile> file;
+    };
+
+    // folder holds the lock and the request to come to the front; locking, when valid, is
+    // startLocking(folder)'s.
+    explicit OneGame(const QString &folder, std::future<Lock> locking = {},
+                     QObject *parent = nullptr);
     ~OneGame() override;
 
+    // Starts taking folder's lock on a thread. No application needs to exist yet: a start takes
+    // it while the application connects to the display.
+    static std::future<Lock> startLocking(const QString &folder);
     // Takes the bus name and the lock, or hands over to the game that has them: false then,
-    // and this start should end.
+    // and this start should end. Once only.
     bool claim();
 
 public slots:
@@ -39,12 +53,13 @@ signals:
 
 private:
     bool claimBusName();
-    bool claimLock();
+    static Lock takeLock(const QString &folder);
     void watchRequests();
     void askToComeToFront() const;
     QString requestPath() const;
 
     QString m_folder;
     std::unique_ptr<QLockFile> m_lock;
+    std::future<Lock> m_locking; // takeLock() on its thread, until claim() takes its result
     QFileSystemWatcher *m_requests = nullptr; // a child, watching m_folder
 };

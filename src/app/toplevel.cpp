@@ -11,6 +11,7 @@
 #include "playground.h"
 #include "programnames.h"
 #include "programtranslator.h"
+#include "readahead.h"
 #include "settingsstore.h"
 #include "speechplayer.h"
 
@@ -28,6 +29,11 @@
 #include <QWindowStateChangeEvent>
 
 TopLevel::TopLevel()
+    : TopLevel(readAheadForStart())
+{ }
+
+TopLevel::TopLevel(std::unique_ptr<ReadAhead> readAhead)
+    : m_readAhead(std::move(readAhead))
 {
     QString gameboardFile;
     QString languageFile;
@@ -62,12 +68,17 @@ TopLevel::TopLevel()
     m_languageGroup->setExclusive(true);
 
     setupActions();
-    m_playGround->registerGameboards();
-    m_speechPlayer->registerLanguages();
+    m_playGround->registerGameboards(m_readAhead->gameboards());
+    m_speechPlayer->registerLanguages(m_readAhead->languages());
     addEffectsSwitch();
     readSettings(gameboardFile, languageFile);
     selectGameboard(gameboardFile);
     selectLanguage(languageFile);
+    m_readAhead.reset();
+    // Written once the choices are all made: between the gameboard and the language the store
+    // would get an empty language, and a file written twice at every start.
+    m_made = true;
+    writeSettings();
 
     showKeepingNotice(m_boardKeeper->notice());
     // The first start fills the screen, for a child's hand: half of it made tiles of about a

@@ -10,7 +10,7 @@
 #include <QStandardPaths>
 
 #include <functional>
-
+#include <memory>
 #include <utility>
 
 class BoardKeeper;
@@ -19,6 +19,7 @@ class PictureGrid;
 class PlayGround;
 class QActionGroup;
 class QShortcut;
+class ReadAhead;
 class SpeechPlayer;
 
 // The main window: menus, toolbar, settings, and the go-between of play area and speech.
@@ -28,7 +29,13 @@ class TopLevel : public QMainWindow, public PlayGroundHost, public SpeechHost
 
 public:
     TopLevel();
+    // With the files read ahead by readAheadForStart (earlier, so that it reads while the
+    // caller does other things).
+    explicit TopLevel(std::unique_ptr<ReadAhead> readAhead);
     ~TopLevel() override;
+    // Starts reading what the window's constructor reads (ReadAhead): the catalogues, and the
+    // gameboard and language the settings name.
+    static std::unique_ptr<ReadAhead> readAheadForStart();
 
     void playSound(const QString &soundName) override;
     void playEffect(SoundEffect effect) override;
@@ -90,6 +97,8 @@ protected:
 private:
     void keepBoardsNow();
     void showKeepingNotice(const QString &notice);
+    bool loadChosenGameboard(const QString &fileName);
+    bool loadChosenLanguage(const QString &fileName);
     void setupActions();
     std::pair<QAction *, QAction *> setupEditMenu();
     QList<QAction *> setupLookActions();
@@ -144,6 +153,9 @@ private:
     BoardKeeper *m_boardKeeper = nullptr;
     SpeechPlayer *m_speechPlayer = nullptr; // a child of the window
     ChildLock *m_childLock = nullptr; // a child of the window
+    bool m_made = false; // the constructor is done: until then writeSettings waits
+    // While the constructor runs: the files it reads, read on threads meanwhile.
+    std::unique_ptr<ReadAhead> m_readAhead;
     // The stored language while none is loaded (sound was off at the start): kept for a later
     // choice of sound, not emptied by the first write.
     QString m_rememberedLanguage;

@@ -4,6 +4,7 @@
 #include "boardkeeper.h"
 #include "playground.h"
 #include "programnames.h"
+#include "readahead.h"
 #include "settingsstore.h"
 #include "speechplayer.h"
 
@@ -12,6 +13,41 @@
 #include <QLocale>
 #include <QShortcut>
 #include <QSignalBlocker>
+
+// The gameboard and language the settings name, as readSettings takes them when the store
+// has them, are read ahead (with the catalogues) while the window is made; readSettings still
+// decides, and a file it does not choose is dropped unread by anyone.
+std::unique_ptr<ReadAhead> TopLevel::readAheadForStart()
+{
+    QString gameboardFile = ProgramNames::defaultGameboard();
+    QString languageFile;
+    if (SettingsStore::usable()) {
+        gameboardFile = SettingsStore::value(ProgramNames::gameboardKey()).toString();
+        if (gameboardFile.isEmpty())
+            gameboardFile = ProgramNames::defaultGameboard();
+        if (SettingsStore::value(ProgramNames::soundKey(), QStringLiteral("on")).toString()
+            == QLatin1String("on"))
+            languageFile = SettingsStore::value(ProgramNames::languageKey()).toString();
+    }
+    return std::make_unique<ReadAhead>(gameboardFile, languageFile);
+}
+
+bool TopLevel::loadChosenGameboard(const QString &fileName)
+{
+    std::optional<Gameboard> gameboard;
+    QString folder;
+    if (m_readAhead && m_readAhead->takeGameboard(fileName, gameboard, folder))
+        return m_playGround->loadGameboard(fileName, gameboard, folder);
+    return m_playGround->loadGameboard(fileName);
+}
+
+bool TopLevel::loadChosenLanguage(const QString &fileName)
+{
+    std::optional<SoundTheme> theme;
+    if (m_readAhead && m_readAhead->takeLanguage(fileName, theme))
+        return m_speechPlayer->loadLanguage(fileName, std::move(theme));
+    return m_speechPlayer->loadLanguage(fileName);
+}
 
 void TopLevel::readSettings(QString &gameboardFile, QString &languageFile)
 {
@@ -56,6 +92,8 @@ void TopLevel::readSettings(QString &gameboardFile, QString &languageFile)
 // again, and rewriting an unchanged file is a needless cost on every start.
 void TopLevel::writeSettings()
 {
+    if (!m_made)
+        return;
     SettingsStore::store({
         { ProgramNames::soundKey(),
           m_noSoundAction->isChecked() ? QStringLiteral("off") : QStringLiteral("on") },
@@ -94,7 +132,7 @@ void TopLevel::selectGameboard(const QString &fileName)
     if (fileName == m_playGround->currentGameboard())
         return;
     QAction *action = m_gameboardActions.value(fileName);
-    if (action && m_playGround->loadGameboard(fileName)) {
+    if (action && loadChosenGameboard(fileName)) {
         action->setChecked(true);
         writeSettings();
         QStringList sounds;
@@ -128,7 +166,7 @@ void TopLevel::selectLanguage(const QString &fileName)
     if (fileName == m_speechPlayer->currentLanguage())
         return;
     QAction *action = m_languageActions.value(fileName);
-    if (action && m_speechPlayer->loadLanguage(fileName)) {
+    if (action && loadChosenLanguage(fileName)) {
         action->setChecked(true);
         writeSettings();
         m_playGround->picturesRenamed();

@@ -17,6 +17,16 @@ struct Entry
     QString folder; // where it was found, ending with '/'
 };
 
+// The endings of the gameboards' and the languages' files.
+inline QString gameboardSuffix()
+{
+    return QStringLiteral(".theme");
+}
+inline QString languageSuffix()
+{
+    return QStringLiteral(".soundtheme");
+}
+
 // Lists the files of folder whose names end with suffix (case-insensitive, sorted by name
 // ignoring case) and returns those whose root element reads (SafeXml::readRoot) within
 // SafeXml's size limit; each of the others is left out with one line of blipbuddy.data naming

@@ -91,8 +91,13 @@ namespace SafeXml {
 bool read(const QString &path, QDomDocument &document, QString *errorString)
 {
     QByteArray xml;
-    if (!SafeFile::readRegularFile(path, xml, fileSizeLimit, errorString)
-        || !isTame(xml, depthLimit, errorString))
+    return SafeFile::readRegularFile(path, xml, fileSizeLimit, errorString)
+        && parse(xml, document, errorString);
+}
+
+bool parse(const QByteArray &xml, QDomDocument &document, QString *errorString)
+{
+    if (!isTame(xml, depthLimit, errorString))
         return false;
     QString message;
     int line = 0;

@@ -23,6 +23,8 @@ constexpr qint64 fileSizeLimit = qint64(1024) * 1024;
 // fileSizeLimit, is not well-formed or is not tame (below). Each errorString, when given, says
 // why a document was refused ("line 3, column 7: ...").
 bool read(const QString &path, QDomDocument &document, QString *errorString = nullptr);
+// The same for a file's bytes read already (within fileSizeLimit).
+bool parse(const QByteArray &xml, QDomDocument &document, QString *errorString = nullptr);
 
 // Whether an XML document may be handed to a parser that builds all of it in memory: its
 // entity references cannot expand it beyond a few million characters (a file of a few hundred

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -28,4 +29,8 @@ struct SoundTheme
     // Reads a sound theme file. Nothing when it cannot be read or lists no sounds; then one
     // line of blipbuddy.data names the file and says why, as errorString does when given.
     static std::optional<SoundTheme> read(const QString &path, QString *errorString = nullptr);
+    // read() from the first of soundsFolders whose fileName can be used, so that a broken file
+    // of the user's never hides the shipped one of its name.
+    static std::optional<SoundTheme> readFirst(const QStringList &soundsFolders,
+                                               const QString &fileName);
 };

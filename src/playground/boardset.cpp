@@ -32,9 +32,13 @@ BoardSet::Board::~Board() = default;
 
 QList<Catalogue::Entry> BoardSet::scanGameboards()
 {
+    return scanGameboards(
+        Catalogue::scanAll(DataFolders::picsFolders(), Catalogue::gameboardSuffix()));
+}
+
+QList<Catalogue::Entry> BoardSet::scanGameboards(QList<Catalogue::Entry> entries)
+{
     m_gameboardFiles.clear();
-    QList<Catalogue::Entry> entries
-        = Catalogue::scanAll(DataFolders::picsFolders(), QStringLiteral(".theme"));
     for (const Catalogue::Entry &entry : std::as_const(entries))
         m_gameboardFiles.insert(entry.fileName);
     return entries;
@@ -106,11 +110,17 @@ QList<ToDraw *> BoardSet::placedItems() const
 
 bool BoardSet::loadGameboard(const QString &themeFile)
 {
-    // Everything that can fail is checked before the shared renderer is touched: the board
-    // on screen is drawn through it, so a failed load must leave it alone.
     QString folder;
     const std::optional<Gameboard> gameboard
         = Gameboard::readFirst(DataFolders::picsFolders(), themeFile, &folder);
+    return loadGameboard(themeFile, gameboard, folder);
+}
+
+bool BoardSet::loadGameboard(const QString &themeFile, const std::optional<Gameboard> &gameboard,
+                             const QString &folder)
+{
+    // Everything that can fail is checked before the shared renderer is touched: the board
+    // on screen is drawn through it, so a failed load must leave it alone.
     if (!gameboard || !loadDrawing(folder + themeFile, themeFile, gameboard->drawing))
         return false;
     takePalette(themeFile, *gameboard);

@@ -42,12 +42,18 @@ public:
 
     // The catalogue's gameboards; only these can be shown or named by a saved game.
     QList<Catalogue::Entry> scanGameboards();
+    // The same with the pics folders scanned already (Catalogue::scanAll, gameboardSuffix).
+    QList<Catalogue::Entry> scanGameboards(QList<Catalogue::Entry> entries);
     // Drops the board and history of a gameboard that is gone (not the one shown), so that a
     // new one of its name starts empty.
     void forgetGameboard(const QString &themeFile);
     // Makes themeFile the current gameboard; false, with nothing changed, when it cannot be
     // read or its drawing does not parse.
     bool loadGameboard(const QString &themeFile);
+    // The same with its files read already (Gameboard::readFirst of the pics folders), from
+    // folder.
+    bool loadGameboard(const QString &themeFile, const std::optional<Gameboard> &gameboard,
+                       const QString &folder);
     QString currentGameboard() const { return m_gameboardFile; }
     QColor backgroundColor() const { return m_backgroundColor; }
 

@@ -120,7 +120,12 @@ QString PlayGround::pictureName(const QString &elementId) const
 
 void PlayGround::registerGameboards()
 {
-    const QList<Catalogue::Entry> entries = m_boards.scanGameboards();
+    registerGameboards(m_boards.scanGameboards());
+}
+
+void PlayGround::registerGameboards(const QList<Catalogue::Entry> &scanned)
+{
+    const QList<Catalogue::Entry> entries = m_boards.scanGameboards(scanned);
     for (const Catalogue::Entry &entry : entries)
         m_host->registerGameboard(entry.displayName, entry.fileName, entry.localNames);
 }

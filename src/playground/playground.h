@@ -62,7 +62,14 @@ public:
     bool changeLook(LookChange change);
 
     void registerGameboards();
+    // The same with the pics folders scanned already (BoardSet::scanGameboards).
+    void registerGameboards(const QList<Catalogue::Entry> &entries);
     bool loadGameboard(const QString &themeFile) { return m_boards.loadGameboard(themeFile); }
+    bool loadGameboard(const QString &themeFile, const std::optional<Gameboard> &gameboard,
+                       const QString &folder)
+    {
+        return m_boards.loadGameboard(themeFile, gameboard, folder);
+    }
     // Reads a saved game whole, shows its gameboard through the host and puts its board there.
     LoadResult loadBoard(const QString &path);
     // A game read already (BoardSet::readBoard) onto its gameboard, as loadBoard does.

@@ -201,12 +201,11 @@ void SpeechPlayer::stop()
 
 bool SpeechPlayer::loadLanguage(const QString &fileName)
 {
-    std::optional<SoundTheme> theme;
-    const QStringList folders = DataFolders::soundsFolders();
-    for (const QString &folder : folders) {
-        if (QFile::exists(folder + fileName) && (theme = SoundTheme::read(folder + fileName)))
-            break;
-    }
+    return loadLanguage(fileName, SoundTheme::readFirst(DataFolders::soundsFolders(), fileName));
+}
+
+bool SpeechPlayer::loadLanguage(const QString &fileName, std::optional<SoundTheme> theme)
+{
     if (!theme)
         return false;
     m_soundTheme = std::move(*theme);
@@ -233,9 +232,13 @@ QString SpeechPlayer::pictureName(const QString &soundName) const
 
 void SpeechPlayer::registerLanguages()
 {
+    registerLanguages(
+        Catalogue::scanAll(DataFolders::soundsFolders(), Catalogue::languageSuffix()));
+}
+
+void SpeechPlayer::registerLanguages(const QList<Catalogue::Entry> &entries)
+{
     m_choosable.clear();
-    const auto entries
-        = Catalogue::scanAll(DataFolders::soundsFolders(), QStringLiteral(".soundtheme"));
     for (const Catalogue::Entry &entry : entries) {
         const bool enabled = QFileInfo(entry.folder + entry.displayName).isDir();
         m_host->registerLanguage(entry.displayName, entry.fileName, enabled);

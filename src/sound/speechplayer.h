@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 class SpeechHost;
 class WordHeads;
@@ -35,6 +36,8 @@ public:
     void playEffect(SoundEffect effect);
     // Makes fileName the language spoken; a file that cannot be read changes nothing.
     bool loadLanguage(const QString &fileName);
+    // The same with its file read already (SoundTheme::readFirst of the sounds folders).
+    bool loadLanguage(const QString &fileName, std::optional<SoundTheme> theme);
     QString currentLanguage() const;
     // The language loaded (empty when none is).
     const SoundTheme &soundTheme() const { return m_soundTheme; }
@@ -46,6 +49,8 @@ public:
     // gives no words for the sound.
     QString pictureName(const QString &soundName) const;
     void registerLanguages();
+    // The same with the sounds folders scanned already (Catalogue::scanAll, languageSuffix).
+    void registerLanguages(const QList<Catalogue::Entry> &entries);
     // The language for a first start: of the registered ones that have their folder of sounds,
     // the first whose "lang" matches one of uiLanguages (taken in order), else the one whose
     // "lang" is English, else english.soundtheme. Empty when none of them is there.

@@ -2,19 +2,24 @@
 #include "capturedlog.h"
 
 #include <QLoggingCategory>
+#include <QMutex>
 #include <QtGlobal>
 
 namespace {
 
 QStringList *currentLines = nullptr;
 QtMessageHandler previous = nullptr;
+// The window's files are read ahead on a thread (ReadAhead), which logs what it refuses while
+// the main thread logs too.
+QBasicMutex linesMutex;
 
 void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     const QLatin1String category(context.category ? context.category : "");
-    if (currentLines && category.startsWith(QLatin1String("blipbuddy.")))
+    if (currentLines && category.startsWith(QLatin1String("blipbuddy."))) {
+        const QMutexLocker locker(&linesMutex);
         currentLines->append(category + QLatin1String(": ") + message);
-    else if (previous)
+    } else if (previous)
         previous(type, context, message);
 }
 

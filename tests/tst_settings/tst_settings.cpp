@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <sys/stat.h>
+
 using namespace TestSupport;
 using namespace Qt::StringLiterals;
 
@@ -60,6 +62,14 @@ void startFrom(const QString &language)
 {
     prepareStore(language.isEmpty() ? QStringLiteral("off") : QStringLiteral("on"), defaultBoard,
                  language);
+}
+
+// A write replaces the file (a new one is renamed over it): its inode tells a write that
+// put the same bytes back.
+ino_t inodeOf(const QString &path)
+{
+    struct stat status = {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
 }
 
 // Fills the store with values that no write of the program produces, to see whether it writes.
@@ -379,6 +389,39 @@ private slots:
         QCOMPARE(stored(QStringLiteral("Gameboard")), thirdBoard);
         QCOMPARE(stored(QStringLiteral("Language")), german);
         QCOMPARE(stored(QStringLiteral("Sound")), QStringLiteral("on"));
+        QCOMPARE(catcher.texts(), QStringList());
+    }
+
+    // A start whose store holds its choices writes nothing, not even values it puts back (the
+    // gameboard's load once stored an empty language, which the language's load stored again).
+    void startWritesNothing_data()
+    {
+        QTest::addColumn<QString>("sound");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("spoken") << u"on"_s << german;
+        QTest::newRow("no sound, a language remembered") << u"off"_s << german;
+        QTest::newRow("no sound") << u"off"_s << QString();
+    }
+
+    void startWritesNothing()
+    {
+        QFETCH(QString, sound);
+        QFETCH(QString, language);
+        prepareStore(sound, otherBoard, language);
+        const QString file
+            = QSettings(QStringLiteral("zemvolt"), QStringLiteral("qblipbuddy")).fileName();
+        const QByteArray before = readFile(file);
+        const ino_t inode = inodeOf(file);
+        QVERIFY(inode != 0);
+
+        ModalCatcher catcher;
+        TopLevel window;
+        Ui ui(window);
+        QCOMPARE(ui.shown(), otherBoard);
+        QCOMPARE(window.soundEnabled(), sound == u"on");
+        QCOMPARE(ui.checkedLanguages(), QStringList { sound == u"on" ? language : QString() });
+        QCOMPARE(inodeOf(file), inode);
+        QCOMPARE(readFile(file), before);
         QCOMPARE(catcher.texts(), QStringList());
     }
 

@@ -146,6 +146,26 @@ private slots:
             << QStringList { u"T/noise.wav"_s, u"T/red.wav"_s } << "Red"
             << "T/red.wav";
 
+        // Read in one pass of the stream reader, or (with a DTD) by the document parser: the
+        // same sounds either way.
+        QTest::newRow("prefixed sound element not a sound")
+            << QByteArray("<soundtheme name=\"T\" xmlns:x=\"urn:x\">"
+                          "<x:sound name=\"Red\" file=\"T/prefixed.wav\"/>"
+                          "<sound name=\"Red\" file=\"T/red.wav\"/></soundtheme>")
+            << QStringList { u"T/prefixed.wav"_s, u"T/red.wav"_s } << "Red"
+            << "T/red.wav";
+        QTest::newRow("references in attributes")
+            << QByteArray("<soundtheme name=\"T\">"
+                          "<sound name=\"R&amp;B\" file=\"T/r&#38;b.wav\"/></soundtheme>")
+            << QStringList { u"T/r&b.wav"_s } << "R&B"
+            << "T/r&b.wav";
+        QTest::newRow("entity declared in a DTD")
+            << QByteArray("<!DOCTYPE soundtheme [<!ENTITY red \"T/red.wav\">]>\n"
+                          "<soundtheme name=\"T\"><sound name=\"Red\" file=\"&red;\"/>"
+                          "</soundtheme>")
+            << QStringList { u"T/red.wav"_s } << "Red"
+            << "T/red.wav";
+
         const QByteArray missing = R"(<soundtheme name="T">
   <sound name="Red" file="T/gone.wav"/>
   <sound name="Red" file="T/red.wav"/>
