@@ -10,12 +10,16 @@
 #include <QApplication>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QThread>
 
 int main(int argc, char *argv[])
 {
     // The one-game lock is taken while the application connects to the display; its folder,
     // beside the kept boards (which two games would both write), takes the program's name.
     QCoreApplication::setApplicationName(ProgramNames::applicationName());
+    // Qt takes the first thread that asks for its thread data as the main one: this one must,
+    // before the lock's thread makes its QFile, or the application's events go to that thread.
+    QThread::currentThread();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     std::future<OneGame::Lock> locking = OneGame::startLocking(folder);
     QApplication application(argc, argv);

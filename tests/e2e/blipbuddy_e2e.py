@@ -749,6 +749,9 @@ class Session:
             return all(s.pixel(wx + dx, wy + wh - 1 - dy) == board.bgcolor for dx, dy in
                        ((0, 0), (2, 100), (1, wh // 2)))
         s = self.wait_shot(f"the board {board.name} to show", shown)
+        # Threads start before the application: Qt must still take main()'s for its own.
+        if "not created in the main() thread" in self.read_log("app.log"):
+            raise Failure("Qt took another thread than main()'s for the application's")
         return (s,) + self.window_and_board(board, s)
 
     def palette_point(self, mapping, board, element):
