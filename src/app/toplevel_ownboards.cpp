@@ -37,9 +37,7 @@ void TopLevel::removeBoard()
     if (themeFile.isEmpty() || !QFileInfo(folder + themeFile).isFile())
         return;
     QAction *entry = m_gameboardActions.value(themeFile);
-    QString name = entry ? entry->text() : themeFile;
-    name.replace(QLatin1String("&&"), QString(QChar(0xfffe))).remove(QLatin1Char('&'));
-    name.replace(QChar(0xfffe), QLatin1Char('&'));
+    const QString name = entry ? entry->iconText() : themeFile; // the name without its key letter
     const auto answer = QMessageBox::question(
         this, ProgramNames::windowTitle(),
         tr("Remove the board \"%1\"? Its picture and the pictures put on it go with it.").arg(name),
